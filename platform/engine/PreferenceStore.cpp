@@ -243,7 +243,7 @@ PreferenceStore::OpenError PreferenceStore::LoadRows() {
         int keyType = sqlite3_column_type(select, 0);
         int valueType = sqlite3_column_type(select, 2);
         int64_t type = sqlite3_column_type(select, 1) == SQLITE_INTEGER ? sqlite3_column_int64(select, 1) : 0;
-        int64_t number = sqlite3_column_int64(select, 2);
+        int64_t number = valueType == SQLITE_INTEGER ? sqlite3_column_int64(select, 2) : 0;
         std::string key(ColumnBytes(select, 0));
         bool keyOk = keyType == SQLITE_BLOB || keyType == SQLITE_TEXT;
         if (keyOk && type == TypeInt && valueType == SQLITE_INTEGER && number >= std::numeric_limits<int32_t>::min() &&

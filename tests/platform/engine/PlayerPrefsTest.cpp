@@ -138,11 +138,15 @@ TEST_F(PlayerPrefsTest, DeleteKeyRemovesOnlyThatKeyAndStaysDeleted) {
     EXPECT_TRUE(PlayerPrefs::HasKey("b"));  // an empty string is a value
     EXPECT_FALSE(PlayerPrefs::HasKey("missing"));
 
+    PlayerPrefs::SetInt("", 4);
+
     EXPECT_TRUE(PlayerPrefs::DeleteKey("b"));
     EXPECT_TRUE(PlayerPrefs::DeleteKey("missing"));
+    EXPECT_TRUE(PlayerPrefs::DeleteKey(std::string_view()));  // the empty key, given without any bytes
     EXPECT_FALSE(PlayerPrefs::HasKey("b"));
     Reopen();
     EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_FALSE(PlayerPrefs::HasKey(""));
     EXPECT_EQ(PlayerPrefs::GetString("b", "gone"), "gone");
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
     EXPECT_EQ(PlayerPrefs::GetFloat("c"), 3.0f);

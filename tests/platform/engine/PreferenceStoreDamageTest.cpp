@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -222,6 +223,7 @@ TEST(DamagedStore, ItsWriteAheadLogIsMovedWithIt) {
 struct UnavailableCase {
     const char* name;
     std::function<fs::path(const fs::path& dir)> block;  // returns the directory to open
+    fs::path blocker;                                    // what is in the way, relative to the directory
 };
 
 class UnavailableStoreTest : public ::testing::TestWithParam<UnavailableCase> {};
@@ -251,7 +253,7 @@ TEST_P(UnavailableStoreTest, KeepsValuesInMemoryAndReportsWritesAsNotStored) {
               0u)
         << records[0].message;
     EXPECT_NE(records[0].message.find("); preferences are kept in memory only this session."), std::string::npos);
-    EXPECT_EQ(ReadFileBytes(dir / "blocker"), GetParam().name == std::string("FileInTheWay") ? "x" : "");
+    EXPECT_TRUE(fs::exists(dir / GetParam().blocker)) << "what is in the way stays";
     for (const auto& entry : fs::recursive_directory_iterator(dir.Path()))
         EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
 }
@@ -262,12 +264,14 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](const fs::path& dir) {
                                           WriteFileBytes(dir / "blocker", "x");
                                           return dir / "blocker" / "data";
-                                      }},
+                                      },
+                                      "blocker"},
                       UnavailableCase{"DatabaseNameIsADirectory",
                                       [](const fs::path& dir) {
                                           fs::create_directories(dir / "data" / PreferenceStore::FileName);
                                           return dir / "data";
-                                      }}),
+                                      },
+                                      fs::path("data") / PreferenceStore::FileName}),
     [](const ::testing::TestParamInfo<UnavailableCase>& info) { return std::string(info.param.name); });
 
 // The real file system, except that writes fail as on a full disk while `failWrites` is set.
