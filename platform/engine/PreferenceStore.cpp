@@ -308,10 +308,16 @@ void PreferenceStore::CloseDatabase() {
 
 bool PreferenceStore::SetInt(std::string_view key, int32_t value) { return Set(key, value); }
 
+// The value under `key` when it holds a T; the caller holds the lock.
+template <typename T>
+const T* PreferenceStore::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
     std::lock_guard lock(mutex_);
-    auto it = values_.find(key);
-    const int32_t* v = it == values_.end() ? nullptr : std::get_if<int32_t>(&it->second);
+    const int32_t* v = Find<int32_t>(key);
     return v ? *v : defaultValue;
 }
 
@@ -319,8 +325,7 @@ bool PreferenceStore::SetFloat(std::string_view key, float value) { return Set(k
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
     std::lock_guard lock(mutex_);
-    auto it = values_.find(key);
-    const float* v = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
+    const float* v = Find<float>(key);
     return v ? *v : defaultValue;
 }
 
@@ -328,8 +333,7 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) { 
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     std::lock_guard lock(mutex_);
-    auto it = values_.find(key);
-    const std::string* v = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    const std::string* v = Find<std::string>(key);
     return v ? *v : std::string(defaultValue);
 }
 

@@ -78,6 +78,8 @@ private:
     using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
     struct OpenError;
 
+    template <typename T>
+    const T* Find(std::string_view key) const;
     void Open();
     OpenError TryOpen();
     OpenError LoadRows();

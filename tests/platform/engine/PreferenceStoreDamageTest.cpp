@@ -48,6 +48,14 @@ void MakeGoodStore(const fs::path& dir, int strings = 0) {
     for (int i = 0; i < strings; ++i) store.SetString("filler" + std::to_string(i), std::string(200, 'a' + i % 26));
 }
 
+// A good store edited afterwards by `sql`, as another program might.
+std::function<void(const fs::path&)> GoodStoreThen(std::string sql) {
+    return [sql](const fs::path& dir) {
+        MakeGoodStore(dir);
+        Sql(dir / PreferenceStore::FileName, sql);
+    };
+}
+
 std::string ExpectedDamageMessage(const fs::path& file, const std::string& cause, const std::string& movedTo) {
     return "The preference store " + file.string() + " could not be read (" + cause + "); it was moved to " +
            movedTo + " and a new store was started.";
@@ -139,28 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "unexpected preference table columns: name v "},
         DamageCase{"UnknownFormatVersion",
-                   [](const fs::path& dir) {
-                       MakeGoodStore(dir);
-                       Sql(dir / PreferenceStore::FileName, "PRAGMA user_version = 2;");
-                   },
+                   GoodStoreThen("PRAGMA user_version = 2;"),
                    "unknown format version 2"},
         DamageCase{"UnknownValueType",
-                   [](const fs::path& dir) {
-                       MakeGoodStore(dir);
-                       Sql(dir / PreferenceStore::FileName, "UPDATE prefs SET type = 9 WHERE key = CAST('coins' AS BLOB);");
-                   },
+                   GoodStoreThen("UPDATE prefs SET type = 9 WHERE key = CAST('coins' AS BLOB);"),
                    "a row of unexpected form"},
         DamageCase{"IntOutOfRange",
-                   [](const fs::path& dir) {
-                       MakeGoodStore(dir);
-                       Sql(dir / PreferenceStore::FileName, "UPDATE prefs SET value = 1 << 40 WHERE type = 1;");
-                   },
+                   GoodStoreThen("UPDATE prefs SET value = 1 << 40 WHERE type = 1;"),
                    "a row of unexpected form"},
         DamageCase{"StringStoredAsNull",
-                   [](const fs::path& dir) {
-                       MakeGoodStore(dir);
-                       Sql(dir / PreferenceStore::FileName, "UPDATE prefs SET value = NULL WHERE type = 3;");
-                   },
+                   GoodStoreThen("UPDATE prefs SET value = NULL WHERE type = 3;"),
                    "a row of unexpected form"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
