@@ -7,6 +7,8 @@
 // which case they are posted there. A function returning lang::Task<T> may be a coroutine: its body starts
 // at once on the calling thread, and `co_await task` resumes on the context that was current when it
 // suspended (inline when the completing thread already is on it), or on the completing thread when none was.
+// A coroutine that can no longer be resumed (its context was destroyed with the resumption queued, or the
+// awaited task's last owner let go of it unfinished) is destroyed with its locals; its own task stays pending.
 //
 // Index: TaskCanceledException, Task<T> (state, results, continuations, Task<> factories), then the bodies
 // in platform/lang/detail/TaskImpl.h.

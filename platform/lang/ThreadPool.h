@@ -1,5 +1,6 @@
 #pragma once
 // A fixed set of worker threads running posted work first in, first out. Task<>::Run uses the default pool.
+// The pool never grows: work that blocks waiting for other work queued on the same pool can wait for ever.
 
 #include <condition_variable>
 #include <cstddef>
