@@ -29,32 +29,29 @@ inline int RoundToInt(double value) {
 }
 inline int RoundToInt(float value) { return RoundToInt(static_cast<double>(value)); }
 
-/// The original Math.Round(value, digits): value x 10^digits rounded half to even, then divided
-/// back, so 2.675 (stored just below) still gives 2.68 and 0.125 gives 0.12. Values of 1e16 or
-/// more are returned unchanged. digits must lie in 0..15 (0..6 for float), else
-/// ArgumentOutOfRangeException.
-inline double RoundToDigits(double value, int digits) {
-    static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    if (digits < 0 || digits > 15) {
-        throw ArgumentOutOfRangeException("digits", "Rounding digits must be between 0 and 15, inclusive.");
-    }
-    if (std::fabs(value) < 1e16) {
-        const double power = Powers[digits];
+namespace detail {
+template <class F, int MaxDigits>
+F RoundToDigits(F value, int digits, F scaleLimit, const char* message) {
+    static constexpr F Powers[] = {F(1e0), F(1e1), F(1e2),  F(1e3),  F(1e4),  F(1e5),  F(1e6),  F(1e7),
+                                   F(1e8), F(1e9), F(1e10), F(1e11), F(1e12), F(1e13), F(1e14), F(1e15)};
+    if (digits < 0 || digits > MaxDigits) throw ArgumentOutOfRangeException("digits", message);
+    if (std::fabs(value) < scaleLimit) {
+        const F power = Powers[digits];
         value = std::nearbyint(value * power) / power;
     }
     return value;
 }
+}  // namespace detail
+
+/// The original Math.Round(value, digits): value x 10^digits rounded half to even, then divided
+/// back, so 2.675 (stored just below) still gives 2.68 and 0.125 gives 0.12. Values of 1e16 or
+/// more (1e8 for float) are returned unchanged. digits must lie in 0..15 (0..6 for float), else
+/// ArgumentOutOfRangeException.
+inline double RoundToDigits(double value, int digits) {
+    return detail::RoundToDigits<double, 15>(value, digits, 1e16, "Rounding digits must be between 0 and 15, inclusive.");
+}
 inline float RoundToDigits(float value, int digits) {
-    static constexpr float Powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f};
-    if (digits < 0 || digits > 6) {
-        throw ArgumentOutOfRangeException("digits", "Rounding digits must be between 0 and 6, inclusive.");
-    }
-    if (std::fabs(value) < 1e8f) {
-        const float power = Powers[digits];
-        value = std::nearbyint(value * power) / power;
-    }
-    return value;
+    return detail::RoundToDigits<float, 6>(value, digits, 1e8f, "Rounding digits must be between 0 and 6, inclusive.");
 }
 
 }  // namespace lang

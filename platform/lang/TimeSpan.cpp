@@ -60,6 +60,27 @@ Parts Split(int64_t ticks) {
                  t % perSecond};
 }
 
+enum class Fraction { WhenAny, Trimmed, Always };
+
+/// [-][d<daySeparator>]h:mm:ss[.fraction], the standard forms.
+void AppendStandard(std::string& out, const Parts& p, char daySeparator, bool alwaysDays, int hourWidth,
+                    Fraction fraction) {
+    if (p.negative) out += '-';
+    if (alwaysDays || p.days != 0) {
+        out += std::to_string(p.days);
+        out += daySeparator;
+    }
+    AppendPadded(out, p.hours, hourWidth);
+    out += ':';
+    AppendPadded(out, p.minutes, 2);
+    out += ':';
+    AppendPadded(out, p.seconds, 2);
+    if (fraction == Fraction::Always || p.fraction != 0) {
+        out += '.';
+        AppendFraction(out, p.fraction, 7, fraction == Fraction::Trimmed);
+    }
+}
+
 int RepeatCount(std::string_view format, size_t at) {
     size_t end = at;
     while (end < format.size() && format[end] == format[at]) ++end;
@@ -184,46 +205,11 @@ std::string TimeSpan::ToString(std::string_view format) const {
     const Parts p = Split(ticks_);
     std::string out;
     if (format.empty() || format == "c" || format == "t" || format == "T") {
-        if (p.negative) out += '-';
-        if (p.days != 0) {
-            out += std::to_string(p.days);
-            out += '.';
-        }
-        AppendPadded(out, p.hours, 2);
-        out += ':';
-        AppendPadded(out, p.minutes, 2);
-        out += ':';
-        AppendPadded(out, p.seconds, 2);
-        if (p.fraction != 0) {
-            out += '.';
-            AppendPadded(out, p.fraction, 7);
-        }
+        AppendStandard(out, p, '.', false, 2, Fraction::WhenAny);
     } else if (format == "g") {
-        if (p.negative) out += '-';
-        if (p.days != 0) {
-            out += std::to_string(p.days);
-            out += ':';
-        }
-        out += std::to_string(p.hours);
-        out += ':';
-        AppendPadded(out, p.minutes, 2);
-        out += ':';
-        AppendPadded(out, p.seconds, 2);
-        if (p.fraction != 0) {
-            out += '.';
-            AppendFraction(out, p.fraction, 7, true);
-        }
+        AppendStandard(out, p, ':', false, 1, Fraction::Trimmed);
     } else if (format == "G") {
-        if (p.negative) out += '-';
-        out += std::to_string(p.days);
-        out += ':';
-        AppendPadded(out, p.hours, 2);
-        out += ':';
-        AppendPadded(out, p.minutes, 2);
-        out += ':';
-        AppendPadded(out, p.seconds, 2);
-        out += '.';
-        AppendPadded(out, p.fraction, 7);
+        AppendStandard(out, p, ':', true, 2, Fraction::Always);
     } else if (format.size() == 1) {
         throw FormatException(BadFormat);  // a single letter is a standard format, and no other is known
     } else {

@@ -8,6 +8,7 @@
 #include "platform/lang/Clock.h"
 #include "platform/lang/DateTime.h"
 #include "platform/lang/Exceptions.h"
+#include "tests/platform/lang/ExpectThrowMessage.h"
 #include "tests/platform/lang/ScopedTimeZone.h"
 
 using lang::DateTime;
@@ -29,16 +30,6 @@ int64_t LocalBinaryOf(int64_t utcTicks) {
     if (!scopedZone.Installed()) {                                                        \
         GTEST_SKIP() << "time zone data for " << (zone) << " is missing (package tzdata)"; \
     }
-
-template <class E>
-void ExpectThrowMessage(const std::function<void()>& action, const std::string& message) {
-    try {
-        action();
-        ADD_FAILURE() << "no exception";
-    } catch (const E& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
 
 // The stored text of a date is this number: it must not change between versions or devices.
 TEST(DateTime, ToBinaryGivesTheStoredFormAndFromBinaryReadsItBack) {
@@ -286,6 +277,10 @@ TEST(DateTime, FormatsWithInvariantNames) {
         {utc, "M", "January 05"},
         {utc, "Y", "2026 January"},
         {utc, "yyyy-MM-ddTHH:mm:ssZ", "2026-01-05T14:03:07Z"},
+        // Up to seven fraction digits and the kind's zone: the point goes when nothing follows it.
+        {utc, "yyyy'-'MM'-'dd'T'HH':'mm':'ss.FFFFFFFK", "2026-01-05T14:03:07.089Z"},
+        {whole, "yyyy'-'MM'-'dd'T'HH':'mm':'ss.FFFFFFFK", "2026-01-05T14:03:07Z"},
+        {winter, "yyyy'-'MM'-'dd'T'HH':'mm':'ss.FFFFFFFK", "2026-01-05T14:03:07.089+01:00"},
         {utc, "dd.MM.yyyy", "05.01.2026"},
         {utc, "HH:mm:ss", "14:03:07"},
         {utc, "h:mm tt", "2:03 PM"},

@@ -6,6 +6,7 @@
 
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Guid.h"
+#include "tests/platform/lang/ExpectThrowMessage.h"
 
 using lang::Guid;
 
@@ -75,12 +76,7 @@ TEST(Guid, RejectsMalformedTextWithTheReason) {
         Guid result = Guid::Parse(Text);
         EXPECT_FALSE(Guid::TryParse(c.text, result));
         EXPECT_EQ(result.ToString(), Text) << "a failed parse leaves the result alone";
-        try {
-            Guid::Parse(c.text);
-            ADD_FAILURE() << "no exception";
-        } catch (const lang::FormatException& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        ExpectThrowMessage<lang::FormatException>([&] { Guid::Parse(c.text); }, c.message);
     }
 }
 

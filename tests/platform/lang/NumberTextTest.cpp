@@ -11,6 +11,7 @@
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/NumberText.h"
 #include "platform/lang/OverflowException.h"
+#include "tests/platform/lang/ExpectThrowMessage.h"
 #include "tests/platform/lang/ProcessLocale.h"
 
 using lang::NumberText;
@@ -245,12 +246,8 @@ TEST_P(NumberTextUnderLocale, ParsesFloatingTextInvariantly) {
         double value = -42;
         EXPECT_FALSE(NumberText::TryParse(bad, value));
         EXPECT_EQ(value, -42) << "a failed parse leaves the result alone";
-        try {
-            NumberText::Parse<double>(bad);
-            ADD_FAILURE() << "no exception";
-        } catch (const lang::FormatException& e) {
-            EXPECT_STREQ(e.what(), "Input string was not in a correct format.");
-        }
+        ExpectThrowMessage<lang::FormatException>([&] { NumberText::Parse<double>(bad); },
+                                                  "Input string was not in a correct format.");
     }
 
     // Floats are rounded once, from the text, not through a double.
@@ -290,12 +287,7 @@ TEST_P(NumberTextUnderLocale, ParsesIntegerTextAndNamesTheTypeOnOverflow) {
     };
     for (const auto& c : overflows) {
         SCOPED_TRACE(c.message);
-        try {
-            c.parse();
-            ADD_FAILURE() << "no exception";
-        } catch (const lang::OverflowException& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        ExpectThrowMessage<lang::OverflowException>(c.parse, c.message);
     }
 
     for (const char* bad : {"", "  ", "1.0", "12a", "1,000", "- 1", "0x1F", "1e3"}) {
@@ -312,12 +304,8 @@ TEST_P(NumberTextUnderLocale, ParsesIntegerTextAndNamesTheTypeOnOverflow) {
 TEST(NumberText, StandardFormatsNotTakenThrow) {
     for (const char* format : {"Q", "C2", "E", "P1", "D2", "X"}) {
         SCOPED_TRACE(format);
-        try {
-            NumberText::ToString(1.5, format);
-            ADD_FAILURE() << "no exception";
-        } catch (const lang::FormatException& e) {
-            EXPECT_STREQ(e.what(), "Format specifier was invalid.");
-        }
+        ExpectThrowMessage<lang::FormatException>([&] { NumberText::ToString(1.5, format); },
+                                                  "Format specifier was invalid.");
     }
     EXPECT_THROW(NumberText::ToString(15, "R"), lang::FormatException);
     EXPECT_THROW(NumberText::ToString(15, "E2"), lang::FormatException);

@@ -5,6 +5,7 @@
 
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Rounding.h"
+#include "tests/platform/lang/ExpectThrowMessage.h"
 
 namespace {
 
@@ -76,12 +77,8 @@ TEST(Rounding, RoundToDigitsScalesThenRoundsHalfToEven) {
     }
     EXPECT_EQ(lang::RoundToDigits(2.345f, 2), 2.34f);  // 234.5 in float is a tie
     EXPECT_EQ(lang::RoundToDigits(1.99499f, 2), 1.99f);
-    try {
-        lang::RoundToDigits(1.0, 16);
-        ADD_FAILURE() << "no exception";
-    } catch (const lang::ArgumentOutOfRangeException& e) {
-        EXPECT_STREQ(e.what(), "Rounding digits must be between 0 and 15, inclusive. (Parameter 'digits')");
-    }
+    ExpectThrowMessage<lang::ArgumentOutOfRangeException>(
+        [] { lang::RoundToDigits(1.0, 16); }, "Rounding digits must be between 0 and 15, inclusive. (Parameter 'digits')");
     EXPECT_THROW(lang::RoundToDigits(1.0f, 7), lang::ArgumentOutOfRangeException);
     EXPECT_THROW(lang::RoundToDigits(1.0, -1), lang::ArgumentOutOfRangeException);
 }

@@ -7,6 +7,7 @@
 #include "platform/lang/Guid.h"
 #include "platform/lang/StringFormat.h"
 #include "platform/lang/TimeSpan.h"
+#include "tests/platform/lang/ExpectThrowMessage.h"
 #include "tests/platform/lang/ProcessLocale.h"
 
 namespace {
@@ -82,27 +83,12 @@ TEST(StringFormat, MalformedFormatsThrowTheOriginalMessages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        try {
-            lang::Format(c.format, 1, 2);
-            ADD_FAILURE() << "no exception";
-        } catch (const lang::FormatException& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        ExpectThrowMessage<lang::FormatException>([&] { lang::Format(c.format, 1, 2); }, c.message);
     }
-    EXPECT_THROW(lang::Format("{0}"), lang::FormatException);
-    try {
-        lang::Format("{1}", 1);
-        ADD_FAILURE() << "no exception";
-    } catch (const lang::FormatException& e) {
-        EXPECT_STREQ(e.what(), badIndex);
-    }
+    ExpectThrowMessage<lang::FormatException>([] { lang::Format("{0}"); }, badIndex);
+    ExpectThrowMessage<lang::FormatException>([] { lang::Format("{1}", 1); }, badIndex);
     // A bad item format reaches the caller from the argument's own formatting.
-    try {
-        lang::Format("{0:Q}", 1.5);
-        ADD_FAILURE() << "no exception";
-    } catch (const lang::FormatException& e) {
-        EXPECT_STREQ(e.what(), "Format specifier was invalid.");
-    }
+    ExpectThrowMessage<lang::FormatException>([] { lang::Format("{0:Q}", 1.5); }, "Format specifier was invalid.");
 }
 
 }  // namespace

@@ -1,26 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/OverflowException.h"
 #include "platform/lang/TimeSpan.h"
+#include "tests/platform/lang/ExpectThrowMessage.h"
 
 using lang::TimeSpan;
 
 namespace {
-
-template <class E>
-void ExpectThrowMessage(const std::function<void()>& action, const std::string& message) {
-    try {
-        action();
-        ADD_FAILURE() << "no exception";
-    } catch (const E& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
 
 TEST(TimeSpan, WritesTheOriginalTextForms) {
     const TimeSpan span(1, 2, 3, 4, 500);
