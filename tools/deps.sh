@@ -9,7 +9,7 @@ GAME_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
-  locales
+  locales tzdata
 )
 
 game_install_deps() {
