@@ -1,14 +1,16 @@
 // The desktop program: a window by default, or headless with --headless.
 //   --frames N      stop after N frames (headless default: 600)
 //   --assets DIR    the resources root
-//   --data-dir DIR  the user data directory
-
-#include <SDL.h>
+//   --data-dir DIR  the user data directory (default: $XDG_DATA_HOME/arena-shooter,
+//                   else ~/.local/share/arena-shooter)
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/UserDataDirectory.h"
+#include "platform/engine/Time.h"
 #include "platform/lang/Log.h"
 
 namespace {
@@ -37,7 +39,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             if (!value(v)) return false;
             char* end = nullptr;
             o.frames = std::strtol(v.c_str(), &end, 10);
-            if (*end || o.frames < 0) {
+            if (v.empty() || *end || o.frames < 0) {
                 std::fprintf(stderr, "--frames takes a whole number, not '%s'\n", v.c_str());
                 return false;
             }
@@ -53,49 +55,23 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     return true;
 }
 
-int RunHeadless(const Options& o) {
-    long frames = o.frames < 0 ? 600 : o.frames;
-    for (long f = 0; f < frames; ++f) {
-    }
-    lang::Log::Info("app", "headless run finished after " + std::to_string(frames) + " frames");
-    return 0;
-}
-
-int RunWindowed(const Options& o) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        lang::Log::Error("app", std::string("SDL could not start: ") + SDL_GetError());
-        return 1;
-    }
-    SDL_Window* window = SDL_CreateWindow("Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 405, 720,
-                                          SDL_WINDOW_RESIZABLE);
-    if (!window) {
-        lang::Log::Error("app", std::string("no window: ") + SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    bool quit = false;
-    for (long frame = 0; !quit && (o.frames < 0 || frame < o.frames); ++frame) {
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev))
-            if (ev.type == SDL_QUIT) quit = true;
-        if (renderer) {
-            SDL_SetRenderDrawColor(renderer, 30, 34, 48, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderPresent(renderer);
-        }
-        SDL_Delay(16);
-    }
-    if (renderer) SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, o)) return 2;
-    return o.headless ? RunHeadless(o) : RunWindowed(o);
+
+    engine::EngineSettings settings;
+    settings.headless = o.headless;
+    settings.frames = o.headless && o.frames < 0 ? 600 : o.frames;
+    settings.assetsPath = o.assets;
+    if (!o.dataDir.empty()) engine::UserDataDirectory::Set(o.dataDir);
+    settings.dataPath = engine::UserDataDirectory::Get().string();
+
+    engine::Engine engine(settings);
+    int code = engine.Run();
+    if (code == 0)
+        lang::Log::Info("app", std::string(o.headless ? "headless run" : "run") + " finished after " +
+                                   std::to_string(engine::Time::FrameCount()) + " frames");
+    return code;
 }

@@ -144,7 +144,7 @@ void RoundAt(Number& n, int keep, bool halfEven) {
         int i = keep - 1;
         while (i >= 0 && n.digits[static_cast<size_t>(i)] == '9') --i;
         if (i < 0) {
-            n.digits = "1";
+            n.digits.assign(1, '1');
             n.scale += 1;
         } else {
             n.digits[static_cast<size_t>(i)] += 1;

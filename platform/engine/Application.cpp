@@ -1,0 +1,33 @@
+#include "platform/engine/Application.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/lang/Exceptions.h"
+
+namespace engine {
+namespace {
+Engine& Require(const char* caller) {
+    Engine* engine = Engine::Current();
+    if (!engine)
+        throw lang::InvalidOperationException(std::string(caller) +
+                                              ": no engine is running; create an engine::Engine first.");
+    return *engine;
+}
+}  // namespace
+
+bool Application::IsPlaying() {
+    Engine* engine = Engine::Current();
+    return engine && !engine->IsShutDown();
+}
+void Application::Quit() { Require("Application::Quit").Quit(); }
+bool Application::IsFocused() { return Require("Application::IsFocused").IsFocused(); }
+bool Application::IsPaused() { return Require("Application::IsPaused").IsPaused(); }
+lang::Event<bool>& Application::FocusChanged() { return Require("Application::FocusChanged").FocusChanged(); }
+lang::Event<bool>& Application::PauseChanged() { return Require("Application::PauseChanged").PauseChanged(); }
+lang::Event<>& Application::Quitting() { return Require("Application::Quitting").Quitting(); }
+const std::string& Application::AssetsPath() { return Require("Application::AssetsPath").Settings().assetsPath; }
+std::string Application::StreamingAssetsPath() { return AssetsPath() + "/StreamingAssets"; }
+const std::string& Application::PersistentDataPath() {
+    return Require("Application::PersistentDataPath").Settings().dataPath;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// Where the engine's frames are shown: a desktop window, or nothing (headless). The engine pumps it once
+// per frame and presents after drawing.
+
+#include <string>
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title = "Arena";
+    int width = 405;   ///< pixels on the desktop
+    int height = 720;
+};
+
+/// What the window tells the engine while it is pumped.
+class IHostWindowListener {
+public:
+    virtual ~IHostWindowListener() = default;
+    /// The user closed the window.
+    virtual void OnWindowCloseRequested() = 0;
+    virtual void OnWindowFocusChanged(bool focused) = 0;
+    /// Minimised (true) or back on screen (false).
+    virtual void OnWindowMinimisedChanged(bool minimised) = 0;
+};
+
+class IHostWindow {
+public:
+    virtual ~IHostWindow() = default;
+    /// False (logged once, with the cause) when the window cannot be opened.
+    virtual bool Open(const WindowSettings& settings) = 0;
+    /// Handles the pending window events, telling the listener what they mean.
+    virtual void PumpEvents(IHostWindowListener& listener) = 0;
+    /// Shows what was drawn this frame and clears for the next one.
+    virtual void Present() = 0;
+    virtual void Close() = 0;
+    virtual bool IsHeadless() const = 0;
+};
+
+}  // namespace engine

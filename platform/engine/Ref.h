@@ -1,0 +1,85 @@
+#pragma once
+// A weak handle to an engine object: it reads as null (Get() == nullptr, == nullptr is true) once the
+// object is destroyed, so no code dereferences a destroyed object. Use it for every reference kept
+// across frames. Dereferencing a null handle throws InvalidOperationException.
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+
+#include "platform/engine/Object.h"
+#include "platform/lang/Exceptions.h"
+
+namespace engine {
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    /// T may be an interface a component implements; the object must be an engine object
+    /// (ArgumentException otherwise).
+    Ref(T* object) {
+        if (!object) return;
+        const Object* base;
+        if constexpr (std::is_base_of_v<Object, T>) {
+            base = object;
+        } else {
+            base = dynamic_cast<const Object*>(object);
+            if (!base) throw lang::ArgumentException("Ref: the object is not an engine object.");
+        }
+        life_ = base->life_;
+        ptr_ = object;
+    }
+    template <class U>
+        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
+    Ref(const Ref<U>& other) {
+        if (U* p = other.Get()) {
+            life_ = other.life_;
+            ptr_ = p;
+        }
+    }
+
+    /// The object, or null once it is destroyed.
+    T* Get() const { return life_ && life_->object ? ptr_ : nullptr; }
+    T* operator->() const { return &Checked(); }
+    T& operator*() const { return Checked(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    void Reset() {
+        life_.reset();
+        ptr_ = nullptr;
+    }
+
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
+    friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
+    /// Equal when both name the same live object, or both are null.
+    template <class U>
+    friend bool operator==(const Ref& a, const Ref<U>& b) {
+        bool aNull = a.Get() == nullptr, bNull = b.Get() == nullptr;
+        if (aNull || bNull) return aNull == bNull;
+        return a.life_ == b.life_;
+    }
+
+private:
+    template <class U>
+    friend class Ref;
+
+    T& Checked() const {
+        T* p = Get();
+        if (!p) throw lang::InvalidOperationException("Ref: the object was destroyed or never set.");
+        return *p;
+    }
+
+    std::shared_ptr<detail::ObjectLife> life_;
+    T* ptr_ = nullptr;
+};
+
+template <class T>
+void Object::Destroy(const Ref<T>& object) {
+    if (T* p = object.Get()) {
+        if constexpr (std::is_base_of_v<Object, T>) Destroy(static_cast<Object*>(p));
+        else Destroy(dynamic_cast<Object*>(p));
+    }
+}
+
+}  // namespace engine
