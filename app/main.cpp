@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
 
     engine::EngineSettings settings;
     settings.headless = o.headless;
+    settings.windowTitle = "Arena";
     settings.frames = o.headless && o.frames < 0 ? 600 : o.frames;
     settings.assetsPath = o.assets;
     settings.dataPath = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;

@@ -242,6 +242,29 @@ TEST_F(RoutineTest, AwaitingAHandleResumesWhenThatRoutineEnds) {
     EXPECT_FALSE(slow.IsRunning());
 }
 
+// Stopping a routine stops the nested routine it is running; one waiting for it by handle goes on.
+TEST_F(RoutineTest, StoppingARoutineEndsItsNestedPartAndReleasesItsWaiters) {
+    Host* host = MakeHost();
+    Frames nested, waiter;
+    auto forever = [](Frames& f) -> Routine {
+        for (;;) {
+            f.push_back(Time::FrameCount());
+            co_yield nullptr;
+        }
+    };
+    RoutineHandle parent = host->StartCoroutine([](Frames& f, auto make) -> Routine { co_await make(f); }(nested, forever));
+    host->StartCoroutine([](RoutineHandle h, Frames& f) -> Routine {
+        co_await h;
+        f.push_back(Time::FrameCount());
+    }(parent, waiter));
+    StepFrames(2);
+    host->StopCoroutine(parent);
+    EXPECT_EQ(waiter, Frames{2});  // resumed by the stop itself
+    StepFrames(2);
+    EXPECT_EQ(nested, (Frames{0, 1, 2}));
+    EXPECT_FALSE(parent.IsRunning());
+}
+
 TEST_F(RoutineTest, StopByHandleAndByName) {
     Host* host = MakeHost();
     RoutineHandle first = host->StartCoroutine("Tick");
