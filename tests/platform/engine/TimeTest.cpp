@@ -144,12 +144,12 @@ TEST(ScreenSettings, DefaultsArePinnedAndSettingsApply) {
     settings.screen.height = 1280;
     settings.screen.safeArea = engine::Rect(0, 40, 720, 1200);
     settings.assetsPath = "res";
-    settings.dataPath = "/tmp/data";
+    settings.dataPath = "user-data";
     engine::testing::EngineFixture world(settings);
     EXPECT_EQ(engine::Screen::Width(), 720);
     EXPECT_EQ(engine::Screen::SafeArea(), engine::Rect(0, 40, 720, 1200));
     EXPECT_EQ(engine::Application::StreamingAssetsPath(), "res/StreamingAssets");
-    EXPECT_EQ(engine::Application::PersistentDataPath(), "/tmp/data");
+    EXPECT_EQ(engine::Application::PersistentDataPath(), "user-data");
     settings.screen.width = 0;
     EXPECT_THROW(engine::Screen::Configure(settings.screen), lang::ArgumentOutOfRangeException);
 }
