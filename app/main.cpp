@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
 
     engine::EngineSettings settings;
     settings.headless = o.headless;
+    settings.windowTitle = "Arena";
     settings.frames = o.headless && o.frames < 0 ? 600 : o.frames;
     settings.assetsPath = o.assets;
     if (!o.dataDir.empty()) engine::UserDataDirectory::Set(o.dataDir);

@@ -125,7 +125,8 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
                                [](const Keyframe& k, float t) { return k.time < t; });
     if (at != keys_.end() && at->time == key.time) return -1;
-    return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+    auto inserted = keys_.insert(at, key);
+    return static_cast<int>(inserted - keys_.begin());
 }
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
@@ -137,7 +138,8 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
     if (taken) moved.time = oldTime;
     auto at = std::lower_bound(keys_.begin(), keys_.end(), moved.time,
                                [](const Keyframe& k, float t) { return k.time < t; });
-    return static_cast<int>(keys_.insert(at, moved) - keys_.begin());
+    auto inserted = keys_.insert(at, moved);
+    return static_cast<int>(inserted - keys_.begin());
 }
 
 void AnimationCurve::RemoveKey(int index) {

@@ -48,7 +48,7 @@ struct EngineSettings {
     ScreenSettings screen;
     /// The window's height on the desktop; its width follows the screen's aspect ratio.
     int windowHeight = 720;
-    std::string windowTitle = "Arena";
+    std::string windowTitle = "Game";
     /// The resources root.
     std::string assetsPath = "assets";
     /// The user's data directory (the preference store lives there).

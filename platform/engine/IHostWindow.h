@@ -7,7 +7,7 @@
 namespace engine {
 
 struct WindowSettings {
-    std::string title = "Arena";
+    std::string title = "Game";
     int width = 405;   ///< pixels on the desktop
     int height = 720;
 };

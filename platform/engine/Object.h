@@ -67,8 +67,8 @@ public:
     /// Logs a warning and does nothing for an object that has a parent.
     static void DontDestroyOnLoad(Object* object);
 
-    /// The first component of type T (class or interface) on an active object of any loaded scene,
-    /// searched scene by scene, root by root, depth first; or null.
+    /// The first component of type T (class or interface) on an active object of the loaded scenes,
+    /// searched scene by scene in load order (the persistent scene last), root by root, depth first; or null.
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false);
     template <class T>

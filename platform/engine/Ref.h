@@ -55,14 +55,19 @@ public:
     /// Equal when both name the same live object, or both are null.
     template <class U>
     friend bool operator==(const Ref& a, const Ref<U>& b) {
-        bool aNull = a.Get() == nullptr, bNull = b.Get() == nullptr;
-        if (aNull || bNull) return aNull == bNull;
-        return a.life_ == b.life_;
+        return a.SameAs(b);
     }
 
 private:
     template <class U>
     friend class Ref;
+
+    template <class U>
+    bool SameAs(const Ref<U>& other) const {
+        bool thisNull = Get() == nullptr, otherNull = other.Get() == nullptr;
+        if (thisNull || otherNull) return thisNull == otherNull;
+        return life_ == other.life_;
+    }
 
     T& Checked() const {
         T* p = Get();

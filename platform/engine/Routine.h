@@ -15,6 +15,8 @@
 // co_yield works for each wait as well. A wait set during frame N is first checked in frame N + 1's routine
 // pass (end-of-frame waits: at the end of frame N). The first step runs inside StartCoroutine.
 // An exception escaping a routine ends it and is logged with its owner's type and object name.
+// A lambda routine must take what it uses as parameters, not captures: the lambda object is gone once the
+// call that made the routine returns, and the routine outlives it.
 
 #include <coroutine>
 #include <cstdint>

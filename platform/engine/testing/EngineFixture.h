@@ -9,6 +9,8 @@
 // with kRandomSeed, and installs its ManualClock for its life. Time starts at 0; each step advances the
 // clock by dt and runs one frame. Its destructor shuts the engine down, which still runs OnDisable and
 // OnDestroy: whatever those touch must outlive the fixture (hold it in a base listed before this one).
+// As on the device, a frame longer than Time::MaximumDeltaTime() (1/3 s) advances game time by only that
+// much; call Time::SetMaximumDeltaTime to step longer frames whole.
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
