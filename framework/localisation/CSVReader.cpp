@@ -1,4 +1,5 @@
 #include "framework/localisation/CSVReader.h"
+#include "framework/util/CustomDebug.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -101,7 +102,7 @@ bool CSVReader::SaveLineToCSV(std::string_view key, std::string_view value, std:
 }
 
 void CSVReader::DebugOutputGrid(const CSVGrid& grid) {
-    if (!GAME_DEBUG_BUILD || grid.empty()) return;
+    if (!CustomDebug::Enable() || grid.empty()) return;
     // The last column and row are the grid's spare ones, not the text's.
     const size_t rows = grid[0].empty() ? 0 : grid[0].size() - 1;
     for (size_t y = 0; y < rows; ++y) {
@@ -111,7 +112,7 @@ void CSVReader::DebugOutputGrid(const CSVGrid& grid) {
             if (y < grid[x].size() && grid[x][y]) line += *grid[x][y];
             line += ", ";
         }
-        lang::Log::Debug(LogCategory, line);
+        CustomDebug::Log(line);
     }
 }
 
