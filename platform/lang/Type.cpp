@@ -420,6 +420,7 @@ void TypeAccess::AddLink(Type& t, const Type& target, CastFn cast, bool isBase) 
 }
 
 void TypeAccess::AddConstructor(Type& t, std::vector<const Type*> parameters, Constructor::Invoker invoke) {
+    if (t.interface_) throw InvalidOperationException("An interface declares no constructors.");
     for (const auto& c : t.constructors_)
         if (c.parameterTypes_ == parameters) return;  // the automatic default constructor declared again
     Constructor c;

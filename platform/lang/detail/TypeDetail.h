@@ -102,6 +102,7 @@ struct TypeAccess {
     static void SetInterface(Type& t) {
         t.interface_ = true;
         t.abstract_ = true;
+        t.constructors_.clear();  // nothing constructs an interface, even one without pure methods
     }
     static void AddEnumMember(Type& t, std::string_view name, int64_t value) {
         t.enum_->members_.push_back({std::string(name), value});
