@@ -7,6 +7,9 @@
 // their fixture); one runs at a time and is Current(). The window's focus and minimise changes reach the
 // activity through SetVisible. Every part has setters for tests, and JavaRuntime scripts and records
 // every call.
+//
+// Not here yet: the game-services and attribution classes of the makers' library, the engine's current
+// activity object and Build.VERSION.SDK_INT; they join when their callers are built.
 
 #include <memory>
 

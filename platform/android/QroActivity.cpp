@@ -10,11 +10,12 @@
 #include "platform/android/JavaRuntime.h"
 #include "platform/lang/Log.h"
 
+// The descriptor of the callback interface, spliced into method descriptors below.
+#define KENDRAL_CALLBACK "Lcom/kendral/QroActivity/IKendralCallback;"
+
 namespace android {
 
 namespace {
-
-#define KENDRAL_CALLBACK "Lcom/kendral/QroActivity/IKendralCallback;"
 
 std::string Text(const JavaString& text) { return text ? "\"" + *text + "\"" : "null"; }
 
@@ -58,8 +59,6 @@ QroActivity::QroActivity(JavaRuntime& runtime) : runtime_(runtime) {
     for (const char* name : {"QroActivityGetReferrerScheme", "QroActivityGetReferrerInfo", "QroActivityGetReferrerString"})
         cls.DefineStatic(name, "()Ljava/lang/String;", [](const JavaArgs&) { return JavaValue(std::string()); });
 }
-
-#undef KENDRAL_CALLBACK
 
 void QroActivity::ShowPopup(const JavaArgs& args) {
     std::optional<JavaStringArray> labels = args[3].AsStringArray();
@@ -160,3 +159,5 @@ bool QroActivity::CancelPopup(int32_t popupId) {
 }
 
 }  // namespace android
+
+#undef KENDRAL_CALLBACK
