@@ -14,6 +14,13 @@
 
 namespace framework::http {
 
+namespace detail {
+template <class T>
+struct IsStdFunction : std::false_type {};
+template <class Signature>
+struct IsStdFunction<std::function<Signature>> : std::true_type {};
+}  // namespace detail
+
 class TaskExtensions {
 public:
     /// Message logged, and thrown, when posting finds no synchronization context.
@@ -40,8 +47,8 @@ private:
 template <class Action, class... Arguments>
     requires(sizeof...(Arguments) >= 1 && sizeof...(Arguments) <= 2)
 void TaskExtensions::PostToOnMainThread(Action action, Arguments... arguments) {
-    if constexpr (std::is_constructible_v<bool, const Action&>) {
-        if (!static_cast<bool>(action)) return;
+    if constexpr (std::is_pointer_v<Action> || detail::IsStdFunction<Action>::value) {
+        if (!action) return;
     }
     RequireContext().Post([action = std::move(action), captured = std::make_tuple(std::move(arguments)...)]() mutable {
         std::apply(action, captured);

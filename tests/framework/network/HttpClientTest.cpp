@@ -3,9 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,12 +78,7 @@ protected:
                                               return false;
                                           });
         });
-        // Answers only once the test lets it.
-        server.Get("/hang", [this](const httplib::Request&, httplib::Response& response) {
-            std::unique_lock lock(hangMutex);
-            ++hangArrived;
-            hangChanged.notify_all();
-            hangChanged.wait_for(lock, TestLoop::Patience, [this] { return hangReleased; });
+        server.HeldGet("/hang", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("late", "text/plain");
         });
         server.Start();
@@ -93,28 +86,13 @@ protected:
     }
 
     ~HttpClientTest() override {
-        ReleaseHang();
+        server.Release();
         detail::WaitForTransfers();
-    }
-
-    void WaitForHangArrival(int count) {
-        std::unique_lock lock(hangMutex);
-        ASSERT_TRUE(hangChanged.wait_for(lock, TestLoop::Patience, [&] { return hangArrived >= count; }));
-    }
-    void ReleaseHang() {
-        std::lock_guard lock(hangMutex);
-        hangReleased = true;
-        hangChanged.notify_all();
     }
 
     LocalHttpServer server;
     std::shared_ptr<WebRequestHttpClient> client;
     TemporaryDirectory folder;
-
-    std::mutex hangMutex;
-    std::condition_variable hangChanged;
-    int hangArrived = 0;
-    bool hangReleased = false;
 };
 
 // The endpoint loses its trailing slashes and a URL beginning with one joins it with exactly one; any
@@ -329,7 +307,7 @@ TEST_F(HttpClientTest, CancellationAbortsTheTransfer) {
     auto get = client->Get("/hang")->SendAsync(getCancel.Token());
     lang::CancellationTokenSource downloadCancel;
     auto download = client->DownloadFile("/hang", target)->SendAsync(downloadCancel.Token());
-    WaitForHangArrival(2);
+    ASSERT_TRUE(server.WaitForHeld(2));
     EXPECT_FALSE(get.IsCompleted());
     getCancel.Cancel();
     downloadCancel.Cancel();
@@ -337,7 +315,7 @@ TEST_F(HttpClientTest, CancellationAbortsTheTransfer) {
     EXPECT_TRUE(download.IsCanceled());
     EXPECT_THROW(get.GetResult(), lang::OperationCanceledException);
 
-    ReleaseHang();
+    server.Release();
     detail::WaitForTransfers();
     EXPECT_EQ(ReadFileBytes(target), "old content");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()), 1);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -29,10 +31,36 @@ class LocalHttpServer {
 public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
-    ~LocalHttpServer() { Stop(); }
+    ~LocalHttpServer() {
+        Release();
+        Stop();
+    }
 
     void Get(const std::string& pattern, Handler handler) { server_.Get(pattern, Recording(std::move(handler))); }
     void Post(const std::string& pattern, Handler handler) { server_.Post(pattern, Recording(std::move(handler))); }
+    /// A GET route that answers only after Release (or when the server goes away).
+    void HeldGet(const std::string& pattern, Handler handler) {
+        Get(pattern, [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+            {
+                std::unique_lock lock(holdMutex_);
+                ++heldArrivals_;
+                holdChanged_.notify_all();
+                holdChanged_.wait(lock, [this] { return released_; });
+            }
+            handler(request, response);
+        });
+    }
+    /// Blocks until `count` requests have reached held routes; false after 30 s without them.
+    [[nodiscard]] bool WaitForHeld(int count) {
+        std::unique_lock lock(holdMutex_);
+        return holdChanged_.wait_for(lock, std::chrono::seconds(30), [&] { return heldArrivals_ >= count; });
+    }
+    /// Lets held routes answer, now and from now on.
+    void Release() {
+        std::lock_guard lock(holdMutex_);
+        released_ = true;
+        holdChanged_.notify_all();
+    }
 
     void Start() {
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -76,4 +104,8 @@ private:
     std::thread thread_;
     mutable std::mutex mutex_;
     std::vector<SeenRequest> seen_;
+    std::mutex holdMutex_;
+    std::condition_variable holdChanged_;
+    int heldArrivals_ = 0;
+    bool released_ = false;
 };
