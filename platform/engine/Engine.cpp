@@ -11,6 +11,7 @@
 #include "platform/engine/sdl/SdlHostWindow.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
+#include "platform/lang/TaskDelay.h"
 
 namespace engine {
 namespace {
@@ -118,6 +119,11 @@ void Engine::RunFrame() {
     world.RunStartPass();
     world.RunUpdatePass();
     world.RunInvokePass();
+    try {
+        lang::TaskDelay::Pump();
+    } catch (...) {
+        World::ReportFailure(nullptr, "A task delay's continuation", std::current_exception());
+    }
     world.Routines().RunPass();
     world.RunLateUpdatePass();
     RaiseHook(draw_, "The draw hook");

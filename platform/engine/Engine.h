@@ -13,7 +13,7 @@
 //                  OnTriggerCallbacks hook
 //   5. start       again, for components made during the fixed steps
 //   6. Update      of every started, active and enabled component, in the order they were added
-//   7. calls       Behaviour::Invoke calls that are due
+//   7. calls       Behaviour::Invoke calls that are due, then lang::Delay tasks that are due
 //   8. routines    routines whose next-frame, time or predicate wait is over, in start order
 //   9. LateUpdate  as Update
 //  10. draw        the OnDraw hook

@@ -1,0 +1,268 @@
+#include "framework/network/CurlTransfer.h"
+
+#include <curl/curl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <system_error>
+
+#include "platform/lang/Log.h"
+#include "platform/lang/TaskCompletionSource.h"
+#include "platform/lang/ThreadPool.h"
+
+namespace framework::http::detail {
+namespace {
+
+constexpr const char* LogCategory = "Http";
+
+struct CurlGlobal {
+    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlGlobal() { curl_global_cleanup(); }
+};
+
+/// The transfer workers and the count of transfers not yet ended. At exit, queued transfers are skipped and
+/// running ones aborted, so leaving never waits on a server.
+class TransferWorkers {
+public:
+    static TransferWorkers& Get() {
+        static TransferWorkers workers;
+        return workers;
+    }
+    ~TransferWorkers() { stopping.store(true); }
+
+    void Started() {
+        std::lock_guard lock(mutex_);
+        ++running_;
+    }
+    void Ended() {
+        std::lock_guard lock(mutex_);
+        if (--running_ == 0) idle_.notify_all();
+    }
+    void WaitIdle() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return running_ == 0; });
+    }
+
+    CurlGlobal curl;  // first: initialised before the workers start, cleaned up after they are joined
+    std::atomic<bool> stopping{false};
+    lang::ThreadPool pool{TransferWorkerCount};
+
+private:
+    std::mutex mutex_;
+    std::condition_variable idle_;
+    size_t running_ = 0;
+};
+
+struct Job {
+    TransferSpec spec;
+    lang::TaskCompletionSource<TransferResult> completion;
+    std::atomic<bool> abort{false};
+    lang::Subscription registration;
+};
+
+struct Sink {
+    std::string* body = nullptr;
+    FILE* file = nullptr;
+    bool writeFailed = false;
+    HttpHeaders* headers = nullptr;
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+    auto* sink = static_cast<Sink*>(user);
+    const size_t bytes = size * count;
+    if (sink->file) {
+        if (std::fwrite(data, 1, bytes, sink->file) != bytes) {
+            sink->writeFailed = true;
+            return 0;
+        }
+    } else {
+        sink->body->append(data, bytes);
+    }
+    return bytes;
+}
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+size_t CollectHeader(char* data, size_t size, size_t count, void* user) {
+    auto* sink = static_cast<Sink*>(user);
+    const std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+        sink->headers->clear();  // a new response (after a redirect or a 100 Continue): only the last one counts
+        return line.size();
+    }
+    const auto colon = line.find(':');
+    if (colon == std::string_view::npos) return line.size();
+    const std::string name(Trim(line.substr(0, colon)));
+    const std::string value(Trim(line.substr(colon + 1)));
+    if (name.empty()) return line.size();
+    auto [it, added] = sink->headers->try_emplace(name, value);
+    if (!added) it->second += ", " + value;  // a repeated header is one comma-separated list
+    return line.size();
+}
+
+int CheckAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* job = static_cast<const Job*>(user);
+    return job->abort.load() || TransferWorkers::Get().stopping.load() ? 1 : 0;
+}
+
+/// Opens a new file beside `target` for the body.
+FILE* OpenBodyFile(const std::filesystem::path& target, std::shared_ptr<DownloadedFile>& file) {
+    std::string pattern = target.string() + ".part-XXXXXX";
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) {
+        lang::Log::Error(LogCategory, "Cannot create the download file beside " + target.string() + ": " +
+                                          std::strerror(errno));
+        return nullptr;
+    }
+    file = std::make_shared<DownloadedFile>(pattern);
+    FILE* stream = fdopen(fd, "wb");
+    if (!stream) {
+        lang::Log::Error(LogCategory, "Cannot open " + pattern + ": " + std::strerror(errno));
+        close(fd);
+    }
+    return stream;
+}
+
+TransferResult Perform(Job& job) {
+    TransferResult result;
+    const TransferSpec& spec = job.spec;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl) {
+        lang::Log::Error(LogCategory, "Cannot start a transfer: libcurl did not initialise.");
+        return result;
+    }
+    CURL* handle = curl.get();
+
+    curl_slist* headerList = nullptr;
+    for (const auto& [key, value] : spec.headers) {
+        // "Name;" is how libcurl sends a header with an empty value.
+        const std::string line = value.empty() ? key + ";" : key + ": " + value;
+        headerList = curl_slist_append(headerList, line.c_str());
+    }
+    if (spec.method == TransferMethod::Post) headerList = curl_slist_append(headerList, "Expect:");
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(headerList, &curl_slist_free_all);
+
+    Sink sink;
+    sink.body = &result.body;
+    sink.headers = &result.headers;
+    auto closeFile = [](FILE* f) { std::fclose(f); };
+    std::unique_ptr<FILE, decltype(closeFile)> output(nullptr, closeFile);
+    if (spec.method == TransferMethod::Download) {
+        output.reset(OpenBodyFile(spec.outputPath, result.file));
+        if (!output) {
+            result.file.reset();
+            return result;
+        }
+        sink.file = output.get();
+    }
+
+    char errorText[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(handle, CURLOPT_URL, spec.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 32L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMilliseconds);
+    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");  // every encoding libcurl can decode
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &CollectHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &sink);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &CheckAbort);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &job);
+    if (spec.method == TransferMethod::Post) {
+        curl_easy_setopt(handle, CURLOPT_POST, 1L);
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, spec.body.data());
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
+    }
+
+    const CURLcode status = curl_easy_perform(handle);
+    const bool closeFailed = output && std::fclose(output.release()) != 0;
+    if (job.abort.load() || TransferWorkers::Get().stopping.load()) return TransferResult{};
+    if (sink.writeFailed || closeFailed) {
+        lang::Log::Error(LogCategory, "Cannot write the download to " + result.file->Path().string() + ": " +
+                                          std::strerror(errno));
+        return TransferResult{};
+    }
+    if (status != CURLE_OK) {
+        // Also when a response had begun: a body cut short must not pass for the real one.
+        lang::Log::Error(LogCategory, "Network exception");
+        lang::Log::Debug(LogCategory, spec.url + ": " + (errorText[0] ? errorText : curl_easy_strerror(status)));
+        return TransferResult{};
+    }
+    long code = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
+    result.code = code > 0 && code <= std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(code) : -1;
+    return result;
+}
+
+}  // namespace
+
+bool DownloadedFile::MoveTo(const std::filesystem::path& target) {
+    std::error_code error;
+    std::filesystem::rename(path_, target, error);
+    if (error) {
+        lang::Log::Error(LogCategory, "Cannot move the download onto " + target.string() + ": " + error.message());
+        return false;
+    }
+    path_.clear();
+    return true;
+}
+
+void DownloadedFile::Remove() {
+    if (path_.empty()) return;
+    std::error_code ignored;  // already gone is fine
+    std::filesystem::remove(path_, ignored);
+    path_.clear();
+}
+
+lang::Task<TransferResult> StartTransfer(TransferSpec spec, lang::CancellationToken cancellation) {
+    if (cancellation.IsCancellationRequested()) return lang::Task<>::FromCanceled<TransferResult>();
+    auto& workers = TransferWorkers::Get();
+    auto job = std::make_shared<Job>();
+    job->spec = std::move(spec);
+    auto task = job->completion.Task();
+    job->registration = cancellation.Register([job] {
+        job->abort.store(true);
+        job->completion.TrySetCanceled();
+    });
+    if (task.IsCompleted()) return task;  // cancelled while registering
+    workers.Started();
+    try {
+        workers.pool.Post([job, &workers] {
+            if (!workers.stopping.load()) {
+                TransferResult result = Perform(*job);
+                // Unregistered before completing, so a late cancellation cannot touch a finished job.
+                job->registration.Reset();
+                // Refused when cancelled meanwhile: the result, and a download's file with it, goes here.
+                job->completion.TrySetResult(std::move(result));
+            }
+            workers.Ended();
+        });
+    } catch (...) {
+        workers.Ended();
+        job->registration.Reset();
+        throw;
+    }
+    return task;
+}
+
+void WaitForTransfers() { TransferWorkers::Get().WaitIdle(); }
+
+}  // namespace framework::http::detail

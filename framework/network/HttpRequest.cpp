@@ -1,0 +1,97 @@
+#include "framework/network/HttpRequest.h"
+
+#include <algorithm>
+
+#include "platform/lang/Exceptions.h"
+
+namespace framework::http {
+namespace {
+
+bool IsUnreserved(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    for (unsigned char c : text) {
+        if (IsUnreserved(c)) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += Hex[c >> 4];
+            out += Hex[c & 0xF];
+        }
+    }
+}
+
+}  // namespace
+
+HttpRequest::HttpRequest(std::shared_ptr<IHttpClient> client, std::string url)
+    : client_(std::move(client)), url_(std::move(url)) {
+    if (!client_) throw lang::ArgumentNullException("client");
+    headers_ = client_->Headers();
+}
+
+std::optional<std::string> HttpRequest::GetHeader(std::string_view key) const {
+    auto it = headers_.find(key);
+    if (it == headers_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> HttpRequest::GetParameter(std::string_view key) const {
+    auto it = std::find_if(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.first == key; });
+    if (it == parameters_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string HttpRequest::UrlWithQuery() const {
+    if (parameters_.empty()) return url_;
+    std::string url = url_;
+    url += url_.find('?') == std::string::npos ? '?' : '&';
+    bool first = true;
+    for (const auto& [key, value] : parameters_) {
+        if (!first) url += '&';
+        first = false;
+        AppendEscaped(url, key);
+        url += '=';
+        AppendEscaped(url, value);
+    }
+    return url;
+}
+
+void HttpRequest::PutHeader(std::string_view key, std::string_view value) {
+    CheckHeader(key, value);
+    headers_.insert_or_assign(std::string(key), std::string(value));
+}
+
+void HttpRequest::PutParameter(std::string_view key, std::string_view value) {
+    if (key.empty()) throw lang::ArgumentException("A query parameter needs a name.", "key");
+    auto it = std::find_if(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.first == key; });
+    if (it != parameters_.end()) {
+        it->second = value;
+    } else {
+        parameters_.emplace_back(std::string(key), std::string(value));
+    }
+}
+
+void HttpRequest::CopyAuthorizationHeader() {
+    auto authorization = client_->GetHeader("Authorization");
+    if (authorization && !authorization->empty()) PutHeader("Authorization", *authorization);
+}
+
+void HttpRequest::PutIfNoneMatch(std::string_view eTag) {
+    // Entity tags are kept without their quotes; the header needs them back.
+    if (!eTag.empty()) PutHeader("If-None-Match", "\"" + std::string(eTag) + "\"");
+}
+
+detail::TransferSpec HttpRequest::Transfer(detail::TransferMethod method) const {
+    for (const auto& [key, value] : headers_) CheckHeader(key, value);
+    detail::TransferSpec spec;
+    spec.method = method;
+    spec.url = UrlWithQuery();
+    spec.headers = headers_;
+    return spec;
+}
+
+}  // namespace framework::http
