@@ -92,6 +92,9 @@ private:
     int startSlot_ = -1;
 };
 
+/// "Engine.Component" in the type registry.
+void DescribeType(lang::TypeBuilder<Component>& t);
+
 }  // namespace engine
 
 #include "platform/engine/GameObject.h"

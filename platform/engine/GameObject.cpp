@@ -4,6 +4,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/Type.h"
 
 namespace engine {
 namespace {
@@ -157,5 +158,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     });
     return found;
 }
+
+void DescribeType(lang::TypeBuilder<GameObject>& t) { t.Named("Engine.GameObject").Base<Object>(); }
 
 }  // namespace engine

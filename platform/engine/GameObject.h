@@ -146,6 +146,9 @@ private:
     size_t registryIndex_ = 0;  ///< place in the engine's list of objects
 };
 
+/// "Engine.GameObject" in the type registry.
+void DescribeType(lang::TypeBuilder<GameObject>& t);
+
 // ---- Component shortcuts ------------------------------------------------------------------------
 
 template <class T>

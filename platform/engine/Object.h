@@ -7,11 +7,23 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+namespace lang {
+template <class T>
+class TypeBuilder;
+}
 
 namespace engine {
 
 class Object;
+class Component;
+class GameObject;
+class Template;
+class Transform;
+struct Quaternion;
+struct Vector3;
 template <class T>
 class Ref;
 
@@ -74,10 +86,37 @@ public:
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
+    // ---- Copies (platform/engine/resources/Instantiate.cpp). Each builds a fresh tree inside an AwakeBatch:
+    // fields are set and references resolved before Awake and OnEnable of its active components run, which
+    // is before the call returns (or when an enclosing batch ends). The copy's root is named after the
+    // original with "(Clone)" appended. On failure the cause is logged, nothing is left in the scene and the
+    // result is null. A null original throws ArgumentNullException.
+
+    /// A template's tree at the root of the active scene, placed as the template says.
+    static GameObject* Instantiate(const Template* original);
+    /// Under `parent` (null: the scene root), with the template's values as local placement.
+    static GameObject* Instantiate(const Template* original, Transform* parent);
+    /// At the scene root, at this world position and rotation.
+    static GameObject* Instantiate(const Template* original, const Vector3& position, const Quaternion& rotation);
+    /// A copy of a live object and its children, with their registered fields (see docs/ASSETS.md); references
+    /// into the original's tree point into the copy, others keep their target. Without a parent the copy
+    /// takes the original's world position and rotation; under a parent, its local values.
+    static GameObject* Instantiate(const GameObject* original);
+    static GameObject* Instantiate(const GameObject* original, Transform* parent);
+    static GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation);
+    /// A copy of the component's game object; returns the copy's counterpart of the component.
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    static T* Instantiate(const T* original, Transform* parent = nullptr) {
+        return dynamic_cast<T*>(InstantiateComponent(original, parent));
+    }
+
 protected:
     Object();
 
 private:
+    static Component* InstantiateComponent(const Component* original, Transform* parent);
+
     friend class World;
     template <class T>
     friend class Ref;
@@ -87,5 +126,8 @@ private:
     HideFlags hideFlags_ = HideFlags::None;
     bool destroyPending_ = false;
 };
+
+/// "Engine.Object" in the type registry.
+void DescribeType(lang::TypeBuilder<Object>& t);
 
 }  // namespace engine

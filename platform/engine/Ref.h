@@ -9,6 +9,7 @@
 
 #include "platform/engine/Object.h"
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/Type.h"
 
 namespace engine {
 
@@ -85,6 +86,42 @@ void Object::Destroy(const Ref<T>& object) {
         if constexpr (std::is_base_of_v<Object, T>) Destroy(static_cast<Object*>(p));
         else Destroy(dynamic_cast<Object*>(p));
     }
+}
+
+// ---- Registry description: "Engine.Ref`1[[T]]". Templates and copies set Ref fields they know only by their
+// registered type through the adapter kept as the type's attribute detail::kRefAdapterKey. T must be registered.
+
+namespace detail {
+struct RefAdapter {
+    const lang::Type& (*target)();            ///< T's descriptor
+    Object* (*get)(const void* ref);          ///< the live object, or null
+    bool (*set)(void* ref, Object* object);   ///< false, leaving the handle as it was, when object is not a T
+};
+inline constexpr const char* kRefAdapterKey = "engine.ref";
+}  // namespace detail
+
+template <class T>
+void DescribeType(lang::TypeBuilder<Ref<T>>& t) {
+    t.template Generic<T>("Engine.Ref`1");
+    t.Attribute(detail::kRefAdapterKey,
+                detail::RefAdapter{
+                    &lang::TypeOf<T>,
+                    [](const void* ref) -> Object* {
+                        T* p = static_cast<const Ref<T>*>(ref)->Get();
+                        if constexpr (std::is_base_of_v<Object, T>) return p;
+                        else return dynamic_cast<Object*>(p);
+                    },
+                    [](void* ref, Object* object) {
+                        auto& handle = *static_cast<Ref<T>*>(ref);
+                        if (!object) {
+                            handle.Reset();
+                            return true;
+                        }
+                        T* p = dynamic_cast<T*>(object);
+                        if (!p) return false;
+                        handle = Ref<T>(p);
+                        return true;
+                    }});
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/Type.h"
 
 namespace engine {
 
@@ -168,5 +169,7 @@ void Transform::MarkChanged() {
     hasChanged_ = true;
     for (Transform* child : children_) child->MarkChanged();
 }
+
+void DescribeType(lang::TypeBuilder<Transform>& t) { t.Named("Engine.Transform").Base<Component>(); }
 
 }  // namespace engine

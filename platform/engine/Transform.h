@@ -98,4 +98,7 @@ private:
     bool hasChanged_ = true;
 };
 
+/// "Engine.Transform" in the type registry.
+void DescribeType(lang::TypeBuilder<Transform>& t);
+
 }  // namespace engine

@@ -158,6 +158,7 @@ struct TypeAccess::Impl {
         t.runtimeType_ = nullptr;
         t.mostDerived_ = nullptr;
         t.asDisposable_ = nullptr;
+        t.newObject_ = nullptr;
         t.namesDone_ = t.hierarchyDone_ = t.displayDone_ = false;
         t.state_.store(Type::New, std::memory_order_relaxed);
     }

@@ -197,8 +197,10 @@ void TypeAccess::Prepare(Type& t) {
                 return dynamic_cast<IDisposable*>(static_cast<T*>(object));
             };
         }
-        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             AddConstructor(t, {}, &InvokeConstructor<T>);
+            t.newObject_ = []() -> void* { return new T(); };
+        }
     }
 }
 
