@@ -1,0 +1,24 @@
+#include "legacy_ui/tweens/TweenCameraSize.h"
+
+#include "platform/lang/Type.h"
+
+namespace legacy_ui {
+
+void TweenCameraSize::Awake() {
+    targetCamera = GetComponent<ITweenCamera>();
+    Tweener::Awake();
+}
+
+void TweenCameraSize::TweenUpdateRuntime(float eased, bool) {
+    if (ITweenCamera* camera = targetCamera.Get())
+        camera->SetOrthographicSize(endSize * eased + (1.0f - eased) * beginSize);
+}
+
+void DescribeType(lang::TypeBuilder<TweenCameraSize>& t) {
+    t.Named("LegacyUI.TweenCameraSize")
+        .Base<Tweener>()
+        .Field("beginSize", &TweenCameraSize::beginSize)
+        .Field("endSize", &TweenCameraSize::endSize);
+}
+
+}  // namespace legacy_ui

@@ -1,0 +1,127 @@
+#include "legacy_ui/tweens/TweenColor.h"
+
+#include "framework/util/CustomDebug.h"
+#include "legacy_ui/tweens/targets/ITextureBatchMember.h"
+#include "platform/lang/Exceptions.h"
+#include "platform/lang/Type.h"
+
+namespace legacy_ui {
+
+namespace {
+// Below this alpha a sprite or text mesh is not drawn at all.
+constexpr float kVisibleAlpha = 0.01f;
+
+float SquaredDistance(const engine::Color& x, const engine::Color& y) {
+    float r = x.r - y.r, g = x.g - y.g, b = x.b - y.b, a = x.a - y.a;
+    return r * r + g * g + b * b + a * a;
+}
+}  // namespace
+
+engine::GameObject* TweenColor::Target() const {
+    engine::GameObject* object = target.Get();
+    return object ? object : GetGameObject();
+}
+
+void TweenColor::SetTarget(engine::GameObject* object) {
+    target = object ? object : GetGameObject();
+    InitReference(true);
+}
+
+std::string TweenColor::TargetName() const {
+    engine::GameObject* object = Target();
+    return object ? object->Name() : std::string();
+}
+
+bool TweenColor::IsReferenceSetUp() const {
+    return zindleSprite || zindleLabel || quad || drawableMesh || meshRenderer || objectColor;
+}
+
+void TweenColor::InitReference(bool force) {
+    if (!force && (zindleSprite || zindleLabel || quad || drawableMesh)) return;
+    engine::GameObject* object = Target();
+    if (!object) return;
+    zindleSprite = object->GetComponent<IColorSprite>();
+    zindleLabel = object->GetComponent<IColorTextMesh>();
+    quad = object->GetComponent<IColorQuad>();
+    drawableMesh = object->GetComponent<IColorDrawableMesh>();
+    objectColor = object->GetComponent<ITweenColor>();
+    if (!zindleSprite && !zindleLabel && !quad && !drawableMesh && !objectColor) {
+        meshRenderer = object->GetComponent<IColorMeshRenderer>();
+        if (meshRenderer && !meshRenderer->HasMaterialColor()) {
+            framework::CustomDebug::LogWarning("Wrong material!");
+            meshRenderer = nullptr;
+        }
+    }
+}
+
+engine::Color TweenColor::CurrentColor() const {
+    if (IColorSprite* s = zindleSprite.Get()) return s->GetColor();
+    if (IColorTextMesh* l = zindleLabel.Get()) return l->GetColor();
+    if (IColorQuad* q = quad.Get()) return q->TintColor();
+    if (IColorDrawableMesh* m = drawableMesh.Get()) return m->GetColor();
+    if (IColorMeshRenderer* r = meshRenderer.Get()) return r->MaterialColor();
+    if (ITweenColor* c = objectColor.Get()) return c->GetColor();
+    return engine::Color::black;
+}
+
+void TweenColor::SetCurrentColor(const engine::Color& color) {
+    InitReference(false);
+    if (IColorSprite* s = zindleSprite.Get()) {
+        engine::Color masked = ApplyChanelMask(color, s->GetColor());
+        s->SetColor(masked);
+        if (needHandleMeshRenderer) s->SetRendererEnabled(s->GetColor().a > kVisibleAlpha);
+    } else if (IColorTextMesh* l = zindleLabel.Get()) {
+        engine::Color masked = ApplyChanelMask(color, l->GetColor());
+        // A text mesh rebuilds on every colour write, so unchanged colours are not written.
+        if (SquaredDistance(masked, l->GetColor()) >= 1e-10f) l->SetColor(masked);
+        if (needHandleMeshRenderer) l->SetRendererEnabled(l->GetColor().a > kVisibleAlpha);
+    } else if (IColorQuad* q = quad.Get()) {
+        q->SetTintColor(ApplyChanelMask(color, q->TintColor()));
+    } else if (IColorDrawableMesh* m = drawableMesh.Get()) {
+        m->SetColor(ApplyChanelMask(color, m->GetColor()));
+    } else if (IColorMeshRenderer* r = meshRenderer.Get()) {
+        r->SetMaterialColor(ApplyChanelMask(color, r->MaterialColor()));
+    } else if (ITweenColor* c = objectColor.Get()) {
+        c->SetColor(ApplyChanelMask(color, c->GetColor()));
+    }
+    onColorChanged_.Raise();
+}
+
+bool TweenColor::IsOnlyAlphaTween() const {
+    return !useChanelMask[0] && !useChanelMask[1] && !useChanelMask[2] && useChanelMask[3];
+}
+
+engine::Color TweenColor::ApplyChanelMask(const engine::Color& value, const engine::Color& source) const {
+    return {useChanelMask[0] ? value.r : source.r, useChanelMask[1] ? value.g : source.g,
+            useChanelMask[2] ? value.b : source.b, useChanelMask[3] ? value.a : source.a};
+}
+
+void TweenColor::Awake() {
+    Tweener::Awake();
+    InitReference(false);
+}
+
+void TweenColor::Start() { needHandleMeshRenderer = GetComponent<ITextureBatchMember>() == nullptr; }
+
+void TweenColor::TweenUpdateRuntime(float eased, bool) { SetCurrentColor(engine::Color::Lerp(beginColor, endColor, eased)); }
+
+TweenColor* TweenColor::SetColor(engine::GameObject* object, const engine::Color& color, float duration) {
+    if (!object) throw lang::ArgumentNullException("object");
+    TweenColor* tween = InitObject<TweenColor>(object, duration);
+    tween->InitReference(true);
+    tween->beginColor = tween->CurrentColor();
+    tween->endColor = color;
+    tween->SetIsReversed(false);
+    tween->SetEnabled(true);
+    return tween;
+}
+
+void DescribeType(lang::TypeBuilder<TweenColor>& t) {
+    t.Named("LegacyUI.TweenColor")
+        .Base<Tweener>()
+        .Field("beginColor", &TweenColor::beginColor)
+        .Field("endColor", &TweenColor::endColor)
+        .Field("needHandleMeshRenderer", &TweenColor::needHandleMeshRenderer);
+}
+
+}  // namespace legacy_ui

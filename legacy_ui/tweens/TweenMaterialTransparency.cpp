@@ -1,0 +1,55 @@
+#include "legacy_ui/tweens/TweenMaterialTransparency.h"
+
+#include "platform/lang/Exceptions.h"
+#include "platform/lang/Type.h"
+
+namespace legacy_ui {
+
+void TweenMaterialTransparency::SetShaderTransparencyId(const std::string& name) {
+    shaderTransparencyId = name;
+    transparencyId = IMaterialFloatTarget::PropertyToID(name);
+}
+
+IMaterialFloatTarget* TweenMaterialTransparency::TargetMaterial() {
+    if (!targetMaterial) targetMaterial = GetComponent<IMaterialFloatTarget>();
+    return targetMaterial.Get();
+}
+
+float TweenMaterialTransparency::CurrentTransparency() {
+    IMaterialFloatTarget* material = TargetMaterial();
+    return material ? material->GetFloat(transparencyId) : 0.0f;
+}
+
+void TweenMaterialTransparency::SetCurrentTransparency(float value) {
+    if (IMaterialFloatTarget* material = TargetMaterial()) material->SetFloat(transparencyId, value);
+}
+
+void TweenMaterialTransparency::Awake() {
+    transparencyId = IMaterialFloatTarget::PropertyToID(shaderTransparencyId);
+    Tweener::Awake();
+}
+
+void TweenMaterialTransparency::TweenUpdateRuntime(float eased, bool) {
+    SetCurrentTransparency(beginTransparency + (endTransparency - beginTransparency) * eased);
+}
+
+TweenMaterialTransparency* TweenMaterialTransparency::SetTransparency(engine::GameObject* object, float transparency,
+                                                                      float duration) {
+    if (!object) throw lang::ArgumentNullException("object");
+    TweenMaterialTransparency* tween = InitObject<TweenMaterialTransparency>(object, duration);
+    tween->beginTransparency = tween->CurrentTransparency();
+    tween->endTransparency = transparency;
+    tween->SetIsReversed(false);
+    tween->SetEnabled(true);
+    return tween;
+}
+
+void DescribeType(lang::TypeBuilder<TweenMaterialTransparency>& t) {
+    t.Named("LegacyUI.TweenMaterialTransparency")
+        .Base<Tweener>()
+        .Field("endTransparency", &TweenMaterialTransparency::endTransparency)
+        .Field("beginTransparency", &TweenMaterialTransparency::beginTransparency)
+        .Field("shaderTransparencyId", &TweenMaterialTransparency::shaderTransparencyId);
+}
+
+}  // namespace legacy_ui
