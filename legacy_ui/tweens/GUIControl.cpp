@@ -30,51 +30,42 @@ void GUIControl::LogUnset(const char* what) const { framework::CustomDebug::LogE
 // State
 // ================================================================================================
 
-bool GUIControl::IsShown() const {
+bool GUIControl::IsShown() const { return IsSettled(true); }
+
+bool GUIControl::IsHidden() const { return IsSettled(false); }
+
+bool GUIControl::IsSettled(bool shown) const {
     for (const TweenData& data : tweensData) {
         Tweener* tween = data.tween.Get();
-        if (tween && !tween->NotUsedForScreenAnimatingCondition() && !(tween->IsEndStateSet() && !tween->Enabled()))
-            return false;
+        if (!tween || tween->NotUsedForScreenAnimatingCondition()) continue;
+        if (!(shown ? tween->IsEndStateSet() : tween->IsBeginStateSet()) || tween->Enabled()) return false;
     }
     for (const ControlData& data : controlsData) {
         GUIControl* control = data.control.Get();
-        if (control && !control->notUsedForScreenAnimatingCondition && !control->IsShown()) return false;
+        if (!control || control->notUsedForScreenAnimatingCondition) continue;
+        if (!(shown ? control->IsShown() : control->IsHidden())) return false;
     }
     return true;
 }
 
-bool GUIControl::IsHidden() const {
+float GUIControl::ShowDuration() const { return Duration(true); }
+
+float GUIControl::HideDuration() const { return Duration(false); }
+
+float GUIControl::Duration(bool show) const {
+    float longest = 0.0f;
     for (const TweenData& data : tweensData) {
-        Tweener* tween = data.tween.Get();
-        if (tween && !tween->NotUsedForScreenAnimatingCondition() && !(tween->IsBeginStateSet() && !tween->Enabled()))
-            return false;
+        if (Tweener* tween = data.tween.Get()) {
+            float run = tween->duration * (show ? data.showDurationScale : data.hideDurationScale);
+            longest = std::max(longest, (show ? data.showDelay : data.hideDelay) + run);
+        }
     }
     for (const ControlData& data : controlsData) {
-        GUIControl* control = data.control.Get();
-        if (control && !control->notUsedForScreenAnimatingCondition && !control->IsHidden()) return false;
+        if (GUIControl* control = data.control.Get()) {
+            float run = show ? control->ShowDuration() : control->HideDuration();
+            longest = std::max(longest, (show ? data.showDelay : data.hideDelay) + run);
+        }
     }
-    return true;
-}
-
-float GUIControl::ShowDuration() const {
-    float longest = 0.0f;
-    for (const TweenData& data : tweensData)
-        if (Tweener* tween = data.tween.Get())
-            longest = std::max(longest, data.showDelay + tween->duration * data.showDurationScale);
-    for (const ControlData& data : controlsData)
-        if (GUIControl* control = data.control.Get())
-            longest = std::max(longest, data.showDelay + control->ShowDuration());
-    return longest;
-}
-
-float GUIControl::HideDuration() const {
-    float longest = 0.0f;
-    for (const TweenData& data : tweensData)
-        if (Tweener* tween = data.tween.Get())
-            longest = std::max(longest, data.hideDelay + tween->duration * data.hideDurationScale);
-    for (const ControlData& data : controlsData)
-        if (GUIControl* control = data.control.Get())
-            longest = std::max(longest, data.hideDelay + control->HideDuration());
     return longest;
 }
 

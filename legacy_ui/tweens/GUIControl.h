@@ -121,6 +121,10 @@ protected:
     virtual void HideTweenData(bool immediately, float delay);
 
 private:
+    /// IsShown (shown) or IsHidden.
+    bool IsSettled(bool shown) const;
+    /// ShowDuration (show) or HideDuration.
+    float Duration(bool show) const;
     /// Logs that an entry is missing its tween or control.
     void LogUnset(const char* what) const;
 

@@ -1,6 +1,5 @@
 #include "legacy_ui/tweens/TweenAmbientLight.h"
 
-#include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
@@ -27,12 +26,10 @@ void TweenAmbientLight::TweenUpdateRuntime(float eased, bool) {
 
 TweenAmbientLight* TweenAmbientLight::SetGlobalAmbientColor(engine::GameObject* object, const engine::Color& color,
                                                             float duration) {
-    if (!object) throw lang::ArgumentNullException("object");
     TweenAmbientLight* tween = InitObject<TweenAmbientLight>(object, duration);
     tween->beginColor = CurrentAmbientColor();
     tween->endColor = color;
-    tween->SetIsReversed(false);
-    tween->SetEnabled(true);
+    tween->Play(true);
     return tween;
 }
 

@@ -2,7 +2,6 @@
 
 #include "framework/util/CustomDebug.h"
 #include "legacy_ui/tweens/targets/ITextureBatchMember.h"
-#include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
@@ -106,13 +105,11 @@ void TweenColor::Start() { needHandleMeshRenderer = GetComponent<ITextureBatchMe
 void TweenColor::TweenUpdateRuntime(float eased, bool) { SetCurrentColor(engine::Color::Lerp(beginColor, endColor, eased)); }
 
 TweenColor* TweenColor::SetColor(engine::GameObject* object, const engine::Color& color, float duration) {
-    if (!object) throw lang::ArgumentNullException("object");
     TweenColor* tween = InitObject<TweenColor>(object, duration);
     tween->InitReference(true);
     tween->beginColor = tween->CurrentColor();
     tween->endColor = color;
-    tween->SetIsReversed(false);
-    tween->SetEnabled(true);
+    tween->Play(true);
     return tween;
 }
 

@@ -1,6 +1,5 @@
 #include "legacy_ui/tweens/TweenMaterialTransparency.h"
 
-#include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
@@ -35,12 +34,10 @@ void TweenMaterialTransparency::TweenUpdateRuntime(float eased, bool) {
 
 TweenMaterialTransparency* TweenMaterialTransparency::SetTransparency(engine::GameObject* object, float transparency,
                                                                       float duration) {
-    if (!object) throw lang::ArgumentNullException("object");
     TweenMaterialTransparency* tween = InitObject<TweenMaterialTransparency>(object, duration);
     tween->beginTransparency = tween->CurrentTransparency();
     tween->endTransparency = transparency;
-    tween->SetIsReversed(false);
-    tween->SetEnabled(true);
+    tween->Play(true);
     return tween;
 }
 

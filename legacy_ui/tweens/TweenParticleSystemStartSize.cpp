@@ -1,6 +1,5 @@
 #include "legacy_ui/tweens/TweenParticleSystemStartSize.h"
 
-#include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
@@ -25,12 +24,10 @@ void TweenParticleSystemStartSize::TweenUpdateRuntime(float eased, bool) {
 
 TweenParticleSystemStartSize* TweenParticleSystemStartSize::SetSize(engine::GameObject* object, float size,
                                                                     float duration) {
-    if (!object) throw lang::ArgumentNullException("object");
     auto* tween = InitObject<TweenParticleSystemStartSize>(object, duration);
     tween->beginSize = tween->CurrentSize();
     tween->endSize = size;
-    tween->SetIsReversed(false);
-    tween->SetEnabled(true);
+    tween->Play(true);
     return tween;
 }
 

@@ -1,7 +1,6 @@
 #include "legacy_ui/tweens/TweenPosition.h"
 
 #include "legacy_ui/tweens/ToolkitDisplay.h"
-#include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
@@ -24,12 +23,10 @@ void TweenPosition::TweenUpdateRuntime(float eased, bool) {
 }
 
 TweenPosition* TweenPosition::SetPosition(engine::GameObject* object, const engine::Vector3& position, float duration) {
-    if (!object) throw lang::ArgumentNullException("object");
     TweenPosition* tween = InitObject<TweenPosition>(object, duration);
     tween->beginPosition = object->GetTransform()->LocalPosition();
     tween->endPosition = position;
-    tween->SetIsReversed(false);
-    tween->SetEnabled(true);
+    tween->Play(true);
     return tween;
 }
 

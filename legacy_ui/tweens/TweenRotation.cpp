@@ -1,6 +1,5 @@
 #include "legacy_ui/tweens/TweenRotation.h"
 
-#include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
@@ -23,12 +22,10 @@ void TweenRotation::TweenUpdateRuntime(float eased, bool) {
 }
 
 TweenRotation* TweenRotation::SetRotation(engine::GameObject* object, const engine::Vector3& rotation, float duration) {
-    if (!object) throw lang::ArgumentNullException("object");
     TweenRotation* tween = InitObject<TweenRotation>(object, duration);
     tween->beginRotation = tween->CurrentRotation();
     tween->endRotation = rotation;
-    tween->SetIsReversed(false);
-    tween->SetEnabled(true);
+    tween->Play(true);
     return tween;
 }
 

@@ -1,6 +1,5 @@
 #include "legacy_ui/tweens/TweenScale.h"
 
-#include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
@@ -23,12 +22,10 @@ void TweenScale::TweenUpdateRuntime(float eased, bool) {
 }
 
 TweenScale* TweenScale::SetScale(engine::GameObject* object, const engine::Vector3& scale, float duration) {
-    if (!object) throw lang::ArgumentNullException("object");
     TweenScale* tween = InitObject<TweenScale>(object, duration);
     tween->beginScale = tween->CurrentScale();
     tween->endScale = scale;
-    tween->SetIsReversed(false);
-    tween->SetEnabled(true);
+    tween->Play(true);
     return tween;
 }
 

@@ -1,6 +1,5 @@
 #include "legacy_ui/tweens/TweenTextureOffset.h"
 
-#include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
@@ -19,12 +18,10 @@ void TweenTextureOffset::TweenUpdateRuntime(float eased, bool) {
 
 TweenTextureOffset* TweenTextureOffset::SetOffset(engine::GameObject* object, float duration,
                                                   const engine::Vector2& offset) {
-    if (!object) throw lang::ArgumentNullException("object");
     TweenTextureOffset* tween = InitObject<TweenTextureOffset>(object, duration);
     tween->beginOffset = tween->CurrentOffset();
     tween->endOffset = offset;
-    tween->SetIsReversed(false);
-    tween->SetEnabled(true);
+    tween->Play(true);
     return tween;
 }
 

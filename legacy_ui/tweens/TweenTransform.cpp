@@ -1,7 +1,6 @@
 #include "legacy_ui/tweens/TweenTransform.h"
 
 #include "platform/engine/Quaternion.h"
-#include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
@@ -27,12 +26,10 @@ void TweenTransform::TweenUpdateRuntime(float eased, bool) {
 }
 
 TweenTransform* TweenTransform::SetTransform(engine::GameObject* object, engine::Transform* transform, float duration) {
-    if (!object) throw lang::ArgumentNullException("object");
     TweenTransform* tween = InitObject<TweenTransform>(object, duration);
     tween->beginTransform = tween->CachedTransform();
     tween->endTransform = transform;
-    tween->SetIsReversed(false);
-    tween->SetEnabled(true);
+    tween->Play(true);
     return tween;
 }
 

@@ -159,32 +159,24 @@ void Tweener::Sample(float value, bool isFinished) {
 // Rest states
 // ================================================================================================
 
-void Tweener::SetBeginState(float delay, const TweenCallback& callback) {
-    engine::GameObject* object = GetGameObject();
-    if (object && object->ActiveSelf() && object->ActiveInHierarchy()) {
-        delay_ = delay;
-        started_ = false;
-        SetOnFinishedDelegate(callback);
-        isReversed_ = true;
-        SetEnabled(true);
-    } else {
-        SetBeginStateImmediately();
-        if (callback) callback(*this);
-    }
-}
+void Tweener::SetBeginState(float delay, const TweenCallback& callback) { RunToState(false, delay, callback); }
 
-void Tweener::SetEndState(float delay, const TweenCallback& callback) {
+void Tweener::SetEndState(float delay, const TweenCallback& callback) { RunToState(true, delay, callback); }
+
+void Tweener::RunToState(bool toEnd, float delay, const TweenCallback& callback) {
     engine::GameObject* object = GetGameObject();
     if (object && object->ActiveSelf() && object->ActiveInHierarchy()) {
         delay_ = delay;
         started_ = false;
         SetOnFinishedDelegate(callback);
-        isReversed_ = false;
+        isReversed_ = !toEnd;
         SetEnabled(true);
-    } else {
-        SetEndStateImmediately();
-        if (callback) callback(*this);
+        return;
     }
+    // Through the virtual slots: a subclass may refine the jump.
+    if (toEnd) SetEndStateImmediately();
+    else SetBeginStateImmediately();
+    if (callback) callback(*this);
 }
 
 void Tweener::SetBeginStateImmediately() {

@@ -33,6 +33,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 #include "platform/lang/Event.h"
+#include "platform/lang/Exceptions.h"
 
 namespace legacy_ui {
 
@@ -173,6 +174,7 @@ public:
     engine::Routine WaitAndDo(float wait);
 
     /// The T on `object`, added when there is none, with progress 0 (and `duration` in the second form).
+    /// Throws ArgumentNullException for a null object.
     template <class T>
     static T* InitObject(engine::GameObject* object);
     template <class T>
@@ -194,6 +196,8 @@ private:
 
     /// The eased value of progress `value` (not yet through the curve).
     float Ease(float value) const;
+    /// SetBeginState / SetEndState.
+    void RunToState(bool toEnd, float delay, const TweenCallback& callback);
 
     bool notUsedForScreenAnimatingCondition_ = false;
     float cachedDuration_ = -1.0f;
@@ -220,6 +224,7 @@ void DescribeType(lang::TypeBuilder<Tweener>& t);
 template <class T>
 T* Tweener::InitObject(engine::GameObject* object) {
     static_assert(std::is_base_of_v<Tweener, T>, "InitObject<T>: T must be a tween");
+    if (!object) throw lang::ArgumentNullException("object");
     T* tween = object->GetComponent<T>();
     if (!tween) tween = object->AddComponent<T>();
     static_cast<Tweener*>(tween)->factor_ = 0.0f;
