@@ -86,7 +86,8 @@ void DescribeType(lang::TypeBuilder<GUIBounceControl>& t) {
         .Field("randomMiddleDelayPercent", &GUIBounceControl::randomMiddleDelayPercent)
         .Field("duration", &GUIBounceControl::duration)
         .Field("bounceSessionTime", &GUIBounceControl::bounceSessionTime)
-        .Field("bounceSessionDelay", &GUIBounceControl::bounceSessionDelay);
+        .Field("bounceSessionDelay", &GUIBounceControl::bounceSessionDelay)
+        .Field("bounceTween", &GUIBounceControl::bounceTween);
 }
 
 }  // namespace legacy_ui

@@ -255,11 +255,14 @@ void DescribeType(lang::TypeBuilder<GUIControl::TweenData>& t) {
     t.Named("LegacyUI.GUIControl+TweenData")
         .Base<GUIControl::ShowableObject>()
         .Field("showDurationScale", &D::showDurationScale)
-        .Field("hideDurationScale", &D::hideDurationScale);
+        .Field("hideDurationScale", &D::hideDurationScale)
+        .Field("tween", &D::tween);
 }
 
 void DescribeType(lang::TypeBuilder<GUIControl::ControlData>& t) {
-    t.Named("LegacyUI.GUIControl+ControlData").Base<GUIControl::ShowableObject>();
+    t.Named("LegacyUI.GUIControl+ControlData")
+        .Base<GUIControl::ShowableObject>()
+        .Field("control", &GUIControl::ControlData::control);
 }
 
 void DescribeType(lang::TypeBuilder<GUIControl>& t) {
@@ -268,7 +271,8 @@ void DescribeType(lang::TypeBuilder<GUIControl>& t) {
         .Field("tweensData", &GUIControl::tweensData)
         .Field("controlsData", &GUIControl::controlsData)
         .Field("notUsedForScreenAnimatingCondition", &GUIControl::notUsedForScreenAnimatingCondition)
-        .Field("isAnimatingIgnoreTimeScale", &GUIControl::isAnimatingIgnoreTimeScale);
+        .Field("isAnimatingIgnoreTimeScale", &GUIControl::isAnimatingIgnoreTimeScale)
+        .Field("deactivateOnHideObjects", &GUIControl::deactivateOnHideObjects);
 }
 
 }  // namespace legacy_ui

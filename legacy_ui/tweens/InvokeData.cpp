@@ -28,7 +28,9 @@ void DescribeType(lang::TypeBuilder<InvokeData>& t) {
     t.Named("LegacyUI.InvokeData")
         .Field("method", &InvokeData::method)
         .Field("delay", &InvokeData::delay)
-        .Field("isTrigger", &InvokeData::isTrigger);
+        .Field("isTrigger", &InvokeData::isTrigger)
+        .Field("script", &InvokeData::script)
+        .Field("newScript", &InvokeData::newScript);
 }
 
 }  // namespace legacy_ui

@@ -20,7 +20,8 @@ void DescribeType(lang::TypeBuilder<TweenCameraHeight>& t) {
     t.Named("LegacyUI.TweenCameraHeight")
         .Base<Tweener>()
         .Field("beginHeight", &TweenCameraHeight::beginHeight)
-        .Field("endHeight", &TweenCameraHeight::endHeight);
+        .Field("endHeight", &TweenCameraHeight::endHeight)
+        .Field("targetCamera", &TweenCameraHeight::targetCamera);
 }
 
 }  // namespace legacy_ui

@@ -18,7 +18,8 @@ void DescribeType(lang::TypeBuilder<TweenCameraSize>& t) {
     t.Named("LegacyUI.TweenCameraSize")
         .Base<Tweener>()
         .Field("beginSize", &TweenCameraSize::beginSize)
-        .Field("endSize", &TweenCameraSize::endSize);
+        .Field("endSize", &TweenCameraSize::endSize)
+        .Field("targetCamera", &TweenCameraSize::targetCamera);
 }
 
 }  // namespace legacy_ui

@@ -87,12 +87,12 @@ void TweenColor::SetCurrentColor(const engine::Color& color) {
 }
 
 bool TweenColor::IsOnlyAlphaTween() const {
-    return !useChanelMask[0] && !useChanelMask[1] && !useChanelMask[2] && useChanelMask[3];
+    return !useChanelMask.r && !useChanelMask.g && !useChanelMask.b && useChanelMask.a;
 }
 
 engine::Color TweenColor::ApplyChanelMask(const engine::Color& value, const engine::Color& source) const {
-    return {useChanelMask[0] ? value.r : source.r, useChanelMask[1] ? value.g : source.g,
-            useChanelMask[2] ? value.b : source.b, useChanelMask[3] ? value.a : source.a};
+    return {useChanelMask.r ? value.r : source.r, useChanelMask.g ? value.g : source.g,
+            useChanelMask.b ? value.b : source.b, useChanelMask.a ? value.a : source.a};
 }
 
 void TweenColor::Awake() {
@@ -113,12 +113,25 @@ TweenColor* TweenColor::SetColor(engine::GameObject* object, const engine::Color
     return tween;
 }
 
+void DescribeType(lang::TypeBuilder<TweenColor::ChanelMask>& t) {
+    using M = TweenColor::ChanelMask;
+    t.Named("LegacyUI.TweenColor+ChanelMask").Field("r", &M::r).Field("g", &M::g).Field("b", &M::b).Field("a", &M::a);
+}
+
 void DescribeType(lang::TypeBuilder<TweenColor>& t) {
     t.Named("LegacyUI.TweenColor")
         .Base<Tweener>()
+        .Field("useChanelMask", &TweenColor::useChanelMask)
         .Field("beginColor", &TweenColor::beginColor)
         .Field("endColor", &TweenColor::endColor)
-        .Field("needHandleMeshRenderer", &TweenColor::needHandleMeshRenderer);
+        .Field("needHandleMeshRenderer", &TweenColor::needHandleMeshRenderer)
+        .Field("target", &TweenColor::target)
+        .Field("zindleSprite", &TweenColor::zindleSprite)
+        .Field("zindleLabel", &TweenColor::zindleLabel)
+        .Field("quad", &TweenColor::quad)
+        .Field("drawableMesh", &TweenColor::drawableMesh)
+        .Field("meshRenderer", &TweenColor::meshRenderer)
+        .Field("objectColor", &TweenColor::objectColor);
 }
 
 }  // namespace legacy_ui

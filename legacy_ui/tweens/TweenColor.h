@@ -5,8 +5,6 @@
 // keeps the target's own value in the channels it switches off. Without any target nothing is coloured,
 // and OnColorChanged is still raised.
 
-#include <array>
-
 #include "legacy_ui/tweens/ITweenColor.h"
 #include "legacy_ui/tweens/Tweener.h"
 #include "legacy_ui/tweens/targets/IColorDrawableMesh.h"
@@ -20,8 +18,15 @@ namespace legacy_ui {
 
 class TweenColor : public Tweener {
 public:
-    /// Which channels (r, g, b, a) the tween writes.
-    std::array<bool, 4> useChanelMask{true, true, true, true};
+    /// Which channels the tween writes; scene data gives it as four booleans, [r, g, b, a].
+    struct ChanelMask {
+        bool r = true;
+        bool g = true;
+        bool b = true;
+        bool a = true;
+    };
+
+    ChanelMask useChanelMask;
     engine::Color beginColor{1.0f, 1.0f, 1.0f, 0.0f};
     engine::Color endColor{1.0f, 1.0f, 1.0f, 1.0f};
     /// The object coloured; its own when absent or destroyed.
@@ -74,7 +79,8 @@ private:
     lang::Event<> onColorChanged_;
 };
 
-/// "LegacyUI.TweenColor".
+/// "LegacyUI.TweenColor" and its mask record.
+void DescribeType(lang::TypeBuilder<TweenColor::ChanelMask>& t);
 void DescribeType(lang::TypeBuilder<TweenColor>& t);
 
 }  // namespace legacy_ui

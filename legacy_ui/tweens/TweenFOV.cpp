@@ -19,7 +19,8 @@ void TweenFOV::TweenUpdateRuntime(float eased, bool) {
 }
 
 void DescribeType(lang::TypeBuilder<TweenFOV>& t) {
-    t.Named("LegacyUI.TweenFOV").Base<Tweener>().Field("beginFOV", &TweenFOV::beginFOV).Field("endFOV", &TweenFOV::endFOV);
+    t.Named("LegacyUI.TweenFOV").Base<Tweener>().Field("beginFOV", &TweenFOV::beginFOV).Field("endFOV", &TweenFOV::endFOV)
+        .Field("targetCamera", &TweenFOV::targetCamera);
 }
 
 }  // namespace legacy_ui

@@ -42,7 +42,10 @@ void DescribeType(lang::TypeBuilder<TweenGUICellSize>& t) {
     t.Named("LegacyUI.TweenGUICellSize")
         .Base<Tweener>()
         .Field("beginSize", &TweenGUICellSize::beginSize)
-        .Field("endSize", &TweenGUICellSize::endSize);
+        .Field("endSize", &TweenGUICellSize::endSize)
+        .Field("target", &TweenGUICellSize::target)
+        .Field("rootLayouter", &TweenGUICellSize::rootLayouter)
+        .Field("targetCellLayouter", &TweenGUICellSize::targetCellLayouter);
 }
 
 }  // namespace legacy_ui

@@ -46,7 +46,8 @@ void DescribeType(lang::TypeBuilder<TweenMaterialTransparency>& t) {
         .Base<Tweener>()
         .Field("endTransparency", &TweenMaterialTransparency::endTransparency)
         .Field("beginTransparency", &TweenMaterialTransparency::beginTransparency)
-        .Field("shaderTransparencyId", &TweenMaterialTransparency::shaderTransparencyId);
+        .Field("shaderTransparencyId", &TweenMaterialTransparency::shaderTransparencyId)
+        .Field("targetMaterial", &TweenMaterialTransparency::targetMaterial);
 }
 
 }  // namespace legacy_ui

@@ -35,7 +35,8 @@ void DescribeType(lang::TypeBuilder<TweenParticleSystemStartSize>& t) {
     t.Named("LegacyUI.TweenParticleSystemStartSize")
         .Base<Tweener>()
         .Field("endSize", &TweenParticleSystemStartSize::endSize)
-        .Field("beginSize", &TweenParticleSystemStartSize::beginSize);
+        .Field("beginSize", &TweenParticleSystemStartSize::beginSize)
+        .Field("targetParticleSystem", &TweenParticleSystemStartSize::targetParticleSystem);
 }
 
 }  // namespace legacy_ui

@@ -33,7 +33,8 @@ void DescribeType(lang::TypeBuilder<TweenRotation>& t) {
     t.Named("LegacyUI.TweenRotation")
         .Base<Tweener>()
         .Field("endRotation", &TweenRotation::endRotation)
-        .Field("beginRotation", &TweenRotation::beginRotation);
+        .Field("beginRotation", &TweenRotation::beginRotation)
+        .Field("targetTransform", &TweenRotation::targetTransform);
 }
 
 }  // namespace legacy_ui

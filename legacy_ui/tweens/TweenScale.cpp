@@ -33,7 +33,8 @@ void DescribeType(lang::TypeBuilder<TweenScale>& t) {
     t.Named("LegacyUI.TweenScale")
         .Base<Tweener>()
         .Field("endScale", &TweenScale::endScale)
-        .Field("beginScale", &TweenScale::beginScale);
+        .Field("beginScale", &TweenScale::beginScale)
+        .Field("targetTransform", &TweenScale::targetTransform);
 }
 
 }  // namespace legacy_ui

@@ -29,7 +29,9 @@ void DescribeType(lang::TypeBuilder<TweenTextureOffset>& t) {
     t.Named("LegacyUI.TweenTextureOffset")
         .Base<Tweener>()
         .Field("beginOffset", &TweenTextureOffset::beginOffset)
-        .Field("endOffset", &TweenTextureOffset::endOffset);
+        .Field("endOffset", &TweenTextureOffset::endOffset)
+        .Field("colorQuad", &TweenTextureOffset::colorQuad)
+        .Field("gadientQuad", &TweenTextureOffset::gadientQuad);
 }
 
 }  // namespace legacy_ui

@@ -37,7 +37,9 @@ void DescribeType(lang::TypeBuilder<TweenTransform>& t) {
     t.Named("LegacyUI.TweenTransform")
         .Base<Tweener>()
         .Field("ignoreZ", &TweenTransform::ignoreZ)
-        .Field("ignoreRotation", &TweenTransform::ignoreRotation);
+        .Field("ignoreRotation", &TweenTransform::ignoreRotation)
+        .Field("beginTransform", &TweenTransform::beginTransform)
+        .Field("endTransform", &TweenTransform::endTransform);
 }
 
 }  // namespace legacy_ui

@@ -17,7 +17,8 @@ void DescribeType(lang::TypeBuilder<TweenZindleSpriteScale>& t) {
     t.Named("LegacyUI.TweenZindleSpriteScale")
         .Base<Tweener>()
         .Field("endScale", &TweenZindleSpriteScale::endScale)
-        .Field("beginScale", &TweenZindleSpriteScale::beginScale);
+        .Field("beginScale", &TweenZindleSpriteScale::beginScale)
+        .Field("sprite", &TweenZindleSpriteScale::sprite);
 }
 
 }  // namespace legacy_ui

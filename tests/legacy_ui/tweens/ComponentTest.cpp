@@ -196,7 +196,7 @@ TEST_F(TweenTest, AlphaMaskChangesOnlyAlphaAndFadedSpritesStopDrawingUnlessBatch
         sprite->color = {0.2f, 0.4f, 0.6f, 1.0f};
         if (c.batched) object->AddComponent<FakeBatchMember>();
         auto* tween = object->AddComponent<TweenColor>();
-        tween->useChanelMask = {false, false, false, true};
+        tween->useChanelMask = {false, false, false, true};  // r, g, b, a
         EXPECT_TRUE(tween->IsOnlyAlphaTween());
         tween->beginColor = {1.0f, 1.0f, 1.0f, 1.0f};
         tween->endColor = {1.0f, 1.0f, 1.0f, c.endAlpha};

@@ -21,14 +21,16 @@ struct TypeCase {
 TEST(RegistrationTest, ComponentsAreFoundByNameWithTheirBasesAndFields) {
     RegisterTypes();
     const TypeCase cases[] = {
-        {"LegacyUI.TweenScale", "LegacyUI.Tweener", {"beginScale", "endScale", "duration", "style", "method"}},
+        {"LegacyUI.TweenScale",
+         "LegacyUI.Tweener",
+         {"beginScale", "endScale", "targetTransform", "duration", "style", "method"}},
         {"LegacyUI.TweenPosition",
          "LegacyUI.Tweener",
          {"beginPosition", "endPosition", "useAbsolutePosValues", "needRecalculatePositions", "delay"}},
         {"LegacyUI.TweenRotation", "LegacyUI.Tweener", {"beginRotation", "endRotation"}},
-        {"LegacyUI.TweenColor", "LegacyUI.Tweener", {"beginColor", "endColor", "ignoreTimeScale"}},
-        {"LegacyUI.TweenTransform", "LegacyUI.Tweener", {"ignoreZ", "ignoreRotation"}},
-        {"LegacyUI.TweenFOV", "LegacyUI.Tweener", {"beginFOV", "endFOV"}},
+        {"LegacyUI.TweenColor", "LegacyUI.Tweener", {"beginColor", "endColor", "target", "objectColor", "ignoreTimeScale"}},
+        {"LegacyUI.TweenTransform", "LegacyUI.Tweener", {"ignoreZ", "ignoreRotation", "beginTransform", "endTransform"}},
+        {"LegacyUI.TweenFOV", "LegacyUI.Tweener", {"beginFOV", "endFOV", "targetCamera"}},
         {"LegacyUI.TweenCameraSize", "LegacyUI.Tweener", {"beginSize", "endSize"}},
         {"LegacyUI.TweenCameraHeight", "LegacyUI.Tweener", {"beginHeight", "endHeight"}},
         {"LegacyUI.TweenAmbientLight", "LegacyUI.Tweener", {"beginColor", "endColor"}},
@@ -44,7 +46,8 @@ TEST(RegistrationTest, ComponentsAreFoundByNameWithTheirBasesAndFields) {
         {"LegacyUI.IgnoreTimeScale", "Engine.Behaviour", {}},
         {"LegacyUI.GUIControl",
          "Engine.Behaviour",
-         {"tweensData", "controlsData", "notUsedForScreenAnimatingCondition", "isAnimatingIgnoreTimeScale"}},
+         {"tweensData", "controlsData", "notUsedForScreenAnimatingCondition", "isAnimatingIgnoreTimeScale",
+          "deactivateOnHideObjects"}},
         {"LegacyUI.GUIBounceControl",
          "LegacyUI.GUIControl",
          {"loopBounce", "startDelay", "middleDelay", "randomMiddleDelay", "randomMiddleDelayPercent", "duration",
@@ -52,7 +55,8 @@ TEST(RegistrationTest, ComponentsAreFoundByNameWithTheirBasesAndFields) {
         {"LegacyUI.GUIControl+TweenData",
          "LegacyUI.GUIControl+ShowableObject",
          {"showDelay", "showDelayVariance", "hideDelay", "hideDelayVariance", "showDurationScale",
-          "hideDurationScale"}},
+          "hideDurationScale", "tween"}},
+        {"LegacyUI.GUIControl+ControlData", "LegacyUI.GUIControl+ShowableObject", {"showDelay", "control"}},
     };
     for (const TypeCase& c : cases) {
         SCOPED_TRACE(c.fullName);
