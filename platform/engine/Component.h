@@ -22,6 +22,11 @@
 
 #include "platform/engine/Object.h"
 
+namespace lang {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine {
 
 class GameObject;
@@ -91,6 +96,9 @@ private:
     int lateSlot_ = -1;
     int startSlot_ = -1;
 };
+
+/// "Engine.Component", the base every component type declares.
+void DescribeType(lang::TypeBuilder<Component>& t);
 
 }  // namespace engine
 

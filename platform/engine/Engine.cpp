@@ -120,6 +120,7 @@ void Engine::RunFrame() {
     world.RunInvokePass();
     world.Routines().RunPass();
     world.RunLateUpdatePass();
+    RaiseHook(lateUpdate_, "The late update hook");
     RaiseHook(draw_, "The draw hook");
     world.Routines().RunEndOfFramePass();
     world.EndFrame();
