@@ -97,7 +97,7 @@ private:
     int startSlot_ = -1;
 };
 
-/// "Engine.Component", the base every component type declares.
+/// "Engine.Component" in the type registry.
 void DescribeType(lang::TypeBuilder<Component>& t);
 
 }  // namespace engine

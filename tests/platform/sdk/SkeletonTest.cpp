@@ -17,6 +17,7 @@
 #include "platform/sdk/skeletal/SkeletonAnimation.h"
 #include "platform/sdk/skeletal/SkeletonData.h"
 #include "platform/sdk/skeletal/SkeletonRenderSeparator.h"
+#include "tests/platform/engine/AssetsFolder.h"
 #include "tests/platform/engine/TemporaryDirectory.h"
 
 using sdk::TrackEntry;
@@ -97,14 +98,24 @@ struct Counts {
     }
 };
 
-TEST_F(SkeletonTest, AQueuedAnimationStartsWhenTheFirstCompletes) {
-    auto* figure = MakeHero();
-    auto& state = figure->GetAnimationState();
-    auto shot = state.SetAnimation(0, "shot", false);
-    auto idle = state.AddAnimation(0, "idle", true, 0.0f);
+/// A shot, with the idle queued after it, both watched.
+struct ShotThenIdle {
+    sdk::SkeletonAnimation* figure;
+    std::shared_ptr<TrackEntry> shot, idle;
     Counts shotCounts, idleCounts;
-    shotCounts.Watch(*shot);
-    idleCounts.Watch(*idle);
+    explicit ShotThenIdle(sdk::SkeletonAnimation* f)
+        : figure(f),
+          shot(f->GetAnimationState().SetAnimation(0, "shot", false)),
+          idle(f->GetAnimationState().AddAnimation(0, "idle", true, 0.0f)) {
+        shotCounts.Watch(*shot);
+        idleCounts.Watch(*idle);
+    }
+};
+
+TEST_F(SkeletonTest, AQueuedAnimationStartsWhenTheFirstCompletes) {
+    ShotThenIdle q(MakeHero());
+    auto& [figure, shot, idle, shotCounts, idleCounts] = q;
+    auto& state = figure->GetAnimationState();
 
     StepFrames(3, kFrame);
     EXPECT_EQ(state.GetCurrent(0), shot);
@@ -259,13 +270,9 @@ TEST_F(SkeletonTest, AHandlerCanRemoveItselfWhileRunning) {
 }
 
 TEST_F(SkeletonTest, SettingAnAnimationDropsTheQueueWithoutEvents) {
-    auto* figure = MakeHero();
+    ShotThenIdle q(MakeHero());
+    auto& [figure, shot, idle, shotCounts, idleCounts] = q;
     auto& state = figure->GetAnimationState();
-    auto shot = state.SetAnimation(0, "shot", false);
-    auto idle = state.AddAnimation(0, "idle", true, 0.0f);
-    Counts shotCounts, idleCounts;
-    shotCounts.Watch(*shot);
-    idleCounts.Watch(*idle);
     StepFrame(kFrame);
     auto aim = state.SetAnimation(0, "aim", false);
     StepFrames(8, kFrame);
@@ -494,16 +501,10 @@ TEST(SkeletonDataParse, BadDataIsRefusedWithWhereItWentWrong) {
     }
 }
 
-struct AssetsFolder {
-    engine::test::TemporaryDirectory assets;
-    engine::EngineSettings Settings() const {
-        engine::EngineSettings settings;
-        settings.assetsPath = assets.Path().string();
-        return settings;
-    }
-};
 
-class SkeletonLoadTest : public ::testing::Test, protected AssetsFolder, protected engine::testing::EngineFixture {
+class SkeletonLoadTest : public ::testing::Test,
+                          protected engine::test::AssetsFolder,
+                          protected engine::testing::EngineFixture {
 protected:
     SkeletonLoadTest() : EngineFixture(Settings()) {}
 };

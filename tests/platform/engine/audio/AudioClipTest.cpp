@@ -11,6 +11,7 @@
 #include "platform/engine/audio/IAudioBackend.h"
 #include "platform/engine/testing/EngineFixture.h"
 #include "platform/lang/Log.h"
+#include "tests/platform/engine/AssetsFolder.h"
 #include "tests/platform/engine/TemporaryDirectory.h"
 
 namespace {
@@ -221,19 +222,12 @@ TEST(EncodedClip, DamagedFilesAreRefusedWithTheReason) {
     }
 }
 
-struct AssetsFolder {
-    engine::test::TemporaryDirectory assets;
-    AssetsFolder() { std::filesystem::create_directories(assets / "Sounds"); }
-    engine::EngineSettings Settings() const {
-        engine::EngineSettings settings;
-        settings.assetsPath = assets.Path().string();
-        return settings;
-    }
-};
 
-class AudioClipLoadTest : public ::testing::Test, protected AssetsFolder, protected engine::testing::EngineFixture {
+class AudioClipLoadTest : public ::testing::Test,
+                          protected engine::test::AssetsFolder,
+                          protected engine::testing::EngineFixture {
 protected:
-    AudioClipLoadTest() : EngineFixture(Settings()) {}
+    AudioClipLoadTest() : EngineFixture(Settings()) { std::filesystem::create_directories(assets / "Sounds"); }
 };
 
 TEST_F(AudioClipLoadTest, LoadFindsWavOggOrJsonUnderTheAssetsFolder) {
