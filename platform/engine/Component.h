@@ -22,6 +22,11 @@
 
 #include "platform/engine/Object.h"
 
+namespace lang {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine {
 
 class GameObject;

@@ -126,6 +126,7 @@ void Engine::RunFrame() {
     }
     world.Routines().RunPass();
     world.RunLateUpdatePass();
+    RaiseHook(lateUpdate_, "The late update hook");
     RaiseHook(draw_, "The draw hook");
     world.Routines().RunEndOfFramePass();
     world.EndFrame();

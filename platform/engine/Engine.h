@@ -16,6 +16,7 @@
 //   7. calls       Behaviour::Invoke calls that are due, then lang::Delay tasks that are due
 //   8. routines    routines whose next-frame, time or predicate wait is over, in start order
 //   9. LateUpdate  as Update
+//   9a. late hook  the OnLateUpdate hook (the tweening library and the audio mixer advance here)
 //  10. draw        the OnDraw hook
 //  11. end of frame  routines waiting for the end of the frame
 //  12. destroys    deferred Destroy calls, with OnDisable, then OnDestroy, for each object's tree
@@ -99,6 +100,8 @@ public:
     /// Argument: the fixed delta in seconds.
     lang::Event<float>& OnPhysicsStep() { return physicsStep_; }
     lang::Event<>& OnTriggerCallbacks() { return triggerCallbacks_; }
+    /// After every component's LateUpdate, before OnDraw: modules that follow the frame's final state.
+    lang::Event<>& OnLateUpdate() { return lateUpdate_; }
     lang::Event<>& OnDraw() { return draw_; }
     /// Raised after the components' OnApplicationFocus / OnApplicationPause.
     lang::Event<bool>& FocusChanged() { return focusChanged_; }
@@ -130,6 +133,7 @@ private:
     lang::Event<> input_;
     lang::Event<float> physicsStep_;
     lang::Event<> triggerCallbacks_;
+    lang::Event<> lateUpdate_;
     lang::Event<> draw_;
     lang::Event<bool> focusChanged_;
     lang::Event<bool> pauseChanged_;
