@@ -1,8 +1,10 @@
 #pragma once
 // Queue-like access to a list (std::vector) and first/last elements. Stateless.
 
+#include <utility>
 #include <vector>
 
+#include "framework/util/ArrayExtension.h"
 #include "platform/lang/Exceptions.h"
 
 namespace framework {
@@ -29,11 +31,11 @@ public:
     /// The first (last) element; T{} for an empty list.
     template <class T>
     static T First(const std::vector<T>& list) {
-        return list.empty() ? T{} : list.front();
+        return ArrayExtension::FirstObject(list);
     }
     template <class T>
     static T Last(const std::vector<T>& list) {
-        return list.empty() ? T{} : list.back();
+        return ArrayExtension::LastObject(list);
     }
     /// True for a null list or one without elements.
     template <class T>

@@ -7,36 +7,29 @@ namespace framework {
 using engine::Transform;
 using engine::Vector3;
 
-void TransformExtension::SetLocalPositionX(Transform& t, float value) {
-    Vector3 p = t.LocalPosition();
-    p.x = value;
-    t.SetLocalPosition(p);
+namespace {
+
+Vector3 WithComponent(Vector3 v, float Vector3::*axis, float value) {
+    v.*axis = value;
+    return v;
 }
-void TransformExtension::SetLocalPositionY(Transform& t, float value) {
-    Vector3 p = t.LocalPosition();
-    p.y = value;
-    t.SetLocalPosition(p);
+
+void SetLocal(Transform& t, float Vector3::*axis, float value) {
+    t.SetLocalPosition(WithComponent(t.LocalPosition(), axis, value));
 }
-void TransformExtension::SetLocalPositionZ(Transform& t, float value) {
-    Vector3 p = t.LocalPosition();
-    p.z = value;
-    t.SetLocalPosition(p);
+
+void SetGlobal(Transform& t, float Vector3::*axis, float value) {
+    t.SetPosition(WithComponent(t.Position(), axis, value));
 }
-void TransformExtension::SetGlobalPositionX(Transform& t, float value) {
-    Vector3 p = t.Position();
-    p.x = value;
-    t.SetPosition(p);
-}
-void TransformExtension::SetGlobalPositionY(Transform& t, float value) {
-    Vector3 p = t.Position();
-    p.y = value;
-    t.SetPosition(p);
-}
-void TransformExtension::SetGlobalPositionZ(Transform& t, float value) {
-    Vector3 p = t.Position();
-    p.z = value;
-    t.SetPosition(p);
-}
+
+}  // namespace
+
+void TransformExtension::SetLocalPositionX(Transform& t, float value) { SetLocal(t, &Vector3::x, value); }
+void TransformExtension::SetLocalPositionY(Transform& t, float value) { SetLocal(t, &Vector3::y, value); }
+void TransformExtension::SetLocalPositionZ(Transform& t, float value) { SetLocal(t, &Vector3::z, value); }
+void TransformExtension::SetGlobalPositionX(Transform& t, float value) { SetGlobal(t, &Vector3::x, value); }
+void TransformExtension::SetGlobalPositionY(Transform& t, float value) { SetGlobal(t, &Vector3::y, value); }
+void TransformExtension::SetGlobalPositionZ(Transform& t, float value) { SetGlobal(t, &Vector3::z, value); }
 
 std::string TransformExtension::FullTransformName(const Transform* t) {
     std::vector<const Transform*> chain;
