@@ -1,0 +1,10 @@
+#pragma once
+// The hidden component AsyncOperationExtension runs its waiting routines on. It has nothing of its own.
+
+#include "platform/engine/Behaviour.h"
+
+namespace framework {
+
+class AsyncOperationRunner final : public engine::Behaviour {};
+
+}  // namespace framework
