@@ -28,7 +28,7 @@ public:
 
     /// The scheduler to use: on the first call the IScheduler bound in the service container, else a new
     /// persistent object "Scheduler" carrying one. Kept for later calls, also when a scheduler is bound
-    /// afterwards; made again only after the kept component was destroyed. The first call (and any call that
+    /// afterwards. Once the kept component is destroyed, the next call looks again as the first did. The first call (and any call that
     /// has to create one) must be made on the main thread with an engine running; later calls are safe from
     /// any thread.
     static std::shared_ptr<IScheduler> Instance();

@@ -1,7 +1,7 @@
 #pragma once
 // The owner of a scheduled call: its identity matches calls for re-scheduling, pausing and removal, and its
 // liveness decides whether the call may still run. An engine object (a component or game object) is alive
-// until destroyed; an object held by std::shared_ptr is alive while any owner holds it; any other pointer
+// until its destroy is asked for; an object held by std::shared_ptr is alive while any owner holds it; any other pointer
 // counts as alive for as long as its call is scheduled, so its owner must unschedule before going away.
 // A null target never runs.
 
@@ -50,7 +50,10 @@ public:
     bool IsAlive() const {
         switch (kind_) {
             case Kind::Plain: return identity_ != nullptr;
-            case Kind::Engine: return engine_.Get() != nullptr;
+            case Kind::Engine: {
+                const engine::Object* o = engine_.Get();
+                return o && !o->IsDestroyPending();  // as the engine, no calls once its destroy was asked for
+            }
             case Kind::Shared: return !weak_.expired();
         }
         return false;
