@@ -21,8 +21,8 @@ namespace framework {
 template <class T>
 class AssetSingleton {
 public:
-    /// The settings object; never null. A default object, once made, stays: the resources are not searched
-    /// again.
+    /// The settings object; never null. The resources are searched once: a default object, once made,
+    /// stays, and a missing or unreadable asset is reported once.
     static std::shared_ptr<T> Instance() {
         std::shared_ptr<T>& cached = Cached();
         if (!cached) Load();
@@ -49,11 +49,20 @@ private:
         static std::shared_ptr<T> cached;
         return cached;
     }
+    static bool& Searched() {
+        static bool searched = false;
+        return searched;
+    }
     static void Load() {
+        if (Searched()) return;
         StaticState::Register(&Reset);
+        Searched() = true;
         Cached() = AssetSource::LoadSettings(lang::TypeOf<T>(), FileName()).template As<T>();
     }
-    static void Reset() { Cached().reset(); }
+    static void Reset() {
+        Cached().reset();
+        Searched() = false;
+    }
 };
 
 }  // namespace framework
