@@ -27,11 +27,11 @@ struct DebugInputState {
     int touchCount = 0;
     /// The first touch began in this frame.
     bool firstTouchBegan = false;
-    engine::Vector2 firstTouchPosition;
+    engine::Vector2 firstTouchPosition{};
     /// The buttons went down in this frame.
     bool leftMouseDown = false;
     bool rightMouseDown = false;
-    engine::Vector2 mousePosition;
+    engine::Vector2 mousePosition{};
 };
 
 class IDebugInput {
