@@ -26,8 +26,8 @@ VersionNumber VersionNumber::Parse(std::string_view text) {
 }
 
 std::string VersionNumber::ToString() const {
-    std::string text = std::to_string(parts_[0]) + "." + std::to_string(parts_[1]);
-    for (size_t i = 2; i < 4 && parts_[i] >= 0; ++i) text += "." + std::to_string(parts_[i]);
+    std::string text = std::to_string(parts_[0]);
+    for (size_t i = 1; i < 4 && parts_[i] >= 0; ++i) text.append(1, '.').append(std::to_string(parts_[i]));
     return text;
 }
 

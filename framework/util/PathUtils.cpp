@@ -101,7 +101,11 @@ std::string PathUtils::RemoveLastPathComponent(std::string_view path) { return B
 
 std::string PathUtils::RemovePathExtension(std::string_view path) { return BeforeLast(path, CHAR_DOT); }
 
-std::string PathUtils::ShellString(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string PathUtils::ShellString(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    return quoted.append(1, '"').append(text).append(1, '"');
+}
 
 std::string PathUtils::ValidatePathSeparators(std::string_view path) {
     std::string result;
