@@ -5,40 +5,13 @@
 #include "framework/services/Services.h"
 #include "host/ServiceDescriptor.h"
 #include "tests/framework/FrameworkFixture.h"
-
-namespace servicestest {
-
-class FakePopups final : public framework::ISystemPopupService {
-public:
-    void ShowPopupWithoutButtons(const std::string&, const std::string&) override {}
-    void HidePopupWithoutButtons() override {}
-    void ShowPopUp(const std::string&, const std::string&, const std::string&, ButtonCallback) override {}
-    void ShowPopUpWithTwoButtons(const std::string&, const std::string&, const std::string&, const std::string&,
-                                 ButtonCallback, ButtonCallback, bool) override {}
-};
-class OtherPopups final : public framework::ISystemPopupService {
-public:
-    void ShowPopupWithoutButtons(const std::string&, const std::string&) override {}
-    void HidePopupWithoutButtons() override {}
-    void ShowPopUp(const std::string&, const std::string&, const std::string&, ButtonCallback) override {}
-    void ShowPopUpWithTwoButtons(const std::string&, const std::string&, const std::string&, const std::string&,
-                                 ButtonCallback, ButtonCallback, bool) override {}
-};
-
-void DescribeType(lang::TypeBuilder<FakePopups>& t) {
-    t.Named("Tests.Services.FakePopups").Interface<framework::ISystemPopupService>();
-}
-void DescribeType(lang::TypeBuilder<OtherPopups>& t) {
-    t.Named("Tests.Services.OtherPopups").Interface<framework::ISystemPopupService>();
-}
-
-}  // namespace servicestest
+#include "tests/framework/services/RecordingPopups.h"
 
 namespace framework {
 namespace {
 
-using servicestest::FakePopups;
-using servicestest::OtherPopups;
+using FakePopups = fakes::Popups;
+using fakes::OtherPopups;
 
 class ServicesTest : public testing::FrameworkTest {};
 

@@ -15,6 +15,7 @@
 #include "host/ServiceDescriptorExtensions.h"
 #include "platform/lang/Log.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/services/RecordingPopups.h"
 
 namespace availabilitytest {
 
@@ -41,32 +42,16 @@ public:
     void ResetAbTestData() override {}
 };
 
-class FakePopups final : public framework::ISystemPopupService {
-public:
-    std::vector<std::string> shown;
-    void ShowPopupWithoutButtons(const std::string& title, const std::string& message) override {
-        shown.push_back(title + "|" + message);
-    }
-    void HidePopupWithoutButtons() override {}
-    void ShowPopUp(const std::string&, const std::string&, const std::string&, ButtonCallback) override {}
-    void ShowPopUpWithTwoButtons(const std::string&, const std::string&, const std::string&, const std::string&,
-                                 ButtonCallback, ButtonCallback, bool) override {}
-};
-
 void DescribeType(lang::TypeBuilder<FakeAbTests>& t) {
     t.Named("Tests.Availability.FakeAbTests").Interface<framework::IAbTestService>();
 }
-void DescribeType(lang::TypeBuilder<FakePopups>& t) {
-    t.Named("Tests.Availability.FakePopups").Interface<framework::ISystemPopupService>();
-}
-
 }  // namespace availabilitytest
 
 namespace framework {
 namespace {
 
 using availabilitytest::FakeAbTests;
-using availabilitytest::FakePopups;
+using FakePopups = fakes::Popups;
 
 class RemoteAvailabilityTest : public testing::FrameworkTest {};
 
