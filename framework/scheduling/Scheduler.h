@@ -48,7 +48,7 @@ public:
     void PauseAllMethodForTarget(SchedulerTarget target) override;
     void UnpauseAllMethodForTarget(SchedulerTarget target) override;
 
-    /// Tasks in the running list, waiting to join it, and queued for removal (for tests and diagnostics).
+    /// Tasks in the running list, and tasks waiting to join it at the next frame (for tests and diagnostics).
     size_t RunningCount() const { return schedulers_.size(); }
     size_t PendingAddCount() const;
 
