@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/FrameworkStartup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/UserDataDirectory.h"
 #include "platform/engine/Time.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     settings.dataPath = engine::UserDataDirectory::Get().string();
 
     engine::Engine engine(settings);
+    app::FrameworkStartup::Run();
     int code = engine.Run();
     if (code == 0)
         lang::Log::Info("app", std::string(o.headless ? "headless run" : "run") + " finished after " +
