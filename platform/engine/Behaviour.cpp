@@ -6,11 +6,14 @@
 #include "platform/engine/RoutineRunner.h"
 #include "platform/engine/World.h"
 #include "platform/lang/Log.h"
+#include "platform/lang/Type.h"
 
 namespace engine {
 namespace {
 constexpr const char* kCategory = "engine";
 }
+
+void DescribeType(lang::TypeBuilder<Behaviour>& t) { t.Named("Engine.Behaviour").Base<Component>(); }
 
 Behaviour::~Behaviour() = default;
 

@@ -1,6 +1,7 @@
 #include "platform/engine/Component.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/lang/Type.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ const std::string& Component::Tag() const {
 }
 
 bool Component::CompareTag(std::string_view tag) const { return Tag() == tag; }
+
+void DescribeType(lang::TypeBuilder<Component>& t) { t.Named("Engine.Component"); }
 
 // The base versions mean "none": the engine drops the component from that list after this call.
 void Component::Update() { callbacks_ &= static_cast<uint8_t>(~kHasUpdate); }

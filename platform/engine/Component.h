@@ -22,6 +22,11 @@
 
 #include "platform/engine/Object.h"
 
+namespace lang {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine {
 
 class GameObject;
@@ -91,6 +96,9 @@ private:
     int lateSlot_ = -1;
     int startSlot_ = -1;
 };
+
+/// Type registry entry "Engine.Component" (see platform/lang/Type.h).
+void DescribeType(lang::TypeBuilder<Component>& t);
 
 }  // namespace engine
 

@@ -7,6 +7,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/TimeState.h"
 #include "platform/engine/World.h"
+#include "platform/engine/input/InputSystem.h"
 #include "platform/engine/null/NullHostWindow.h"
 #include "platform/engine/sdl/SdlHostWindow.h"
 #include "platform/lang/Exceptions.h"
@@ -37,11 +38,13 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
     Time::Get().Reset(lang::Clock::MonotonicSeconds());
     world_ = std::make_unique<World>();
     g_engine = this;
+    Module<InputSystem>();  // from the start, so that no window event is missed
 }
 
 Engine::~Engine() {
     Shutdown();
     world_.reset();
+    while (!modules_.empty()) modules_.pop_back();
     window_.reset();
     g_engine = nullptr;
 }
