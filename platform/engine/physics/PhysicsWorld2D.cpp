@@ -449,7 +449,14 @@ void PhysicsWorld2D::DeliverSide(const PendingEvent& event, bool firstSide) {
     Collider2D* other = (firstSide ? event.sides.second : event.sides.first).Get();
     bool enter = event.kind == EventKind::TriggerEnter || event.kind == EventKind::CollisionEnter;
     bool trigger = event.kind == EventKind::TriggerEnter || event.kind == EventKind::TriggerExit;
-    if (!self || (enter && !other)) return;
+    if (!self || event.skip[firstSide ? 0 : 1]) return;
+    if (enter && !other) {
+        // Destroyed at once by an earlier callback: nothing to tell, and no exit to follow for this side.
+        EventKind exitKind = trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
+        for (PendingEvent& later : pending_)
+            if (later.kind == exitKind && later.key == event.key) later.skip[firstSide ? 0 : 1] = true;
+        return;
+    }
 
     Collision2D collision;
     if (!trigger) {

@@ -131,6 +131,7 @@ private:
         PairKey key;
         uint64_t order = 0;
         bool beganThisBatch = false;  ///< an exit whose enter is in the same batch goes after the enters
+        bool skip[2] = {false, false};  ///< an exit not told to a side whose enter was dropped
         Collision2D collision;        ///< seen from the first collider
     };
 
