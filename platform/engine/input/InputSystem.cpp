@@ -75,27 +75,24 @@ bool InputSystem::AnyHeld() const {
            std::any_of(mouse_.begin(), mouse_.end(), [](const Switch& s) { return s.held; });
 }
 
-lang::Subscription InputSystem::AddRaycaster(IPointerRaycaster& raycaster) {
-    registry_->raycasters.push_back(&raycaster);
+// The subscription removes the last registration of `item`; it may outlive this input system.
+template <class T>
+lang::Subscription InputSystem::Register(std::vector<T*> Registry::*list, T& item) {
+    (registry_.get()->*list).push_back(&item);
     std::weak_ptr<Registry> weak = registry_;
-    return lang::Subscription([weak, p = &raycaster] {
+    return lang::Subscription([weak, list, p = &item] {
         if (auto registry = weak.lock()) {
-            auto& list = registry->raycasters;
-            if (auto it = std::find(list.begin(), list.end(), p); it != list.end()) list.erase(it);
+            auto& items = registry.get()->*list;
+            if (auto it = std::find(items.rbegin(), items.rend(), p); it != items.rend()) items.erase(std::next(it).base());
         }
     });
 }
 
-lang::Subscription InputSystem::UseCamera(IPointerCamera& camera) {
-    registry_->cameras.push_back(&camera);
-    std::weak_ptr<Registry> weak = registry_;
-    return lang::Subscription([weak, p = &camera] {
-        if (auto registry = weak.lock()) {
-            auto& list = registry->cameras;
-            if (auto it = std::find(list.rbegin(), list.rend(), p); it != list.rend()) list.erase(std::next(it).base());
-        }
-    });
+lang::Subscription InputSystem::AddRaycaster(IPointerRaycaster& raycaster) {
+    return Register(&Registry::raycasters, raycaster);
 }
+
+lang::Subscription InputSystem::UseCamera(IPointerCamera& camera) { return Register(&Registry::cameras, camera); }
 
 const IPointerCamera& InputSystem::Camera() const {
     return registry_->cameras.empty() ? static_cast<const IPointerCamera&>(defaultCamera_) : *registry_->cameras.back();

@@ -65,6 +65,8 @@ private:
     };
     enum class PressTarget { None, Interface, Collider };
 
+    template <class T>
+    lang::Subscription Register(std::vector<T*> Registry::*list, T& item);
     static int Index(KeyCode key);
     void RunInputPhase();
     void Apply(const InputEvent& event);

@@ -37,6 +37,16 @@ bool Number(std::string_view word, float& out) {
     return true;
 }
 
+// "'word'", built by appending (GCC 12 warns wrongly about "'" + std::string at -O3).
+std::string Quoted(std::string_view word) {
+    std::string q;
+    q.reserve(word.size() + 2);
+    q += '\'';
+    q += word;
+    q += '\'';
+    return q;
+}
+
 InputScriptResult Parse(std::string_view script, std::vector<TimedEvent>& out) {
     int lineNumber = 0;
     size_t start = 0;
@@ -53,33 +63,33 @@ InputScriptResult Parse(std::string_view script, std::vector<TimedEvent>& out) {
         double at = 0.0;
         if (w[0].find(',') != std::string_view::npos || !lang::NumberText::TryParse(w[0], at) || !std::isfinite(at) ||
             at < 0.0)
-            return fail("'" + std::string(w[0]) + "' is not a time in seconds");
+            return fail(Quoted(w[0]) + " is not a time in seconds");
         if (w.size() < 2) return fail("an action must follow the time");
         std::string_view verb = w[1];
         TimedEvent e;
         e.at = at;
         if (verb == "mouse-down" || verb == "mouse-move" || verb == "mouse-up") {
             if (w.size() != 4 || !Number(w[2], e.event.position.x) || !Number(w[3], e.event.position.y))
-                return fail("'" + std::string(verb) + "' takes the screen x and y");
+                return fail(Quoted(verb) + " takes the screen x and y");
             e.event.type = verb == "mouse-down" ? InputEventType::MouseDown
                            : verb == "mouse-up" ? InputEventType::MouseUp
                                                 : InputEventType::MouseMove;
         } else if (verb == "touch-begin" || verb == "touch-move" || verb == "touch-end") {
             if (w.size() != 5 || !lang::NumberText::TryParse(w[2], e.event.id) || !Number(w[3], e.event.position.x) ||
                 !Number(w[4], e.event.position.y))
-                return fail("'" + std::string(verb) + "' takes the finger id and the screen x and y");
+                return fail(Quoted(verb) + " takes the finger id and the screen x and y");
             e.event.type = verb == "touch-begin" ? InputEventType::TouchBegin
                            : verb == "touch-end" ? InputEventType::TouchEnd
                                                  : InputEventType::TouchMove;
         } else if (verb == "key-down" || verb == "key-up") {
-            if (w.size() != 3) return fail("'" + std::string(verb) + "' takes a key name");
+            if (w.size() != 3) return fail(Quoted(verb) + " takes a key name");
             auto value = lang::TypeOf<KeyCode>().Enum()->ValueOf(w[2]);
             if (!value || *value == static_cast<int64_t>(KeyCode::None))
-                return fail("'" + std::string(w[2]) + "' is not a key name");
+                return fail(Quoted(w[2]) + " is not a key name");
             e.event.type = verb == "key-down" ? InputEventType::KeyDown : InputEventType::KeyUp;
             e.event.key = static_cast<KeyCode>(*value);
         } else {
-            return fail("unknown action '" + std::string(verb) + "'");
+            return fail("unknown action " + Quoted(verb));
         }
         out.push_back(e);
     }

@@ -22,11 +22,6 @@
 
 class b2Fixture;
 
-namespace lang {
-template <class T>
-class TypeBuilder;
-}
-
 namespace engine {
 
 class PhysicsWorld2D;

@@ -12,11 +12,6 @@ class b2Joint;
 class b2Body;
 class b2World;
 
-namespace lang {
-template <class T>
-class TypeBuilder;
-}
-
 namespace engine {
 
 class PhysicsWorld2D;

@@ -54,7 +54,7 @@ detail::Pose2D detail::ReadPose(const Transform& transform) {
 // Life
 // ================================================================================================
 
-PhysicsWorld2D::PhysicsWorld2D(Engine& engine) : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+PhysicsWorld2D::PhysicsWorld2D(Engine& engine) : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     world_->SetContactListener(this);
     world_->SetContactFilter(this);
     world_->SetDestructionListener(this);
@@ -196,9 +196,7 @@ void PhysicsWorld2D::SyncBody(detail::PhysicsBody& pb) {
 void PhysicsWorld2D::Step(float dt) {
     SyncTransforms();
     ++stepCount_;
-    stepping_ = true;
     world_->Step(dt, kVelocityIterations, kPositionIterations);
-    stepping_ = false;
     WriteBack();
     FindTriggerPairs();
     EndLapsedPairs();

@@ -156,7 +156,6 @@ private:
     void RefilterAll();
     static Collision2D DescribeContact(b2Contact& contact, bool firstIsA);
 
-    Engine& engine_;
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
     std::vector<detail::PhysicsBody*> bodies_;
@@ -172,7 +171,6 @@ private:
     std::vector<b2Fixture*> found_;  ///< query results, reused
     std::vector<PendingEvent> newEnters_;  ///< enters found in the current step, ordered before queueing
     Collider2D* rebuilding_ = nullptr;
-    bool stepping_ = false;
     lang::Subscription stepHook_;
     lang::Subscription callbackHook_;
 };

@@ -16,11 +16,6 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/physics/PhysicsBody.h"
 
-namespace lang {
-template <class T>
-class TypeBuilder;
-}
-
 namespace engine {
 
 class PhysicsWorld2D;
