@@ -2,6 +2,7 @@
 
 #include "platform/engine/input/InputSystem.h"
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -47,6 +48,8 @@ lang::Subscription Input::AddPointerRaycaster(IPointerRaycaster& raycaster) {
 lang::Subscription Input::UsePointerCamera(IPointerCamera& camera) {
     return InputSystem::Require("Input::UsePointerCamera").UseCamera(camera);
 }
+
+void Input::RegisterTypes() { lang::TypeRegistry::Register<KeyCode>(); }
 
 OrthographicPointerCamera& Input::DefaultPointerCamera() {
     return InputSystem::Require("Input::DefaultPointerCamera").DefaultCamera();

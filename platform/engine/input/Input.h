@@ -57,6 +57,9 @@ public:
     [[nodiscard]] static lang::Subscription UsePointerCamera(IPointerCamera& camera);
     /// The camera used while none is registered; its settings can be changed.
     static OrthographicPointerCamera& DefaultPointerCamera();
+
+    /// Registers KeyCode with the type registry (data names keys). The engine calls it when it is created.
+    static void RegisterTypes();
 };
 
 }  // namespace engine

@@ -3,8 +3,16 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/physics/CircleCollider2D.h"
+#include "platform/engine/physics/EdgeCollider2D.h"
+#include "platform/engine/physics/HingeJoint2D.h"
 #include "platform/engine/physics/PhysicsWorld2D.h"
+#include "platform/engine/physics/PolygonCollider2D.h"
+#include "platform/engine/physics/Rigidbody2D.h"
+#include "platform/engine/physics/SpringJoint2D.h"
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -44,6 +52,11 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask
     std::vector<Collider2D*> out;
     PhysicsWorld2D::Require("Physics2D::OverlapPointAll").OverlapPoint(point, layerMask, out);
     return out;
+}
+
+void Physics2D::RegisterTypes() {
+    lang::TypeRegistry::Register<RigidbodyType2D, ForceMode2D, Rigidbody2D, BoxCollider2D, CircleCollider2D,
+                                 PolygonCollider2D, EdgeCollider2D, SpringJoint2D, HingeJoint2D>();
 }
 
 void Physics2D::SyncTransforms() { PhysicsWorld2D::Require("Physics2D::SyncTransforms").SyncTransforms(); }

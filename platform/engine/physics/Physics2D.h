@@ -51,6 +51,10 @@ public:
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = kAllLayers);
     /// Moves bodies to their transforms now instead of at the next step.
     static void SyncTransforms();
+
+    /// Registers the physics components and enums with the type registry, so that templates find them by
+    /// name ("Engine.BoxCollider2D"). The engine calls it when it is created.
+    static void RegisterTypes();
 };
 
 }  // namespace engine
