@@ -13,8 +13,6 @@ namespace {
 constexpr const char* kCategory = "engine";
 }
 
-void DescribeType(lang::TypeBuilder<Behaviour>& t) { t.Named("Engine.Behaviour").Base<Component>(); }
-
 Behaviour::~Behaviour() = default;
 
 void Behaviour::SetEnabled(bool enabled) {
@@ -125,5 +123,7 @@ bool Behaviour::IsInvoking(const std::string& name) const {
     World* world = World::Current();
     return world && world->HasInvoke(*this, &name);
 }
+
+void DescribeType(lang::TypeBuilder<Behaviour>& t) { t.Named("Engine.Behaviour").Base<Component>(); }
 
 }  // namespace engine

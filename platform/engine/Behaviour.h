@@ -125,7 +125,7 @@ private:
     std::vector<std::weak_ptr<detail::RoutineState>> routines_;
 };
 
-/// Type registry entry "Engine.Behaviour", based on "Engine.Component".
+/// "Engine.Behaviour" in the type registry.
 void DescribeType(lang::TypeBuilder<Behaviour>& t);
 
 }  // namespace engine

@@ -23,11 +23,11 @@ const std::string& Component::Tag() const {
 
 bool Component::CompareTag(std::string_view tag) const { return Tag() == tag; }
 
-void DescribeType(lang::TypeBuilder<Component>& t) { t.Named("Engine.Component"); }
-
 // The base versions mean "none": the engine drops the component from that list after this call.
 void Component::Update() { callbacks_ &= static_cast<uint8_t>(~kHasUpdate); }
 void Component::FixedUpdate() { callbacks_ &= static_cast<uint8_t>(~kHasFixedUpdate); }
 void Component::LateUpdate() { callbacks_ &= static_cast<uint8_t>(~kHasLateUpdate); }
+
+void DescribeType(lang::TypeBuilder<Component>& t) { t.Named("Engine.Component").Base<Object>(); }
 
 }  // namespace engine

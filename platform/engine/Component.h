@@ -97,7 +97,7 @@ private:
     int startSlot_ = -1;
 };
 
-/// Type registry entry "Engine.Component" (see platform/lang/Type.h).
+/// "Engine.Component" in the type registry.
 void DescribeType(lang::TypeBuilder<Component>& t);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Time.h"
 #include "platform/engine/TimeState.h"
+#include "platform/engine/EngineModule.h"
 #include "platform/engine/World.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/InputSystem.h"
@@ -40,7 +41,7 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
     Time::Get().Reset(lang::Clock::MonotonicSeconds());
     world_ = std::make_unique<World>();
     g_engine = this;
-    Module<InputSystem>();  // from the start, so that no window event is missed
+    EngineModule<InputSystem>::Require("Engine");  // from the start, so that no window event is missed
     Physics2D::RegisterTypes();
     Input::RegisterTypes();
 }
@@ -48,7 +49,6 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
 Engine::~Engine() {
     Shutdown();
     world_.reset();
-    while (!modules_.empty()) modules_.pop_back();
     window_.reset();
     g_engine = nullptr;
 }

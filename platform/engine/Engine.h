@@ -29,9 +29,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
-#include <utility>
-#include <vector>
 
 #include "platform/engine/IHostWindow.h"
 #include "platform/engine/Screen.h"
@@ -41,12 +38,6 @@
 namespace engine {
 
 class World;
-
-/// The per-engine state of a module the loop drives (physics world, input state). See Engine::Module.
-class EngineModule {
-public:
-    virtual ~EngineModule() = default;
-};
 
 struct EngineSettings {
     /// No window; frames are driven by a manual clock.
@@ -118,11 +109,6 @@ public:
     IHostWindow& Window() { return *window_; }
     const EngineSettings& Settings() const { return settings_; }
 
-    /// This engine's T (an EngineModule made from Engine&), made on first use. Modules are freed after every
-    /// object is destroyed, the last made first, so components may use theirs until their OnDestroy.
-    template <class T>
-    T& Module();
-
 private:
     void OnWindowCloseRequested() override { Quit(); }
     void OnWindowFocusChanged(bool focused) override { SetApplicationFocus(focused); }
@@ -148,19 +134,6 @@ private:
     lang::Event<bool> focusChanged_;
     lang::Event<bool> pauseChanged_;
     lang::Event<> quitting_;
-    std::vector<std::pair<const void*, std::unique_ptr<EngineModule>>> modules_;
 };
-
-template <class T>
-T& Engine::Module() {
-    static_assert(std::is_base_of_v<EngineModule, T>, "Engine::Module<T>: T must derive from EngineModule");
-    static const char key = 0;  // one address per T
-    for (auto& [k, module] : modules_)
-        if (k == &key) return static_cast<T&>(*module);
-    auto owned = std::make_unique<T>(*this);
-    T& module = *owned;
-    modules_.emplace_back(&key, std::move(owned));
-    return module;
-}
 
 }  // namespace engine

@@ -105,7 +105,7 @@ inline bool operator==(Vector2 a, Vector2 b) {
 }
 inline bool operator!=(Vector2 a, Vector2 b) { return !(a == b); }
 
-/// Type registry entry "Engine.Vector2" with fields x, y.
+/// "Engine.Vector2" in the type registry, fields x, y.
 void DescribeType(lang::TypeBuilder<Vector2>& t);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/EngineModule.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -51,9 +52,7 @@ InputSystem::~InputSystem() = default;
 
 InputSystem& InputSystem::Require(const char* caller) {
     World::Require(caller);
-    Engine* engine = Engine::Current();
-    if (!engine) throw lang::InvalidOperationException(std::string(caller) + ": no engine is running.");
-    return engine->Module<InputSystem>();
+    return EngineModule<InputSystem>::Require(caller);
 }
 
 int InputSystem::Index(KeyCode key) {

@@ -1,6 +1,6 @@
 #pragma once
-// Private to the engine library: the input state of one engine and its input phase (the engine's OnInput
-// hook). Input.h describes what it does; Input, ScriptedInput and the desktop window reach it here.
+// Private to the engine library: the input state of one engine (an EngineModule, made with the engine) and
+// its input phase (the engine's OnInput hook). Input.h describes what it does; Input, ScriptedInput and the desktop window reach it here.
 
 #include <array>
 #include <deque>
@@ -19,12 +19,12 @@ namespace engine {
 class Collider2D;
 class IPointerRaycaster;
 
-class InputSystem final : public EngineModule {
+class InputSystem final {
 public:
     static constexpr int kMouseButtons = 3;
 
     explicit InputSystem(Engine& engine);
-    ~InputSystem() override;
+    ~InputSystem();
 
     /// The running engine's input; InvalidOperationException without one or off the main thread.
     static InputSystem& Require(const char* caller);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/EngineModule.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -15,8 +16,6 @@
 
 namespace engine {
 namespace {
-
-PhysicsWorld2D* g_physics = nullptr;
 
 Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
@@ -63,24 +62,36 @@ PhysicsWorld2D::PhysicsWorld2D(Engine& engine) : world_(std::make_unique<b2World
     std::fill(std::begin(collides_), std::end(collides_), ~0u);
     stepHook_ = engine.OnPhysicsStep().Subscribe(lang::Delegate<void(float)>(this, &PhysicsWorld2D::Step));
     callbackHook_ = engine.OnTriggerCallbacks().Subscribe(lang::Delegate<void()>(this, &PhysicsWorld2D::DeliverEvents));
-    g_physics = this;
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
-    if (g_physics == this) g_physics = nullptr;
     world_->SetContactListener(nullptr);
     world_->SetDestructionListener(nullptr);
+    for (detail::PhysicsBody* pb : bodies_) {
+        for (Collider2D* c : pb->colliders) {
+            c->fixtures_.clear();
+            c->host_ = nullptr;
+            c->world_ = nullptr;
+            c->triggerSlot_ = -1;
+        }
+        pb->colliders.clear();
+        pb->body = nullptr;
+        pb->listIndex = -1;
+        if (pb->rigidbody) pb->rigidbody->world_ = nullptr;
+    }
+    for (Joint2D* joint : joints_) {
+        joint->joint_ = nullptr;
+        joint->world_ = nullptr;
+        joint->slot_ = -1;
+    }
 }
 
 PhysicsWorld2D& PhysicsWorld2D::Require(const char* caller) {
     World::Require(caller);
-    if (g_physics) return *g_physics;
-    Engine* engine = Engine::Current();
-    if (!engine) throw lang::InvalidOperationException(std::string(caller) + ": no engine is running.");
-    return engine->Module<PhysicsWorld2D>();
+    return EngineModule<PhysicsWorld2D>::Require(caller);
 }
 
-PhysicsWorld2D* PhysicsWorld2D::Find() { return g_physics; }
+PhysicsWorld2D* PhysicsWorld2D::Find() { return EngineModule<PhysicsWorld2D>::Find(); }
 
 // ================================================================================================
 // Registration

@@ -1,5 +1,5 @@
 #pragma once
-// Private to the engine library: the Box2D world of one engine and the step the main loop drives. The
+// Private to the engine library: the Box2D world of one engine (an EngineModule) and the step the main loop drives. The
 // public types (Rigidbody2D, the colliders, the joints, Physics2D) reach it through Require().
 //
 // One Box2D world per engine, shared by every loaded scene: the game loads its scenes alone, and objects
@@ -43,8 +43,7 @@ class Rigidbody2D;
 class Transform;
 
 
-class PhysicsWorld2D final : public EngineModule,
-                             private b2ContactListener,
+class PhysicsWorld2D final : private b2ContactListener,
                              private b2ContactFilter,
                              private b2DestructionListener {
 public:
@@ -52,10 +51,12 @@ public:
     static constexpr int kPositionIterations = 3;
 
     explicit PhysicsWorld2D(Engine& engine);
+    /// Leaves every body, collider and joint still attached without its Box2D object (the engine drops its
+    /// modules before it destroys its objects).
     ~PhysicsWorld2D() override;
 
-    /// The running engine's world, made on first use. InvalidOperationException without an engine or off
-    /// the main thread; `caller` names the call in that message.
+    /// The running engine's world, made on first use (an EngineModule). InvalidOperationException without an
+    /// engine, while it shuts down, or off the main thread; `caller` names the call in that message.
     static PhysicsWorld2D& Require(const char* caller);
     /// The running engine's world if one was made, else null.
     static PhysicsWorld2D* Find();
