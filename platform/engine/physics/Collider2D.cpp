@@ -93,6 +93,7 @@ void Collider2D::Attach() {
     }
     serial_ = world_->NextColliderSerial();
     layer_ = GetGameObject()->Layer();
+    parent_ = GetTransform()->Parent();
     host_->colliders.push_back(this);
     BuildFixtures();
     if (isTrigger_) world_->AddTrigger(*this);
@@ -171,6 +172,15 @@ void Collider2D::Rebuild() {
 
 void Collider2D::Sync() {
     if (!host_) return;
+    if (GetTransform()->Parent() != parent_) {
+        parent_ = GetTransform()->Parent();
+        Rigidbody2D* rb = FindRigidbody();
+        if ((rb ? &rb->Host() : &ownBody_) != host_) {
+            Detach();
+            Attach();
+            return;
+        }
+    }
     int layer = GetGameObject()->Layer();
     if (layer != layer_) {
         layer_ = layer;

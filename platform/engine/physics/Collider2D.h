@@ -4,7 +4,8 @@
 //
 // Its body: the nearest Rigidbody2D on its object or a parent; without one, the collider makes a static body
 // of its own that follows its object's transform (move it freely: it is cheap). A collider on a child of its
-// body's object sits where the child is on that body, and follows when the child moves.
+// body's object sits where the child is on that body, and follows when the child moves; moved under another
+// parent, it goes to the body it now belongs to at the next step.
 //
 // A collider touches others while it is enabled and its object is active; disabling, deactivating or
 // destroying it ends its contacts (their exits reach the other side). Changing its shape, size, offset,
@@ -73,7 +74,8 @@ private:
     void Detach();
     void BuildFixtures();
     void DestroyFixtures();
-    /// Called before each step: rebuilds or refilters when the object's scale, layer or place changed.
+    /// Called before each step: moves to another body after a change of parent, rebuilds or refilters when
+    /// the object's scale, layer or place changed.
     void Sync();
     /// The transform's place on the body, and the scale, the fixtures were built for.
     void CurrentFrame(detail::Pose2D& place, Vector2& scale) const;
@@ -87,6 +89,7 @@ private:
     uint64_t serial_ = 0;                  ///< order of attachment; older colliders come first in events
     int layer_ = 0;
     int triggerSlot_ = -1;
+    Transform* parent_ = nullptr;          ///< its transform's parent when attached; a new one may mean a new body
     detail::Pose2D builtPlace_;
     Vector2 builtScale_;
 };

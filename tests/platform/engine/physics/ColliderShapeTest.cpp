@@ -214,6 +214,31 @@ TEST_F(PhysicsScene, ChildColliderFollowsItsPlaceOnTheBody) {
     EXPECT_FALSE(box->OverlapPoint({2.02f, 0.0f}));
 }
 
+// Moved under another body's object, a collider rides on that body from the next step; taken out to the
+// scene root, it stays where it is on a body of its own.
+TEST_F(PhysicsScene, ReparentedColliderChangesBody) {
+    GameObject* left = Make("Left", {-3.0f, 0.0f});
+    auto* leftBody = Body(left, RigidbodyType2D::Kinematic);
+    GameObject* right = Make("Right", {3.0f, 0.0f});
+    auto* rightBody = Body(right, RigidbodyType2D::Kinematic);
+    GameObject* flag = Make("Flag", {-3.0f, 1.0f});
+    flag->GetTransform()->SetParent(left->GetTransform());
+    auto* box = Box(flag, {0.5f, 0.5f});
+    EXPECT_EQ(box->AttachedRigidbody(), leftBody);
+    flag->GetTransform()->SetParent(right->GetTransform(), false);  // local (0, 1): above Right now
+    Step();
+    EXPECT_EQ(box->AttachedRigidbody(), rightBody);
+    rightBody->SetVelocity({0.0f, 1.0f});
+    Step(50);
+    EXPECT_TRUE(box->OverlapPoint({3.0f, 2.0f}));
+    flag->GetTransform()->SetParent(nullptr);
+    Step();
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+    Step(10);
+    EXPECT_TRUE(box->OverlapPoint(PositionOf(flag)));
+    EXPECT_NEAR(PositionOf(flag).y, 2.02f, 0.03f);  // no longer carried up
+}
+
 // A disabled collider touches nothing; enabled again, it does.
 TEST_F(PhysicsScene, DisabledColliderIsGone) {
     GameObject* g = Make("Pad", {0.0f, 0.0f});
