@@ -6,7 +6,11 @@
 
 #include "platform/engine/Time.h"
 #include "platform/engine/TimeState.h"
+#include "platform/engine/EngineModule.h"
 #include "platform/engine/World.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/input/InputSystem.h"
+#include "platform/engine/physics/Physics2D.h"
 #include "platform/engine/null/NullHostWindow.h"
 #include "platform/engine/sdl/SdlHostWindow.h"
 #include "platform/lang/Exceptions.h"
@@ -38,6 +42,9 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
     Time::Get().Reset(lang::Clock::MonotonicSeconds());
     world_ = std::make_unique<World>();
     g_engine = this;
+    EngineModule<InputSystem>::Require("Engine");  // from the start, so that no window event is missed
+    Physics2D::RegisterTypes();
+    Input::RegisterTypes();
 }
 
 Engine::~Engine() {
