@@ -6,6 +6,7 @@
 #include "platform/engine/RoutineRunner.h"
 #include "platform/engine/World.h"
 #include "platform/lang/Log.h"
+#include "platform/lang/Type.h"
 
 namespace engine {
 namespace {
@@ -122,5 +123,7 @@ bool Behaviour::IsInvoking(const std::string& name) const {
     World* world = World::Current();
     return world && world->HasInvoke(*this, &name);
 }
+
+void DescribeType(lang::TypeBuilder<Behaviour>& t) { t.Named("Engine.Behaviour").Base<Component>(); }
 
 }  // namespace engine

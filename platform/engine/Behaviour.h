@@ -125,4 +125,7 @@ private:
     std::vector<std::weak_ptr<detail::RoutineState>> routines_;
 };
 
+/// "Engine.Behaviour", base Engine.Component.
+void DescribeType(lang::TypeBuilder<Behaviour>& t);
+
 }  // namespace engine

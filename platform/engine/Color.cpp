@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Color32.h"
+#include "platform/lang/Type.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,10 @@ Color32::Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)
 Color32 Color32::Lerp(const Color32& x, const Color32& y, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return {LerpByte(x.r, y.r, t), LerpByte(x.g, y.g, t), LerpByte(x.b, y.b, t), LerpByte(x.a, y.a, t)};
+}
+
+void DescribeType(lang::TypeBuilder<Color>& t) {
+    t.Named("Engine.Color").Field("r", &Color::r).Field("g", &Color::g).Field("b", &Color::b).Field("a", &Color::a);
 }
 
 }  // namespace engine

@@ -1,6 +1,11 @@
 #pragma once
 // A colour of four floats, each nominally 0..1. == compares within 1e-5 per channel set, as the engine does.
 
+namespace lang {
+template <class T>
+class TypeBuilder;
+}  // namespace lang
+
 namespace engine {
 
 struct Color32;
@@ -58,5 +63,8 @@ inline constexpr Color operator*(float s, const Color& x) { return {x.r * s, x.g
 inline constexpr Color operator/(const Color& x, float s) { return {x.r / s, x.g / s, x.b / s, x.a / s}; }
 bool operator==(const Color& x, const Color& y);
 inline bool operator!=(const Color& x, const Color& y) { return !(x == y); }
+
+/// "Engine.Color": r, g, b, a.
+void DescribeType(lang::TypeBuilder<Color>& t);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/engine/Component.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/lang/Type.h"
 
 namespace engine {
 
@@ -26,5 +27,7 @@ bool Component::CompareTag(std::string_view tag) const { return Tag() == tag; }
 void Component::Update() { callbacks_ &= static_cast<uint8_t>(~kHasUpdate); }
 void Component::FixedUpdate() { callbacks_ &= static_cast<uint8_t>(~kHasFixedUpdate); }
 void Component::LateUpdate() { callbacks_ &= static_cast<uint8_t>(~kHasLateUpdate); }
+
+void DescribeType(lang::TypeBuilder<Component>& t) { t.Named("Engine.Component").Base<Object>(); }
 
 }  // namespace engine

@@ -92,6 +92,9 @@ private:
     int startSlot_ = -1;
 };
 
+/// "Engine.Component", base Engine.Object.
+void DescribeType(lang::TypeBuilder<Component>& t);
+
 }  // namespace engine
 
 #include "platform/engine/GameObject.h"

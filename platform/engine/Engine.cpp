@@ -1,6 +1,8 @@
 #include "platform/engine/Engine.h"
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <cmath>
 #include <thread>
 
@@ -8,6 +10,7 @@
 #include "platform/engine/TimeState.h"
 #include "platform/engine/World.h"
 #include "platform/engine/null/NullHostWindow.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/sdl/SdlHostWindow.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
@@ -34,6 +37,7 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
     }
     if (settings_.headless) window_ = std::make_unique<NullHostWindow>();
     else window_ = std::make_unique<SdlHostWindow>();
+    render_ = std::make_unique<RenderSystem>(settings_.render, settings_.headless, settings_.assetsPath);
     Time::Get().Reset(lang::Clock::MonotonicSeconds());
     world_ = std::make_unique<World>();
     g_engine = this;
@@ -42,6 +46,7 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
 Engine::~Engine() {
     Shutdown();
     world_.reset();
+    render_.reset();
     window_.reset();
     g_engine = nullptr;
 }
@@ -56,6 +61,7 @@ bool Engine::Open() {
     w.width = static_cast<int>(std::lround(static_cast<double>(settings_.windowHeight) * settings_.screen.width /
                                            settings_.screen.height));
     opened_ = window_->Open(w);
+    if (opened_) render_->AttachWindow(*window_);
     return opened_;
 }
 
@@ -121,6 +127,11 @@ void Engine::RunFrame() {
     world.Routines().RunPass();
     world.RunLateUpdatePass();
     RaiseHook(draw_, "The draw hook");
+    try {
+        render_->Render();
+    } catch (...) {
+        World::ReportFailure(nullptr, "Drawing the frame", std::current_exception());
+    }
     world.Routines().RunEndOfFramePass();
     world.EndFrame();
 }
@@ -131,6 +142,7 @@ void Engine::Shutdown() {
     world_->BroadcastApplicationQuit();
     RaiseHook(quitting_, "A Quitting handler");
     world_->DestroyEverything();
+    render_->ReleaseBackend();  // its device textures belong to the window's renderer
     window_->Close();
 }
 
@@ -146,6 +158,14 @@ void Engine::SetApplicationPause(bool paused) {
     paused_ = paused;
     world_->BroadcastApplicationPause(paused);
     RaiseHook(pauseChanged_, "A PauseChanged handler", paused);
+}
+
+void Engine::OnWindowScreenshotRequested() {
+    char name[48];
+    std::snprintf(name, sizeof name, "screenshot-%06d.png", Time::FrameCount());
+    std::filesystem::path dir = settings_.dataPath.empty() ? std::filesystem::path(".")
+                                                           : std::filesystem::path(settings_.dataPath) / "screenshots";
+    render_->SaveScreenshot(dir / name);
 }
 
 }  // namespace engine

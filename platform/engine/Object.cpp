@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/engine/World.h"
+#include "platform/lang/Type.h"
 
 namespace engine {
 namespace {
@@ -35,5 +36,7 @@ void Object::DontDestroyOnLoad(Object* object) {
         if (auto* c = dynamic_cast<Component*>(object)) g = c->GetGameObject();
     if (g) world.DontDestroyOnLoad(*g);
 }
+
+void DescribeType(lang::TypeBuilder<Object>& t) { t.Named("Engine.Object"); }
 
 }  // namespace engine

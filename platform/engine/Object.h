@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+namespace lang {
+template <class T>
+class TypeBuilder;
+}  // namespace lang
+
 namespace engine {
 
 class Object;
@@ -87,5 +92,8 @@ private:
     HideFlags hideFlags_ = HideFlags::None;
     bool destroyPending_ = false;
 };
+
+/// "Engine.Object", for the type registry.
+void DescribeType(lang::TypeBuilder<Object>& t);
 
 }  // namespace engine

@@ -3,6 +3,11 @@
 
 #include <cmath>
 
+namespace lang {
+template <class T>
+class TypeBuilder;
+}  // namespace lang
+
 namespace engine {
 
 struct Vector3;
@@ -99,6 +104,9 @@ inline bool operator==(Vector2 a, Vector2 b) {
     return dx * dx + dy * dy < 1e-10f;
 }
 inline bool operator!=(Vector2 a, Vector2 b) { return !(a == b); }
+
+/// "Engine.Vector2": x, y.
+void DescribeType(lang::TypeBuilder<Vector2>& t);
 
 }  // namespace engine
 

@@ -3,6 +3,11 @@
 
 #include <cmath>
 
+namespace lang {
+template <class T>
+class TypeBuilder;
+}  // namespace lang
+
 namespace engine {
 
 struct Vector2;
@@ -111,6 +116,9 @@ inline bool operator==(const Vector3& a, const Vector3& b) {
     return dx * dx + dy * dy + dz * dz < 1e-10f;
 }
 inline bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
+
+/// "Engine.Vector3": x, y, z.
+void DescribeType(lang::TypeBuilder<Vector3>& t);
 
 }  // namespace engine
 
