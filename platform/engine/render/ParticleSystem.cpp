@@ -138,11 +138,14 @@ void ParticleSystem::Update() {
     }
     Matrix4x4 m = GetTransform()->LocalToWorldMatrix();
     float duration = std::max(main_.duration, kShortestCycle);
+    // Whole steps to the cycle's end, so float rounding can never leave a remainder that does not move.
     while (left > 0.0f) {
-        float to = std::min(cycleTime_ + left, duration);
+        float room = duration - cycleTime_;
+        bool inside = left < room;
+        float to = inside ? cycleTime_ + left : duration;
         EmitBetween(cycleTime_, to, m);
-        left -= to - cycleTime_;
         cycleTime_ = to;
+        left = inside ? 0.0f : left - room;
         if (cycleTime_ >= duration) {
             if (!main_.looping) {
                 emitting_ = false;

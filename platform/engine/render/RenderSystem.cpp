@@ -10,13 +10,21 @@
 #include "platform/engine/null/NullRenderBackend.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/IDrawSource.h"
+#include "platform/engine/render/LineRenderer.h"
+#include "platform/engine/render/MeshFilter.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/SortingLayer.h"
 #include "platform/engine/render/SpriteMask.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Sprites.h"
+#include "platform/engine/render/TextMesh.h"
+#include "platform/engine/render/TrailRenderer.h"
 #include "platform/engine/sdl/SdlRenderBackend.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
+#include "platform/lang/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -43,6 +51,7 @@ void GuardSource(F&& draw) {
 RenderSystem::RenderSystem(const RenderSettings& settings, bool headless, std::string assetsRoot)
     : settings_(settings) {
     if (g_current) throw lang::InvalidOperationException("RenderSystem: one exists already.");
+    RegisterTypes();
     SortingLayer::Configure(settings_.sortingLayers);
     Font::SetDefaultPath(settings_.fontPath);
     Sprites::SetAssetsRoot(std::move(assetsRoot));
@@ -59,6 +68,11 @@ RenderSystem::~RenderSystem() {
 }
 
 RenderSystem* RenderSystem::Current() { return g_current; }
+
+void RenderSystem::RegisterTypes() {
+    lang::TypeRegistry::Register<Camera, Renderer, SpriteRenderer, SpriteMask, LineRenderer, TrailRenderer, MeshFilter,
+                                 MeshRenderer, ParticleSystem, TextMesh, Material, Sprite, Texture2D, Mesh>();
+}
 
 void RenderSystem::AttachWindow(IHostWindow& window) {
     if (auto b = window.CreateRenderBackend()) backend_ = std::move(b);

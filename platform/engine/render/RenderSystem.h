@@ -36,6 +36,9 @@ public:
 
     /// The engine's render system, or null.
     static RenderSystem* Current();
+    /// Registers the drawing components and their records with the type registry, so templates find them
+    /// by name (the constructor calls it).
+    static void RegisterTypes();
 
     /// Draws into the opened window from now on (when it offers a backend).
     void AttachWindow(IHostWindow& window);

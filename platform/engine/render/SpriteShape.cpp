@@ -32,7 +32,8 @@ float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
 float SpriteShape::SignedDistance(Vector2 p) const {
     float cx = static_cast<float>(width) * 0.5f, cy = static_cast<float>(height) * 0.5f;
     switch (kind) {
-        case SpriteShapeKind::Circle: return Length(p.x - cx, p.y - cy) - std::min(cx, cy);
+        // A pixel of room inside the image for the smooth edge.
+        case SpriteShapeKind::Circle: return Length(p.x - cx, p.y - cy) - std::max(std::min(cx, cy) - 1.0f, 0.5f);
         case SpriteShapeKind::Box: return RoundedBoxDistance(p.x - cx, p.y - cy, cx, cy, 0.0f);
         case SpriteShapeKind::RoundedBox:
             return RoundedBoxDistance(p.x - cx, p.y - cy, cx, cy, std::min(radius, std::min(cx, cy)));

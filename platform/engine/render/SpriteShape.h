@@ -1,8 +1,9 @@
 #pragma once
 // A sprite drawn by the program instead of an artist: a circle, box, rounded box or polygon with a fill
 // and an outline, rasterised once into a texture with smooth (anti-aliased) edges. The shape fills its
-// image: a box covers it, a circle has the diameter of the shorter side, a polygon's points are pixels of
-// the image (bottom-left origin). The outline lies inside the shape's edge.
+// image: a box covers it, a circle has the diameter of the shorter side less two pixels (room for its smooth
+// edge), a polygon's points are pixels of the image (bottom-left origin). The outline lies inside the
+// shape's edge.
 
 #include <memory>
 #include <optional>

@@ -99,12 +99,13 @@ bool ReadVector(const Json& doc, const char* key, float* out, size_t count, std:
 }
 
 bool ParseShape(const Json& doc, SpriteShape& shape, std::string& error) {
-    const Json& kind = doc["shape"];
-    if (!kind.is_string()) {
+    // find, not [], throughout: [] on a const document is undefined for a missing key.
+    auto kindIt = doc.find("shape");
+    if (kindIt == doc.end() || !kindIt->is_string()) {
         error = "\"shape\" must be one of circle, box, roundedBox, polygon";
         return false;
     }
-    const std::string& k = kind.get_ref<const std::string&>();
+    const std::string& k = kindIt->get_ref<const std::string&>();
     if (k == "circle") shape.kind = SpriteShapeKind::Circle;
     else if (k == "box") shape.kind = SpriteShapeKind::Box;
     else if (k == "roundedBox") shape.kind = SpriteShapeKind::RoundedBox;
@@ -128,12 +129,12 @@ bool ParseShape(const Json& doc, SpriteShape& shape, std::string& error) {
     shape.height = static_cast<int>(height);
     if (shape.kind == SpriteShapeKind::RoundedBox && !ReadNumber(doc, "radius", shape.radius, error)) return false;
     if (shape.kind == SpriteShapeKind::Polygon) {
-        const Json& pts = doc["points"];
-        if (!pts.is_array()) {
+        auto pts = doc.find("points");
+        if (pts == doc.end() || !pts->is_array()) {
             error = "a polygon needs \"points\": [[x, y], ...]";
             return false;
         }
-        for (const Json& p : pts) {
+        for (const Json& p : *pts) {
             if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
                 error = "each polygon point is [x, y]";
                 return false;

@@ -29,8 +29,11 @@ void TrailRenderer::LateUpdate() {
     Expire(now);
     if (!emitting_) return;
     Vector3 here = GetTransform()->Position();
-    if (points_.empty() || Vector3::Distance(points_.back().position, here) >= minVertexDistance_)
+    if (!hasLast_ || Vector3::Distance(last_, here) >= minVertexDistance_) {
         points_.push_back({here, now});
+        last_ = here;
+        hasLast_ = true;
+    }
 }
 
 Bounds TrailRenderer::GetBounds() const {

@@ -1,6 +1,6 @@
 #pragma once
-// A ribbon behind a moving object: after each frame's LateUpdate it keeps its object's world position
-// whenever that has moved minVertexDistance from the last kept point, and forgets points older than
+// A ribbon behind a moving object: in each frame's LateUpdate it keeps its object's world position
+// whenever that has moved minVertexDistance from the last point it kept, and forgets points older than
 // `time` seconds of game time. The ribbon runs from the object (t = 0) to the oldest point (t = 1), by
 // age; width follows the width curve times widthMultiplier and colour the gradient at t. Clear() forgets
 // every point; while `emitting` is off no points are added (the old ones still age out).
@@ -33,8 +33,11 @@ public:
     const Gradient& ColorGradient() const { return colorGradient_; }
     void SetColorGradient(Gradient g) { colorGradient_ = std::move(g); }
 
-    /// Forgets every point.
-    void Clear() { points_.clear(); }
+    /// Forgets every point; the next LateUpdate starts a new trail wherever the object is.
+    void Clear() {
+        points_.clear();
+        hasLast_ = false;
+    }
     /// Points kept now (the object's own position not counted).
     int PositionCount() const { return static_cast<int>(points_.size()); }
     /// Throws ArgumentOutOfRangeException for an index outside the points; 0 is the oldest.
@@ -61,6 +64,8 @@ private:
     float widthMultiplier_ = 1.0f;
     Gradient colorGradient_;
     std::vector<Point> points_;  ///< oldest first
+    Vector3 last_;               ///< the last point kept (it may have aged out since)
+    bool hasLast_ = false;
 };
 
 /// "Engine.TrailRenderer": time, minVertexDistance, emitting, widthCurve, widthMultiplier, colorGradient.

@@ -43,12 +43,15 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Renderer* rend
     if (!renderer) return nullptr;
     std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
     b->renderer_ = renderer;
+    SDL_RendererInfo info;
+    b->software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return b;
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen() {
     std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
     b->offscreen_ = true;
+    b->software_ = true;
     return b;
 }
 
@@ -84,16 +87,31 @@ bool SdlRenderBackend::EnsureSurface(int width, int height) {
 SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<const Texture2D>& texture) {
     if (!texture) return nullptr;
     auto it = textures_.find(texture->Id());
+    int pad = software_ ? 1 : 0;
     if (it == textures_.end()) {
         SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           texture->Width(), texture->Height());
+                                           texture->Width() + pad, texture->Height() + pad);
         if (!t) return nullptr;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         it = textures_.emplace(texture->Id(), Cached{texture, t, 0}).first;
     }
     Cached& c = it->second;
     if (c.version != texture->Version()) {
-        SDL_UpdateTexture(c.texture, nullptr, texture->TopDownPixels().data(), texture->Width() * 4);
+        const int w = texture->Width(), h = texture->Height();
+        const auto& pixels = texture->TopDownPixels();
+        if (pad) {
+            // Rows top down; the bottom row (the image's row 0) and the right column are doubled.
+            padded_.resize(static_cast<size_t>(w + 1) * static_cast<size_t>(h + 1));
+            for (int y = 0; y <= h; ++y) {
+                const Color32* src = &pixels[static_cast<size_t>(std::min(y, h - 1)) * static_cast<size_t>(w)];
+                Color32* dst = &padded_[static_cast<size_t>(y) * static_cast<size_t>(w + 1)];
+                std::copy(src, src + w, dst);
+                dst[w] = src[w - 1];
+            }
+            SDL_UpdateTexture(c.texture, nullptr, padded_.data(), (w + 1) * 4);
+        } else {
+            SDL_UpdateTexture(c.texture, nullptr, pixels.data(), w * 4);
+        }
         SDL_SetTextureScaleMode(c.texture, texture->GetFilterMode() == FilterMode::Point ? SDL_ScaleModeNearest
                                                                                          : SDL_ScaleModeLinear);
         c.version = texture->Version();
@@ -162,9 +180,12 @@ void SdlRenderBackend::Draw(const RenderFrame& frame) {
             for (uint32_t i = 0; i < item.vertexCount; ++i) {
                 const DrawVertex& v = vertices[item.firstVertex + i];
                 Vector2 s = pass.ToScreen(v.position);
+                // SDL refuses a whole call over one coordinate outside 0..1 (NaN included).
+                float u = v.uv.x > 0.0f ? std::min(v.uv.x, 1.0f) : 0.0f;
+                float t = 1.0f - (v.uv.y > 0.0f ? std::min(v.uv.y, 1.0f) : 0.0f);
                 vertexScratch_.push_back(SDL_Vertex{{s.x, static_cast<float>(frame.height) - s.y},
                                                     {v.color.r, v.color.g, v.color.b, v.color.a},
-                                                    {v.uv.x, 1.0f - v.uv.y}});
+                                                    {u, t}});
             }
             for (uint32_t i = 0; i < item.indexCount; ++i)
                 indexScratch_.push_back(base + static_cast<int>(indices[item.firstIndex + i]));

@@ -6,7 +6,11 @@
 //          and alpha blending, item clip rectangles, point and bilinear filtering; consecutive items with
 //          one texture and clip go to the device in one call; textures are uploaded on first use and after
 //          a change, and freed once nothing holds them
-//   leaves out: texture coordinates outside 0..1 (clamped, not repeated), other blend modes
+//   leaves out: texture coordinates outside 0..1 (each vertex's are clamped; nothing repeats), other blend
+//          modes
+// SDL's software renderer spreads texture coordinates 0..1 over (size - 1) texels, so the last column and
+// row would show only at the very edge; for it, textures are uploaded with their last column and row
+// doubled, which makes them sample as on a graphics card.
 
 #include <cstdint>
 #include <memory>
@@ -55,6 +59,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  ///< offscreen only
     bool offscreen_ = false;
+    bool software_ = false;  ///< pad textures (see the top)
+    std::vector<Color32> padded_;  ///< scratch for padded uploads
     bool drawn_ = false;
     int logicalWidth_ = 0;
     int logicalHeight_ = 0;
