@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "platform/lang/Log.h"
@@ -35,6 +36,65 @@ void FillRect(SDL_Renderer* r, const SDL_Rect& rect, const Color& c) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, b.r, b.g, b.b, b.a);
     SDL_RenderFillRect(r, &rect);
+}
+
+
+// An item that is one screen-aligned rectangle of one colour, its texture coordinates aligned with it.
+struct AxisQuad {
+    float x0, y0, x1, y1;  ///< screen pixels, bottom-left origin, as the corners run (x1 < x0 when mirrored)
+    float u0, v0, u1, v1;
+    Color32 color;
+};
+
+bool Same(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+bool IsAxisQuad(const DrawItem& item, std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
+                const DrawPass& pass, AxisQuad& q) {
+    if (item.vertexCount != 4 || item.indexCount != 6) return false;
+    static constexpr uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i)
+        if (indices[item.firstIndex + static_cast<uint32_t>(i)] != kQuad[i]) return false;
+    const DrawVertex* v = &vertices[item.firstVertex];
+    if (!(v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color)) return false;
+    Vector2 s[4];
+    for (int i = 0; i < 4; ++i) s[i] = pass.ToScreen(v[i].position);
+    // Corners bottom-left, bottom-right, top-right, top-left (or mirrored), with the coordinates alike.
+    if (!Same(s[0].y, s[1].y) || !Same(s[2].y, s[3].y) || !Same(s[0].x, s[3].x) || !Same(s[1].x, s[2].x)) return false;
+    if (!Same(v[0].uv.y, v[1].uv.y) || !Same(v[2].uv.y, v[3].uv.y) || !Same(v[0].uv.x, v[3].uv.x) ||
+        !Same(v[1].uv.x, v[2].uv.x))
+        return false;
+    for (int i = 0; i < 4; ++i)
+        if (!(v[i].uv.x >= 0.0f && v[i].uv.x <= 1.0f && v[i].uv.y >= 0.0f && v[i].uv.y <= 1.0f)) return false;
+    q = {s[0].x, s[0].y, s[2].x, s[2].y, v[0].uv.x, v[0].uv.y, v[2].uv.x, v[2].uv.y, v[0].color};
+    return true;
+}
+
+void DrawAxisQuad(SDL_Renderer* renderer, const AxisQuad& q, const Texture2D* texture, SDL_Texture* device,
+                  int frameHeight) {
+    SDL_FRect dst{std::min(q.x0, q.x1), static_cast<float>(frameHeight) - std::max(q.y0, q.y1), std::fabs(q.x1 - q.x0),
+                  std::fabs(q.y1 - q.y0)};
+    if (!device) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, q.color.r, q.color.g, q.color.b, q.color.a);
+        SDL_RenderFillRectF(renderer, &dst);
+        return;
+    }
+    float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
+    // Texture rows run top down on the device.
+    SDL_Rect src{static_cast<int>(std::lround(std::min(q.u0, q.u1) * w)),
+                 static_cast<int>(std::lround((1.0f - std::max(q.v0, q.v1)) * h)),
+                 static_cast<int>(std::lround(std::fabs(q.u1 - q.u0) * w)),
+                 static_cast<int>(std::lround(std::fabs(q.v1 - q.v0) * h))};
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0.0f || dst.h <= 0.0f) return;
+    int flip = SDL_FLIP_NONE;
+    if ((q.x1 < q.x0) != (q.u1 < q.u0)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((q.y1 < q.y0) != (q.v1 < q.v0)) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(device, q.color.r, q.color.g, q.color.b);
+    SDL_SetTextureAlphaMod(device, q.color.a);
+    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, device, &src, &dst);
+    else SDL_RenderCopyExF(renderer, device, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(device, 255, 255, 255);
+    SDL_SetTextureAlphaMod(device, 255);
 }
 
 }  // namespace
@@ -139,7 +199,12 @@ void SdlRenderBackend::Draw(const RenderFrame& frame) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Rect whole{0, 0, frame.width, frame.height};
-    FillRect(renderer_, whole, frame.background);
+    // The screen's background shows only where the first pass does not clear the whole screen.
+    auto passes = frame.Passes();
+    bool covered = !passes.empty() && passes[0].clearColor && passes[0].viewport.XMin() <= 0.0f &&
+                   passes[0].viewport.YMin() <= 0.0f && passes[0].viewport.XMax() >= static_cast<float>(frame.width) &&
+                   passes[0].viewport.YMax() >= static_cast<float>(frame.height);
+    if (!covered) FillRect(renderer_, whole, frame.background);
 
     for (const DrawPass& pass : frame.Passes()) {
         Rect viewport = Intersect(pass.viewport, Rect(0.0f, 0.0f, static_cast<float>(frame.width),
@@ -154,10 +219,16 @@ void SdlRenderBackend::Draw(const RenderFrame& frame) {
         const Texture2D* batchTexture = nullptr;
         SDL_Texture* batchDevice = nullptr;
         Rect batchClip;
+        Rect setClip(-1.0f, -1.0f, 0.0f, 0.0f);
+        auto useClip = [&](const Rect& clip) {
+            if (clip == setClip) return;
+            SDL_Rect r = ToSdlRect(clip, frame.height);
+            SDL_RenderSetClipRect(renderer_, &r);
+            setClip = clip;
+        };
         auto flush = [&]() {
             if (indexScratch_.empty()) return;
-            SDL_Rect clip = ToSdlRect(batchClip, frame.height);
-            SDL_RenderSetClipRect(renderer_, &clip);
+            useClip(batchClip);
             SDL_RenderGeometry(renderer_, batchDevice, vertexScratch_.data(), static_cast<int>(vertexScratch_.size()),
                                indexScratch_.data(), static_cast<int>(indexScratch_.size()));
             vertexScratch_.clear();
@@ -166,6 +237,15 @@ void SdlRenderBackend::Draw(const RenderFrame& frame) {
         for (const DrawItem& item : pass.list.Items()) {
             Rect clip = item.clip ? Intersect(*item.clip, viewport) : viewport;
             if (clip.width <= 0.0f || clip.height <= 0.0f) continue;
+            if (AxisQuad quad; IsAxisQuad(item, vertices, indices, pass, quad)) {
+                // Sprites and text runs: a rectangle copy is far cheaper than two triangles.
+                SDL_Texture* device = item.texture ? TextureFor(item.texture) : nullptr;
+                if (item.texture && !device) continue;
+                flush();
+                useClip(clip);
+                DrawAxisQuad(renderer_, quad, item.texture.get(), device, frame.height);
+                continue;
+            }
             if (item.texture.get() != batchTexture || !(clip == batchClip)) {
                 flush();
                 batchTexture = item.texture.get();
