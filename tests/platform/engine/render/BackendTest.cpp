@@ -183,10 +183,25 @@ TEST(SdlWindow, TheEngineDrawsThePhoneScreenIntoTheWindow) {
     auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
     camera->GetTransform()->SetPosition({0, 0, -10});
     camera->SetOrthographicSize(10);
+    camera->SetBackgroundColor(Color(kBackdrop));
     auto* s = GameObject::Create("S")->AddComponent<SpriteRenderer>();
     s->SetSprite(RenderFixture::Solid(kRed));
+    // A square window: the 1 x 2 phone screen fills its height, centred, with bars either side.
+    auto& window = dynamic_cast<SdlHostWindow&>(engine.Window());
+    SDL_SetWindowSize(window.NativeWindow(), 400, 400);
     engine.RunFrame();
-    engine.Window().Present();
+    engine.Window().Present();  // shows the frame and clears for the next with the bars' colour
+    engine.RunFrame();
+    SDL_RenderSetLogicalSize(window.NativeRenderer(), 0, 0);  // read the window's own pixels
+    auto windowPixel = [&](int x, int y) {
+        uint8_t p[4];
+        SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(window.NativeRenderer(), &r, SDL_PIXELFORMAT_RGBA32, p, 4);
+        return Color32(p[0], p[1], p[2], p[3]);
+    };
+    EXPECT_TRUE(Near(windowPixel(200, 200), kRed));        // the sprite in the middle
+    EXPECT_TRUE(Near(windowPixel(120, 20), kBackdrop, 8)); // the camera's clear inside the phone screen
+    EXPECT_TRUE(Near(windowPixel(20, 200), {30, 34, 48, 255}));  // a bar
     // The screenshot is the phone screen at its own size, not the window's.
     auto image = engine.Render().CaptureScreen();
     ASSERT_TRUE(image);
