@@ -70,14 +70,19 @@ TEST_F(MeshRendererTest, MaterialTextureScaleOffsetAndColours) {
         {"half the scale", {0.5f, 1}, {0, 0}, Color::white, kBlack, kBlack},
         {"tinted", {1, 1}, {0, 0}, Color(0, 1, 0, 1), kBlack, kGreen},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        material->SetTextureScale(Material::kMainTexture, c.scale);
-        material->SetMainTextureOffset(c.offset);
-        material->SetColor(Material::kTintColor, c.tint);
-        Draw();
-        EXPECT_TRUE(Near(PixelAt(-1.5f, 0), c.left));
-        EXPECT_TRUE(Near(PixelAt(1.5f, 0), c.right));
+    // A rectangle (drawn as a rectangle copy) and a trapezoid (drawn as triangles): the texture lands alike.
+    const float topLeftY[] = {1.0f, 1.5f};
+    for (float y : topLeftY) {
+        mesh->SetVertices({{-2, -1, 0}, {2, -1, 0}, {2, 1, 0}, {-2, y, 0}});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.what << (y == 1.0f ? ", rectangle" : ", trapezoid"));
+            material->SetTextureScale(Material::kMainTexture, c.scale);
+            material->SetMainTextureOffset(c.offset);
+            material->SetColor(Material::kTintColor, c.tint);
+            Draw();
+            EXPECT_TRUE(Near(PixelAt(-1.5f, 0), c.left));
+            EXPECT_TRUE(Near(PixelAt(1.5f, 0), c.right));
+        }
     }
 }
 
