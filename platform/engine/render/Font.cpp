@@ -4,9 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 
+#include "platform/engine/sdl/SdlSurfaces.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/Type.h"
 
@@ -110,23 +110,10 @@ std::shared_ptr<Texture2D> Font::RenderRun(std::string_view text, int pixelSize,
     if (!f) return nullptr;
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, key.text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!glyphs) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+    std::shared_ptr<Texture2D> texture = detail::TextureFromSurface(glyphs, nullptr);
     SDL_FreeSurface(glyphs);
-    if (!rgba) return nullptr;
-    std::shared_ptr<Texture2D> texture;
-    if (rgba->w >= 1 && rgba->h >= 1 && rgba->w <= Texture2D::kMaxSide && rgba->h <= Texture2D::kMaxSide) {
-        texture = std::make_shared<Texture2D>(rgba->w, rgba->h);
-        auto& pixels = texture->TopDownPixels();
-        SDL_LockSurface(rgba);
-        for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(rgba->w)],
-                        static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
-                        static_cast<size_t>(rgba->w) * 4);
-        SDL_UnlockSurface(rgba);
-        texture->SetName(key.text);
-    }
-    SDL_FreeSurface(rgba);
     if (!texture) return nullptr;
+    texture->SetName(key.text);
     lru_.emplace_front(key, texture);
     runs_.emplace(std::move(key), lru_.begin());
     if (lru_.size() > kRunCacheSize) {

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -12,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/engine/render/SpriteShape.h"
+#include "platform/engine/sdl/SdlSurfaces.h"
 #include "platform/lang/Log.h"
 
 namespace engine {
@@ -192,27 +192,9 @@ std::shared_ptr<Texture2D> Sprites::LoadPng(const std::filesystem::path& file, s
         if (error) *error = std::string("cannot read the image: ") + IMG_GetError();
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    std::shared_ptr<Texture2D> texture = detail::TextureFromSurface(loaded, error);
     SDL_FreeSurface(loaded);
-    if (!rgba) {
-        if (error) *error = std::string("cannot convert the image: ") + SDL_GetError();
-        return nullptr;
-    }
-    std::shared_ptr<Texture2D> texture;
-    if (rgba->w > Texture2D::kMaxSide || rgba->h > Texture2D::kMaxSide) {
-        if (error) *error = "the image is larger than 8192 pixels a side";
-    } else {
-        texture = std::make_shared<Texture2D>(rgba->w, rgba->h);
-        auto& pixels = texture->TopDownPixels();
-        SDL_LockSurface(rgba);
-        for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(rgba->w)],
-                        static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
-                        static_cast<size_t>(rgba->w) * 4);
-        SDL_UnlockSurface(rgba);
-        texture->SetName(file.stem().string());
-    }
-    SDL_FreeSurface(rgba);
+    if (texture) texture->SetName(file.stem().string());
     return texture;
 }
 

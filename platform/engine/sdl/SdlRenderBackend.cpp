@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "platform/engine/sdl/SdlSurfaces.h"
 #include "platform/lang/Log.h"
 
 namespace engine {
@@ -280,14 +281,8 @@ void SdlRenderBackend::Draw(const RenderFrame& frame) {
 
 std::shared_ptr<Texture2D> SdlRenderBackend::ReadPixels() {
     if (!offscreen_ || !surface_ || !drawn_) return nullptr;
-    auto image = std::make_shared<Texture2D>(surface_->w, surface_->h);
-    auto& pixels = image->TopDownPixels();
-    SDL_LockSurface(surface_);
-    for (int y = 0; y < surface_->h; ++y)
-        std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(surface_->w)],
-                    static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch,
-                    static_cast<size_t>(surface_->w) * 4);
-    SDL_UnlockSurface(surface_);
+    std::shared_ptr<Texture2D> image = detail::TextureFromSurface(surface_, nullptr);
+    if (!image) return nullptr;
     image->SetName("screenshot");
     return image;
 }
