@@ -6,7 +6,8 @@
 //   <root>/Game/Coin.json  a description: a shape to rasterise when there is no PNG, and the sprite's
 //                          settings either way. A real PNG put beside the JSON replaces the shape without
 //                          any other change.
-// The JSON keys, all optional except "shape" when there is no PNG:
+// The JSON keys, all optional except "shape" when there is no PNG (others, such as the resources' "$type",
+// are ignored):
 //   "shape": "circle" | "box" | "roundedBox" | "polygon"
 //   "width", "height": pixels (64); a circle may give "radius" instead
 //   "radius": corner radius of a rounded box (8), or a circle's radius
