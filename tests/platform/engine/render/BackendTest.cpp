@@ -148,7 +148,13 @@ TEST_F(HeadlessBackends, SourcesSortWithTheRenderersAndTheOverlayComesLast) {
     EXPECT_TRUE(Near(fixture.Pixel(5, 5), kBackdrop));
 }
 
-// The desktop window, on whatever video driver SDL has (the dummy one in tests).
+// The desktop window on SDL's dummy video driver: the same window and renderer code as on a desktop, with
+// pixels that can be read back on any machine.
+class SdlWindow : public ::testing::Test {
+protected:
+    SdlWindow() { SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy"); }
+};
+
 class RecordingListener : public IHostWindowListener {
 public:
     void OnWindowCloseRequested() override { ++closes; }
@@ -158,7 +164,7 @@ public:
     int closes = 0, screenshots = 0;
 };
 
-TEST(SdlWindow, F12AsksForAScreenshot) {
+TEST_F(SdlWindow, F12AsksForAScreenshot) {
     SdlHostWindow window;
     ASSERT_TRUE(window.Open({}));
     RecordingListener listener;
@@ -173,7 +179,7 @@ TEST(SdlWindow, F12AsksForAScreenshot) {
     EXPECT_EQ(listener.closes, 0);
 }
 
-TEST(SdlWindow, TheEngineDrawsThePhoneScreenIntoTheWindow) {
+TEST_F(SdlWindow, TheEngineDrawsThePhoneScreenIntoTheWindow) {
     EngineSettings settings = RenderSettingsForTests();
     settings.headless = false;
     settings.windowHeight = 400;
@@ -192,11 +198,13 @@ TEST(SdlWindow, TheEngineDrawsThePhoneScreenIntoTheWindow) {
     engine.RunFrame();
     engine.Window().Present();  // shows the frame and clears for the next with the bars' colour
     engine.RunFrame();
-    SDL_RenderSetLogicalSize(window.NativeRenderer(), 0, 0);  // read the window's own pixels
+    // Read the window's own pixels, not the phone screen's.
+    SDL_RenderSetLogicalSize(window.NativeRenderer(), 0, 0);
+    SDL_RenderSetViewport(window.NativeRenderer(), nullptr);
     auto windowPixel = [&](int x, int y) {
-        uint8_t p[4];
+        uint8_t p[4] = {0, 0, 0, 0};
         SDL_Rect r{x, y, 1, 1};
-        SDL_RenderReadPixels(window.NativeRenderer(), &r, SDL_PIXELFORMAT_RGBA32, p, 4);
+        EXPECT_EQ(SDL_RenderReadPixels(window.NativeRenderer(), &r, SDL_PIXELFORMAT_RGBA32, p, 4), 0) << SDL_GetError();
         return Color32(p[0], p[1], p[2], p[3]);
     };
     EXPECT_TRUE(Near(windowPixel(200, 200), kRed));        // the sprite in the middle
