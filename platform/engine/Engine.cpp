@@ -1,6 +1,8 @@
 #include "platform/engine/Engine.h"
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <cmath>
 #include <thread>
 
@@ -12,6 +14,7 @@
 #include "platform/engine/input/InputSystem.h"
 #include "platform/engine/physics/Physics2D.h"
 #include "platform/engine/null/NullHostWindow.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/sdl/SdlHostWindow.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
@@ -39,6 +42,7 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
     }
     if (settings_.headless) window_ = std::make_unique<NullHostWindow>();
     else window_ = std::make_unique<SdlHostWindow>();
+    render_ = std::make_unique<RenderSystem>(settings_.render, settings_.headless, settings_.assetsPath);
     Time::Get().Reset(lang::Clock::MonotonicSeconds());
     world_ = std::make_unique<World>();
     g_engine = this;
@@ -50,6 +54,7 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
 Engine::~Engine() {
     Shutdown();
     world_.reset();
+    render_.reset();
     window_.reset();
     g_engine = nullptr;
 }
@@ -64,6 +69,7 @@ bool Engine::Open() {
     w.width = static_cast<int>(std::lround(static_cast<double>(settings_.windowHeight) * settings_.screen.width /
                                            settings_.screen.height));
     opened_ = window_->Open(w);
+    if (opened_) render_->AttachWindow(*window_);
     return opened_;
 }
 
@@ -135,6 +141,11 @@ void Engine::RunFrame() {
     world.RunLateUpdatePass();
     RaiseHook(lateUpdate_, "The late update hook");
     RaiseHook(draw_, "The draw hook");
+    try {
+        render_->Render();
+    } catch (...) {
+        World::ReportFailure(nullptr, "Drawing the frame", std::current_exception());
+    }
     world.Routines().RunEndOfFramePass();
     world.EndFrame();
 }
@@ -145,6 +156,7 @@ void Engine::Shutdown() {
     world_->BroadcastApplicationQuit();
     RaiseHook(quitting_, "A Quitting handler");
     world_->DestroyEverything();
+    render_->ReleaseBackend();  // its device textures belong to the window's renderer
     window_->Close();
 }
 
@@ -160,6 +172,14 @@ void Engine::SetApplicationPause(bool paused) {
     paused_ = paused;
     world_->BroadcastApplicationPause(paused);
     RaiseHook(pauseChanged_, "A PauseChanged handler", paused);
+}
+
+void Engine::OnWindowScreenshotRequested() {
+    char name[48];
+    std::snprintf(name, sizeof name, "screenshot-%06d.png", Time::FrameCount());
+    std::filesystem::path dir = settings_.dataPath.empty() ? std::filesystem::path(".")
+                                                           : std::filesystem::path(settings_.dataPath) / "screenshots";
+    render_->SaveScreenshot(dir / name);
 }
 
 }  // namespace engine
