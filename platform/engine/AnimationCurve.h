@@ -6,6 +6,11 @@
 #include <initializer_list>
 #include <vector>
 
+namespace lang {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine {
 
 /// How time outside the keys maps onto the curve.
@@ -85,6 +90,7 @@ public:
     void SetPostWrapMode(WrapMode mode) { postWrapMode_ = mode; }
 
 private:
+    friend void DescribeType(lang::TypeBuilder<AnimationCurve>& t);
     void CheckIndex(int index) const;
     float EvaluateSegment(const Keyframe& a, const Keyframe& b, float time) const;
 
@@ -92,5 +98,13 @@ private:
     WrapMode preWrapMode_ = WrapMode::Clamp;
     WrapMode postWrapMode_ = WrapMode::Clamp;
 };
+
+/// "Engine.WrapMode", "Engine.WeightedMode" and "Engine.Keyframe" (its seven fields) in the type registry.
+void DescribeType(lang::TypeBuilder<WrapMode>& t);
+void DescribeType(lang::TypeBuilder<WeightedMode>& t);
+void DescribeType(lang::TypeBuilder<Keyframe>& t);
+/// "Engine.AnimationCurve" with the fields keys, preWrapMode and postWrapMode. Data that sets keys through
+/// the registry must list them by time, as the curve keeps them.
+void DescribeType(lang::TypeBuilder<AnimationCurve>& t);
 
 }  // namespace engine
