@@ -60,7 +60,11 @@ lang::ObjectPtr ParseUntyped(const std::string& word) {
         return Box(d);
     }
     int32_t i32 = 0;
-    if (lang::NumberText::TryParse(word, i32)) return Box(i32);
+    if (lang::NumberText::TryParse(word, i32)) {
+        // "-0" is only ever a float's text: keep its sign.
+        if (i32 == 0 && word[0] == '-') return Box(-0.0f);
+        return Box(i32);
+    }
     int64_t i64 = 0;
     if (lang::NumberText::TryParse(word, i64)) return Box(i64);
     uint64_t u64 = 0;

@@ -11,6 +11,20 @@
 namespace framework::Tarnel {
 namespace {
 
+// Counts one level of objects and arrays while it lives.
+struct Level {
+    explicit Level(int& depth) : depth(depth) {
+        if (depth >= Json::MaxDepth)
+            throw lang::InvalidOperationException("The value nests deeper than " + std::to_string(Json::MaxDepth) +
+                                                  " levels; does it refer to itself?");
+        ++depth;
+    }
+    ~Level() { --depth; }
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+    int& depth;
+};
+
 struct ClearEnumSwitch {
     ~ClearEnumSwitch() { JSONSerializer::SerializeEnumAsString = false; }
 };
@@ -38,15 +52,6 @@ void JSONSerializer::SerializeValue(const lang::Type& type, const void* value) {
         SerializeValue(*object.PointerType(), object.Get());
         return;
     }
-    if (depth_ >= Json::MaxDepth)
-        throw lang::InvalidOperationException("The value nests deeper than " + std::to_string(Json::MaxDepth) +
-                                              " levels; does it refer to itself?");
-    ++depth_;
-    struct Leave {
-        int& depth;
-        ~Leave() { --depth; }
-    } leave{depth_};
-
     if (const JSONCustomConverter* converter = Json::FindConverter(type)) {
         const lang::ObjectPtr replacement = converter->Serialize(View(type, value));
         SerializeValue(*replacement.PointerType(), replacement.Get());
@@ -60,6 +65,7 @@ void JSONSerializer::SerializeValue(const lang::Type& type, const void* value) {
             builder_ += *static_cast<const bool*>(value) ? "true" : "false";
             return;
         case lang::TypeKind::Sequence: {
+            Level level(depth_);
             const lang::SequenceInfo& s = *type.Sequence();
             builder_ += '[';
             const size_t n = s.Size(value);
@@ -71,6 +77,7 @@ void JSONSerializer::SerializeValue(const lang::Type& type, const void* value) {
             return;
         }
         case lang::TypeKind::Map: {
+            Level level(depth_);
             const lang::MapInfo& m = *type.Map();
             builder_ += '{';
             bool first = true;
@@ -122,6 +129,7 @@ void JSONSerializer::SerializeValue(const lang::Type& type, const void* value) {
 }
 
 void JSONSerializer::SerializeRecord(const lang::Type& type, const void* value) {
+    Level level(depth_);
     builder_ += '{';
     bool first = true;
     for (const lang::Field& f : type.Fields()) {
