@@ -12,6 +12,27 @@ GAME_PACKAGES=(
   locales tzdata
 )
 
+# Only for tools/fuzz-json.sh: libFuzzer comes with clang's runtime libraries.
+GAME_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+game_install_packages() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+game_install_fuzz_deps() {
+  game_install_packages "${GAME_FUZZ_PACKAGES[@]}"
+}
+
 game_install_deps() {
   local missing=()
   for p in "${GAME_PACKAGES[@]}"; do

@@ -292,9 +292,10 @@ void PlatformJson::Populate(const Json& json, const lang::Type& type, void* targ
             if (!json.is_object()) Fail(KindName(json), type);
             const lang::MapInfo& m = *type.Map();
             m.Clear(target);
-            for (const auto& [k, v] : json.items()) {
-                void* slot = m.Emplace(target, [&](void* key) { ReadKey(k, m.KeyType(), key); });
-                Populate(v, m.ValueType(), slot);
+            for (auto it = json.begin(); it != json.end(); ++it) {
+                const std::string& name = it.key();
+                void* slot = m.Emplace(target, [&](void* key) { ReadKey(name, m.KeyType(), key); });
+                Populate(it.value(), m.ValueType(), slot);
             }
             return;
         }
