@@ -76,7 +76,6 @@ TEST(JsonReader, NumbersAreReadForTheFieldType) {
         int64_t l;
         uint8_t u8;
     };
-    const jsontest::Numbers defaults;
     const std::vector<Case> cases = {
         // A whole number is read as a double for a double field.
         {"{\"a\":1}", 1.0, 7, 3, 0.0f, 0, 0},
@@ -101,7 +100,6 @@ TEST(JsonReader, NumbersAreReadForTheFieldType) {
         EXPECT_EQ(n.l, c.l);
         EXPECT_EQ(n.u8, c.u8);
     }
-    EXPECT_EQ(defaults.s, 7);
 }
 
 TEST(JsonReader, StructuralFaultsNullTheEnclosingStructureOnly) {

@@ -11,6 +11,8 @@
 #include "framework/json/JSONSerializer.h"
 #include "framework/json/Json.h"
 #include "framework/json/JsonConvert.h"
+#include "framework/util/CustomDebug.h"
+#include "platform/lang/Log.h"
 #include "tests/framework/json/JsonTestTypes.h"
 #include "tests/platform/lang/ProcessLocale.h"
 
@@ -160,4 +162,15 @@ TEST(JsonWriter, NestingLimitStopsReferenceCycles) {
     EXPECT_NO_THROW(Json::Serialize(chain));
     last->next = std::make_shared<jsontest::Node>();
     EXPECT_THROW(Json::Serialize(chain), lang::InvalidOperationException);
+}
+
+TEST(JsonWriter, SerializeTestLogsTheRoundTripInDebugBuilds) {
+    lang::LogCapture log;
+    Json::SerializeTest(jsontest::Inner{1, 2});
+    if (!framework::CustomDebug::Enable()) {
+        EXPECT_TRUE(log.Messages().empty());
+        return;
+    }
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"{\"a\":1,\"b\":2}", "read back as Test.Inner", "{\"a\":1,\"b\":2}"}));
 }
