@@ -58,10 +58,6 @@ void StatisticsManager::SetCountryCode(const std::string& value) { CustomPlayerP
 
 bool StatisticsManager::IsLocatedInChina() const { return CountryCode() == ChinaCountryCode; }
 
-void DescribeType(lang::TypeBuilder<IStatisticsManager>& t) {
-    t.Named("Modules.General.Abstraction.IStatisticsManager").AsInterface();
-}
-
 void DescribeType(lang::TypeBuilder<StatisticsManager>& t) {
     t.Named("Modules.General.StatisticsManager").Interface<IStatisticsManager>();
 }

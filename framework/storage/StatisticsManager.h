@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "framework/storage/IStatisticsManager.h"
+#include "framework/abstractions/IStatisticsManager.h"
 
 namespace framework {
 

@@ -1,5 +1,6 @@
 #pragma once
-// The framework's settings switches and progress counters, kept in the preference store.
+// The framework's settings switches and progress counters, kept in the preference store
+// (framework/storage/StatisticsManager.h); the locator names it.
 
 #include <cstdint>
 #include <string>
