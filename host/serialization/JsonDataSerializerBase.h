@@ -11,6 +11,11 @@ namespace host {
 
 class JsonDataSerializerBase : public ISerializer, public IStreamSerializer, public IStringSerializer {
   public:
+    using IStreamSerializer::Deserialize;
+    using IStreamSerializer::Serialize;
+    using IStringSerializer::Deserialize;
+    using IStringSerializer::Serialize;
+
     /// Object creation Replace and one ColorConverter.
     static JsonSerializerSettings CreateDefaultSettings();
 
