@@ -1,7 +1,11 @@
 #include "legacy_ui/Registration.h"
 
+#include "legacy_ui/layout/ColliderSetter.h"
+#include "legacy_ui/layout/PositionSetter.h"
+#include "legacy_ui/layout/ScaleSetter.h"
 #include "legacy_ui/layout/SizeHelper.h"
 #include "legacy_ui/layout/SizeHelperSettings.h"
+#include "legacy_ui/layout/SpriteSetter.h"
 #include "legacy_ui/sprites/ZindleSystem.h"
 #include "legacy_ui/tweens/GUIBounceControl.h"
 #include "legacy_ui/tweens/GUIControl.h"
@@ -28,7 +32,8 @@ void RegisterTypes() {
     lang::TypeRegistry::Register<TweenScale, TweenRotation, TweenPosition, TweenColor, TweenTransform, TweenFOV,
                                  TweenCameraSize, TweenCameraHeight, TweenAmbientLight, TweenGUICellSize,
                                  TweenMaterialTransparency, TweenParticleSystemStartSize, TweenTextureOffset,
-                                 TweenZindleSpriteScale, GUIControl, GUIBounceControl, SizeHelperSettings, ZindleSystem>();
+                                 TweenZindleSpriteScale, GUIControl, GUIBounceControl, SizeHelperSettings, ZindleSystem,
+                                 PositionSetter, ScaleSetter, ColliderSetter, SpriteSetter>();
 }
 
 void InstallToolkitDisplay() {
