@@ -6,7 +6,10 @@
 #include "legacy_ui/layout/SizeHelper.h"
 #include "legacy_ui/layout/SizeHelperSettings.h"
 #include "legacy_ui/layout/SpriteSetter.h"
+#include "legacy_ui/sprites/ZindleCamera.h"
+#include "legacy_ui/sprites/ZindleSliceBorders.h"
 #include "legacy_ui/sprites/ZindleSystem.h"
+#include "legacy_ui/sprites/ZindleUpdateManager.h"
 #include "legacy_ui/tweens/GUIBounceControl.h"
 #include "legacy_ui/tweens/GUIControl.h"
 #include "legacy_ui/tweens/TweenAmbientLight.h"
@@ -33,7 +36,8 @@ void RegisterTypes() {
                                  TweenCameraSize, TweenCameraHeight, TweenAmbientLight, TweenGUICellSize,
                                  TweenMaterialTransparency, TweenParticleSystemStartSize, TweenTextureOffset,
                                  TweenZindleSpriteScale, GUIControl, GUIBounceControl, SizeHelperSettings, ZindleSystem,
-                                 PositionSetter, ScaleSetter, ColliderSetter, SpriteSetter>();
+                                 PositionSetter, ScaleSetter, ColliderSetter, SpriteSetter,
+                                 ZindleCamera, ZindleUpdateManager, ZindleSliceBordersCollector>();
 }
 
 void InstallToolkitDisplay() {
