@@ -1,5 +1,15 @@
 #include "legacy_ui/Registration.h"
 
+#include "legacy_ui/layout/ColliderSetter.h"
+#include "legacy_ui/layout/PositionSetter.h"
+#include "legacy_ui/layout/ScaleSetter.h"
+#include "legacy_ui/layout/SizeHelper.h"
+#include "legacy_ui/layout/SizeHelperSettings.h"
+#include "legacy_ui/layout/SpriteSetter.h"
+#include "legacy_ui/sprites/ZindleCamera.h"
+#include "legacy_ui/sprites/ZindleSliceBorders.h"
+#include "legacy_ui/sprites/ZindleSystem.h"
+#include "legacy_ui/sprites/ZindleUpdateManager.h"
 #include "legacy_ui/tweens/GUIBounceControl.h"
 #include "legacy_ui/tweens/GUIControl.h"
 #include "legacy_ui/tweens/TweenAmbientLight.h"
@@ -15,6 +25,7 @@
 #include "legacy_ui/tweens/TweenScale.h"
 #include "legacy_ui/tweens/TweenTextureOffset.h"
 #include "legacy_ui/tweens/TweenTransform.h"
+#include "legacy_ui/tweens/ToolkitDisplay.h"
 #include "legacy_ui/tweens/TweenZindleSpriteScale.h"
 #include "platform/lang/TypeRegistry.h"
 
@@ -24,7 +35,16 @@ void RegisterTypes() {
     lang::TypeRegistry::Register<TweenScale, TweenRotation, TweenPosition, TweenColor, TweenTransform, TweenFOV,
                                  TweenCameraSize, TweenCameraHeight, TweenAmbientLight, TweenGUICellSize,
                                  TweenMaterialTransparency, TweenParticleSystemStartSize, TweenTextureOffset,
-                                 TweenZindleSpriteScale, GUIControl, GUIBounceControl>();
+                                 TweenZindleSpriteScale, GUIControl, GUIBounceControl, SizeHelperSettings, ZindleSystem,
+                                 PositionSetter, ScaleSetter, ColliderSetter, SpriteSetter,
+                                 ZindleCamera, ZindleUpdateManager, ZindleSliceBordersCollector>();
+}
+
+void InstallToolkitDisplay() {
+    ToolkitDisplay::SetRetinaSource([] { return ZindleSystem::IsRetina(); });
+    ToolkitDisplay::SetPositionScaler([](const engine::Vector3& position) {
+        return SizeHelper::RecalculatePosition(position, SizeFactor::TwoFactor, RoundFloatEnum::DontRoundFloat);
+    });
 }
 
 }  // namespace legacy_ui
