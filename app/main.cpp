@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/FrameworkStartup.h"
+#include "framework/android/WindowVisibility.h"
+#include "platform/android/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/UserDataDirectory.h"
 #include "platform/engine/Time.h"
@@ -70,7 +72,9 @@ int main(int argc, char** argv) {
     if (!o.dataDir.empty()) engine::UserDataDirectory::Set(o.dataDir);
     settings.dataPath = engine::UserDataDirectory::Get().string();
 
+    android::Device device;  // before anything calls Java; outlives the engine
     engine::Engine engine(settings);
+    lang::SubscriptionSet windowVisibility = framework::WindowVisibility::Connect(engine, device);
     app::FrameworkStartup::Run();
     int code = engine.Run();
     if (code == 0)
