@@ -1,5 +1,11 @@
 #include "legacy_ui/Registration.h"
 
+#include "legacy_ui/layout/ColliderResizer.h"
+#include "legacy_ui/layout/GUICellColliderSetter.h"
+#include "legacy_ui/layout/GUILayoutCell.h"
+#include "legacy_ui/layout/GUILayoutUpdater.h"
+#include "legacy_ui/layout/GUILayouter.h"
+#include "legacy_ui/layout/Grid.h"
 #include "legacy_ui/tweens/GUIBounceControl.h"
 #include "legacy_ui/tweens/GUIControl.h"
 #include "legacy_ui/tweens/TweenAmbientLight.h"
@@ -25,6 +31,8 @@ void RegisterTypes() {
                                  TweenCameraSize, TweenCameraHeight, TweenAmbientLight, TweenGUICellSize,
                                  TweenMaterialTransparency, TweenParticleSystemStartSize, TweenTextureOffset,
                                  TweenZindleSpriteScale, GUIControl, GUIBounceControl>();
+    lang::TypeRegistry::Register<GUILayoutCell, GUILayouter, GUILayoutUpdater, Grid, GUICellColliderSetter,
+                                 ColliderResizer>();
 }
 
 }  // namespace legacy_ui
