@@ -6,6 +6,8 @@
 #include "legacy_ui/layout/GUILayoutUpdater.h"
 #include "legacy_ui/layout/GUILayouter.h"
 #include "legacy_ui/layout/Grid.h"
+#include "legacy_ui/sprites/LocalisationManager.h"
+#include "legacy_ui/sprites/zindleFontData.h"
 #include "legacy_ui/tweens/GUIBounceControl.h"
 #include "legacy_ui/tweens/GUIControl.h"
 #include "legacy_ui/tweens/TweenAmbientLight.h"
@@ -33,6 +35,7 @@ void RegisterTypes() {
                                  TweenZindleSpriteScale, GUIControl, GUIBounceControl>();
     lang::TypeRegistry::Register<GUILayoutCell, GUILayouter, GUILayoutUpdater, Grid, GUICellColliderSetter,
                                  ColliderResizer>();
+    lang::TypeRegistry::Register<zindleFontData, LocalisationManager>();
 }
 
 }  // namespace legacy_ui
