@@ -24,6 +24,8 @@
 #include "legacy_ui/tweens/TweenTextureOffset.h"
 #include "legacy_ui/tweens/TweenTransform.h"
 #include "legacy_ui/tweens/TweenZindleSpriteScale.h"
+#include "legacy_ui/util/NestedTemplate.h"
+#include "legacy_ui/util/QroInternetReachabilityManager.h"
 #include "platform/lang/TypeRegistry.h"
 
 namespace legacy_ui {
@@ -35,7 +37,7 @@ void RegisterTypes() {
                                  TweenZindleSpriteScale, GUIControl, GUIBounceControl>();
     lang::TypeRegistry::Register<GUILayoutCell, GUILayouter, GUILayoutUpdater, Grid, GUICellColliderSetter,
                                  ColliderResizer>();
-    lang::TypeRegistry::Register<zindleFontData, LocalisationManager>();
+    lang::TypeRegistry::Register<zindleFontData, LocalisationManager, NestedTemplate, QroInternetReachabilityManager>();
 }
 
 }  // namespace legacy_ui
