@@ -1,5 +1,7 @@
 // The desktop program: a window by default, or headless with --headless.
 //   --frames N      stop after N frames (headless default: 600)
+//   --screenshot F  write the last frame as a PNG file F when the run ends (headless runs then draw
+//                   into an offscreen image)
 //   --assets DIR    the resources root
 //   --data-dir DIR  the user data directory (default: $XDG_DATA_HOME/arena-shooter,
 //                   else ~/.local/share/arena-shooter)
@@ -8,7 +10,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/FrameworkStartup.h"
+#include "app/EngineTestContent.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/UserDataDirectory.h"
 #include "platform/engine/Time.h"
 #include "platform/lang/Log.h"
@@ -20,6 +25,7 @@ struct Options {
     long frames = -1;
     std::string assets = "assets";
     std::string dataDir;
+    std::string screenshot;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -47,6 +53,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             if (!value(o.assets)) return false;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return false;
         } else {
             std::fprintf(stderr, "unknown option '%s'\n", a.c_str());
             return false;
@@ -68,9 +76,21 @@ int main(int argc, char** argv) {
     settings.assetsPath = o.assets;
     if (!o.dataDir.empty()) engine::UserDataDirectory::Set(o.dataDir);
     settings.dataPath = engine::UserDataDirectory::Get().string();
+    settings.render.sortingLayers = {"Background", "Default", "Foreground", "UI"};
+    settings.render.offscreen = o.headless && !o.screenshot.empty();
 
     engine::Engine engine(settings);
+    app::FrameworkStartup::Run();
+    app::BuildEngineTestContent();
+    // The last frame is still whole while the engine quits: the objects go after this.
+    bool screenshotFailed = false;
+    lang::Subscription screenshot;
+    if (!o.screenshot.empty())
+        screenshot = engine.Quitting().Subscribe(lang::Delegate<void()>([&] {
+            screenshotFailed = !engine.Render().SaveScreenshot(o.screenshot);
+        }));
     int code = engine.Run();
+    if (code == 0 && screenshotFailed) code = 3;
     if (code == 0)
         lang::Log::Info("app", std::string(o.headless ? "headless run" : "run") + " finished after " +
                                    std::to_string(engine::Time::FrameCount()) + " frames");

@@ -60,7 +60,7 @@ private:
 };
 
 struct Job {
-    TransferSpec spec;
+    TransferPlan plan;
     lang::TaskCompletionSource<TransferResult> completion;
     std::atomic<bool> abort{false};
     lang::Subscription registration;
@@ -135,7 +135,7 @@ FILE* OpenBodyFile(const std::filesystem::path& target, std::shared_ptr<Download
 
 TransferResult Perform(Job& job) {
     TransferResult result;
-    const TransferSpec& spec = job.spec;
+    const TransferPlan& plan = job.plan;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {
         lang::Log::Error(LogCategory, "Cannot start a transfer: libcurl did not initialise.");
@@ -144,12 +144,12 @@ TransferResult Perform(Job& job) {
     CURL* handle = curl.get();
 
     curl_slist* headerList = nullptr;
-    for (const auto& [key, value] : spec.headers) {
+    for (const auto& [key, value] : plan.headers) {
         // "Name;" is how libcurl sends a header with an empty value.
         const std::string line = value.empty() ? key + ";" : key + ": " + value;
         headerList = curl_slist_append(headerList, line.c_str());
     }
-    if (spec.method == TransferMethod::Post) headerList = curl_slist_append(headerList, "Expect:");
+    if (plan.method == TransferMethod::Post) headerList = curl_slist_append(headerList, "Expect:");
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(headerList, &curl_slist_free_all);
 
     Sink sink;
@@ -157,8 +157,8 @@ TransferResult Perform(Job& job) {
     sink.headers = &result.headers;
     auto closeFile = [](FILE* f) { std::fclose(f); };
     std::unique_ptr<FILE, decltype(closeFile)> output(nullptr, closeFile);
-    if (spec.method == TransferMethod::Download) {
-        output.reset(OpenBodyFile(spec.outputPath, result.file));
+    if (plan.method == TransferMethod::Download) {
+        output.reset(OpenBodyFile(plan.outputPath, result.file));
         if (!output) {
             result.file.reset();
             return result;
@@ -167,7 +167,7 @@ TransferResult Perform(Job& job) {
     }
 
     char errorText[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(handle, CURLOPT_URL, spec.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_URL, plan.url.c_str());
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -186,10 +186,10 @@ TransferResult Perform(Job& job) {
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &CheckAbort);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &job);
-    if (spec.method == TransferMethod::Post) {
+    if (plan.method == TransferMethod::Post) {
         curl_easy_setopt(handle, CURLOPT_POST, 1L);
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, spec.body.data());
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, plan.body.data());
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(plan.body.size()));
     }
 
     const CURLcode status = curl_easy_perform(handle);
@@ -203,7 +203,7 @@ TransferResult Perform(Job& job) {
     if (status != CURLE_OK) {
         // Also when a response had begun: a body cut short must not pass for the real one.
         lang::Log::Error(LogCategory, "Network exception");
-        lang::Log::Debug(LogCategory, spec.url + ": " + (errorText[0] ? errorText : curl_easy_strerror(status)));
+        lang::Log::Debug(LogCategory, plan.url + ": " + (errorText[0] ? errorText : curl_easy_strerror(status)));
         return TransferResult{};
     }
     long code = 0;
@@ -232,11 +232,11 @@ void DownloadedFile::Remove() {
     path_.clear();
 }
 
-lang::Task<TransferResult> StartTransfer(TransferSpec spec, lang::CancellationToken cancellation) {
+lang::Task<TransferResult> StartTransfer(TransferPlan plan, lang::CancellationToken cancellation) {
     if (cancellation.IsCancellationRequested()) return lang::Task<>::FromCanceled<TransferResult>();
     auto& workers = TransferWorkers::Get();
     auto job = std::make_shared<Job>();
-    job->spec = std::move(spec);
+    job->plan = std::move(plan);
     auto task = job->completion.Task();
     job->registration = cancellation.Register([job] {
         job->abort.store(true);

@@ -27,7 +27,7 @@ inline constexpr size_t TransferWorkerCount = 4;
 
 enum class TransferMethod { Get, Post, Download };
 
-struct TransferSpec {
+struct TransferPlan {
     TransferMethod method = TransferMethod::Get;
     std::string url;
     HttpHeaders headers;
@@ -64,7 +64,7 @@ struct TransferResult {
 /// Starts the transfer on a worker. The task completes with its result, or ends canceled at once, on the
 /// cancelling thread, when `cancellation` fires first; the transfer is then aborted and its file removed.
 /// A failed connection or a broken-off transfer logs "Network exception".
-lang::Task<TransferResult> StartTransfer(TransferSpec spec, lang::CancellationToken cancellation);
+lang::Task<TransferResult> StartTransfer(TransferPlan plan, lang::CancellationToken cancellation);
 
 /// Blocks until every transfer started so far has ended, canceled ones included (an aborted transfer notices
 /// within about a second). For tests; never call it from code that a transfer's completion runs.

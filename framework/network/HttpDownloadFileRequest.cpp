@@ -3,10 +3,10 @@
 namespace framework::http {
 
 lang::Task<HttpDownloadFileResponse> HttpDownloadFileRequest::SendAsync(lang::CancellationToken cancellation) {
-    detail::TransferSpec spec = Transfer(detail::TransferMethod::Download);
-    spec.outputPath = outputPath_;
+    detail::TransferPlan plan = Transfer(detail::TransferMethod::Download);
+    plan.outputPath = outputPath_;
     std::filesystem::path target = outputPath_;
-    auto transfer = detail::StartTransfer(std::move(spec), cancellation);
+    auto transfer = detail::StartTransfer(std::move(plan), cancellation);
     detail::TransferResult result = co_await std::move(transfer);
     int32_t code = result.code;
     if (result.file) {

@@ -85,13 +85,13 @@ void HttpRequest::PutIfNoneMatch(std::string_view eTag) {
     if (!eTag.empty()) PutHeader("If-None-Match", "\"" + std::string(eTag) + "\"");
 }
 
-detail::TransferSpec HttpRequest::Transfer(detail::TransferMethod method) const {
+detail::TransferPlan HttpRequest::Transfer(detail::TransferMethod method) const {
     for (const auto& [key, value] : headers_) CheckHeader(key, value);
-    detail::TransferSpec spec;
-    spec.method = method;
-    spec.url = UrlWithQuery();
-    spec.headers = headers_;
-    return spec;
+    detail::TransferPlan plan;
+    plan.method = method;
+    plan.url = UrlWithQuery();
+    plan.headers = headers_;
+    return plan;
 }
 
 }  // namespace framework::http

@@ -50,7 +50,7 @@ protected:
     void CopyAuthorizationHeader();
     void PutIfNoneMatch(std::string_view eTag);
     /// The transfer for this request; headers changed through Headers() are checked here, as CheckHeader does.
-    detail::TransferSpec Transfer(detail::TransferMethod method) const;
+    detail::TransferPlan Transfer(detail::TransferMethod method) const;
 
 private:
     std::shared_ptr<IHttpClient> client_;

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Mathf.h"
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/Type.h"
 
 namespace engine {
 namespace {
@@ -181,6 +182,36 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
 void AnimationCurve::CheckIndex(int index) const {
     if (index < 0 || index >= Length())
         throw lang::ArgumentOutOfRangeException("index", "AnimationCurve: key index is out of range.");
+}
+
+void DescribeType(lang::TypeBuilder<WrapMode>& t) {
+    t.Named("Engine.WrapMode").Value("Clamp", WrapMode::Clamp).Value("Loop", WrapMode::Loop).Value("PingPong", WrapMode::PingPong);
+}
+
+void DescribeType(lang::TypeBuilder<WeightedMode>& t) {
+    t.Named("Engine.WeightedMode")
+        .Value("None", WeightedMode::None)
+        .Value("In", WeightedMode::In)
+        .Value("Out", WeightedMode::Out)
+        .Value("Both", WeightedMode::Both);
+}
+
+void DescribeType(lang::TypeBuilder<Keyframe>& t) {
+    t.Named("Engine.Keyframe")
+        .Field("time", &Keyframe::time)
+        .Field("value", &Keyframe::value)
+        .Field("inTangent", &Keyframe::inTangent)
+        .Field("outTangent", &Keyframe::outTangent)
+        .Field("inWeight", &Keyframe::inWeight)
+        .Field("outWeight", &Keyframe::outWeight)
+        .Field("weightedMode", &Keyframe::weightedMode);
+}
+
+void DescribeType(lang::TypeBuilder<AnimationCurve>& t) {
+    t.Named("Engine.AnimationCurve")
+        .Field("keys", &AnimationCurve::keys_)
+        .Field("preWrapMode", &AnimationCurve::preWrapMode_)
+        .Field("postWrapMode", &AnimationCurve::postWrapMode_);
 }
 
 }  // namespace engine

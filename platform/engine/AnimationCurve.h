@@ -6,6 +6,11 @@
 #include <initializer_list>
 #include <vector>
 
+namespace lang {
+template <class T>
+class TypeBuilder;
+}  // namespace lang
+
 namespace engine {
 
 /// How time outside the keys maps onto the curve.
@@ -41,6 +46,11 @@ struct Keyframe {
           outWeight(outWeight),
           weightedMode(WeightedMode::Both) {}
 };
+
+/// "Engine.WrapMode", "Engine.WeightedMode", "Engine.Keyframe" (its fields by name).
+void DescribeType(lang::TypeBuilder<WrapMode>& t);
+void DescribeType(lang::TypeBuilder<WeightedMode>& t);
+void DescribeType(lang::TypeBuilder<Keyframe>& t);
 
 class AnimationCurve {
 public:
@@ -85,6 +95,9 @@ public:
     void SetPostWrapMode(WrapMode mode) { postWrapMode_ = mode; }
 
 private:
+    /// "Engine.AnimationCurve": keys (in time order), preWrapMode, postWrapMode.
+    friend void DescribeType(lang::TypeBuilder<AnimationCurve>& t);
+
     void CheckIndex(int index) const;
     float EvaluateSegment(const Keyframe& a, const Keyframe& b, float time) const;
 

@@ -1,13 +1,20 @@
 #include "platform/engine/Engine.h"
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <cmath>
 #include <thread>
 
 #include "platform/engine/Time.h"
 #include "platform/engine/TimeState.h"
+#include "platform/engine/EngineModule.h"
 #include "platform/engine/World.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/input/InputSystem.h"
+#include "platform/engine/physics/Physics2D.h"
 #include "platform/engine/null/NullHostWindow.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/sdl/SdlHostWindow.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
@@ -35,14 +42,19 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
     }
     if (settings_.headless) window_ = std::make_unique<NullHostWindow>();
     else window_ = std::make_unique<SdlHostWindow>();
+    render_ = std::make_unique<RenderSystem>(settings_.render, settings_.headless, settings_.assetsPath);
     Time::Get().Reset(lang::Clock::MonotonicSeconds());
     world_ = std::make_unique<World>();
     g_engine = this;
+    EngineModule<InputSystem>::Require("Engine");  // from the start, so that no window event is missed
+    Physics2D::RegisterTypes();
+    Input::RegisterTypes();
 }
 
 Engine::~Engine() {
     Shutdown();
     world_.reset();
+    render_.reset();
     window_.reset();
     g_engine = nullptr;
 }
@@ -57,6 +69,7 @@ bool Engine::Open() {
     w.width = static_cast<int>(std::lround(static_cast<double>(settings_.windowHeight) * settings_.screen.width /
                                            settings_.screen.height));
     opened_ = window_->Open(w);
+    if (opened_) render_->AttachWindow(*window_);
     return opened_;
 }
 
@@ -128,6 +141,11 @@ void Engine::RunFrame() {
     world.RunLateUpdatePass();
     RaiseHook(lateUpdate_, "The late update hook");
     RaiseHook(draw_, "The draw hook");
+    try {
+        render_->Render();
+    } catch (...) {
+        World::ReportFailure(nullptr, "Drawing the frame", std::current_exception());
+    }
     world.Routines().RunEndOfFramePass();
     world.EndFrame();
 }
@@ -138,6 +156,7 @@ void Engine::Shutdown() {
     world_->BroadcastApplicationQuit();
     RaiseHook(quitting_, "A Quitting handler");
     world_->DestroyEverything();
+    render_->ReleaseBackend();  // its device textures belong to the window's renderer
     window_->Close();
 }
 
@@ -153,6 +172,14 @@ void Engine::SetApplicationPause(bool paused) {
     paused_ = paused;
     world_->BroadcastApplicationPause(paused);
     RaiseHook(pauseChanged_, "A PauseChanged handler", paused);
+}
+
+void Engine::OnWindowScreenshotRequested() {
+    char name[48];
+    std::snprintf(name, sizeof name, "screenshot-%06d.png", Time::FrameCount());
+    std::filesystem::path dir = settings_.dataPath.empty() ? std::filesystem::path(".")
+                                                           : std::filesystem::path(settings_.dataPath) / "screenshots";
+    render_->SaveScreenshot(dir / name);
 }
 
 }  // namespace engine

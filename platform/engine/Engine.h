@@ -17,7 +17,7 @@
 //   8. routines    routines whose next-frame, time or predicate wait is over, in start order
 //   9. LateUpdate  as Update
 //   9a. late hook  the OnLateUpdate hook (the tweening library and the audio mixer advance here)
-//  10. draw        the OnDraw hook
+//  10. draw        the OnDraw hook, then the render system draws the frame (RenderSystem.h)
 //  11. end of frame  routines waiting for the end of the frame
 //  12. destroys    deferred Destroy calls, with OnDisable, then OnDestroy, for each object's tree
 //  13. scenes      loads and unloads asked for during the frame
@@ -33,11 +33,13 @@
 
 #include "platform/engine/IHostWindow.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/render/RenderSettings.h"
 #include "platform/lang/Clock.h"
 #include "platform/lang/Event.h"
 
 namespace engine {
 
+class RenderSystem;
 class World;
 
 struct EngineSettings {
@@ -47,6 +49,8 @@ struct EngineSettings {
     long frames = -1;
     /// The phone screen the engine reports (Screen).
     ScreenSettings screen;
+    /// Drawing: font, sorting layers, the headless offscreen image.
+    RenderSettings render;
     /// The window's height on the desktop; its width follows the screen's aspect ratio.
     int windowHeight = 720;
     std::string windowTitle = "Game";
@@ -110,12 +114,15 @@ public:
     lang::Event<>& Quitting() { return quitting_; }
 
     IHostWindow& Window() { return *window_; }
+    RenderSystem& Render() { return *render_; }
     const EngineSettings& Settings() const { return settings_; }
 
 private:
     void OnWindowCloseRequested() override { Quit(); }
     void OnWindowFocusChanged(bool focused) override { SetApplicationFocus(focused); }
     void OnWindowMinimisedChanged(bool minimised) override { SetApplicationPause(minimised); }
+    /// Writes <data directory>/screenshots/screenshot-<frame>.png (the working directory without one).
+    void OnWindowScreenshotRequested() override;
     template <class... Args>
     void RaiseHook(lang::Event<Args...>& hook, const char* what, Args... args);
     double FrameInterval() const;
@@ -124,6 +131,7 @@ private:
     std::unique_ptr<lang::ManualClock> ownClock_;
     std::optional<lang::ScopedClock> ownClockScope_;
     std::unique_ptr<IHostWindow> window_;
+    std::unique_ptr<RenderSystem> render_;
     std::unique_ptr<World> world_;
     std::atomic<bool> quitRequested_{false};
     bool opened_ = false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/lang/Type.h"
+
 namespace engine {
 namespace {
 
@@ -68,6 +70,25 @@ void Gradient::SetColorKeys(std::vector<GradientColorKey> keys) {
 void Gradient::SetAlphaKeys(std::vector<GradientAlphaKey> keys) {
     alphaKeys_ = std::move(keys);
     SortByTime(alphaKeys_);
+}
+
+void DescribeType(lang::TypeBuilder<GradientColorKey>& t) {
+    t.Named("Engine.GradientColorKey").Field("color", &GradientColorKey::color).Field("time", &GradientColorKey::time);
+}
+
+void DescribeType(lang::TypeBuilder<GradientAlphaKey>& t) {
+    t.Named("Engine.GradientAlphaKey").Field("alpha", &GradientAlphaKey::alpha).Field("time", &GradientAlphaKey::time);
+}
+
+void DescribeType(lang::TypeBuilder<GradientMode>& t) {
+    t.Named("Engine.GradientMode").Value("Blend", GradientMode::Blend).Value("Fixed", GradientMode::Fixed);
+}
+
+void DescribeType(lang::TypeBuilder<Gradient>& t) {
+    t.Named("Engine.Gradient")
+        .Field("colorKeys", &Gradient::colorKeys_)
+        .Field("alphaKeys", &Gradient::alphaKeys_)
+        .Field("mode", &Gradient::mode_);
 }
 
 }  // namespace engine

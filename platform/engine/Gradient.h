@@ -28,6 +28,11 @@ enum class GradientMode {
     Fixed,  ///< the first key at or after the time (the last key past it)
 };
 
+/// "Engine.GradientColorKey" (color, time), "Engine.GradientAlphaKey" (alpha, time), "Engine.GradientMode".
+void DescribeType(lang::TypeBuilder<GradientColorKey>& t);
+void DescribeType(lang::TypeBuilder<GradientAlphaKey>& t);
+void DescribeType(lang::TypeBuilder<GradientMode>& t);
+
 class Gradient {
 public:
     /// Opaque white from 0 to 1.
@@ -48,6 +53,9 @@ public:
     void SetMode(GradientMode mode) { mode_ = mode; }
 
 private:
+    /// "Engine.Gradient": colorKeys, alphaKeys, mode (keys as given, kept in time order by the author).
+    friend void DescribeType(lang::TypeBuilder<Gradient>& t);
+
     std::vector<GradientColorKey> colorKeys_;
     std::vector<GradientAlphaKey> alphaKeys_;
     GradientMode mode_ = GradientMode::Blend;

@@ -2,7 +2,10 @@
 // Where the engine's frames are shown: a desktop window, or nothing (headless). The engine pumps it once
 // per frame and presents after drawing.
 
+#include <memory>
 #include <string>
+
+#include "platform/engine/render/IRenderBackend.h"
 
 namespace engine {
 
@@ -21,6 +24,8 @@ public:
     virtual void OnWindowFocusChanged(bool focused) = 0;
     /// Minimised (true) or back on screen (false).
     virtual void OnWindowMinimisedChanged(bool minimised) = 0;
+    /// The user asked for a screenshot of the current frame (F12 in the desktop window).
+    virtual void OnWindowScreenshotRequested() {}
 };
 
 class IHostWindow {
@@ -34,6 +39,8 @@ public:
     virtual void Present() = 0;
     virtual void Close() = 0;
     virtual bool IsHeadless() const = 0;
+    /// What draws into this window once it is open; null when it shows nothing.
+    virtual std::unique_ptr<IRenderBackend> CreateRenderBackend() { return nullptr; }
 };
 
 }  // namespace engine

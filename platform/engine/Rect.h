@@ -38,4 +38,7 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+/// "Engine.Rect": x, y, width, height.
+void DescribeType(lang::TypeBuilder<Rect>& t);
+
 }  // namespace engine

@@ -34,22 +34,22 @@ uint64_t Le64(const std::string& b, size_t at) {
 
 /// WAV: SDL decodes every WAV kind it knows (PCM, float, ADPCM, A-law, mu-law); the length comes from that.
 bool ReadWav(const std::string& bytes, int& frequency, int& channels, int64_t& samples, std::string& error) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) {
         error = std::string("not a readable WAV file (") + SDL_GetError() + ")";
         return false;
     }
     SDL_FreeWAV(buffer);
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (spec.freq <= 0 || spec.channels == 0 || frameBytes <= 0) {
+    const int frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
+    if (wavFormat.freq <= 0 || wavFormat.channels == 0 || frameBytes <= 0) {
         error = "the WAV file has no usable format";
         return false;
     }
-    frequency = spec.freq;
-    channels = spec.channels;
+    frequency = wavFormat.freq;
+    channels = wavFormat.channels;
     samples = length / static_cast<Uint32>(frameBytes);
     return true;
 }

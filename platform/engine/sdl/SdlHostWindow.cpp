@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/World.h"
+#include "platform/engine/sdl/SdlRenderBackend.h"
 #include "platform/lang/Log.h"
 
 namespace engine {
@@ -48,6 +49,10 @@ void SdlHostWindow::PumpEvents(IHostWindowListener& listener) {
             listener.OnWindowCloseRequested();
             continue;
         }
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat) {
+            listener.OnWindowScreenshotRequested();
+            continue;
+        }
         if (event.type != SDL_WINDOWEVENT || !window_ || event.window.windowID != SDL_GetWindowID(window_)) continue;
         switch (event.window.event) {
             case SDL_WINDOWEVENT_CLOSE: listener.OnWindowCloseRequested(); break;
@@ -78,6 +83,8 @@ void SdlHostWindow::Present() {
     SDL_SetRenderDrawColor(renderer_, 30, 34, 48, 255);
     SDL_RenderClear(renderer_);
 }
+
+std::unique_ptr<IRenderBackend> SdlHostWindow::CreateRenderBackend() { return SdlRenderBackend::ForWindow(renderer_); }
 
 void SdlHostWindow::Close() {
     if (renderer_) SDL_DestroyRenderer(renderer_);

@@ -1,8 +1,10 @@
 #pragma once
 // The desktop window, on SDL2's video subsystem.
 //   does:  open a resizable window with a renderer, close it, pump events (close -> quit request,
-//          focus gained/lost -> focus, minimised/restored -> pause), present and clear each frame
-//   leaves to other modules: drawing (NativeRenderer), input (OnSdlEvent sees every event first)
+//          focus gained/lost -> focus, minimised/restored -> pause, F12 -> screenshot request), present
+//          and clear each frame (the letterbox colour around the phone screen)
+//   leaves to other modules: drawing (CreateRenderBackend: SdlRenderBackend on NativeRenderer), input
+//          (OnSdlEvent sees every event first)
 
 #include "platform/engine/IHostWindow.h"
 #include "platform/lang/Event.h"
@@ -25,6 +27,8 @@ public:
     void Present() override;
     void Close() override;
     bool IsHeadless() const override { return false; }
+    /// Draws into NativeRenderer; null before Open or without a renderer.
+    std::unique_ptr<IRenderBackend> CreateRenderBackend() override;
 
     /// Null until opened.
     SDL_Window* NativeWindow() const { return window_; }

@@ -1,0 +1,11 @@
+#pragma once
+// What the desktop program shows until a game scene exists: the phone screen with a few shapes from
+// assets/Engine/TestContent, a sliced panel, a line, a particle fountain and a text, so the window, the
+// renderers and the resources root can be checked by eye (and by a screenshot).
+
+namespace app {
+
+/// Builds the content in the active scene.
+void BuildEngineTestContent();
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#include "app/FrameworkStartup.h"
+
+#include <memory>
+
+#include "framework/scheduling/Sheduler.h"
+#include "framework/services/InitializationQueue.h"
+#include "framework/services/InitializationQueueConfiguration.h"
+#include "framework/util/CustomDebug.h"
+#include "platform/lang/StringFormat.h"
+
+namespace app {
+namespace {
+
+std::string ServiceName(const lang::ObjectPtr& service) {
+    const lang::Type* type = service.RuntimeType();
+    return type ? type->FullName() : "an unnamed service";
+}
+
+}  // namespace
+
+void FrameworkStartup::Run() {
+    using framework::CustomDebug;
+    framework::Sheduler::Init();
+    if (!framework::InitializationQueueConfiguration::DoesInstanceExist()) {
+        CustomDebug::LogWarning("Start-up: no start-up queue configuration; start-up stops here");
+        return;
+    }
+    auto configuration = framework::InitializationQueueConfiguration::Instance();
+    framework::InitializationQueue& queue = framework::InitializationQueue::Instance();
+    auto done = std::make_shared<size_t>(0);
+    queue.OnServicePreInit().Add([](lang::ObjectPtr service) {
+        CustomDebug::Log("Start-up: initializing " + ServiceName(service));
+    });
+    queue.OnServicePostInit().Add([done] { CustomDebug::Log(lang::Format("Start-up: {0} services ready", ++*done)); });
+    queue.SetOnError([](const lang::ObjectPtr&, framework::InitializationStatus status) {
+        CustomDebug::LogErrorFormat("Error has occured while initialization: {0}", framework::InitializationStatusName(status));
+    });
+    queue.SetOnComplete([done] { CustomDebug::Log(lang::Format("Start-up complete: {0} services", *done)); });
+    CustomDebug::Log(lang::Format("Start-up: the queue lists {0} services", configuration->ServiceBindings().size()));
+    queue.Apply(*configuration);
+}
+
+}  // namespace app

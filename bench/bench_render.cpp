@@ -1,0 +1,140 @@
+// The cost of a drawn frame on the default phone screen (1080 x 1920): 2,000 sprites and 200 world texts,
+// headless. "Built" runs the engine frame with the null backend (culling, geometry, sorting); "Drawn" also
+// rasterises into the offscreen image; "ChangingTexts" gives every text a new string each frame, so its
+// glyphs are rasterised again. BM_PlainSdlCopies is the plain way for comparison: the same 2,000 sprites
+// as SDL_RenderCopy calls into the same kind of software renderer, with no engine around them.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/render/SpriteShape.h"
+#include "platform/engine/render/TextMesh.h"
+#include "platform/engine/testing/EngineFixture.h"
+
+namespace {
+
+constexpr int kSprites = 2000;
+constexpr int kTexts = 200;
+
+std::vector<std::shared_ptr<engine::Sprite>> Pictures() {
+    std::vector<std::shared_ptr<engine::Sprite>> out;
+    const engine::SpriteShapeKind kinds[] = {engine::SpriteShapeKind::Circle, engine::SpriteShapeKind::Box,
+                                             engine::SpriteShapeKind::RoundedBox};
+    const engine::Color colours[] = {engine::Color::red, engine::Color::green, engine::Color::cyan,
+                                     engine::Color::yellow};
+    for (int i = 0; i < 12; ++i) {
+        engine::SpriteShape s;
+        s.kind = kinds[i % 3];
+        s.width = s.height = 48 + 8 * (i % 4);
+        s.fill = colours[i % 4];
+        s.outlineWidth = 3.0f;
+        out.push_back(engine::Sprite::Create(s.Rasterize()));
+    }
+    return out;
+}
+
+struct Scene {
+    explicit Scene(bool drawn)
+        : fixture([&] {
+              engine::EngineSettings s;
+              s.render.offscreen = drawn;
+              s.render.sortingLayers = {"Background", "Default", "Foreground"};
+              return s;
+          }()) {
+        auto* cameraObject = engine::GameObject::Create("Camera");
+        cameraObject->GetTransform()->SetPosition({0, 0, -10});
+        cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(9.6f);
+        auto pictures = Pictures();
+        const char* layers[] = {"Background", "Default", "Foreground"};
+        engine::RandomGenerator random(5);
+        for (int i = 0; i < kSprites; ++i) {
+            auto* go = engine::GameObject::Create("Sprite");
+            go->GetTransform()->SetPosition({random.Range(-5.4f, 5.4f), random.Range(-9.6f, 9.6f), 0.0f});
+            auto* r = go->AddComponent<engine::SpriteRenderer>();
+            r->SetSprite(pictures[static_cast<size_t>(i) % pictures.size()]);
+            r->SetSortingLayerName(layers[i % 3]);
+            r->SetSortingOrder(random.Range(0, 10));
+        }
+        for (int i = 0; i < kTexts; ++i) {
+            auto* go = engine::GameObject::Create("Text");
+            go->GetTransform()->SetPosition({random.Range(-4.5f, 4.5f), random.Range(-9.0f, 9.0f), 0.0f});
+            auto* t = go->AddComponent<engine::TextMesh>();
+            t->SetText("+" + std::to_string(10 * i));
+            t->SetFontSize(40);
+            t->SetSortingLayerName("Foreground");
+            texts.push_back(t);
+        }
+        fixture.StepFrame();  // glyphs and device textures made once
+    }
+    engine::testing::EngineFixture fixture;
+    std::vector<engine::TextMesh*> texts;
+};
+
+void BM_FrameBuilt(benchmark::State& state) {
+    Scene scene(false);
+    for (auto _ : state) scene.fixture.StepFrame();
+    state.SetItemsProcessed(state.iterations() * (kSprites + kTexts));
+}
+BENCHMARK(BM_FrameBuilt)->Unit(benchmark::kMillisecond);
+
+void BM_FrameDrawn(benchmark::State& state) {
+    Scene scene(true);
+    for (auto _ : state) scene.fixture.StepFrame();
+    state.SetItemsProcessed(state.iterations() * (kSprites + kTexts));
+}
+BENCHMARK(BM_FrameDrawn)->Unit(benchmark::kMillisecond);
+
+void BM_FrameDrawnChangingTexts(benchmark::State& state) {
+    Scene scene(true);
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (size_t i = 0; i < scene.texts.size(); ++i) scene.texts[i]->SetText("+" + std::to_string(frame * 7 + i));
+        scene.fixture.StepFrame();
+    }
+    state.SetItemsProcessed(state.iterations() * (kSprites + kTexts));
+}
+BENCHMARK(BM_FrameDrawnChangingTexts)->Unit(benchmark::kMillisecond);
+
+void BM_PlainSdlCopies(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::vector<SDL_Texture*> textures;
+    for (const auto& p : Pictures()) {
+        const engine::Texture2D& t = *p->Texture();
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.Width(), t.Height());
+        SDL_UpdateTexture(texture, nullptr, t.TopDownPixels().data(), t.Width() * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        textures.push_back(texture);
+    }
+    engine::RandomGenerator random(5);
+    std::vector<SDL_Rect> places;
+    for (int i = 0; i < kSprites; ++i) {
+        int side = 48 + 8 * (i % 12 % 4);
+        places.push_back({random.Range(0, 1080 - side), random.Range(0, 1920 - side), side, side});
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (int i = 0; i < kSprites; ++i)
+            SDL_RenderCopy(renderer, textures[static_cast<size_t>(i) % textures.size()], nullptr, &places[static_cast<size_t>(i)]);
+        SDL_RenderFlush(renderer);
+    }
+    state.SetItemsProcessed(state.iterations() * kSprites);
+    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_PlainSdlCopies)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// Sends an analytics event to the back-ends of the given classes.
+
+#include <vector>
+
+#include "framework/abstractions/IEventLogger.h"
+
+namespace framework {
+
+class IMultipleTypedEventLogger {
+public:
+    virtual ~IMultipleTypedEventLogger() = default;
+    virtual void SendEvent(const std::vector<const lang::Type*>& types, const std::string& eventName,
+                           const EventParameters& parameters) = 0;
+};
+
+void DescribeType(lang::TypeBuilder<IMultipleTypedEventLogger>& t);
+
+}  // namespace framework

@@ -1,0 +1,16 @@
+#pragma once
+// Sends an analytics event to the back-ends of one class only.
+
+#include "framework/abstractions/IEventLogger.h"
+
+namespace framework {
+
+class ITypedEventLogger {
+public:
+    virtual ~ITypedEventLogger() = default;
+    virtual void SendEvent(const lang::Type& type, const std::string& eventName, const EventParameters& parameters) = 0;
+};
+
+void DescribeType(lang::TypeBuilder<ITypedEventLogger>& t);
+
+}  // namespace framework

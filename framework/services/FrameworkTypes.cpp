@@ -1,0 +1,17 @@
+#include "framework/services/FrameworkTypes.h"
+
+#include "framework/scheduling/Scheduler.h"
+#include "framework/services/InitializationQueueConfiguration.h"
+#include "framework/services/RemoteAvailabilityService.h"
+#include "framework/services/RequiredAbDataStorage.h"
+#include "framework/services/TargetSettings.h"
+#include "platform/lang/TypeRegistry.h"
+
+namespace framework {
+
+void RegisterFrameworkTypes() {
+    lang::TypeRegistry::Register<Scheduler, RemoteAvailabilityService, InitializationQueueConfiguration, TargetSettings,
+                                 RequiredAbDataStorage>();
+}
+
+}  // namespace framework

@@ -1,0 +1,21 @@
+#pragma once
+// How a screen point becomes a world point for pressing colliders, and which collider is nearer. The render
+// module's camera implements it and registers with Input::UsePointerCamera; until then the input uses
+// Input::DefaultPointerCamera (OrthographicPointerCamera.h).
+
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+
+namespace engine {
+
+class IPointerCamera {
+public:
+    virtual ~IPointerCamera() = default;
+    /// The world x, y under a screen point (pixels, origin bottom left).
+    virtual Vector2 ScreenToWorld(Vector2 screenPosition) const = 0;
+    /// How far in front of the camera a world position lies; negative behind it. Nearer colliders are pressed
+    /// first; those behind the camera never.
+    virtual float Depth(const Vector3& worldPosition) const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// Draws a sprite at its object: tinted by color (times its material's colours), flipped on either axis
+// around the object's origin, whole (Simple) or as a nine-slice panel of `size` world units whose border
+// keeps its size while the middle stretches (Sliced). Sprite masks can limit it (simple drawing only).
+
+#include <array>
+#include <memory>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/Sprite.h"
+
+namespace engine {
+
+enum class SpriteDrawMode {
+    Simple,  ///< the sprite at its own size
+    Sliced,  ///< nine slices stretched to `size`
+};
+
+enum class SpriteMaskInteraction {
+    None,               ///< masks do not touch it
+    VisibleInsideMask,  ///< shown only where a mask covers
+    VisibleOutsideMask, ///< hidden where a mask covers
+};
+
+class SpriteRenderer : public Renderer {
+public:
+    SpriteRenderer() = default;
+
+    /// Null draws nothing.
+    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    Color GetColor() const { return color_; }
+    void SetColor(const Color& c) { color_ = c; }
+    bool FlipX() const { return flipX_; }
+    void SetFlipX(bool flip) { flipX_ = flip; }
+    bool FlipY() const { return flipY_; }
+    void SetFlipY(bool flip) { flipY_ = flip; }
+    SpriteDrawMode DrawMode() const { return drawMode_; }
+    void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
+    /// World size of a sliced sprite (1, 1 unless set).
+    Vector2 Size() const { return size_; }
+    void SetSize(Vector2 size) { size_ = size; }
+    SpriteMaskInteraction MaskInteraction() const { return maskInteraction_; }
+    void SetMaskInteraction(SpriteMaskInteraction m) { maskInteraction_ = m; }
+
+    Bounds GetBounds() const override;
+
+protected:
+    void Submit(const DrawContext& context) override;
+
+private:
+    friend void DescribeType(lang::TypeBuilder<SpriteRenderer>& t);
+
+    Rect LocalRect() const;
+    void SubmitSimple(const DrawContext& context, const Matrix4x4& m, const SortKey& key, Color32 color);
+    void SubmitSliced(const DrawContext& context, const Matrix4x4& m, const SortKey& key, Color32 color);
+    /// The sprite's pixels with the masks' coverage applied; null when nothing would show.
+    std::shared_ptr<const Texture2D> MaskedTexture(const DrawContext& context, const Matrix4x4& m, const SortKey& key,
+                                                   bool& drawPlain);
+
+    std::shared_ptr<Sprite> sprite_;
+    Color color_ = Color::white;
+    bool flipX_ = false;
+    bool flipY_ = false;
+    SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
+    Vector2 size_{1.0f, 1.0f};
+    SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::None;
+
+    // The last masked image, remade when the sprite or the masks around it change.
+    std::vector<double> maskKey_;
+    std::shared_ptr<Texture2D> maskedTexture_;
+};
+
+/// "Engine.SpriteRenderer": sprite, color, flipX, flipY, drawMode, size, maskInteraction.
+void DescribeType(lang::TypeBuilder<SpriteRenderer>& t);
+void DescribeType(lang::TypeBuilder<SpriteDrawMode>& t);
+void DescribeType(lang::TypeBuilder<SpriteMaskInteraction>& t);
+
+}  // namespace engine

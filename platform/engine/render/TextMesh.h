@@ -1,0 +1,79 @@
+#pragma once
+// Text in the world, drawn with the default font in one colour (times the material's colours). A line's em
+// size is fontSize × characterSize / 100 world units, so fontSize 50 at characterSize 1 stands half a unit
+// tall, as a sprite of 100 pixels per unit would. "\n" breaks lines; lines are aligned left, centred or
+// right within the block, and the block sits on the object's origin at its anchor. Glyphs are rasterised
+// at the size the camera shows them, so text stays sharp at any scale.
+
+#include <string>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/render/Font.h"
+#include "platform/engine/render/Renderer.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+enum class TextAlignment { Left, Center, Right };
+
+class TextMesh : public Renderer {
+public:
+    TextMesh() = default;
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    Color GetColor() const { return color_; }
+    void SetColor(const Color& c) { color_ = c; }
+    /// 32 unless set.
+    int FontSize() const { return fontSize_; }
+    void SetFontSize(int size) { fontSize_ = size; }
+    float CharacterSize() const { return characterSize_; }
+    void SetCharacterSize(float size) { characterSize_ = size; }
+    /// Multiplies the distance between lines.
+    float LineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    TextAnchor Anchor() const { return anchor_; }
+    void SetAnchor(TextAnchor anchor) { anchor_ = anchor; }
+    TextAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    FontStyle GetFontStyle() const { return fontStyle_; }
+    void SetFontStyle(FontStyle style) { fontStyle_ = style; }
+
+    /// The block's local rectangle in world units (before the object's scale and turn).
+    Rect LocalRect() const;
+    Bounds GetBounds() const override;
+
+protected:
+    void Submit(const DrawContext& context) override;
+
+private:
+    friend void DescribeType(lang::TypeBuilder<TextMesh>& t);
+    float EmSize() const { return static_cast<float>(fontSize_) * characterSize_ / 100.0f; }
+
+    std::string text_;
+    Color color_ = Color::white;
+    int fontSize_ = 32;
+    float characterSize_ = 1.0f;
+    float lineSpacing_ = 1.0f;
+    TextAnchor anchor_ = TextAnchor::MiddleCenter;
+    TextAlignment alignment_ = TextAlignment::Center;
+    FontStyle fontStyle_ = FontStyle::Normal;
+};
+
+/// "Engine.TextMesh": text, color, fontSize, characterSize, lineSpacing, anchor, alignment, fontStyle.
+void DescribeType(lang::TypeBuilder<TextMesh>& t);
+void DescribeType(lang::TypeBuilder<TextAnchor>& t);
+void DescribeType(lang::TypeBuilder<TextAlignment>& t);
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// An image in memory: RGBA, 8 bits a channel, straight (not premultiplied) alpha. Pixel (0, 0) is the
+// bottom-left corner, as texture coordinates and screen points count. Sprites, text runs and screenshots are
+// textures; the backends upload one to the device the first time it is drawn and again after Apply().
+// Main thread, or one thread at a time.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Color32.h"
+
+namespace engine {
+
+enum class FilterMode {
+    Point,     ///< nearest texel: hard pixels
+    Bilinear,  ///< blended between texels
+};
+
+class Texture2D {
+public:
+    /// Transparent black. Throws ArgumentOutOfRangeException for a side below 1 or above kMaxSide.
+    Texture2D(int width, int height);
+    Texture2D(const Texture2D& other);
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    static constexpr int kMaxSide = 8192;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    FilterMode GetFilterMode() const { return filterMode_; }
+    void SetFilterMode(FilterMode mode);
+
+    /// Pixels outside the image read as the nearest edge pixel.
+    Color32 GetPixel32(int x, int y) const;
+    Color GetPixel(int x, int y) const { return Color(GetPixel32(x, y)); }
+    /// Pixels outside the image are ignored. Call Apply() when done so backends upload the change.
+    void SetPixel(int x, int y, const Color32& c);
+    /// Every pixel set to c.
+    void Fill(const Color32& c);
+    /// Marks the pixels as changed.
+    void Apply() { ++version_; }
+
+    /// Rows from the top of the image down, each Width() pixels: the order of image files and devices.
+    const std::vector<Color32>& TopDownPixels() const { return pixels_; }
+    std::vector<Color32>& TopDownPixels() { return pixels_; }
+
+    /// Unique in the process; a backend's cache key.
+    uint64_t Id() const { return id_; }
+    /// Goes up with every Apply() and filter change.
+    uint32_t Version() const { return version_; }
+
+private:
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+    }
+
+    int width_;
+    int height_;
+    std::vector<Color32> pixels_;
+    std::string name_;
+    FilterMode filterMode_ = FilterMode::Bilinear;
+    uint64_t id_;
+    uint32_t version_ = 1;
+};
+
+/// "Engine.Texture2D" (an asset: no fields), "Engine.FilterMode".
+void DescribeType(lang::TypeBuilder<Texture2D>& t);
+void DescribeType(lang::TypeBuilder<FilterMode>& t);
+
+}  // namespace engine
