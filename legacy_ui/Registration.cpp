@@ -8,6 +8,13 @@
 #include "legacy_ui/layout/Grid.h"
 #include "legacy_ui/sprites/LocalisationManager.h"
 #include "legacy_ui/sprites/zindleFontData.h"
+#include "legacy_ui/textures/TextureHelper.h"
+#include "legacy_ui/textures/tmBatchRender.h"
+#include "legacy_ui/textures/tmManager.h"
+#include "legacy_ui/textures/tmParticleSystemRender.h"
+#include "legacy_ui/textures/tmSettings.h"
+#include "legacy_ui/textures/tmTextureCollectionPlatform.h"
+#include "legacy_ui/textures/tmTextureRender.h"
 #include "legacy_ui/tweens/GUIBounceControl.h"
 #include "legacy_ui/tweens/GUIControl.h"
 #include "legacy_ui/tweens/TweenAmbientLight.h"
@@ -38,6 +45,8 @@ void RegisterTypes() {
     lang::TypeRegistry::Register<GUILayoutCell, GUILayouter, GUILayoutUpdater, Grid, GUICellColliderSetter,
                                  ColliderResizer>();
     lang::TypeRegistry::Register<zindleFontData, LocalisationManager, NestedTemplate, QroInternetReachabilityManager>();
+    lang::TypeRegistry::Register<TextureHelper, tmManager, tmSettings, tmTextureCollectionPlatform, tmTextureRender,
+                                 tmBatchRender, tmParticleSystemRender>();
 }
 
 }  // namespace legacy_ui
