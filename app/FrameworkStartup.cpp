@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "framework/android/QroApplicationStateRegister.h"
+#include "framework/android/ThreadDispatcher.h"
 #include "framework/scheduling/Sheduler.h"
 #include "framework/services/InitializationQueue.h"
 #include "framework/services/InitializationQueueConfiguration.h"
@@ -20,6 +22,11 @@ std::string ServiceName(const lang::ObjectPtr& service) {
 
 void FrameworkStartup::Run() {
     using framework::CustomDebug;
+    framework::ThreadDispatcher::Initialize();
+    // Hooks the activity's visibility from the start, as the game's own collector will.
+    framework::QroApplicationStateRegister::AddOnApplicationEnteredBackground([](bool enteredBackground) {
+        CustomDebug::Log(enteredBackground ? "Application entered the background" : "Application returned");
+    });
     framework::Sheduler::Init();
     if (!framework::InitializationQueueConfiguration::DoesInstanceExist()) {
         CustomDebug::LogWarning("Start-up: no start-up queue configuration; start-up stops here");

@@ -12,6 +12,8 @@
 
 #include "app/FrameworkStartup.h"
 #include "app/EngineTestContent.h"
+#include "framework/android/WindowVisibility.h"
+#include "platform/android/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/UserDataDirectory.h"
@@ -79,7 +81,9 @@ int main(int argc, char** argv) {
     settings.render.sortingLayers = {"Background", "Default", "Foreground", "UI"};
     settings.render.offscreen = o.headless && !o.screenshot.empty();
 
+    android::Device device;  // before anything calls Java; outlives the engine
     engine::Engine engine(settings);
+    lang::SubscriptionSet windowVisibility = framework::WindowVisibility::Connect(engine, device);
     app::FrameworkStartup::Run();
     app::BuildEngineTestContent();
     // The last frame is still whole while the engine quits: the objects go after this.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace host {
 
@@ -42,5 +43,10 @@ public:
 /// Throws unless buffer[offset .. offset + count) lies inside a buffer of `bufferSize` bytes (count > 0):
 /// lang::ArgumentOutOfRangeException for a negative offset, lang::ArgumentException past the end.
 void CheckBufferRange(size_t bufferSize, int offset, int count);
+
+/// Every byte from the stream's position to its end.
+std::vector<uint8_t> ReadToEnd(Stream& stream);
+/// Writes all of `bytes` at the stream's position.
+void WriteAll(Stream& stream, std::span<const uint8_t> bytes);
 
 }  // namespace host

@@ -3,6 +3,7 @@
 // brackets, built-in types by keyword, nested types after '+'. The rules live with the type registry.
 
 #include <string>
+#include <typeinfo>
 
 #include "platform/lang/Type.h"
 
@@ -11,6 +12,9 @@ namespace host {
 class TypeNameHelper {
   public:
     static const std::string& GetTypeDisplayName(const lang::Type& type) { return type.DisplayName(); }
+    /// The registered full name of a C++ class ("Modules.Brakken.Storage.StorageServicePlugin"), or its
+    /// demangled C++ name when it is not registered; for messages about objects known only by their class.
+    static std::string GetFullName(const std::type_info& cppType);
 };
 
 }  // namespace host

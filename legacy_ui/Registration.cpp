@@ -1,12 +1,22 @@
 #include "legacy_ui/Registration.h"
 
 #include "legacy_ui/layout/ColliderResizer.h"
+#include "legacy_ui/layout/ColliderSetter.h"
 #include "legacy_ui/layout/GUICellColliderSetter.h"
 #include "legacy_ui/layout/GUILayoutCell.h"
 #include "legacy_ui/layout/GUILayoutUpdater.h"
 #include "legacy_ui/layout/GUILayouter.h"
 #include "legacy_ui/layout/Grid.h"
+#include "legacy_ui/layout/PositionSetter.h"
+#include "legacy_ui/layout/ScaleSetter.h"
+#include "legacy_ui/layout/SizeHelper.h"
+#include "legacy_ui/layout/SizeHelperSettings.h"
+#include "legacy_ui/layout/SpriteSetter.h"
 #include "legacy_ui/sprites/LocalisationManager.h"
+#include "legacy_ui/sprites/ZindleCamera.h"
+#include "legacy_ui/sprites/ZindleSliceBorders.h"
+#include "legacy_ui/sprites/ZindleSystem.h"
+#include "legacy_ui/sprites/ZindleUpdateManager.h"
 #include "legacy_ui/sprites/zindleFontData.h"
 #include "legacy_ui/textures/TextureHelper.h"
 #include "legacy_ui/textures/tmBatchRender.h"
@@ -30,6 +40,7 @@
 #include "legacy_ui/tweens/TweenScale.h"
 #include "legacy_ui/tweens/TweenTextureOffset.h"
 #include "legacy_ui/tweens/TweenTransform.h"
+#include "legacy_ui/tweens/ToolkitDisplay.h"
 #include "legacy_ui/tweens/TweenZindleSpriteScale.h"
 #include "legacy_ui/util/NestedTemplate.h"
 #include "legacy_ui/util/QroInternetReachabilityManager.h"
@@ -41,12 +52,21 @@ void RegisterTypes() {
     lang::TypeRegistry::Register<TweenScale, TweenRotation, TweenPosition, TweenColor, TweenTransform, TweenFOV,
                                  TweenCameraSize, TweenCameraHeight, TweenAmbientLight, TweenGUICellSize,
                                  TweenMaterialTransparency, TweenParticleSystemStartSize, TweenTextureOffset,
-                                 TweenZindleSpriteScale, GUIControl, GUIBounceControl>();
+                                 TweenZindleSpriteScale, GUIControl, GUIBounceControl, SizeHelperSettings, ZindleSystem,
+                                 PositionSetter, ScaleSetter, ColliderSetter, SpriteSetter,
+                                 ZindleCamera, ZindleUpdateManager, ZindleSliceBordersCollector>();
     lang::TypeRegistry::Register<GUILayoutCell, GUILayouter, GUILayoutUpdater, Grid, GUICellColliderSetter,
                                  ColliderResizer>();
     lang::TypeRegistry::Register<zindleFontData, LocalisationManager, NestedTemplate, QroInternetReachabilityManager>();
     lang::TypeRegistry::Register<TextureHelper, tmManager, tmSettings, tmTextureCollectionPlatform, tmTextureRender,
                                  tmBatchRender, tmParticleSystemRender>();
+}
+
+void InstallToolkitDisplay() {
+    ToolkitDisplay::SetRetinaSource([] { return ZindleSystem::IsRetina(); });
+    ToolkitDisplay::SetPositionScaler([](const engine::Vector3& position) {
+        return SizeHelper::RecalculatePosition(position, SizeFactor::TwoFactor, RoundFloatEnum::DontRoundFloat);
+    });
 }
 
 }  // namespace legacy_ui

@@ -12,9 +12,12 @@ GAME_PACKAGES=(
   locales tzdata
 )
 
-game_install_deps() {
+# Only for tools/fuzz-json.sh: libFuzzer comes with clang's runtime libraries.
+GAME_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+game_install_packages() {
   local missing=()
-  for p in "${GAME_PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -24,6 +27,14 @@ game_install_deps() {
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
+}
+
+game_install_fuzz_deps() {
+  game_install_packages "${GAME_FUZZ_PACKAGES[@]}"
+}
+
+game_install_deps() {
+  game_install_packages "${GAME_PACKAGES[@]}"
   # The number-text tests run under a comma-decimal locale as well.
   if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     local sudo=""

@@ -4,23 +4,17 @@
 
 #include "framework/localisation/CSVReader.h"
 #include "framework/util/CustomDebug.h"
-#include "platform/engine/Ref.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
 
 namespace {
-engine::Ref<LocalisationManager>& Instance() {
-    static engine::Ref<LocalisationManager> instance;
-    return instance;
-}
-
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
 }
 
-bool Serves(const LanguageAsset& record, engine::SystemLanguage language) {
+bool Serves(const LanguageAsset& record, framework::SystemLanguage language) {
     return std::find(record.languages.begin(), record.languages.end(), language) != record.languages.end();
 }
 }  // namespace
@@ -30,21 +24,15 @@ lang::Event<>& LocalisationManager::OnLanguageChanged() {
     return event;
 }
 
-LocalisationManager* LocalisationManager::InstanceIfExist() { return Instance().Get(); }
-
 std::string LocalisationManager::LocalizedStringOrSource(const std::string& key) {
     LocalisationManager* manager = InstanceIfExist();
     return manager ? manager->GetTextByKey(key) : key;
 }
 
-void LocalisationManager::Awake() {
+void LocalisationManager::OnCreate() {
     currentRecord_ = -1;
     currentLanguageFonts_ = DefaultLanguageFonts();
-    if (!Instance()) Instance() = this;
-}
-
-void LocalisationManager::OnDestroy() {
-    if (Instance() == this) Instance() = nullptr;
+    SingletonComponent::OnCreate();
 }
 
 const LanguageAsset& LocalisationManager::Record(int index) const {
@@ -122,7 +110,7 @@ void LocalisationManager::SetCurrentLanguageFonts(std::vector<std::shared_ptr<zi
     currentLanguageFonts_ = std::move(fonts);
 }
 
-void LocalisationManager::ChangeLanguage(engine::SystemLanguage language) {
+void LocalisationManager::ChangeLanguage(framework::SystemLanguage language) {
     int record = -1;
     if (!Serves(defaultLanguageAsset, language)) {
         for (size_t i = 0; i < otherLanguagesAssets.size(); ++i)

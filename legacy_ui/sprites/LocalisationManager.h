@@ -14,9 +14,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/localisation/SystemLanguage.h"
+#include "framework/services/SingletonComponent.h"
 #include "legacy_ui/sprites/zindleFontData.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/SystemLanguage.h"
 #include "platform/engine/resources/TextAsset.h"
 #include "platform/lang/Event.h"
 
@@ -25,7 +25,7 @@ namespace legacy_ui {
 /// One language of the toolkit table.
 struct LanguageAsset {
     /// The device languages this record serves.
-    std::vector<engine::SystemLanguage> languages;
+    std::vector<framework::SystemLanguage> languages;
     /// One font name per row; the font data asset named "<name> data" is used.
     std::shared_ptr<engine::TextAsset> fontsAsset;
     /// The CSV table of keys and texts.
@@ -33,7 +33,7 @@ struct LanguageAsset {
     std::string languageName;
 };
 
-class LocalisationManager : public engine::Behaviour {
+class LocalisationManager : public framework::SingletonComponent<LocalisationManager> {
 public:
     static constexpr const char* kLineTag = "%tag_line%";
     static constexpr const char* kCommaTag = "%tag_comma%";
@@ -47,15 +47,14 @@ public:
 
     /// Raised after ChangeLanguage switched the table.
     static lang::Event<>& OnLanguageChanged();
-    /// The manager that woke first and still lives, or null.
-    static LocalisationManager* InstanceIfExist();
-    /// The text for `key` from the live manager; `key` itself when there is no manager or no text.
+    /// The text for `key` from the live manager (InstanceIfExist); `key` itself when there is no manager or no
+    /// text.
     static std::string LocalizedStringOrSource(const std::string& key);
 
     /// The record in use: the default one until ChangeLanguage picks another.
     const LanguageAsset& CurrentLanguageAsset() const;
     const std::string& CurrentLanguageAssetLanguageName() const { return CurrentLanguageAsset().languageName; }
-    const std::vector<engine::SystemLanguage>& CurrentLanguageAssetLanguages() const {
+    const std::vector<framework::SystemLanguage>& CurrentLanguageAssetLanguages() const {
         return CurrentLanguageAsset().languages;
     }
 
@@ -79,11 +78,11 @@ public:
     /// Switches to the first record serving `language` (the default record first; the default record when
     /// none does): its table, its fonts when it names any, then OnLanguageChanged. Nothing when that record
     /// is already in use.
-    void ChangeLanguage(engine::SystemLanguage language);
+    void ChangeLanguage(framework::SystemLanguage language);
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    /// Starts with the default record and its fonts, then registers the singleton.
+    void OnCreate() override;
 
 private:
     friend void DescribeType(lang::TypeBuilder<LocalisationManager>& t);

@@ -158,19 +158,6 @@ engine::Bounds zindleTextMeshData::GetEstimatedMeshBoundsForString(const std::st
 
 engine::Bounds zindleTextMeshData::EstimatedMeshBounds() { return BoundsOf(FormattedText()); }
 
-void DescribeType(lang::TypeBuilder<TextAnchor>& t) {
-    t.Named("LegacyUI.TextAnchor")
-        .Value("UpperLeft", TextAnchor::UpperLeft)
-        .Value("UpperCenter", TextAnchor::UpperCenter)
-        .Value("UpperRight", TextAnchor::UpperRight)
-        .Value("MiddleLeft", TextAnchor::MiddleLeft)
-        .Value("MiddleCenter", TextAnchor::MiddleCenter)
-        .Value("MiddleRight", TextAnchor::MiddleRight)
-        .Value("LowerLeft", TextAnchor::LowerLeft)
-        .Value("LowerCenter", TextAnchor::LowerCenter)
-        .Value("LowerRight", TextAnchor::LowerRight);
-}
-
 void DescribeType(lang::TypeBuilder<zindleTextMeshData::LineBreakMode>& t) {
     using Mode = zindleTextMeshData::LineBreakMode;
     t.Named("LegacyUI.zindleTextMeshData+LineBreakMode")

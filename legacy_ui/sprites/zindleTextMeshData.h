@@ -17,21 +17,9 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/render/TextMesh.h"
 
 namespace legacy_ui {
-
-/// Where text sits around its origin, row by row from the upper left.
-enum class TextAnchor : int32_t {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    LowerLeft = 6,
-    LowerCenter = 7,
-    LowerRight = 8,
-};
 
 class zindleTextMeshData {
 public:
@@ -59,7 +47,8 @@ public:
     engine::Color colorS = engine::Color::white;
     bool useGradient = false;
     int32_t textureGradient = 0;
-    TextAnchor anchor = TextAnchor::MiddleCenter;
+    /// Where the text sits around its origin.
+    engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter;
     int32_t renderLayer = 0;
     bool kerning = false;
     /// Glyph slots to allocate at least.
@@ -101,8 +90,7 @@ private:
     std::optional<zindleColoredText> formattedTextCache_;
 };
 
-/// "LegacyUI.TextAnchor", "LegacyUI.zindleTextMeshData+LineBreakMode".
-void DescribeType(lang::TypeBuilder<TextAnchor>& t);
+/// "LegacyUI.zindleTextMeshData+LineBreakMode".
 void DescribeType(lang::TypeBuilder<zindleTextMeshData::LineBreakMode>& t);
 
 }  // namespace legacy_ui

@@ -6,7 +6,6 @@
 
 #include "framework/util/CustomDebug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/render/Sprites.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/lang/Type.h"
@@ -16,11 +15,6 @@ namespace legacy_ui {
 namespace fs = std::filesystem;
 
 namespace {
-
-engine::Ref<TextureHelper>& Live() {
-    static engine::Ref<TextureHelper> live;
-    return live;
-}
 
 fs::path Resolved(const fs::path& path) {
     std::error_code ec;
@@ -75,16 +69,10 @@ void ApplyFormat(engine::Texture2D& texture, TextureFormat format) {
 }  // namespace
 
 TextureHelper* TextureHelper::Instance() {
-    if (TextureHelper* live = Live().Get()) return live;
+    if (TextureHelper* live = InstanceIfExist()) return live;
     engine::GameObject* object = engine::GameObject::Create(kObjectName);
     object->SetHideFlags(engine::HideFlags::HideAndDontSave);
-    TextureHelper* helper = object->AddComponent<TextureHelper>();
-    Live() = helper;
-    return helper;
-}
-
-void TextureHelper::OnDestroy() {
-    if (Live() == this) Live() = nullptr;
+    return object->AddComponent<TextureHelper>();  // registers itself as it wakes
 }
 
 std::shared_ptr<engine::Texture2D> TextureHelper::LoadImageToTexture(const std::string& path, bool, TextureFormat format) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/engine/Behaviour.h"
+#include "framework/services/SingletonComponent.h"
 #include "platform/engine/render/Texture2D.h"
 #include "platform/lang/Delegate.h"
 
@@ -25,7 +25,7 @@ enum class TextureFormat : int32_t {
     RGB565 = 7,   ///< 5-6-5 bits of colour, no alpha
 };
 
-class TextureHelper : public engine::Behaviour {
+class TextureHelper : public framework::SingletonComponent<TextureHelper> {
 public:
     /// The native loader's format codes.
     enum class Format : int32_t { Format_RGBA32 = 0, Format_RGB16 = 8, Format_A8 = 16 };
@@ -40,7 +40,7 @@ public:
 
     static constexpr const char* kObjectName = "TextureHelper";
 
-    /// The live helper, else a new hidden object "TextureHelper" carrying one.
+    /// The live helper (InstanceIfExist), else a new hidden object "TextureHelper" carrying one.
     static TextureHelper* Instance();
 
     /// Decodes the image file; null (logged) when it cannot. `doMipMaps` is accepted for callers; the
@@ -56,9 +56,6 @@ public:
     static void UnloadTexture(std::shared_ptr<engine::Texture2D> texture) { texture.reset(); }
     /// Alpha8 -> 16, RGB565 -> 8, any other -> 0.
     static int32_t TextureFormatToInternal(TextureFormat format);
-
-protected:
-    void OnDestroy() override;
 
 private:
     std::unordered_map<std::string, AsyncRequest> requests_;

@@ -2,6 +2,21 @@
 
 namespace legacy_ui {
 
+bool TextureProvider::BeginLoadAsync(const std::string& path, TextureCallback callback) {
+    switch (state_) {
+        case TextureState::Loaded:
+            if (callback) callback(texture_);
+            return false;
+        case TextureState::Loading:
+            if (callback) callbacks_.AddCallback(path, std::move(callback));
+            return false;
+        case TextureState::NotLoaded: break;
+    }
+    state_ = TextureState::Loading;
+    if (callback) callbacks_.AddCallback(path, std::move(callback));
+    return true;
+}
+
 void TextureProvider::CompleteLoad(const std::string& path, std::shared_ptr<engine::Texture2D> texture) {
     if (state_ != TextureState::Loading) return;
     if (!texture) {

@@ -48,6 +48,8 @@ public:
     virtual void StopLoading() = 0;
 
 protected:
+    /// The part of LoadAsync both providers share: true when the caller is to start the load.
+    bool BeginLoadAsync(const std::string& path, TextureCallback callback);
     /// The end of an asynchronous load of `path`.
     void CompleteLoad(const std::string& path, std::shared_ptr<engine::Texture2D> texture);
     /// Gives the texture back to its source.

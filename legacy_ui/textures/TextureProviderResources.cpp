@@ -45,17 +45,7 @@ std::shared_ptr<engine::Texture2D> TextureProviderResources::Load(const std::str
 }
 
 void TextureProviderResources::LoadAsync(const std::string& path, TextureFormat, bool, TextureCallback callback) {
-    switch (state_) {
-        case TextureState::Loaded:
-            if (callback) callback(texture_);
-            return;
-        case TextureState::Loading:
-            if (callback) callbacks_.AddCallback(path, std::move(callback));
-            return;
-        case TextureState::NotLoaded: break;
-    }
-    state_ = TextureState::Loading;
-    if (callback) callbacks_.AddCallback(path, std::move(callback));
+    if (!BeginLoadAsync(path, std::move(callback))) return;
     // The store reads in the frame after the request, as its asynchronous loads do.
     auto asked = std::make_shared<bool>(false);
     loading_ = framework::AsyncOperationExtension::StartRoutine(

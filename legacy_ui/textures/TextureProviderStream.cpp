@@ -13,17 +13,7 @@ std::shared_ptr<engine::Texture2D> TextureProviderStream::Load(const std::string
 
 void TextureProviderStream::LoadAsync(const std::string& path, TextureFormat format, bool mipmaps,
                                       TextureCallback callback) {
-    switch (state_) {
-        case TextureState::Loaded:
-            if (callback) callback(texture_);
-            return;
-        case TextureState::Loading:
-            if (callback) callbacks_.AddCallback(path, std::move(callback));
-            return;
-        case TextureState::NotLoaded: break;
-    }
-    state_ = TextureState::Loading;
-    if (callback) callbacks_.AddCallback(path, std::move(callback));
+    if (!BeginLoadAsync(path, std::move(callback))) return;
     std::string key = TextureHelper::Instance()->LoadImageToTextureAsync(
         path,
         TextureCallback([this, path](const std::shared_ptr<engine::Texture2D>& texture) {

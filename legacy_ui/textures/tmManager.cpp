@@ -8,23 +8,6 @@
 
 namespace legacy_ui {
 
-namespace {
-engine::Ref<tmManager>& Live() {
-    static engine::Ref<tmManager> live;
-    return live;
-}
-}  // namespace
-
-tmManager* tmManager::InstanceIfExist() { return Live().Get(); }
-
-void tmManager::Awake() {
-    if (!Live()) Live() = this;
-}
-
-void tmManager::OnDestroy() {
-    if (Live() == this) Live() = nullptr;
-}
-
 std::shared_ptr<tmTextureCollectionPlatform> tmManager::PlatformCollection(const std::string& guid,
                                                                            const std::string& platformName) {
     if (guid.empty()) return nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The texture manager of the scene: finds texture collections by identifier and platform, shares materials
 // between renders, gives the materials their atlases as the atlases load and unload, and rebuilds the
-// renders whose settings changed in its late update. Renders find it only while one exists. Main thread only.
+// renders whose settings changed in its late update. Renders find it only while one exists (InstanceIfExist).
+// Main thread only.
 //
 // Shared materials are kept under a structured key (tmMaterialKey): the source material, the collections,
 // the render queue and the main texture's UV rectangle, compared field by field, so two different
@@ -14,8 +15,8 @@
 #include <tuple>
 #include <vector>
 
+#include "framework/services/SingletonComponent.h"
 #include "legacy_ui/textures/tmTextureCollectionPlatform.h"
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/render/Material.h"
@@ -41,7 +42,7 @@ struct tmMaterialKey {
     }
 };
 
-class tmManager : public engine::Behaviour {
+class tmManager : public framework::SingletonComponent<tmManager> {
 public:
     /// The folder of the streaming assets that holds atlases kept there.
     static inline std::string stramingAssetsDirectory = "tmResources";
@@ -49,9 +50,6 @@ public:
     static constexpr int32_t kDefaultRenderQueue = 3000;
     /// The material property an atlas of lightmaps goes to.
     static constexpr const char* kLightmapTexture = "_LightMap";
-
-    /// The manager that woke first and still lives, or null.
-    static tmManager* InstanceIfExist();
 
     /// The collection of `guid` for the settings' current (lightmap) platform, else for the default platform:
     /// the asset at tmSettings::ResourceFolder + guid + the platform's postfix. Null when there is none.
@@ -76,9 +74,7 @@ public:
     void QueueModified(tmTextureRenderBase& render);
 
 protected:
-    void Awake() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     using CollectionMaterials =

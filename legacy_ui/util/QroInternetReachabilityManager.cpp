@@ -11,7 +11,8 @@ lang::Event<engine::NetworkReachability>& QroInternetReachabilityManager::OnInte
     return event;
 }
 
-void QroInternetReachabilityManager::Awake() {
+void QroInternetReachabilityManager::OnCreate() {
+    SingletonComponent::OnCreate();
     internetReachability_ = engine::Application::InternetReachability();
     OnInternetReachabilityChanged().Raise(internetReachability_);
 }

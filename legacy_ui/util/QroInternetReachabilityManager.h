@@ -4,13 +4,13 @@
 // announces the state once even though nothing changed. Main thread (adding and removing handlers is safe
 // from any thread).
 
-#include "platform/engine/Behaviour.h"
+#include "framework/services/SingletonComponent.h"
 #include "platform/engine/NetworkReachability.h"
 #include "platform/lang/Event.h"
 
 namespace legacy_ui {
 
-class QroInternetReachabilityManager : public engine::Behaviour {
+class QroInternetReachabilityManager : public framework::SingletonComponent<QroInternetReachabilityManager> {
 public:
     /// Real seconds between polls.
     float secondsForCheckReachability = 3.0f;
@@ -19,7 +19,8 @@ public:
     static lang::Event<engine::NetworkReachability>& OnInternetReachabilityChanged();
 
 protected:
-    void Awake() override;
+    /// Registers the singleton, then reads and announces the state.
+    void OnCreate() override;
     void Update() override;
 
 private:

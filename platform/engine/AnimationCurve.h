@@ -106,4 +106,8 @@ private:
     WrapMode postWrapMode_ = WrapMode::Clamp;
 };
 
+/// "Engine.AnimationCurve" with the fields keys, preWrapMode and postWrapMode. Data that sets keys through
+/// the registry must list them by time, as the curve keeps them.
+void DescribeType(lang::TypeBuilder<AnimationCurve>& t);
+
 }  // namespace engine

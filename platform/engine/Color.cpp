@@ -49,4 +49,8 @@ void DescribeType(lang::TypeBuilder<Color>& t) {
     t.Named("Engine.Color").Field("r", &Color::r).Field("g", &Color::g).Field("b", &Color::b).Field("a", &Color::a);
 }
 
+void DescribeType(lang::TypeBuilder<Color32>& t) {
+    t.Named("Engine.Color32").Field("r", &Color32::r).Field("g", &Color32::g).Field("b", &Color32::b).Field("a", &Color32::a);
+}
+
 }  // namespace engine

@@ -24,4 +24,7 @@ struct Color32 {
     friend constexpr bool operator==(const Color32&, const Color32&) = default;
 };
 
+/// "Engine.Color32" in the type registry.
+void DescribeType(lang::TypeBuilder<Color32>& t);
+
 }  // namespace engine

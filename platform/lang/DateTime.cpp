@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/Type.h"
 
 namespace lang {
 namespace {
@@ -699,5 +700,7 @@ bool DateTime::TryParse(std::string_view text, DateTime& result, DateTimeStyles 
     }
     return false;
 }
+
+void DescribeType(TypeBuilder<DateTime>& t) { t.Named("System.DateTime"); }
 
 }  // namespace lang

@@ -19,6 +19,9 @@
 
 namespace lang {
 
+template <class T>
+class TypeBuilder;
+
 enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 
 enum class DayOfWeek { Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Thursday = 4, Friday = 5, Saturday = 6 };
@@ -159,5 +162,8 @@ private:
 inline DateTime operator+(DateTime d, TimeSpan t) { return d.Add(t); }
 inline DateTime operator-(DateTime d, TimeSpan t) { return d.Subtract(t); }
 inline TimeSpan operator-(DateTime a, DateTime b) { return a.Subtract(b); }
+
+/// "System.DateTime" in the type registry; it has no fields (JSON readers and writers know it by type).
+void DescribeType(TypeBuilder<DateTime>& t);
 
 }  // namespace lang

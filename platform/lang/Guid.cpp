@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/Type.h"
 
 namespace lang {
 namespace {
@@ -130,5 +131,7 @@ std::size_t Guid::Hash() const {
     std::memcpy(&low, bytes_.data() + 8, 8);
     return std::hash<uint64_t>{}(high ^ (low * 0x9E3779B97F4A7C15ull));
 }
+
+void DescribeType(TypeBuilder<Guid>& t) { t.Named("System.Guid"); }
 
 }  // namespace lang

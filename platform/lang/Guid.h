@@ -12,6 +12,9 @@
 
 namespace lang {
 
+template <class T>
+class TypeBuilder;
+
 class Guid {
 public:
     /// The empty Guid (all zero).
@@ -45,6 +48,9 @@ public:
 private:
     std::array<uint8_t, 16> bytes_{};
 };
+
+/// "System.Guid" in the type registry; it has no fields (JSON readers and writers know it by type).
+void DescribeType(TypeBuilder<Guid>& t);
 
 }  // namespace lang
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/util/StaticState.h"
 #include "legacy_ui/layout/GUILayoutCell.h"
 #include "legacy_ui/layout/GUILayouter.h"
 #include "legacy_ui/layout/ICellBoxCollider.h"
@@ -20,11 +21,20 @@
 
 namespace legacy_ui::testing {
 
+/// The engine on a normal-density phone (1080 x 1920 at 160 dpi), whose working screen is 640 x 1136.
 class LayoutTest : public ::testing::Test, protected engine::testing::EngineFixture {
 protected:
+    LayoutTest() : EngineFixture(NormalDensity()) { framework::StaticState::ResetAll(); }
     ~LayoutTest() override {
         ToolkitDisplay::SetRetinaSource(nullptr);
         LayoutOrientation::ReportRotation(GUILayouterRotationType::Both);
+        framework::StaticState::ResetAll();
+    }
+
+    static engine::EngineSettings NormalDensity() {
+        engine::EngineSettings settings;
+        settings.screen.dpi = 160.0f;
+        return settings;
     }
 
     /// A layouter on a new object, awake, with no span yet.

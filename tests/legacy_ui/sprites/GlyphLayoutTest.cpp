@@ -60,19 +60,19 @@ TEST(GlyphLayoutTest, QuadsFollowThePenAndTheFirstLineHangsBelowTheOrigin) {
 
 TEST(GlyphLayoutTest, AnchorsPlaceLinesAndMiddleCentreSnapsDownToTexels) {
     struct Case {
-        TextAnchor anchor;
+        engine::TextAnchor anchor;
         const char* text;
         float firstX;  ///< of glyph 0's first vertex
         float firstY;
     };
     // "_" is 101 wide; two lines ("A\nA") measure -40 high.
     const Case cases[] = {
-        {TextAnchor::UpperLeft, "_", 0, -36},
-        {TextAnchor::MiddleCenter, "_", -51, -26},  // -50.5 snapped down; y: 10 - 20 = -10, then -16
-        {TextAnchor::UpperRight, "_", -101, -36},
-        {TextAnchor::LowerLeft, "A", 0, -16},         // one line with a lower anchor starts at y 0
-        {TextAnchor::LowerCenter, "A\nA", -5, 4},     // -h - line = 40 - 20 = 20
-        {TextAnchor::MiddleLeft, "A\nA", 0, -16},     // -h/2 - line = 20 - 20 = 0
+        {engine::TextAnchor::UpperLeft, "_", 0, -36},
+        {engine::TextAnchor::MiddleCenter, "_", -51, -26},  // -50.5 snapped down; y: 10 - 20 = -10, then -16
+        {engine::TextAnchor::UpperRight, "_", -101, -36},
+        {engine::TextAnchor::LowerLeft, "A", 0, -16},         // one line with a lower anchor starts at y 0
+        {engine::TextAnchor::LowerCenter, "A\nA", -5, 4},     // -h - line = 40 - 20 = 20
+        {engine::TextAnchor::MiddleLeft, "A\nA", 0, -16},     // -h/2 - line = 20 - 20 = 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.anchor));
@@ -86,14 +86,14 @@ TEST(GlyphLayoutTest, AnchorsPlaceLinesAndMiddleCentreSnapsDownToTexels) {
     auto oldFont = MakeMonoFont();
     oldFont->version = 1;
     zindleTextMeshData data = MakeData("_", oldFont);
-    data.anchor = TextAnchor::MiddleCenter;
+    data.anchor = engine::TextAnchor::MiddleCenter;
     EXPECT_EQ(Geometry(data, 1).Corner(0, 0).x, -50.5f);
 }
 
 TEST(GlyphLayoutTest, LinesAreSpacedAndAlignedEachOnItsOwn) {
     zindleTextMeshData data = MakeData("AB\nC");
     data.lineSpacing = 50.0f;
-    data.anchor = TextAnchor::UpperRight;
+    data.anchor = engine::TextAnchor::UpperRight;
     Geometry g(data, 3);
     EXPECT_EQ(g.Corner(0, 0), Vector3(-20, -36, 0));  // line 1 is 20 wide
     EXPECT_EQ(g.Corner(2, 0), Vector3(-10, -66, 0));  // 1.5 line heights lower, 10 wide
@@ -195,7 +195,7 @@ TEST(GlyphLayoutTest, FontsWithoutGlyphsLayOutNothingWithoutNaN) {
     dictionary->useDictionary = true;
     for (const std::shared_ptr<zindleFontData>& font : {empty, dictionary, std::shared_ptr<zindleFontData>()}) {
         zindleTextMeshData data = MakeData("ab\ncd", font);
-        data.anchor = TextAnchor::MiddleCenter;
+        data.anchor = engine::TextAnchor::MiddleCenter;
         Geometry g(data, 4);
         for (const Vector3& p : g.positions) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
         EXPECT_EQ(g.Corner(1, 0).x, g.Corner(0, 0).x);  // nothing advances the pen
@@ -223,7 +223,7 @@ TEST(GlyphLayoutTest, EstimatedBoundsCoverTheTextWhereTheAnchorPutsIt) {
     const engine::Bounds bounds = data.GetEstimatedMeshBoundsForString("ABC");
     EXPECT_EQ(bounds.Min(), Vector3(0, -20, 0));
     EXPECT_EQ(bounds.Max(), Vector3(30, 0, 0));
-    data.anchor = TextAnchor::MiddleCenter;
+    data.anchor = engine::TextAnchor::MiddleCenter;
     const engine::Bounds centred = data.EstimatedMeshBounds();
     EXPECT_EQ(centred.center.x, 0.0f);
     EXPECT_EQ(centred.Size(), Vector3(30, 20, 0));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/util/StaticState.h"
 #include "legacy_ui/sprites/LocalisationManager.h"
 #include "legacy_ui/sprites/zindleTextMeshData.h"
 #include "platform/engine/GameObject.h"
@@ -16,7 +17,7 @@
 namespace legacy_ui {
 namespace {
 
-using engine::SystemLanguage;
+using framework::SystemLanguage;
 using engine::TextAsset;
 
 std::shared_ptr<TextAsset> Text(const std::string& content) { return std::make_shared<TextAsset>(content); }
@@ -29,6 +30,8 @@ std::shared_ptr<zindleFontData> Font(const std::string& name) {
 
 class LocalisationManagerTest : public ::testing::Test, protected engine::testing::EngineFixture {
 protected:
+    LocalisationManagerTest() { framework::StaticState::ResetAll(); }
+
     /// A manager set up by `configure` before it wakes.
     template <class Configure>
     LocalisationManager* MakeManager(Configure configure) {

@@ -33,7 +33,7 @@ inline zindleTextMeshData MakeData(const std::string& text, std::shared_ptr<zind
     zindleTextMeshData data;
     data.font = std::move(font);
     data.text = text;
-    data.anchor = TextAnchor::UpperLeft;
+    data.anchor = engine::TextAnchor::UpperLeft;
     return data;
 }
 

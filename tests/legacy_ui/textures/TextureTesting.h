@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/util/StaticState.h"
 #include "legacy_ui/Registration.h"
 #include "legacy_ui/textures/TextureCache.h"
 #include "platform/engine/render/Sprites.h"
@@ -21,7 +22,10 @@ class TextureTest : public ::testing::Test,
                     protected engine::test::AssetsFolder,
                     protected engine::testing::EngineFixture {
 protected:
-    TextureTest() : EngineFixture(Settings()) { RegisterTypes(); }
+    TextureTest() : EngineFixture(Settings()) {
+        framework::StaticState::ResetAll();  // singletons of earlier tests are gone with their engines
+        RegisterTypes();
+    }
     ~TextureTest() override { TextureCache::Clear(); }
 
     /// Writes a PNG of one row of pixels, left to right, under the root; returns its file path.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "framework/util/StaticState.h"
 #include "legacy_ui/util/QroInternetReachabilityManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -18,6 +19,7 @@ using engine::NetworkReachability;
 class ReachabilityManagerTest : public ::testing::Test, protected engine::testing::EngineFixture {
 protected:
     ReachabilityManagerTest() {
+        framework::StaticState::ResetAll();
         engine::Application::SetInternetReachabilitySource([this] { return state_; });
     }
     ~ReachabilityManagerTest() override { engine::Application::SetInternetReachabilitySource(nullptr); }

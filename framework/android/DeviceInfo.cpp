@@ -1,0 +1,56 @@
+#include "framework/android/DeviceInfo.h"
+
+#include <mutex>
+
+#include "framework/abstractions/IAdvertisingIdentifier.h"
+#include "framework/android/HashUtilities.h"
+#include "framework/android/ThreadDispatcher.h"
+#include "framework/services/Services.h"
+#include "framework/util/StaticState.h"
+#include "platform/android/JavaClass.h"
+#include "platform/engine/PlayerPrefs.h"
+
+namespace framework {
+
+namespace {
+std::mutex deviceIdMutex;
+std::string deviceId;
+}  // namespace
+
+void DeviceInfo::RequestDeviceId(Callback callback) {
+    StaticState::Register(&DeviceInfo::ResetStatics);
+    std::string id;
+    {
+        std::lock_guard lock(deviceIdMutex);
+        if (deviceId.empty()) deviceId = engine::PlayerPrefs::GetString(DeviceIdKey);
+        id = deviceId;
+    }
+    if (!id.empty()) {
+        if (callback) callback(id);
+        return;
+    }
+    auto advertising = Services::GetRequiredService<IAdvertisingIdentifier>();
+    advertising->GetAdvertisingIdentifier([callback](const std::string& advertisingId) {
+        std::string computed = HashUtilities::Sha1Hash(advertisingId, DeviceIdHashSalt);
+        {
+            std::lock_guard lock(deviceIdMutex);
+            deviceId = computed;
+        }
+        engine::PlayerPrefs::SetString(DeviceIdKey, computed);
+        if (callback) callback(computed);
+    });
+}
+
+std::string DeviceInfo::OperationSystemVersion() {
+    std::string release;
+    ThreadDispatcher::CheckThreadAttach(
+        [&] { release = android::JavaClass("android.os.Build$VERSION").GetStatic<std::string>("RELEASE"); });
+    return release;
+}
+
+void DeviceInfo::ResetStatics() {
+    std::lock_guard lock(deviceIdMutex);
+    deviceId.clear();
+}
+
+}  // namespace framework

@@ -1,0 +1,33 @@
+#pragma once
+// The small base of loadable asset references (AssetLink): load synchronously or with a callback, unload.
+// Main thread.
+
+#include "platform/lang/Delegate.h"
+#include "platform/lang/Type.h"
+
+namespace framework {
+
+class Asset {
+public:
+    using Callback = lang::Delegate<void()>;
+
+    virtual ~Asset() = default;
+    /// Unloads.
+    virtual void Dispose() { Unload(); }
+    virtual bool IsLoaded() const = 0;
+    virtual void Load() = 0;
+    /// Calls `callback` (may be empty) once the load ended, well or not; at once when nothing is to load.
+    virtual void LoadAsync(Callback callback) = 0;
+    /// True when something was released.
+    virtual bool Unload() = 0;
+    virtual Asset* Copy() { return this; }
+
+protected:
+    Asset() = default;
+    Asset(const Asset&) = default;
+    Asset& operator=(const Asset&) = default;
+};
+
+void DescribeType(lang::TypeBuilder<Asset>& t);
+
+}  // namespace framework

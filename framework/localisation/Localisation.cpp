@@ -1,0 +1,178 @@
+#include "framework/localisation/Localisation.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "framework/localisation/CSVReader.h"
+#include "framework/localisation/LocalisationConstants.h"
+#include "framework/util/CustomDebug.h"
+#include "framework/util/StaticState.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/resources/TextAsset.h"
+
+namespace framework {
+namespace {
+
+std::function<SystemLanguage()>& DeviceLanguageSource() {
+    static std::function<SystemLanguage()> source;
+    return source;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+void DescribeType(lang::TypeBuilder<LanguageAsset>& t) {
+    t.Named("Modules.General.Localisation+LanguageAsset")
+        .Field("language", &LanguageAsset::language)
+        .Field("familiarLanguages", &LanguageAsset::familiarLanguages)
+        .Field("textAsset", &LanguageAsset::textAsset)
+        .Field("fontAsset", &LanguageAsset::fontAsset)
+        .Field("richTextFontAsset", &LanguageAsset::richTextFontAsset);
+}
+
+void DescribeType(lang::TypeBuilder<Localisation>& t) {
+    t.Named("Modules.General.Localisation")
+        .Field("languagesAssets", &Localisation::languagesAssets)
+        .Field("defaultLanguage", &Localisation::defaultLanguage);
+}
+
+lang::Event<>& Localisation::OnLanguageChanged() {
+    static lang::Event<> event;
+    StaticState::Register(&ResetStatics);
+    return event;
+}
+
+void Localisation::ResetStatics() {
+    OnLanguageChanged().Clear();
+    DeviceLanguageSource() = nullptr;
+}
+
+SystemLanguage Localisation::CurrentLanguage() {
+    if (!engine::PlayerPrefs::HasKey(LANGUAGE)) SetCurrentLanguage(GetInitLanguage());
+    return static_cast<SystemLanguage>(
+        engine::PlayerPrefs::GetInt(LANGUAGE, static_cast<int32_t>(SystemLanguage::Unknown)));
+}
+
+void Localisation::SetCurrentLanguage(SystemLanguage language) {
+    engine::PlayerPrefs::SetInt(LANGUAGE, static_cast<int32_t>(language));
+}
+
+SystemLanguage Localisation::GetInitLanguage() {
+    const SystemLanguage device = DeviceLanguage();
+    auto self = Instance();
+    for (const LanguageAsset& asset : self->languagesAssets) {
+        const auto& familiar = asset.familiarLanguages;
+        if (asset.language == device || std::find(familiar.begin(), familiar.end(), device) != familiar.end())
+            return asset.language;
+    }
+    return self->defaultLanguage;
+}
+
+SystemLanguage Localisation::DeviceLanguage() {
+    StaticState::Register(&ResetStatics);
+    if (DeviceLanguageSource()) return DeviceLanguageSource()();
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) return SystemLanguageOfLocale(value);
+    return SystemLanguage::Unknown;
+}
+
+void Localisation::SetDeviceLanguageSource(std::function<SystemLanguage()> source) {
+    StaticState::Register(&ResetStatics);
+    DeviceLanguageSource() = std::move(source);
+}
+
+const LanguageAsset* Localisation::FindAsset(SystemLanguage language) const {
+    for (const LanguageAsset& asset : languagesAssets)
+        if (asset.language == language) return &asset;
+    return nullptr;
+}
+
+const std::map<std::string, std::string>& Localisation::Table() {
+    if (!internalText_) ParseCurrentLanguageText();
+    return *internalText_;
+}
+
+std::string Localisation::LocalizedStringOrSource(const std::string& key) {
+    const auto& table = Instance()->Table();
+    auto found = table.find(key);
+    return found == table.end() || found->second.empty() ? key : found->second;
+}
+
+std::string Localisation::LocalizedFont() {
+    const LanguageAsset* asset = Instance()->FindAsset(CurrentLanguage());
+    return asset ? asset->fontAsset : std::string();
+}
+
+std::string Localisation::LocalizedRichTextFont() {
+    const LanguageAsset* asset = Instance()->FindAsset(CurrentLanguage());
+    return asset ? asset->richTextFontAsset : std::string();
+}
+
+void Localisation::ParseCurrentLanguageText() {
+    auto self = Instance();
+    self->internalText_.emplace();
+    auto& table = *self->internalText_;
+    const SystemLanguage language = CurrentLanguage();
+    const LanguageAsset* asset = self->FindAsset(language);
+    if (!asset) {
+        CustomDebug::LogWarning("No language asset for language: " + SystemLanguageName(language) +
+                                "; texts show their keys");
+        return;
+    }
+    // The link is loaded through the listed asset, so later parses reuse the loaded table.
+    AssetLink link = asset->textAsset;
+    auto text = std::dynamic_pointer_cast<engine::TextAsset>(link.GetAsset());
+    if (!text) {
+        CustomDebug::LogWarning("No text table for language: " + SystemLanguageName(language) +
+                                "; texts show their keys");
+        return;
+    }
+    const CSVGrid grid = CSVReader::SplitCsvGrid(text->Text());
+    const size_t rows = grid.empty() ? 0 : grid[0].size();
+    for (size_t row = 0; row < rows; ++row) {
+        const std::string key = grid[0][row].value_or("");
+        if (key.empty()) continue;
+        if (table.contains(key)) {
+            CustomDebug::LogError("KEY ALLREADY EXISTS = " + key);
+            continue;
+        }
+        std::string value = grid.size() > 1 ? grid[1][row].value_or("") : std::string();
+        if (value.empty()) {
+            CustomDebug::LogWarning("Null ref in key : " + key);
+            continue;
+        }
+        ReplaceAll(value, Constants::LocalizationTags::LINE, "\n");
+        ReplaceAll(value, Constants::LocalizationTags::COMMA, ",");
+        table.emplace(key, std::move(value));
+    }
+}
+
+void Localisation::ChangeLanguage(SystemLanguage language) {
+    if (language == CurrentLanguage()) return;
+    auto self = Instance();
+    const bool listed = self->FindAsset(language) != nullptr;
+    SetCurrentLanguage(listed ? language : self->defaultLanguage);
+    ParseCurrentLanguageText();
+    OnLanguageChanged().Raise();
+    if (!listed) CustomDebug::LogWarning("No language asset for language: " + SystemLanguageName(language));
+}
+
+void Localisation::SetNextLanguage() {
+    auto self = Instance();
+    const auto& assets = self->languagesAssets;
+    if (assets.empty()) return;
+    const SystemLanguage current = CurrentLanguage();
+    size_t next = 0;
+    for (size_t i = 0; i < assets.size(); ++i)
+        if (assets[i].language == current) {
+            next = (i + 1) % assets.size();
+            break;
+        }
+    ChangeLanguage(assets[next].language);
+}
+
+}  // namespace framework

@@ -1,0 +1,28 @@
+#pragma once
+// The device languages, by the numbers the language preference and the settings asset store.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/lang/Type.h"
+
+namespace framework {
+
+enum class SystemLanguage : int32_t {
+    Afrikaans = 0, Arabic = 1, Basque = 2, Belarusian = 3, Bulgarian = 4, Catalan = 5, Chinese = 6, Czech = 7,
+    Danish = 8, Dutch = 9, English = 10, Estonian = 11, Faroese = 12, Finnish = 13, French = 14, German = 15,
+    Greek = 16, Hebrew = 17, Hungarian = 18, Icelandic = 19, Indonesian = 20, Italian = 21, Japanese = 22,
+    Korean = 23, Latvian = 24, Lithuanian = 25, Norwegian = 26, Polish = 27, Portuguese = 28, Romanian = 29,
+    Russian = 30, SerboCroatian = 31, Slovak = 32, Slovenian = 33, Spanish = 34, Swedish = 35, Thai = 36,
+    Turkish = 37, Ukrainian = 38, Vietnamese = 39, ChineseSimplified = 40, ChineseTraditional = 41, Unknown = 42,
+};
+
+void DescribeType(lang::TypeBuilder<SystemLanguage>& t);
+
+/// The member's name ("English"); the number as text for a value that is no member.
+std::string SystemLanguageName(SystemLanguage language);
+/// The language of a POSIX locale name ("de_DE.UTF-8", "en"); Unknown for anything else.
+SystemLanguage SystemLanguageOfLocale(std::string_view locale);
+
+}  // namespace framework

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/localisation/ITextTarget.h"
+#include "framework/localisation/Localisation.h"
+#include "framework/localisation/RichTextLocalizator.h"
+#include "framework/localisation/TextLocalizator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/resources/GuidMap.h"
+#include "platform/lang/Log.h"
+#include "tests/framework/FrameworkFixture.h"
+
+namespace {
+
+using framework::Localisation;
+using framework::Localizator;
+using framework::SystemLanguage;
+
+class FakeText final : public engine::Behaviour, public framework::IRichTextTarget {
+public:
+    std::string text, font;
+    int redraws = 0;
+    void SetText(const std::string& value) override { text = value; }
+    void SetFont(const std::string& value) override { font = value; }
+    void SetAllDirty() override { ++redraws; }
+};
+
+const char* kEnglish =
+    "key,text,[@comment]\r\n"
+    "menu.play,Play\r\n"
+    "menu.level,Level {0}\r\n"
+    "menu.broken,Level {1}\r\n"
+    "hello,Hello%tag_comma% world%tag_line%!\r\n"
+    "twice,first\r\n"
+    "twice,second\r\n"
+    "blank,\r\n"
+    ",no key\r\n";
+const char* kGerman =
+    "menu.play,Spielen\n"
+    "menu.level,Stufe {0}\n";
+
+class LocalisationTest : public framework::testing::EngineFrameworkTest {
+protected:
+    LocalisationTest() {
+        engine::PlayerPrefs::Open(Assets().Root() / "prefs");
+        Localisation::SetDeviceLanguageSource([this] { return device_; });
+    }
+    ~LocalisationTest() override { engine::PlayerPrefs::Close(); }
+
+    /// English and German tables, each with its fonts; German is also chosen by a Dutch device.
+    void WriteLanguages(const std::string& defaultLanguage = "English") {
+        auto guid = [&](const std::string& relative, const char* text) {
+            Assets().Write(relative, text);
+            return engine::GuidMap::IdentifierOf(engine::GuidMap::ProjectPathOf(relative));
+        };
+        const std::string en = guid("Localisation/en-US.csv", kEnglish);
+        const std::string de = guid("Localisation/de-DE.csv", kGerman);
+        Assets().Write("Settings/Localisation.json",
+                       R"({"defaultLanguage": ")" + defaultLanguage + R"(", "languagesAssets": [
+                 {"language": "English", "textAsset": {"assetGUID": ")" + en +
+                           R"("}, "fontAsset": "Sans", "richTextFontAsset": "SansRich"},
+                 {"language": "German", "familiarLanguages": ["Dutch"], "textAsset": {"assetGUID": ")" + de +
+                           R"("}, "fontAsset": "SansDE", "richTextFontAsset": "SansRichDE"}]})");
+        std::string error;
+        ASSERT_NE(engine::GuidMap::Write(Assets().Root(), error), engine::GuidMap::WriteResult::Failed) << error;
+    }
+
+    template <class L>
+    std::pair<FakeText*, L*> MakeLabel(const std::string& key) {
+        engine::GameObject* go = engine::GameObject::Create("Label");
+        FakeText* text = go->AddComponent<FakeText>();
+        L* localizator = go->AddComponent<L>();
+        localizator->key = key;
+        return {text, localizator};
+    }
+
+    SystemLanguage device_ = SystemLanguage::English;
+};
+
+TEST_F(LocalisationTest, TwoLanguagesSwitchAndALabelRefreshes) {
+    WriteLanguages();
+    auto [text, label] = MakeLabel<framework::TextLocalizator>("menu.play");
+    StepFrame();  // the label starts
+    EXPECT_EQ(text->text, "Play");
+    EXPECT_EQ(text->font, "Sans");
+
+    int changes = 0;
+    auto counting = Localisation::OnLanguageChanged().Subscribe([&] { ++changes; });
+    Localisation::ChangeLanguage(SystemLanguage::German);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(text->text, "Spielen");
+    EXPECT_EQ(text->font, "SansDE");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("language"), static_cast<int>(SystemLanguage::German));
+
+    Localisation::SetNextLanguage();  // German is last: wraps to English
+    EXPECT_EQ(Localisation::CurrentLanguage(), SystemLanguage::English);
+    EXPECT_EQ(text->text, "Play");
+
+    label->SetParams({"7"});
+    label->SetKey("menu.level");
+    EXPECT_EQ(text->text, "Level 7");
+    Localisation::ChangeLanguage(SystemLanguage::German);
+    EXPECT_EQ(text->text, "Stufe 7");
+
+    EXPECT_EQ(changes, 3);
+
+    // A destroyed label leaves the event, so a later change does not reach it.
+    EXPECT_EQ(Localisation::OnLanguageChanged().Count(), 2u);
+    engine::Object::Destroy(label->GetGameObject());
+    StepFrame();
+    EXPECT_EQ(Localisation::OnLanguageChanged().Count(), 1u);
+    Localisation::ChangeLanguage(SystemLanguage::English);
+    EXPECT_EQ(changes, 4);
+}
+
+TEST_F(LocalisationTest, TheTableKeepsTheFirstOfDuplicatesAndResolvesTags) {
+    WriteLanguages();
+    lang::LogCapture log;
+    EXPECT_EQ(Localisation::LocalizedStringOrSource("hello"), "Hello, world\n!");
+    EXPECT_EQ(Localisation::LocalizedStringOrSource("twice"), "first");
+    EXPECT_TRUE(log.Contains("KEY ALLREADY EXISTS = twice"));
+    EXPECT_EQ(Localisation::LocalizedStringOrSource("blank"), "blank");
+    EXPECT_TRUE(log.Contains("Null ref in key : blank"));
+    EXPECT_EQ(Localisation::LocalizedStringOrSource("menu.play"), "Play");  // no '\r' left behind
+    EXPECT_EQ(Localisation::LocalizedStringOrSource("key"), "key");          // the comment row is gone
+    EXPECT_EQ(Localisation::LocalizedStringOrSource("missing.key"), "missing.key");
+}
+
+TEST_F(LocalisationTest, TheFirstStartPicksTheLanguageFromTheDevice) {
+    struct Case {
+        SystemLanguage device;
+        std::string defaultLanguage;
+        SystemLanguage chosen;
+    };
+    const Case cases[] = {
+        {SystemLanguage::German, "English", SystemLanguage::German},
+        {SystemLanguage::Dutch, "English", SystemLanguage::German},  // familiar only
+        {SystemLanguage::Japanese, "English", SystemLanguage::English},
+        {SystemLanguage::Japanese, "Unknown", SystemLanguage::Unknown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.device));
+        framework::StaticState::ResetAll();
+        engine::PlayerPrefs::DeleteAll();
+        device_ = c.device;
+        Localisation::SetDeviceLanguageSource([this] { return device_; });
+        WriteLanguages(c.defaultLanguage);
+        EXPECT_EQ(Localisation::CurrentLanguage(), c.chosen);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("language", -1), static_cast<int>(c.chosen));
+    }
+}
+
+TEST_F(LocalisationTest, ChangingToTheCurrentOrAnUnlistedLanguage) {
+    WriteLanguages();
+    Localisation::ChangeLanguage(SystemLanguage::German);
+    int changes = 0;
+    auto counting = Localisation::OnLanguageChanged().Subscribe([&] { ++changes; });
+
+    Localisation::ChangeLanguage(SystemLanguage::German);
+    EXPECT_EQ(changes, 0);
+
+    lang::LogCapture log;
+    Localisation::ChangeLanguage(SystemLanguage::Thai);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Localisation::CurrentLanguage(), SystemLanguage::English);
+    EXPECT_EQ(Localisation::LocalizedStringOrSource("menu.play"), "Play");
+    EXPECT_TRUE(log.Contains("No language asset for language: Thai"));
+}
+
+TEST_F(LocalisationTest, ALanguageWithoutAnAssetGivesAnEmptyTableAndALog) {
+    WriteLanguages("Unknown");
+    engine::PlayerPrefs::SetInt("language", static_cast<int>(SystemLanguage::Korean));
+    lang::LogCapture log;
+    EXPECT_EQ(Localisation::LocalizedStringOrSource("menu.play"), "menu.play");
+    EXPECT_TRUE(log.Contains("No language asset for language: Korean"));
+}
+
+TEST_F(LocalisationTest, ArgumentsThatDoNotFitShowTheUnformattedText) {
+    WriteLanguages();
+    struct Case {
+        std::string key;
+        std::vector<std::string> params;
+        Localizator::Style style;
+        std::string shown;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"menu.level", {"3"}, Localizator::Style::None, "Level 3", false},
+        {"menu.level", {}, Localizator::Style::None, "Level {0}", false},
+        {"menu.broken", {"3"}, Localizator::Style::None, "Level {1}", true},
+        {"menu.level", {"3"}, Localizator::Style::ToUpper, "LEVEL 3", false},
+        {"menu.play", {}, Localizator::Style::ToLower, "play", false},
+        {"no.such.key", {}, Localizator::Style::ToUpper, "NO.SUCH.KEY", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + " -> " + c.shown);
+        auto [text, label] = MakeLabel<framework::TextLocalizator>("");
+        label->style = c.style;
+        lang::LogCapture log;
+        label->stringParams = c.params;
+        label->SetKey(c.key);
+        EXPECT_EQ(text->text, c.shown);
+        EXPECT_EQ(log.Contains("does not take its"), c.logged);
+    }
+}
+
+TEST_F(LocalisationTest, ARichTextRedrawsAfterItsDelay) {
+    WriteLanguages();
+    auto [text, label] = MakeLabel<framework::RichTextLocalizator>("menu.play");
+    StepFrame();
+    EXPECT_EQ(text->text, "Play");
+    EXPECT_EQ(text->font, "SansRich");
+    EXPECT_EQ(text->redraws, 0);
+    StepFrames(6, 0.05f);  // 0.3 s of game time
+    EXPECT_EQ(text->redraws, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The project's own tables, through its own settings asset and guids map: a wrong identifier or a key
+// missing in one language shows up here.
+class ProjectLocalisationTest : public framework::testing::FrameworkTest,
+                                protected framework::testing::AssetsHolder,
+                                protected engine::testing::EngineFixture {
+protected:
+    ProjectLocalisationTest() : engine::testing::EngineFixture(Settings()) {
+        engine::PlayerPrefs::Open(assets.Root());
+    }
+    ~ProjectLocalisationTest() override { engine::PlayerPrefs::Close(); }
+    static engine::EngineSettings Settings() {
+        engine::EngineSettings s;
+        s.assetsPath = GAME_PROJECT_ASSETS;
+        return s;
+    }
+};
+
+TEST_F(ProjectLocalisationTest, EveryAuthoredLanguageTranslatesTheSameKeys) {
+    const auto languages = Localisation::Instance()->languagesAssets;
+    ASSERT_GE(languages.size(), 2u);
+    EXPECT_EQ(languages.front().language, SystemLanguage::English);
+    const std::vector<std::string> keys{"menu.play", "menu.settings", "menu.language", "menu.level",
+                                        "localnotification.offlinereward", "localnotification.dailygift"};
+    std::vector<std::string> firstTexts;
+    for (const auto& language : languages) {
+        SCOPED_TRACE(framework::SystemLanguageName(language.language));
+        Localisation::SetCurrentLanguage(language.language);
+        Localisation::ParseCurrentLanguageText();
+        for (const std::string& key : keys) EXPECT_NE(Localisation::LocalizedStringOrSource(key), key) << key;
+        if (firstTexts.empty())
+            firstTexts.push_back(Localisation::LocalizedStringOrSource("menu.play"));
+        else
+            EXPECT_NE(Localisation::LocalizedStringOrSource("menu.play"), firstTexts.front());
+    }
+}
+
+}  // namespace
