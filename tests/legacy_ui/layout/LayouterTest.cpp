@@ -21,7 +21,7 @@ using testing::FakeBoxCollider;
 using testing::LayoutTest;
 using testing::RecordingHandler;
 
-struct CellSpec {
+struct CellSetup {
     GUILayoutCellType type;
     float size;
 };
@@ -31,16 +31,16 @@ struct SpanCase {
     GUILayouterType axis;
     bool inversed;
     float span;
-    std::vector<CellSpec> cells;
+    std::vector<CellSetup> cells;
     std::vector<float> extents;
     std::vector<float> centres;
 };
 
-const std::vector<CellSpec> kMixed = {{GUILayoutCellType::FixedSize, 100.0f},
+const std::vector<CellSetup> kMixed = {{GUILayoutCellType::FixedSize, 100.0f},
                                       {GUILayoutCellType::RelativeFixedSize, 0.2f},
                                       {GUILayoutCellType::Flexible, 1.0f},
                                       {GUILayoutCellType::Flexible, 3.0f}};
-const std::vector<CellSpec> kThirds = {{GUILayoutCellType::Flexible, 1.0f},
+const std::vector<CellSetup> kThirds = {{GUILayoutCellType::Flexible, 1.0f},
                                        {GUILayoutCellType::Flexible, 1.0f},
                                        {GUILayoutCellType::Flexible, 1.0f}};
 
@@ -50,7 +50,7 @@ TEST_P(LayouterSpanTest, CellsTakeTheirExtentsAndCentreOnTheirSlots) {
     const SpanCase& c = GetParam();
     GUILayouter* layouter = MakeLayouter(c.axis, "Column", c.inversed);
     std::vector<GUILayoutCell*> cells;
-    for (const CellSpec& spec : c.cells) cells.push_back(AddCell(layouter, spec.type, spec.size));
+    for (const CellSetup& setup : c.cells) cells.push_back(AddCell(layouter, setup.type, setup.size));
     const bool vertical = c.axis == GUILayouterType::Vertical;
     const float across = 300.0f;
     layouter->SetOccupiedPixels(vertical ? Rect(0, 0, across, c.span) : Rect(0, 0, c.span, across));
