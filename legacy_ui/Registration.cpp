@@ -1,15 +1,30 @@
 #include "legacy_ui/Registration.h"
 
+#include "legacy_ui/layout/ColliderResizer.h"
 #include "legacy_ui/layout/ColliderSetter.h"
+#include "legacy_ui/layout/GUICellColliderSetter.h"
+#include "legacy_ui/layout/GUILayoutCell.h"
+#include "legacy_ui/layout/GUILayoutUpdater.h"
+#include "legacy_ui/layout/GUILayouter.h"
+#include "legacy_ui/layout/Grid.h"
 #include "legacy_ui/layout/PositionSetter.h"
 #include "legacy_ui/layout/ScaleSetter.h"
 #include "legacy_ui/layout/SizeHelper.h"
 #include "legacy_ui/layout/SizeHelperSettings.h"
 #include "legacy_ui/layout/SpriteSetter.h"
+#include "legacy_ui/sprites/LocalisationManager.h"
 #include "legacy_ui/sprites/ZindleCamera.h"
 #include "legacy_ui/sprites/ZindleSliceBorders.h"
 #include "legacy_ui/sprites/ZindleSystem.h"
 #include "legacy_ui/sprites/ZindleUpdateManager.h"
+#include "legacy_ui/sprites/zindleFontData.h"
+#include "legacy_ui/textures/TextureHelper.h"
+#include "legacy_ui/textures/tmBatchRender.h"
+#include "legacy_ui/textures/tmManager.h"
+#include "legacy_ui/textures/tmParticleSystemRender.h"
+#include "legacy_ui/textures/tmSettings.h"
+#include "legacy_ui/textures/tmTextureCollectionPlatform.h"
+#include "legacy_ui/textures/tmTextureRender.h"
 #include "legacy_ui/tweens/GUIBounceControl.h"
 #include "legacy_ui/tweens/GUIControl.h"
 #include "legacy_ui/tweens/TweenAmbientLight.h"
@@ -27,6 +42,8 @@
 #include "legacy_ui/tweens/TweenTransform.h"
 #include "legacy_ui/tweens/ToolkitDisplay.h"
 #include "legacy_ui/tweens/TweenZindleSpriteScale.h"
+#include "legacy_ui/util/NestedTemplate.h"
+#include "legacy_ui/util/QroInternetReachabilityManager.h"
 #include "platform/lang/TypeRegistry.h"
 
 namespace legacy_ui {
@@ -38,6 +55,11 @@ void RegisterTypes() {
                                  TweenZindleSpriteScale, GUIControl, GUIBounceControl, SizeHelperSettings, ZindleSystem,
                                  PositionSetter, ScaleSetter, ColliderSetter, SpriteSetter,
                                  ZindleCamera, ZindleUpdateManager, ZindleSliceBordersCollector>();
+    lang::TypeRegistry::Register<GUILayoutCell, GUILayouter, GUILayoutUpdater, Grid, GUICellColliderSetter,
+                                 ColliderResizer>();
+    lang::TypeRegistry::Register<zindleFontData, LocalisationManager, NestedTemplate, QroInternetReachabilityManager>();
+    lang::TypeRegistry::Register<TextureHelper, tmManager, tmSettings, tmTextureCollectionPlatform, tmTextureRender,
+                                 tmBatchRender, tmParticleSystemRender>();
 }
 
 void InstallToolkitDisplay() {

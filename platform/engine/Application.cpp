@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/Type.h"
 
 namespace engine {
 namespace {
@@ -11,6 +12,14 @@ Engine& Require(const char* caller) {
         throw lang::InvalidOperationException(std::string(caller) +
                                               ": no engine is running; create an engine::Engine first.");
     return *engine;
+}
+std::string& IdentifierStore() {
+    static std::string identifier;
+    return identifier;
+}
+std::function<NetworkReachability()>& ReachabilitySource() {
+    static std::function<NetworkReachability()> source;
+    return source;
 }
 }  // namespace
 
@@ -28,6 +37,24 @@ const std::string& Application::AssetsPath() { return Require("Application::Asse
 std::string Application::StreamingAssetsPath() { return AssetsPath() + "/StreamingAssets"; }
 const std::string& Application::PersistentDataPath() {
     return Require("Application::PersistentDataPath").Settings().dataPath;
+}
+
+const std::string& Application::Identifier() { return IdentifierStore(); }
+void Application::SetIdentifier(std::string identifier) { IdentifierStore() = std::move(identifier); }
+
+NetworkReachability Application::InternetReachability() {
+    const auto& source = ReachabilitySource();
+    return source ? source() : NetworkReachability::ReachableViaLocalAreaNetwork;
+}
+void Application::SetInternetReachabilitySource(std::function<NetworkReachability()> source) {
+    ReachabilitySource() = std::move(source);
+}
+
+void DescribeType(lang::TypeBuilder<NetworkReachability>& t) {
+    t.Named("Engine.NetworkReachability")
+        .Value("NotReachable", NetworkReachability::NotReachable)
+        .Value("ReachableViaCarrierDataNetwork", NetworkReachability::ReachableViaCarrierDataNetwork)
+        .Value("ReachableViaLocalAreaNetwork", NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 }  // namespace engine

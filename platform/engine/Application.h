@@ -1,9 +1,12 @@
 #pragma once
 // The running application, as the code inside it sees it: quitting, focus and pause, and its folders.
-// Reads the current Engine; calls other than IsPlaying throw InvalidOperationException without one.
+// Reads the current Engine; calls other than IsPlaying, the identifier and the reachability throw
+// InvalidOperationException without one.
 
+#include <functional>
 #include <string>
 
+#include "platform/engine/NetworkReachability.h"
 #include "platform/lang/Event.h"
 
 namespace engine {
@@ -29,6 +32,16 @@ public:
     static std::string StreamingAssetsPath();
     /// The user's data directory.
     static const std::string& PersistentDataPath();
+
+    /// The application identifier, as a phone's package name ("com.maker.game"); empty until the program
+    /// sets it. Main thread.
+    static const std::string& Identifier();
+    static void SetIdentifier(std::string identifier);
+    /// How the device reaches the internet now, from the installed source; through a local area network while
+    /// none is installed. Main thread.
+    static NetworkReachability InternetReachability();
+    /// Installs the source (empty: back to the default).
+    static void SetInternetReachabilitySource(std::function<NetworkReachability()> source);
 };
 
 }  // namespace engine
