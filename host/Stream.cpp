@@ -29,4 +29,27 @@ void WriteAll(Stream& stream, std::span<const uint8_t> bytes) {
     }
 }
 
+void WriteAllAndDispose(Stream& stream, std::span<const uint8_t> bytes) {
+    try {
+        WriteAll(stream, bytes);
+        stream.Flush();
+    } catch (...) {
+        stream.Dispose();
+        throw;
+    }
+    stream.Dispose();
+}
+
+std::vector<uint8_t> ReadToEndAndDispose(Stream& stream) {
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = ReadToEnd(stream);
+    } catch (...) {
+        stream.Dispose();
+        throw;
+    }
+    stream.Dispose();
+    return bytes;
+}
+
 }  // namespace host

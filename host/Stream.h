@@ -48,5 +48,9 @@ void CheckBufferRange(size_t bufferSize, int offset, int count);
 std::vector<uint8_t> ReadToEnd(Stream& stream);
 /// Writes all of `bytes` at the stream's position.
 void WriteAll(Stream& stream, std::span<const uint8_t> bytes);
+/// Writes every byte, flushes, and disposes the stream whether or not the write succeeded.
+void WriteAllAndDispose(Stream& stream, std::span<const uint8_t> bytes);
+/// Reads to the end and disposes the stream whether or not the read succeeded.
+std::vector<uint8_t> ReadToEndAndDispose(Stream& stream);
 
 }  // namespace host

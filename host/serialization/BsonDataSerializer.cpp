@@ -6,26 +6,18 @@
 namespace host {
 
 void BsonDataSerializer::Serialize(Stream& stream, const lang::ObjectPtr& value) {
+    std::vector<uint8_t> bytes;
     try {
-        std::vector<uint8_t> bytes = nlohmann::ordered_json::to_bson(CreateDefaultSerializer().Serialize(value));
-        WriteAll(stream, bytes);
-        stream.Flush();
+        bytes = nlohmann::ordered_json::to_bson(CreateDefaultSerializer().Serialize(value));
     } catch (...) {
         stream.Dispose();
         throw;
     }
-    stream.Dispose();
+    WriteAllAndDispose(stream, bytes);
 }
 
 lang::ObjectPtr BsonDataSerializer::Deserialize(Stream& stream, const lang::Type& type) {
-    std::vector<uint8_t> bytes;
-    try {
-        bytes = ReadToEnd(stream);
-    } catch (...) {
-        stream.Dispose();
-        throw;
-    }
-    stream.Dispose();
+    std::vector<uint8_t> bytes = ReadToEndAndDispose(stream);
     return CreateDefaultSerializer().Deserialize(nlohmann::ordered_json::from_bson(bytes), type);
 }
 

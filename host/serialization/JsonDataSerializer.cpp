@@ -6,26 +6,11 @@ namespace host {
 
 void JsonDataSerializer::Serialize(Stream& stream, const lang::ObjectPtr& value) {
     std::string text = Serialize(value);
-    try {
-        WriteAll(stream, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-        stream.Flush();
-    } catch (...) {
-        stream.Dispose();
-        throw;
-    }
-    stream.Dispose();
+    WriteAllAndDispose(stream, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 lang::ObjectPtr JsonDataSerializer::Deserialize(Stream& stream, const lang::Type& type) {
-    std::vector<uint8_t> bytes;
-    try {
-        bytes = ReadToEnd(stream);
-    } catch (...) {
-        stream.Dispose();
-        throw;
-    }
-    stream.Dispose();
-    return Deserialize(TextEncoding::DecodeText(bytes), type);
+    return Deserialize(TextEncoding::DecodeText(ReadToEndAndDispose(stream)), type);
 }
 
 std::string JsonDataSerializer::Serialize(const lang::ObjectPtr& value) {
