@@ -4,6 +4,7 @@
 
 #include "framework/android/QroApplicationStateRegister.h"
 #include "framework/android/ThreadDispatcher.h"
+#include "framework/assets/GUIDMapper.h"
 #include "framework/scheduling/Sheduler.h"
 #include "framework/services/InitializationQueue.h"
 #include "framework/services/InitializationQueueConfiguration.h"
@@ -23,6 +24,7 @@ std::string ServiceName(const lang::ObjectPtr& service) {
 void FrameworkStartup::Run() {
     using framework::CustomDebug;
     framework::ThreadDispatcher::Initialize();
+    framework::GUIDMapper::RuntimeInitialize();  // before the first scene, so asset links resolve at once
     // Hooks the activity's visibility from the start, as the game's own collector will.
     framework::QroApplicationStateRegister::AddOnApplicationEnteredBackground([](bool enteredBackground) {
         CustomDebug::Log(enteredBackground ? "Application entered the background" : "Application returned");

@@ -5,13 +5,15 @@
 #include "framework/services/RemoteAvailabilityService.h"
 #include "framework/services/RequiredAbDataStorage.h"
 #include "framework/services/TargetSettings.h"
+#include "framework/storage/DataStateService.h"
+#include "framework/storage/StatisticsManager.h"
 #include "platform/lang/TypeRegistry.h"
 
 namespace framework {
 
 void RegisterFrameworkTypes() {
     lang::TypeRegistry::Register<Scheduler, RemoteAvailabilityService, InitializationQueueConfiguration, TargetSettings,
-                                 RequiredAbDataStorage>();
+                                 RequiredAbDataStorage, DataStateService, StatisticsManager>();
 }
 
 }  // namespace framework

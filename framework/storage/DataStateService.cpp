@@ -1,6 +1,9 @@
 #include "framework/storage/DataStateService.h"
 
 #include "framework/json/PlatformJson.h"
+#include "framework/services/InitQueueServiceAttribute.h"
+#include "framework/services/Services.h"
+#include "framework/util/StaticState.h"
 #include "framework/storage/CustomPlayerPrefs.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/lang/DateTime.h"
@@ -10,6 +13,7 @@ namespace {
 
 std::shared_ptr<IDataStateService>& TheInstance() {
     static std::shared_ptr<IDataStateService> instance;
+    StaticState::Register(&DataStateService::ResetInstance);
     return instance;
 }
 
@@ -22,14 +26,20 @@ bool Is(const DataState::StateValue& v) {
 
 std::shared_ptr<IDataStateService> DataStateService::Instance() {
     std::shared_ptr<IDataStateService>& instance = TheInstance();
-    if (!instance) instance = std::make_shared<DataStateService>();
+    if (instance) return instance;
+    instance = Services::GetService<IDataStateService>();
+    if (!instance) {
+        auto made = std::make_shared<DataStateService>();
+        instance = made;
+        Services::CreateServiceSingleton<IDataStateService, DataStateService>(std::move(made));
+    }
     return instance;
 }
 
 void DataStateService::ResetInstance() { TheInstance().reset(); }
 
-void DataStateService::InitializeService(host::IServiceContainer& container,
-                                         const std::function<void()>& onCompleteCallback) {
+void DataStateService::InitializeService(host::IServiceContainer& container, CompleteCallback onCompleteCallback,
+                                         ErrorCallback) {
     if (!container.GetService<IDataStateService>() && !TheInstance()) TheInstance() = shared_from_this();
     if (onCompleteCallback) onCompleteCallback();
 }
@@ -108,7 +118,10 @@ DataState::StateValue DataStateService::ReadPrefs(std::string_view path, const D
 void DescribeType(lang::TypeBuilder<IDataStateService>& t) { t.Named("Modules.General.IDataStateService").AsInterface(); }
 
 void DescribeType(lang::TypeBuilder<DataStateService>& t) {
-    t.Named("Modules.General.DataStateService").Interface<IDataStateService>();
+    t.Named("Modules.General.DataStateService")
+        .Interface<IInitializableService>()
+        .Interface<IDataStateService>()
+        .Attribute(InitQueueServiceAttribute::Key, InitQueueServiceAttribute(-667, lang::TypeOf<IDataStateService>()));
 }
 
 }  // namespace framework

@@ -16,23 +16,28 @@
 #include <memory>
 #include <string_view>
 
+#include "framework/services/IInitializableService.h"
 #include "framework/storage/DataState.h"
 #include "framework/storage/IDataStateService.h"
-#include "host/IServiceContainer.h"
 
 namespace framework {
 
-class DataStateService : public IDataStateService, public std::enable_shared_from_this<DataStateService> {
+class DataStateService : public IInitializableService,
+                         public IDataStateService,
+                         public std::enable_shared_from_this<DataStateService> {
 public:
     static constexpr std::string_view PlacementPath = "placement";
     static constexpr std::string_view NoPlacementSpecified = "no_placement_specified";
 
-    /// The service callers share: the one the start-up made, else one made here on first use and kept.
+    /// The service callers share: the one the start-up made, else the one the shared container serves, else
+    /// one made here on first use, registered in the shared container under IDataStateService and kept.
     static std::shared_ptr<IDataStateService> Instance();
 
-    /// The start-up step: when `container` has no IDataStateService yet, this service (owned by a
-    /// std::shared_ptr) becomes Instance(); then `onCompleteCallback` runs when given. It never fails.
-    void InitializeService(host::IServiceContainer& container, const std::function<void()>& onCompleteCallback);
+    /// The start-up step (order -667, bound under IDataStateService): when `container` has no
+    /// IDataStateService yet, this service (owned by a std::shared_ptr) becomes Instance(); then
+    /// `onCompleteCallback` runs when given. It never reports an error.
+    void InitializeService(host::IServiceContainer& container, CompleteCallback onCompleteCallback,
+                           ErrorCallback onErrorCallback) override;
 
     void Remove(std::string_view path) override;
     void AddListener(std::string_view valueName, DataState::Callback callback) override;

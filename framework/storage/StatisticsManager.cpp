@@ -1,5 +1,6 @@
 #include "framework/storage/StatisticsManager.h"
 
+#include "framework/services/InitQueueServiceAttribute.h"
 #include "framework/storage/CustomPlayerPrefs.h"
 
 namespace framework {
@@ -59,7 +60,9 @@ void StatisticsManager::SetCountryCode(const std::string& value) { CustomPlayerP
 bool StatisticsManager::IsLocatedInChina() const { return CountryCode() == ChinaCountryCode; }
 
 void DescribeType(lang::TypeBuilder<StatisticsManager>& t) {
-    t.Named("Modules.General.StatisticsManager").Interface<IStatisticsManager>();
+    t.Named("Modules.General.StatisticsManager")
+        .Interface<IStatisticsManager>()
+        .Attribute(InitQueueServiceAttribute::Key, InitQueueServiceAttribute(-10, lang::TypeOf<IStatisticsManager>()));
 }
 
 }  // namespace framework

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +9,8 @@
 #include "framework/scheduling/Scheduler.h"
 #include "framework/services/InitializationQueue.h"
 #include "framework/services/Services.h"
+#include "framework/storage/DataStateService.h"
+#include "framework/storage/StatisticsManager.h"
 #include "host/ServiceContainer.h"
 #include "host/ServiceDescriptorExtensions.h"
 #include "platform/engine/GameObject.h"
@@ -311,6 +315,35 @@ TEST_F(InitializationQueueTest, TheConfigurationAssetBringsUpTheScheduler) {
     bound->CallMethodWithDelay(&runs, [&] { ++runs; }, 0.0f);
     StepFrame();
     EXPECT_EQ(runs, 1);
+}
+
+// The shipped asset itself: the data state service and the statistics manager come up in their order and are
+// bound, and the data state service the callers share is the queued one.
+TEST_F(InitializationQueueTest, TheShippedConfigurationBindsTheDataServices) {
+    const std::string shipped = "Settings/InitializationQueueConfiguration.json";
+    std::ifstream file(std::string(GAME_PROJECT_ASSETS) + "/" + shipped, std::ios::binary);
+    ASSERT_TRUE(file) << "the shipped start-up configuration is missing";
+    Assets().Write(shipped, std::string(std::istreambuf_iterator<char>(file), {}));
+    std::vector<std::string> started;
+    InitializationQueue::Instance().OnServicePreInit().Add(
+        [&](lang::ObjectPtr service) { started.push_back(service.RuntimeType()->FullName()); });
+    int done = 0;
+    InitializationQueue::Instance().SetOnComplete([&] { ++done; }).Apply(*InitializationQueueConfiguration::Instance());
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(started, (std::vector<std::string>{"Modules.General.DataStateService", "Modules.General.Scheduler",
+                                                 "Modules.General.StatisticsManager"}));
+    auto dataState = Services::GetService<IDataStateService>();
+    ASSERT_NE(dataState, nullptr);
+    EXPECT_EQ(DataStateService::Instance(), dataState);
+    ASSERT_NE(Services::StatisticsManager(), nullptr);
+    EXPECT_NE(dynamic_cast<StatisticsManager*>(Services::StatisticsManager().get()), nullptr);
+}
+
+// Used before start-up, the shared data state service is made once and registered for everyone else.
+TEST_F(InitializationQueueTest, AnEarlyDataStateServiceIsRegisteredAndKept) {
+    auto early = DataStateService::Instance();
+    EXPECT_EQ(Services::GetService<IDataStateService>(), early);
+    EXPECT_EQ(DataStateService::Instance(), early);
 }
 
 }  // namespace

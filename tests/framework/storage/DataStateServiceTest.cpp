@@ -161,7 +161,7 @@ TEST_F(DataStateServiceTest, ReferencesAreStoredAsJsonAndNullAsNull) {
 TEST_F(DataStateServiceTest, StartUpMakesTheQueuedServiceTheSharedOneUnlessOneExists) {
     host::ServiceContainer container;
     int completed = 0;
-    service_->InitializeService(container, [&] { ++completed; });
+    service_->InitializeService(container, [&] { ++completed; }, nullptr);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(DataStateService::Instance(), service_);
 
@@ -171,7 +171,7 @@ TEST_F(DataStateServiceTest, StartUpMakesTheQueuedServiceTheSharedOneUnlessOneEx
     auto registered = std::make_shared<DataStateService>();
     host::AddSingletonService<DataStateService, framework::IDataStateService>(serving, registered);
     auto queued = std::make_shared<DataStateService>();
-    queued->InitializeService(serving, nullptr);
+    queued->InitializeService(serving, nullptr, nullptr);
     const auto shared = DataStateService::Instance();
     EXPECT_NE(shared, queued);
     EXPECT_EQ(DataStateService::Instance(), shared);  // made once, then kept
