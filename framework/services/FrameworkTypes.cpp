@@ -1,5 +1,7 @@
 #include "framework/services/FrameworkTypes.h"
 
+#include "framework/android/AdvertisingIdentifierService.h"
+#include "framework/android/SystemPopupService.h"
 #include "framework/scheduling/Scheduler.h"
 #include "framework/services/InitializationQueueConfiguration.h"
 #include "framework/services/RemoteAvailabilityService.h"
@@ -11,7 +13,7 @@ namespace framework {
 
 void RegisterFrameworkTypes() {
     lang::TypeRegistry::Register<Scheduler, RemoteAvailabilityService, InitializationQueueConfiguration, TargetSettings,
-                                 RequiredAbDataStorage>();
+                                 RequiredAbDataStorage, AdvertisingIdentifierService, SystemPopupService>();
 }
 
 }  // namespace framework
