@@ -6,9 +6,9 @@
 #include "framework/android/HashUtilities.h"
 #include "framework/android/ThreadDispatcher.h"
 #include "framework/services/Services.h"
+#include "framework/storage/StorageUtility.h"
 #include "framework/util/StaticState.h"
 #include "platform/android/JavaClass.h"
-#include "platform/engine/PlayerPrefs.h"
 
 namespace framework {
 
@@ -22,7 +22,7 @@ void DeviceInfo::RequestDeviceId(Callback callback) {
     std::string id;
     {
         std::lock_guard lock(deviceIdMutex);
-        if (deviceId.empty()) deviceId = engine::PlayerPrefs::GetString(DeviceIdKey);
+        if (deviceId.empty()) deviceId = StorageUtility::Instance().Load(DeviceIdKey);
         id = deviceId;
     }
     if (!id.empty()) {
@@ -36,7 +36,7 @@ void DeviceInfo::RequestDeviceId(Callback callback) {
             std::lock_guard lock(deviceIdMutex);
             deviceId = computed;
         }
-        engine::PlayerPrefs::SetString(DeviceIdKey, computed);
+        StorageUtility::Instance().Save(DeviceIdKey, computed);
         if (callback) callback(computed);
     });
 }

@@ -28,6 +28,8 @@ engine::Vector2 SplashHelperUtility::CalculateSplashSize(engine::Vector2 texture
             throw lang::NotImplementedException("Splash type with value " + std::to_string(splashType) +
                                                 " not implemented!");
     }
+    // An image without pixels is no image: it has no size (rather than a division by zero).
+    if (!(textureSize.x > 0.0f) || !(textureSize.y > 0.0f)) return engine::Vector2();
     return engine::Vector2(textureSize.x / ratio, textureSize.y / ratio);
 }
 

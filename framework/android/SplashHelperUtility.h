@@ -12,7 +12,7 @@ public:
     /// On the engine's screen.
     static engine::Vector2 CalculateSplashSize(engine::Vector2 textureSize, int32_t splashType = 0);
     /// On a screen of `screenSize` pixels. Another mode throws lang::NotImplementedException
-    /// "Splash type with value {0} not implemented!".
+    /// "Splash type with value {0} not implemented!". A texture with a side of 0 has no size: (0, 0).
     static engine::Vector2 CalculateSplashSize(engine::Vector2 textureSize, engine::Vector2 screenSize,
                                                int32_t splashType);
 };

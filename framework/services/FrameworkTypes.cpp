@@ -1,5 +1,7 @@
 #include "framework/services/FrameworkTypes.h"
 
+#include "framework/android/AdvertisingIdentifierService.h"
+#include "framework/android/SystemPopupService.h"
 #include "framework/scheduling/Scheduler.h"
 #include "framework/services/InitializationQueueConfiguration.h"
 #include "framework/services/RemoteAvailabilityService.h"
@@ -13,7 +15,8 @@ namespace framework {
 
 void RegisterFrameworkTypes() {
     lang::TypeRegistry::Register<Scheduler, RemoteAvailabilityService, InitializationQueueConfiguration, TargetSettings,
-                                 RequiredAbDataStorage, DataStateService, StatisticsManager>();
+                                 RequiredAbDataStorage, DataStateService, StatisticsManager,
+                                 AdvertisingIdentifierService, SystemPopupService>();
 }
 
 }  // namespace framework
