@@ -137,6 +137,25 @@ TEST_F(SignInTest, PermissionsAskTheJavaSideByNumber) {
     EXPECT_EQ(Runtime().CallsTo("QroSocialGPGSRequestPermission").at(0).args.at(0), JavaValue(int32_t{1}));
 }
 
+TEST_F(SignInTest, SocialCallsAttachAWorkerThreadWhileThePlayersClassDoesNot) {
+    std::thread::id worker;
+    bool userCallFailed = false;
+    OnWorker([&] {
+        worker = std::this_thread::get_id();
+        social_->HasPermission(GooglePermission::Profile);
+        try {
+            (void)localUser_->authenticated();
+        } catch (const lang::InvalidOperationException&) {
+            userCallFailed = true;  // as on a phone: the player's class is called on the caller's thread as it is
+        }
+    });
+    auto call = Runtime().CallsTo("QroSocialGPGSHasPermission").at(0);
+    EXPECT_EQ(call.thread, worker);
+    EXPECT_TRUE(call.attached);
+    EXPECT_TRUE(userCallFailed);
+    EXPECT_FALSE(Runtime().IsAttached(worker));
+}
+
 TEST_F(SignInTest, TheSocialObjectsOwnSignInsDoNothing) {
     testing::Reports<bool> reports;
     bool messaged = false;
