@@ -19,6 +19,9 @@ Device::Device() : runtime_(std::make_unique<JavaRuntime>()) {
     utilities_ = std::make_unique<android::Utilities>(*runtime_, *advertisingId_);
     buildVersion_ = std::make_unique<android::BuildVersion>(*runtime_);
     locale_ = std::make_unique<android::Locale>(*runtime_);
+    localUserGpgs_ = std::make_unique<QroLocalUserGPGS>(*runtime_);
+    socialGpgs_ = std::make_unique<QroSocialGPGS>(*runtime_, *localUserGpgs_);
+    savedGamesGpgs_ = std::make_unique<QroSavedGamesGPGS>(*runtime_, *socialGpgs_);
     current.store(this);  // the runtime allows one at a time, so no other device is current
 }
 
@@ -27,6 +30,9 @@ Device::~Device() {
     runtime_->Thread().Stop();
     Device* self = this;
     current.compare_exchange_strong(self, nullptr);
+    savedGamesGpgs_.reset();
+    socialGpgs_.reset();
+    localUserGpgs_.reset();
     locale_.reset();
     buildVersion_.reset();
     utilities_.reset();

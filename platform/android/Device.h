@@ -8,7 +8,9 @@
 // activity through SetVisible. Every part has setters for tests, and JavaRuntime scripts and records
 // every call.
 //
-// Not here yet: the game-services and attribution classes of the makers' library, the engine's current
+// The games-services classes (QroSocialGPGS, QroLocalUserGPGS, QroSavedGamesGPGS) keep a signed-out player.
+//
+// Not here yet: the attribution classes of the makers' library, the engine's current
 // activity object and Build.VERSION.SDK_INT; they join when their callers are built.
 
 #include <memory>
@@ -18,7 +20,10 @@
 #include "platform/android/JavaRuntime.h"
 #include "platform/android/Locale.h"
 #include "platform/android/QroActivity.h"
+#include "platform/android/QroLocalUserGPGS.h"
 #include "platform/android/QroNetworkReachability.h"
+#include "platform/android/QroSavedGamesGPGS.h"
+#include "platform/android/QroSocialGPGS.h"
 #include "platform/android/Utilities.h"
 
 namespace android {
@@ -44,6 +49,10 @@ public:
     android::AdvertisingIdSource& AdvertisingIdSource() { return *advertisingId_; }
     android::BuildVersion& BuildVersion() { return *buildVersion_; }
     android::Locale& Locale() { return *locale_; }
+    /// The games services: the player, the social class and saved games.
+    QroLocalUserGPGS& LocalUserGPGS() { return *localUserGpgs_; }
+    QroSocialGPGS& SocialGPGS() { return *socialGpgs_; }
+    QroSavedGamesGPGS& SavedGamesGPGS() { return *savedGamesGpgs_; }
 
     /// The application comes on screen or leaves it (window restored or focused / minimised): see
     /// QroActivity::SetVisible.
@@ -57,6 +66,9 @@ private:
     std::unique_ptr<android::Utilities> utilities_;
     std::unique_ptr<android::BuildVersion> buildVersion_;
     std::unique_ptr<android::Locale> locale_;
+    std::unique_ptr<QroLocalUserGPGS> localUserGpgs_;
+    std::unique_ptr<QroSocialGPGS> socialGpgs_;
+    std::unique_ptr<QroSavedGamesGPGS> savedGamesGpgs_;
 };
 
 }  // namespace android
