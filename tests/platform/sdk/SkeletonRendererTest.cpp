@@ -5,7 +5,10 @@
 #include "SkeletonRenderFixture.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/Material.h"
+#include "platform/engine/resources/Resources.h"
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/Log.h"
+#include "platform/sdk/Registration.h"
 #include "platform/sdk/skeletal/SkeletonRenderSeparator.h"
 
 using namespace enginetest;
@@ -127,6 +130,41 @@ TEST_F(SkeletonRendererTest, SplitPartsSortAtTheirOwnOrders) {
     EXPECT_TRUE(Near(PixelAt(2.5f, 0.0f), Color32(255, 255, 0, 255)));
     EXPECT_EQ(DrawnSources().size(), 5u);
     EXPECT_EQ(DrawnSources().front(), Renderer()->GetInstanceID()) << "the whole skeleton again, at order 0";
+}
+
+// The sample skeleton in the project's assets (docs/ASSETS.md) loads by its path and draws.
+class SampleSkeletonTest : public ::testing::Test, protected RenderFixture {
+protected:
+    SampleSkeletonTest() : RenderFixture(ProjectAssets()) {
+        sdk::RegisterTypes();
+        engine::Sprites::ClearCache();
+        MakeCamera();
+    }
+    ~SampleSkeletonTest() override { engine::Sprites::ClearCache(); }
+    static engine::EngineSettings ProjectAssets() {
+        engine::EngineSettings settings = RenderSettingsForTests();
+        settings.assetsPath = GAME_ASSETS_DIR;
+        return settings;
+    }
+};
+
+TEST_F(SampleSkeletonTest, TheSampleFlagLoadsAndDraws) {
+    lang::LogCapture log;
+    auto* go = engine::GameObject::Create("Flag");
+    auto* flag = go->AddComponent<sdk::SkeletonAnimation>();
+    flag->skeletonData = engine::Resources::Load<sdk::SkeletonData>("Skeletons/Sample");
+    ASSERT_TRUE(flag->skeletonData);
+    flag->animationName = "idle";
+    flag->loop = true;
+    flag->Initialize();
+    go->AddComponent<sdk::SkeletonRenderer>();
+    Draw();
+    EXPECT_TRUE(Near(PixelAt(0.0f, 1.0f), Color32(0x8A, 0x6A, 0x4B, 255))) << "the pole";
+    EXPECT_TRUE(Near(PixelAt(0.3f, 2.4f), Color32(0xD1, 0x49, 0x5B, 255), 8)) << "the cloth";
+    EXPECT_TRUE(Near(PixelAt(0.8f, 2.6f), kWhite, 8)) << "the badge";
+    ASSERT_NE(flag->skeletonData->FindAnimation("wave"), nullptr);
+    EXPECT_NE(flag->skeletonData->FindSkin("gold"), nullptr);
+    for (const auto& record : log.Records()) EXPECT_LT(record.level, lang::LogLevel::Warning) << record.message;
 }
 
 }  // namespace
