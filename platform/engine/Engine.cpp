@@ -10,6 +10,7 @@
 #include "platform/engine/TimeState.h"
 #include "platform/engine/EngineModule.h"
 #include "platform/engine/World.h"
+#include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/InputSystem.h"
 #include "platform/engine/physics/Physics2D.h"
@@ -49,6 +50,7 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
     EngineModule<InputSystem>::Require("Engine");  // from the start, so that no window event is missed
     Physics2D::RegisterTypes();
     Input::RegisterTypes();
+    AudioSystem::RegisterTypes();
 }
 
 Engine::~Engine() {

@@ -107,13 +107,14 @@ void LogFailure(const std::string& what, const std::string& cause) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, Encoding encoding, int frequency, int channels, int64_t samples, std::string bytes)
-    : name_(std::move(name)),
-      encoding_(encoding),
+    : encoding_(encoding),
       frequency_(frequency),
       channels_(channels),
       samples_(samples),
       bytes_(std::move(bytes)),
-      id_(NextClipId()) {}
+      id_(NextClipId()) {
+    SetName(std::move(name));
+}
 
 std::shared_ptr<AudioClip> AudioClip::FromEncoded(std::string bytes, std::string name, std::string& error) {
     int frequency = 0, channels = 0;
@@ -161,6 +162,6 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     return nullptr;
 }
 
-void DescribeType(lang::TypeBuilder<AudioClip>& t) { t.Named("Engine.AudioClip"); }
+void DescribeType(lang::TypeBuilder<AudioClip>& t) { t.Named("Engine.AudioClip").Base<Asset>(); }
 
 }  // namespace engine

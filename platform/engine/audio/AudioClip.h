@@ -1,6 +1,9 @@
 #pragma once
 // A sound: a WAV or Ogg Vorbis file, or a clip synthesised from a JSON description and rendered to PCM
-// once. A clip is immutable and shared (std::shared_ptr); sources and the backend read it.
+// once. A clip is immutable and shared (std::shared_ptr); sources and the backend read it. As an asset,
+// Resources::Load<AudioClip>(path) reads <path>.wav, <path>.ogg, or <path>.json naming its type
+// ("$type": "Engine.AudioClip"), and templates name clips by resource path (AudioSystem::RegisterTypes
+// plugs the loaders in).
 //
 // Synthesised clips (assets/<path>.json): a mono 16-bit clip of `duration` seconds that sums its layers.
 //     { "sampleRate": 22050, "duration": 0.3, "volume": 0.8,
@@ -20,11 +23,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/resources/Asset.h"
 #include "platform/lang/Type.h"
 
 namespace engine {
 
-class AudioClip {
+class AudioClip : public Asset {
 public:
     enum class Encoding { Wav, OggVorbis };
 
@@ -38,7 +42,6 @@ public:
     /// A clip from the bytes of a WAV or Ogg Vorbis file. Null with `error` set on bad input.
     static std::shared_ptr<AudioClip> FromEncoded(std::string bytes, std::string name, std::string& error);
 
-    const std::string& Name() const { return name_; }
     /// Seconds.
     float Length() const { return static_cast<float>(static_cast<double>(samples_) / frequency_); }
     /// Sample frames per second.
@@ -55,7 +58,6 @@ public:
     AudioClip(std::string name, Encoding encoding, int frequency, int channels, int64_t samples, std::string bytes);
 
 private:
-    std::string name_;
     Encoding encoding_;
     int frequency_;
     int channels_;
@@ -64,6 +66,7 @@ private:
     uint64_t id_;
 };
 
+/// "Engine.AudioClip", an asset.
 void DescribeType(lang::TypeBuilder<AudioClip>& t);
 
 }  // namespace engine

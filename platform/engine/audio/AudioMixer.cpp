@@ -31,7 +31,7 @@ bool ReadDb(const Json& object, const std::string& where, float& db, std::string
 
 }  // namespace
 
-AudioMixer::AudioMixer(std::string name) : name_(std::move(name)) {}
+AudioMixer::AudioMixer(std::string name) { SetName(std::move(name)); }
 
 std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string_view text, std::string name, std::string& error) {
     Json json = Json::parse(text.begin(), text.end(), nullptr, false);
@@ -216,6 +216,6 @@ void AudioMixer::Advance(float seconds) {
     for (const auto& g : groups_) g->snapshotDb_ = g->rampFromDb_ + (g->rampToDb_ - g->rampFromDb_) * done;
 }
 
-void DescribeType(lang::TypeBuilder<AudioMixer>& t) { t.Named("Engine.AudioMixer"); }
+void DescribeType(lang::TypeBuilder<AudioMixer>& t) { t.Named("Engine.AudioMixer").Base<Asset>(); }
 
 }  // namespace engine

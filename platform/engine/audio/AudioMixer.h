@@ -11,6 +11,10 @@
 //
 // Volume in effect for a group: an exposed parameter set with SetFloat wins over the snapshots until
 // ClearFloat; otherwise the snapshots decide, ramping during a transition. Main thread.
+//
+// As an asset, Resources::Load<AudioMixer>(path) reads <path>.json naming its type ("$type":
+// "Engine.AudioMixer") and templates name mixers by resource path (AudioSystem::RegisterTypes plugs the
+// loader in).
 
 #include <map>
 #include <memory>
@@ -20,11 +24,12 @@
 
 #include "platform/engine/audio/AudioMixerGroup.h"
 #include "platform/engine/audio/AudioMixerSnapshot.h"
+#include "platform/engine/resources/Asset.h"
 #include "platform/lang/Type.h"
 
 namespace engine {
 
-class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
+class AudioMixer : public Asset, public std::enable_shared_from_this<AudioMixer> {
 public:
     static constexpr float kSilenceDb = -80.0f;
     static constexpr float kMaxDb = 20.0f;
@@ -35,7 +40,6 @@ public:
     /// Builds a mixer from its JSON description. Null with `error` set on bad input.
     static std::shared_ptr<AudioMixer> Parse(std::string_view json, std::string name, std::string& error);
 
-    const std::string& Name() const { return name_; }
     std::shared_ptr<AudioMixerGroup> MasterGroup() { return Share(groups_.front().get()); }
     /// A group by name or by path ("Sounds", "Master/Sounds"); null when there is none.
     std::shared_ptr<AudioMixerGroup> FindGroup(std::string_view nameOrPath);
@@ -71,7 +75,6 @@ private:
     /// Moves a running transition on by `seconds`; the audio system calls it every frame.
     void Advance(float seconds);
 
-    std::string name_;
     std::vector<std::unique_ptr<AudioMixerGroup>> groups_;          ///< master first, parents before children
     std::map<std::string, float, std::less<>> defaultDb_;           ///< each group's start volume
     std::map<std::string, AudioMixerGroup*, std::less<>> exposed_;  ///< parameter -> group
@@ -82,6 +85,7 @@ private:
     int transitionFrame_ = -1;  ///< a transition started inside a frame first advances in the next one
 };
 
+/// "Engine.AudioMixer", an asset.
 void DescribeType(lang::TypeBuilder<AudioMixer>& t);
 
 }  // namespace engine

@@ -6,13 +6,17 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/audio/AudioListener.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/audio/AudioMixerGroup.h"
+#include "platform/engine/audio/AudioMixerSnapshot.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/audio/IAudioBackend.h"
 #include "platform/engine/audio/null/NullAudioBackend.h"
 #include "platform/engine/audio/sdl/SdlAudioBackend.h"
+#include "platform/engine/resources/Resources.h"
 #include "platform/lang/Log.h"
+#include "platform/lang/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -35,7 +39,48 @@ std::unique_ptr<IAudioBackend> DefaultBackend() {
     return std::make_unique<NullAudioBackend>();
 }
 
+// The Resources loaders: a file the loader cannot use is logged with its path and gives null.
+void ReportUnusable(const char* what, const AssetFile& file, const std::string& error) {
+    lang::Log::Error("audio", std::string("Cannot load ") + what + " '" + file.resourcePath + "': " +
+                                  file.filePath.string() + ": " + error + ".");
+}
+
+std::shared_ptr<Asset> LoadEncodedClip(const AssetFile& file) {
+    std::string error;
+    auto clip = AudioClip::FromEncoded(file.bytes, file.resourcePath, error);
+    if (!clip) ReportUnusable("audio clip", file, error);
+    return clip;
+}
+
+std::shared_ptr<Asset> LoadSynthesizedClip(const AssetFile& file) {
+    std::string error;
+    auto clip = AudioClip::Synthesize(file.bytes, file.resourcePath, error);
+    if (!clip) ReportUnusable("audio clip", file, error);
+    return clip;
+}
+
+std::shared_ptr<Asset> LoadMixer(const AssetFile& file) {
+    std::string error;
+    auto mixer = AudioMixer::Parse(file.bytes, file.resourcePath, error);
+    if (!mixer) ReportUnusable("audio mixer", file, error);
+    return mixer;
+}
+
 }  // namespace
+
+void AudioSystem::RegisterTypes() {
+    lang::TypeRegistry::Register<AudioSource, AudioListener, AudioClip, AudioMixer, AudioMixerGroup,
+                                 AudioMixerSnapshot>();
+    static const bool loaders = [] {
+        const lang::Type* clip = &lang::TypeOf<AudioClip>();
+        Resources::RegisterLoader({"wav", clip, LoadEncodedClip});
+        Resources::RegisterLoader({"ogg", clip, LoadEncodedClip});
+        Resources::RegisterLoader({"json", clip, LoadSynthesizedClip});
+        Resources::RegisterLoader({"json", &lang::TypeOf<AudioMixer>(), LoadMixer});
+        return true;
+    }();
+    (void)loaders;
+}
 
 void AudioSystem::SetBackendFactory(BackendFactory factory) { Factory() = std::move(factory); }
 

@@ -59,6 +59,10 @@ public:
     static AudioSystem* Find() { return EngineModule<AudioSystem>::Find(); }
     /// How audio systems made from now on get their backend; null restores the default (SDL_mixer, else null).
     static void SetBackendFactory(BackendFactory factory);
+    /// Registers the sound components and assets with the type registry, so data finds them by name, and
+    /// (once per process) the Resources loaders of clips (.wav, .ogg, typed .json) and mixers (typed
+    /// .json). The engine calls it when it starts; calling again does nothing new.
+    static void RegisterTypes();
 
     explicit AudioSystem(Engine& engine);
     ~AudioSystem();

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 
 namespace sdk {
@@ -33,6 +34,25 @@ void SkeletonAnimation::SetMaterialOverride(const std::string& original, const s
     materialOverrides_[original] = replacement;
 }
 
+void SkeletonAnimation::SetMaterialOverride(const std::string& original, std::shared_ptr<engine::Material> replacement) {
+    if (!replacement)
+        throw lang::ArgumentNullException("replacement",
+                                          "SkeletonAnimation::SetMaterialOverride: the replacement material is null.");
+    std::string name = replacement->name.empty() ? original + " (Override)" : replacement->name;
+    SetMaterial(name, std::move(replacement));
+    SetMaterialOverride(original, name);
+}
+
+void SkeletonAnimation::SetMaterial(const std::string& name, std::shared_ptr<engine::Material> material) {
+    if (material) materials_[name] = std::move(material);
+    else materials_.erase(name);
+}
+
+std::shared_ptr<engine::Material> SkeletonAnimation::FindMaterial(const std::string& name) const {
+    auto it = materials_.find(name);
+    return it == materials_.end() ? nullptr : it->second;
+}
+
 void SkeletonAnimation::Awake() {
     if (skeletonData) Initialize();
 }
@@ -55,6 +75,7 @@ std::vector<SlotPose> SkeletonAnimation::WorldPose() const {
     const engine::Matrix4x4 world = GetTransform()->LocalToWorldMatrix();
     for (SlotPose& p : poses) {
         p.transform = world * p.transform;
+        p.color = color_ * p.color;
         if (auto it = materialOverrides_.find(p.material); it != materialOverrides_.end()) p.material = it->second;
     }
     return poses;

@@ -9,6 +9,9 @@
 // Render-split slots: `separatorSlotNames` cut the draw order into parts, each ending at (and including)
 // one of those slots, so separate renderers (SkeletonRenderSeparator) can draw the parts at different
 // sorting orders.
+//
+// Materials: attachments name their material; SetMaterial says which engine material a name draws with
+// (names without one draw with their renderer's own material). Overrides swap names before that lookup.
 
 #include <map>
 #include <memory>
@@ -16,6 +19,8 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/render/Material.h"
 #include "platform/lang/Type.h"
 #include "platform/sdk/skeletal/AnimationState.h"
 #include "platform/sdk/skeletal/Skeleton.h"
@@ -51,10 +56,27 @@ public:
 
     /// Draws attachments whose material is `original` with `replacement` instead.
     void SetMaterialOverride(const std::string& original, const std::string& replacement);
+    /// Draws attachments whose material is `original` with this engine material: it becomes the material of
+    /// the name `replacement->name` (or "<original> (Override)" when it has none), which then overrides
+    /// `original`. Throws ArgumentNullException for null.
+    void SetMaterialOverride(const std::string& original, std::shared_ptr<engine::Material> replacement);
+    /// Drops the overrides (not the materials set for names).
     void ClearMaterialOverrides() { materialOverrides_.clear(); }
     const std::map<std::string, std::string>& MaterialOverrides() const { return materialOverrides_; }
 
-    /// Back to front, in world space, with the material overrides. Empty without a skeleton.
+    /// The engine material that attachments of material `name` draw with; null forgets it. Kept across
+    /// Initialize and data swaps.
+    void SetMaterial(const std::string& name, std::shared_ptr<engine::Material> material);
+    /// Null when none was set for the name.
+    std::shared_ptr<engine::Material> FindMaterial(const std::string& name) const;
+
+    /// Multiplies the colour of every attachment (white unless set): the tint and alpha of the whole
+    /// skeleton, in every renderer that draws it. Kept across Initialize.
+    engine::Color GetColor() const { return color_; }
+    void SetColor(const engine::Color& color) { color_ = color; }
+
+    /// Back to front, in world space, with the material overrides and the skeleton's colour. Empty without a
+    /// skeleton.
     std::vector<SlotPose> WorldPose() const;
     /// WorldPose cut at the separator slots: one more part than separators found in the skeleton.
     std::vector<std::vector<SlotPose>> WorldPoseParts() const;
@@ -68,6 +90,8 @@ private:
     std::unique_ptr<Skeleton> skeleton_;
     AnimationState state_;
     std::map<std::string, std::string> materialOverrides_;
+    std::map<std::string, std::shared_ptr<engine::Material>> materials_;
+    engine::Color color_ = engine::Color::white;
 };
 
 void DescribeType(lang::TypeBuilder<SkeletonAnimation>& t);

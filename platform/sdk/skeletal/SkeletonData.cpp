@@ -351,8 +351,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text, std::st
         error = "not valid JSON";
         return nullptr;
     }
-    auto data = std::make_shared<SkeletonData>();
-    data->name_ = std::move(name);
+    std::shared_ptr<SkeletonData> data(new SkeletonData());
+    data->SetName(std::move(name));
     error.clear();
     if (!SkeletonDataReader(*data, error).Read(json)) return nullptr;
     return data;
@@ -399,6 +399,6 @@ float SkeletonData::MixDuration(std::string_view from, std::string_view to) cons
     return it == mixes_.end() ? defaultMix_ : it->second;
 }
 
-void DescribeType(lang::TypeBuilder<SkeletonData>& t) { t.Named("Sdk.SkeletonData"); }
+void DescribeType(lang::TypeBuilder<SkeletonData>& t) { t.Named("Sdk.SkeletonData").Base<engine::Asset>(); }
 
 }  // namespace sdk

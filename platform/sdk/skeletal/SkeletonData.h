@@ -23,6 +23,10 @@
 // Defaults: positions and angles 0, scales 1, colours opaque white, the skin "default", an attachment's
 // material the root "material" ("Skeleton/Default" unless given), an animation's duration its last key.
 // Angles are degrees counter-clockwise; a key's curve shapes the way to the next key.
+//
+// As an asset: Resources::Load<SkeletonData>(path) and templates (a SkeletonAnimation's "skeletonData")
+// read files that name their type, "$type": "Sdk.SkeletonData", once sdk::RegisterTypes has plugged the
+// loader in. Load below reads a file with or without it.
 
 #include <map>
 #include <memory>
@@ -32,6 +36,7 @@
 #include <vector>
 
 #include "platform/engine/Color.h"
+#include "platform/engine/resources/Asset.h"
 #include "platform/lang/Type.h"
 #include "platform/sdk/skeletal/Animation.h"
 
@@ -74,9 +79,8 @@ struct EventData {
     std::string stringValue;
 };
 
-class SkeletonData {
+class SkeletonData : public engine::Asset {
 public:
-    SkeletonData() = default;
     /// Not copied: animations point into its event list.
     SkeletonData(const SkeletonData&) = delete;
     SkeletonData& operator=(const SkeletonData&) = delete;
@@ -87,7 +91,6 @@ public:
     /// Null with `error` set (naming what is wrong and where) on bad input.
     static std::shared_ptr<SkeletonData> Parse(std::string_view json, std::string name, std::string& error);
 
-    const std::string& Name() const { return name_; }
     const std::vector<BoneData>& Bones() const { return bones_; }
     const std::vector<SlotData>& Slots() const { return slots_; }
     const std::vector<SkinData>& Skins() const { return skins_; }
@@ -112,7 +115,9 @@ public:
 private:
     friend class SkeletonDataReader;
 
-    std::string name_;
+    /// Made by Parse only: data without a parser's checks would be a skeleton without bones.
+    SkeletonData() = default;
+
     std::vector<BoneData> bones_;
     std::vector<SlotData> slots_;
     std::vector<SkinData> skins_;
@@ -123,6 +128,7 @@ private:
     float defaultMix_ = 0.0f;
 };
 
+/// "Sdk.SkeletonData", an asset.
 void DescribeType(lang::TypeBuilder<SkeletonData>& t);
 
 }  // namespace sdk

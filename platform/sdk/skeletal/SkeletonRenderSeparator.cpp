@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/sdk/skeletal/SkeletonAnimation.h"
+#include "platform/sdk/skeletal/SkeletonDrawing.h"
 
 namespace sdk {
 
@@ -19,6 +20,18 @@ std::vector<SlotPose> SkeletonPartsRenderer::Poses() const {
     return {};
 }
 
+engine::Bounds SkeletonPartsRenderer::GetBounds() const { return detail::PoseBounds(Poses(), GetTransform()->Position()); }
+
+void SkeletonPartsRenderer::Submit(const engine::DrawContext& context) {
+    const SkeletonRenderSeparator* separator = separator_.Get();
+    const SkeletonAnimation* animation = separator ? separator->Animation() : nullptr;
+    if (!animation || !separator->IsActiveAndEnabled()) return;
+    const std::vector<SlotPose> poses = Poses();
+    const engine::Vector3 origin = GetTransform()->Position();
+    if (poses.empty() || !context.Sees(detail::PoseBounds(poses, origin))) return;
+    detail::SubmitPoses(context, KeyAt(context, origin.z), poses, *animation, GetSharedMaterial(), GetInstanceID());
+}
+
 SkeletonAnimation* SkeletonRenderSeparator::Animation() const { return GetComponent<SkeletonAnimation>(); }
 
 SkeletonPartsRenderer* SkeletonRenderSeparator::AddPartsRenderer() {
@@ -31,10 +44,7 @@ SkeletonPartsRenderer* SkeletonRenderSeparator::AddPartsRenderer() {
 }
 
 void DescribeType(lang::TypeBuilder<SkeletonPartsRenderer>& t) {
-    t.Named("Sdk.SkeletonPartsRenderer")
-        .Base<engine::Behaviour>()
-        .Field("sortingOrder", &SkeletonPartsRenderer::sortingOrder)
-        .Field("sortingLayerName", &SkeletonPartsRenderer::sortingLayerName);
+    t.Named("Sdk.SkeletonPartsRenderer").Base<engine::Renderer>();
 }
 
 void DescribeType(lang::TypeBuilder<SkeletonRenderSeparator>& t) {

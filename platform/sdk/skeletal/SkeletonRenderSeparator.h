@@ -1,14 +1,15 @@
 #pragma once
 // Splits a SkeletonAnimation (on the same object) into parts drawn by separate renderers, so parts of one
 // skeleton can sit at different sorting orders (a head in front of a weapon, the body behind it). Part i of
-// the animation's WorldPoseParts goes to PartsRenderers()[i]; parts without a renderer are not drawn.
-// Main thread.
+// the animation's WorldPoseParts goes to PartsRenderers()[i]; parts without a renderer are not drawn. While
+// the separator is enabled, the object's own SkeletonRenderer draws nothing. Main thread.
 
 #include <string>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/render/Renderer.h"
 #include "platform/lang/Type.h"
 #include "platform/sdk/skeletal/Skeleton.h"
 
@@ -17,16 +18,23 @@ namespace sdk {
 class SkeletonAnimation;
 class SkeletonRenderSeparator;
 
-/// Draws one part of a separated skeleton. Lives on a child object of the separator's.
-class SkeletonPartsRenderer : public engine::Behaviour {
+/// Draws one part of a separated skeleton, as the SkeletonRenderer draws a whole one, at its own sorting
+/// layer and order; the attachments keep their world places, its own object's z gives the depth. Lives on a
+/// child object of the separator's.
+class SkeletonPartsRenderer : public engine::Renderer {
 public:
-    int sortingOrder = 0;
-    std::string sortingLayerName = "Default";
+    SkeletonPartsRenderer() = default;
 
     /// The separator it belongs to, or null.
     SkeletonRenderSeparator* Separator() const { return separator_.Get(); }
     /// Its part of the skeleton's world pose; empty when it has none.
     std::vector<SlotPose> Poses() const;
+
+    /// The box around its part (a point at its object when the part is empty).
+    engine::Bounds GetBounds() const override;
+
+protected:
+    void Submit(const engine::DrawContext& context) override;
 
 private:
     friend class SkeletonRenderSeparator;
@@ -48,6 +56,7 @@ private:
     std::vector<engine::Ref<SkeletonPartsRenderer>> partsRenderers_;
 };
 
+/// "Sdk.SkeletonPartsRenderer" (the Renderer fields: sortingLayerName, sortingOrder, material).
 void DescribeType(lang::TypeBuilder<SkeletonPartsRenderer>& t);
 void DescribeType(lang::TypeBuilder<SkeletonRenderSeparator>& t);
 

@@ -9,6 +9,8 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/audio/IAudioBackend.h"
+#include "platform/engine/resources/Resources.h"
+#include "platform/engine/resources/Template.h"
 #include "platform/engine/testing/EngineFixture.h"
 #include "platform/lang/Log.h"
 #include "tests/platform/engine/AssetsFolder.h"
@@ -266,6 +268,70 @@ TEST_F(AudioClipLoadTest, MissingOrDamagedFilesAreLoggedAndGiveNoClip) {
         EXPECT_EQ(log.Records()[0].level, lang::LogLevel::Error);
         EXPECT_EQ(log.Records()[0].category, "audio");
     }
+}
+
+// Through engine::Resources: clips are cached assets that templates name by path.
+TEST_F(AudioClipLoadTest, ResourcesLoadClipsByPathForCodeAndTemplates) {
+    engine::test::WriteFileBytes(assets / "Sounds/beep.json",
+                                 R"({"$type": "Engine.AudioClip", "duration": 0.2, "layers": [{"kind": "tone"}]})");
+    engine::test::WriteFileBytes(assets / "Sounds/both.wav", Wav(8000, 1, 800));
+    engine::test::WriteFileBytes(assets / "Sounds/both.json",
+                                 R"({"$type": "Engine.AudioClip", "duration": 3, "layers": [{"kind": "tone"}]})");
+    engine::test::WriteFileBytes(assets / "Sounds/song.ogg", OggVorbisHeaderOnly(44100, 2, 441000));
+    engine::test::WriteFileBytes(assets / "Speaker.json", R"({"$type": "Engine.GameObject", "components": [
+        {"$type": "Engine.AudioSource", "clip": "Sounds/beep", "playOnAwake": false, "volume": 0.5}]})");
+
+    const std::vector<std::tuple<const char*, float, engine::AudioClip::Encoding>> cases = {
+        {"Sounds/beep", 0.2f, engine::AudioClip::Encoding::Wav},
+        {"Sounds/both", 0.1f, engine::AudioClip::Encoding::Wav},  // the real file wins over the stand-in
+        {"Sounds/song", 10.0f, engine::AudioClip::Encoding::OggVorbis},
+    };
+    for (const auto& [path, length, encoding] : cases) {
+        SCOPED_TRACE(path);
+        auto clip = engine::Resources::Load<engine::AudioClip>(path);
+        ASSERT_TRUE(clip);
+        EXPECT_NEAR(clip->Length(), length, 1e-6f);
+        EXPECT_EQ(clip->GetEncoding(), encoding);
+        EXPECT_EQ(clip->ResourcePath(), path);
+        EXPECT_EQ(engine::Resources::Load<engine::AudioClip>(path), clip) << "one clip per path";
+    }
+
+    auto speaker = engine::Resources::Load<engine::Template>("Speaker");
+    ASSERT_TRUE(speaker);
+    auto* source = engine::Object::Instantiate(speaker.get())->GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->clip, engine::Resources::Load<engine::AudioClip>("Sounds/beep"));
+    EXPECT_FLOAT_EQ(source->volume, 0.5f);
+}
+
+TEST_F(AudioClipLoadTest, ResourcesReportDamagedClipsWithTheFileAndTheReason) {
+    engine::test::WriteFileBytes(assets / "Sounds/broken.wav", "RIFF....WAVEjunk");
+    engine::test::WriteFileBytes(assets / "Sounds/typo.json",
+                                 R"({"$type": "Engine.AudioClip", "duration": 1, "layers": [{"kind": "tome"}]})");
+    engine::test::WriteFileBytes(assets / "Sounds/untyped.json", R"({"duration": 1, "layers": [{"kind": "tone"}]})");
+    engine::test::WriteFileBytes(assets / "Deaf.json", R"({"$type": "Engine.GameObject", "components": [
+        {"$type": "Engine.AudioSource", "clip": "Sounds/none"}]})");
+    const std::string root = assets.Path().string();
+    const std::vector<std::tuple<const char*, std::string>> cases = {
+        {"Sounds/broken", "Cannot load audio clip 'Sounds/broken': " + root + "/Sounds/broken.wav: not a readable WAV file"},
+        {"Sounds/typo", "Cannot load audio clip 'Sounds/typo': " + root +
+                            "/Sounds/typo.json: layer 0: 'kind' must be \"tone\" or \"noise\", not \"tome\"."},
+        {"Sounds/untyped", root + "/Sounds/untyped.json: has no \"$type\" naming its asset type"},
+    };
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        lang::LogCapture log;
+        EXPECT_EQ(engine::Resources::Load<engine::AudioClip>(path), nullptr);
+        EXPECT_EQ(engine::Resources::Load<engine::AudioClip>(path), nullptr);
+        EXPECT_EQ(log.Count(message), 1u) << "reported once, with the file";
+        EXPECT_EQ(log.Records().size(), 1u);
+    }
+    lang::LogCapture log;
+    EXPECT_EQ(engine::Resources::Load<engine::Template>("Deaf"), nullptr);
+    EXPECT_EQ(log.Count("Deaf.json: object 'Deaf', component Engine.AudioSource, field 'clip': no asset at "
+                        "'Sounds/none' for Engine.AudioClip"),
+              1u)
+        << "a template naming a missing clip";
 }
 
 // On the device backend (SDL_mixer; the dummy driver in headless runs) each kind of clip is decoded and

@@ -6,7 +6,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/resources/Resources.h"
 #include "platform/engine/testing/EngineFixture.h"
+#include "platform/lang/Log.h"
+#include "tests/platform/engine/AssetsFolder.h"
 
 namespace {
 
@@ -130,6 +133,31 @@ TEST(AudioMixerParse, BadDescriptionsAreRefusedWithTheReason) {
         EXPECT_EQ(engine::AudioMixer::Parse(json, "bad", error), nullptr);
         EXPECT_NE(error.find(reason), std::string::npos) << error;
     }
+}
+
+class AudioMixerLoadTest : public ::testing::Test,
+                           protected engine::test::AssetsFolder,
+                           protected engine::testing::EngineFixture {
+protected:
+    AudioMixerLoadTest() : EngineFixture(Settings()) { std::filesystem::create_directories(assets / "Audio"); }
+};
+
+TEST_F(AudioMixerLoadTest, ResourcesLoadMixersByPathAndReportDamagedOnes) {
+    engine::test::WriteFileBytes(assets / "Audio/Main.json", std::string(R"({"$type": "Engine.AudioMixer", )") + (kMixer + 1));
+    engine::test::WriteFileBytes(assets / "Audio/Broken.json",
+                                 R"({"$type": "Engine.AudioMixer", "groups": {"name": "Master"}})");
+    auto loaded = engine::Resources::Load<engine::AudioMixer>("Audio/Main");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Name(), "Main");
+    EXPECT_EQ(loaded->FindGroup("Stingers")->Path(), "Master/Music/Stingers");
+    EXPECT_NE(loaded->FindSnapshot("Muffled"), nullptr);
+    EXPECT_EQ(engine::Resources::Load<engine::AudioMixer>("Audio/Main"), loaded);
+
+    lang::LogCapture log;
+    EXPECT_EQ(engine::Resources::Load<engine::AudioMixer>("Audio/Broken"), nullptr);
+    EXPECT_EQ(log.Count("Cannot load audio mixer 'Audio/Broken': " + (assets / "Audio/Broken.json").string() +
+                        ": 'snapshots' must be a non-empty array."),
+              1u);
 }
 
 }  // namespace
