@@ -12,6 +12,7 @@
 #include "framework/storage/DataStateService.h"
 #include "framework/storage/StatisticsManager.h"
 #include "host/ServiceContainer.h"
+#include "platform/android/Device.h"
 #include "host/ServiceDescriptorExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -317,9 +318,10 @@ TEST_F(InitializationQueueTest, TheConfigurationAssetBringsUpTheScheduler) {
     EXPECT_EQ(runs, 1);
 }
 
-// The shipped asset itself: the data state service and the statistics manager come up in their order and are
-// bound, and the data state service the callers share is the queued one.
-TEST_F(InitializationQueueTest, TheShippedConfigurationBindsTheDataServices) {
+// The shipped asset itself, on this desktop's device: every listed service comes up in its order and is bound,
+// and the data state service the callers share is the queued one.
+TEST_F(InitializationQueueTest, TheShippedConfigurationBringsUpItsServicesInOrder) {
+    android::Device device;
     const std::string shipped = "Settings/InitializationQueueConfiguration.json";
     std::ifstream file(std::string(GAME_PROJECT_ASSETS) + "/" + shipped, std::ios::binary);
     ASSERT_TRUE(file) << "the shipped start-up configuration is missing";
@@ -330,8 +332,11 @@ TEST_F(InitializationQueueTest, TheShippedConfigurationBindsTheDataServices) {
     int done = 0;
     InitializationQueue::Instance().SetOnComplete([&] { ++done; }).Apply(*InitializationQueueConfiguration::Instance());
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(started, (std::vector<std::string>{"Modules.General.DataStateService", "Modules.General.Scheduler",
-                                                 "Modules.General.StatisticsManager"}));
+    EXPECT_EQ(started, (std::vector<std::string>{
+                           "Modules.Android.AdvertisingIdentifierService", "Modules.General.DataStateService",
+                           "Modules.Android.SystemPopupService", "Modules.General.Scheduler",
+                           "Modules.General.StatisticsManager", "Modules.General.RemoteAvailabilityService"}));
+    EXPECT_NE(Services::SystemPopupService(), nullptr);
     auto dataState = Services::GetService<IDataStateService>();
     ASSERT_NE(dataState, nullptr);
     EXPECT_EQ(DataStateService::Instance(), dataState);
