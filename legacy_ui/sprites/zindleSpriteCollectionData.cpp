@@ -44,7 +44,7 @@ zindleSpriteCollectionData* zindleSpriteCollectionData::PlatformInstance() {
                 definition.indices.clear();
             }
             const auto id = static_cast<size_t>(definition.materialId);
-            definition.materialInst = definition.materialId >= 0 && id < insts.size() ? insts[id] : nullptr;
+            if (definition.materialId >= 0 && id < insts.size()) definition.materialInst = insts[id];
         }
         definitionsResolved_ = true;
     }

@@ -41,7 +41,7 @@ struct zindleSpriteDefinition {
     /// One texel of the atlas in local units.
     engine::Vector2 texelSize{1.0f, 1.0f};
 
-    /// Set by the collection from materialId; null when that material does not exist.
+    /// Set by the collection from materialId when the collection has that material; else left as it is.
     std::shared_ptr<engine::Material> materialInst;
 
     /// The trimmed and untrimmed boxes; empty (zero) when the data lacks them.
