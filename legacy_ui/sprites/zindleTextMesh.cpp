@@ -289,8 +289,10 @@ void zindleTextMesh::Awake() {
     zindleBaseMesh::Awake();
     if (data.font) defaultFontData = data.font;
     UpdateMaterial();
+    // Changes made before the wake have queued it already.
+    const bool queued = updateFlags != UpdateFlags::UpdateNone;
     updateFlags = UpdateFlags::UpdateAll;
-    ZindleUpdateManager::QueueCommit(this);
+    if (!queued) ZindleUpdateManager::QueueCommit(this);
 }
 
 void DescribeType(lang::TypeBuilder<zindleTextMesh::UpdateFlags>& t) {

@@ -112,6 +112,16 @@ TEST_F(TextMeshTest, PackedFontsIgnoreTheColours) {
     EXPECT_EQ(MeshOf(text).Colors32()[0], Color32(255, 0, 0, 0));
 }
 
+TEST_F(TextMeshTest, ChangesBeforeTheWakeQueueTheTextOnce) {
+    auto* object = engine::GameObject::Create("Label");
+    object->SetActive(false);
+    auto* text = object->AddComponent<zindleTextMesh>();
+    text->SetFont(MakeMonoFont());
+    text->SetText("A");
+    object->SetActive(true);
+    EXPECT_EQ(Queued(text), 1u);
+}
+
 TEST_F(TextMeshTest, WithoutAFontTheTextWaitsInTheQueue) {
     zindleTextMesh* text = MakeText("AB", nullptr);
     StepFrames(2);
