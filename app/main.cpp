@@ -13,6 +13,7 @@
 #include "app/FrameworkStartup.h"
 #include "app/EngineTestContent.h"
 #include "framework/android/WindowVisibility.h"
+#include "legacy_ui/Registration.h"
 #include "platform/android/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/render/RenderSystem.h"
@@ -84,6 +85,9 @@ int main(int argc, char** argv) {
     android::Device device;  // before anything calls Java; outlives the engine
     engine::Engine engine(settings);
     lang::SubscriptionSet windowVisibility = framework::WindowVisibility::Connect(engine, device);
+    // The toolkit's assets and templates name its types; its tweens read the display through the seam.
+    legacy_ui::RegisterTypes();
+    legacy_ui::InstallToolkitDisplay();
     app::FrameworkStartup::Run();
     app::BuildEngineTestContent();
     // The last frame is still whole while the engine quits: the objects go after this.

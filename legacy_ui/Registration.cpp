@@ -1,5 +1,14 @@
 #include "legacy_ui/Registration.h"
 
+#include "legacy_ui/gui/ColorQuad.h"
+#include "legacy_ui/gui/GUIButtonStateSwitcher.h"
+#include "legacy_ui/gui/GUIDynamicCounter.h"
+#include "legacy_ui/gui/GUIMesh.h"
+#include "legacy_ui/gui/GUIOrientationManager.h"
+#include "legacy_ui/gui/GradientQuad.h"
+#include "legacy_ui/gui/SimpleScrollBar.h"
+#include "legacy_ui/gui/TrapezoidMesh.h"
+#include "legacy_ui/gui/UIButtonScaler.h"
 #include "legacy_ui/layout/ColliderResizer.h"
 #include "legacy_ui/layout/ColliderSetter.h"
 #include "legacy_ui/layout/GUICellColliderSetter.h"
@@ -18,6 +27,11 @@
 #include "legacy_ui/sprites/ZindleSystem.h"
 #include "legacy_ui/sprites/ZindleUpdateManager.h"
 #include "legacy_ui/sprites/zindleFontData.h"
+#include "legacy_ui/sprites/zindleSprite.h"
+#include "legacy_ui/sprites/zindleSpriteCollectionData.h"
+#include "legacy_ui/sprites/zindleTextMesh.h"
+#include "legacy_ui/sprites/zindleUIItem.h"
+#include "legacy_ui/sprites/zindleUIScrollView.h"
 #include "legacy_ui/textures/TextureHelper.h"
 #include "legacy_ui/textures/tmBatchRender.h"
 #include "legacy_ui/textures/tmManager.h"
@@ -58,6 +72,10 @@ void RegisterTypes() {
     lang::TypeRegistry::Register<GUILayoutCell, GUILayouter, GUILayoutUpdater, Grid, GUICellColliderSetter,
                                  ColliderResizer>();
     lang::TypeRegistry::Register<zindleFontData, LocalisationManager, NestedTemplate, QroInternetReachabilityManager>();
+    lang::TypeRegistry::Register<zindleSpriteCollectionData, zindleSprite, zindleTextMesh, zindleUIItem,
+                                 zindleUIScrollView>();
+    lang::TypeRegistry::Register<ColorQuad, GradientQuad, TrapezoidMesh, GUIMesh, SimpleScrollBar,
+                                 GUIOrientationManager, GUIDynamicCounter, UIButtonScaler, GUIButtonStateSwitcher>();
     lang::TypeRegistry::Register<TextureHelper, tmManager, tmSettings, tmTextureCollectionPlatform, tmTextureRender,
                                  tmBatchRender, tmParticleSystemRender>();
 }

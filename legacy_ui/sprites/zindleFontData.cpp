@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "legacy_ui/sprites/AtlasMaterial.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
@@ -34,6 +35,11 @@ float zindleFontData::KerningAmount(int32_t first, int32_t second) const {
     for (const zindleFontKerning& pair : kerning)
         if (pair.c0 == first && pair.c1 == second) return pair.amount;
     return 0.0f;
+}
+
+const std::shared_ptr<engine::Material>& zindleFontData::MaterialInst() const {
+    if (!materialInst_) materialInst_ = detail::MakeAtlasMaterial(texture, engine::Material::kDefaultShader, Name());
+    return materialInst_;
 }
 
 void DescribeType(lang::TypeBuilder<IGlyphTable>& t) { t.Named("LegacyUI.IGlyphTable").AsInterface(); }
@@ -75,7 +81,9 @@ void DescribeType(lang::TypeBuilder<zindleFontData>& t) {
         .Field("gradientCount", &zindleFontData::gradientCount)
         .Field("texelSize", &zindleFontData::texelSize)
         .Field("invOrthoSize", &zindleFontData::invOrthoSize)
-        .Field("halfTargetHeight", &zindleFontData::halfTargetHeight);
+        .Field("halfTargetHeight", &zindleFontData::halfTargetHeight)
+        .Field("texture", &zindleFontData::texture)
+        .Field("spriteCollection", &zindleFontData::spriteCollection);
 }
 
 }  // namespace legacy_ui

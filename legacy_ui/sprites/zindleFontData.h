@@ -4,12 +4,16 @@
 // A character the font lacks is measured and drawn with the glyph of its fallback code.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "legacy_ui/sprites/IGlyphTable.h"
 #include "legacy_ui/sprites/zindleFontChar.h"
+#include "legacy_ui/sprites/zindleSpriteCollectionData.h"
+#include "platform/engine/render/Material.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/resources/ScriptableObject.h"
 
@@ -37,6 +41,13 @@ public:
     engine::Vector2 texelSize;
     float invOrthoSize = 1.0f;
     float halfTargetHeight = 1.0f;
+    /// Resource path of the glyph atlas (a PNG, or a shape described in JSON); empty: untextured.
+    std::string texture;
+    /// The sprite collection the glyphs were packed into, when they share one.
+    std::shared_ptr<zindleSpriteCollectionData> spriteCollection;
+
+    /// The material text meshes draw this font with, made on first use from `texture`.
+    const std::shared_ptr<engine::Material>& MaterialInst() const;
 
     /// With useDictionary, from the dictionary (built on first use, a later duplicate key winning);
     /// otherwise chars[code] when the list is long enough, else chars[fallback]. Null when neither exists.
@@ -55,6 +66,7 @@ private:
 
     /// code -> index into charDictValues.
     mutable std::optional<std::unordered_map<int32_t, size_t>> dictionary_;
+    mutable std::shared_ptr<engine::Material> materialInst_;
 };
 
 /// "LegacyUI.zindleFontData".

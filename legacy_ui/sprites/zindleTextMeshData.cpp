@@ -167,4 +167,30 @@ void DescribeType(lang::TypeBuilder<zindleTextMeshData::LineBreakMode>& t) {
         .Value("DoNothing", Mode::DoNothing);
 }
 
+void DescribeType(lang::TypeBuilder<zindleTextMeshData>& t) {
+    using D = zindleTextMeshData;
+    t.Named("LegacyUI.zindleTextMeshData")
+        .Field("font", &D::font)
+        .Field("text", &D::text)
+        .Field("scale", &D::scale)
+        .Field("spacing", &D::spacing)
+        .Field("maxTextLength", &D::maxTextLength)
+        .Field("maxTextHeight", &D::maxTextHeight)
+        .Field("breakMode", &D::breakMode)
+        .Field("lineSpacing", &D::lineSpacing)
+        .Field("disableNumberGrouping", &D::disableNumberGrouping)
+        .Field("useShortNumbers", &D::useShortNumbers)
+        .Field("color", &D::color)
+        .Field("color2", &D::color2)
+        .Field("colorS", &D::colorS)
+        .Field("useGradient", &D::useGradient)
+        .Field("textureGradient", &D::textureGradient)
+        .Field("anchor", &D::anchor)
+        .Field("renderLayer", &D::renderLayer)
+        .Field("kerning", &D::kerning)
+        .Field("prewarmedCharactersCount", &D::prewarmedCharactersCount)
+        .Field("shouldScaleInCellSize", &D::shouldScaleInCellSize)
+        .Field("lineBreakScale", &D::lineBreakScale);
+}
+
 }  // namespace legacy_ui

@@ -90,7 +90,8 @@ private:
     std::optional<zindleColoredText> formattedTextCache_;
 };
 
-/// "LegacyUI.zindleTextMeshData+LineBreakMode".
+/// "LegacyUI.zindleTextMeshData+LineBreakMode", "LegacyUI.zindleTextMeshData" (the authored settings).
 void DescribeType(lang::TypeBuilder<zindleTextMeshData::LineBreakMode>& t);
+void DescribeType(lang::TypeBuilder<zindleTextMeshData>& t);
 
 }  // namespace legacy_ui

@@ -1,0 +1,34 @@
+#pragma once
+// Private to legacy_ui/gui: the mesh filter and renderer a generated mesh needs on its object, added when
+// missing, and the shared key test of the quads.
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/render/MeshFilter.h"
+#include "platform/engine/render/MeshRenderer.h"
+
+namespace legacy_ui::detail {
+
+template <class T>
+T* GetOrAdd(const engine::Component& owner) {
+    if (T* part = owner.GetComponent<T>()) return part;
+    engine::GameObject* object = owner.GetGameObject();
+    return object ? object->AddComponent<T>() : nullptr;
+}
+
+/// Writes closer than this (squared) to the current value change nothing.
+constexpr float kSameValue = 1e-10f;
+
+inline float SquaredDistance(const engine::Color& x, const engine::Color& y) {
+    const float r = x.r - y.r, g = x.g - y.g, b = x.b - y.b, a = x.a - y.a;
+    return r * r + g * g + b * b + a * a;
+}
+
+inline float SquaredDistance(const engine::Vector2& x, const engine::Vector2& y) {
+    const float dx = x.x - y.x, dy = x.y - y.y;
+    return dx * dx + dy * dy;
+}
+
+}  // namespace legacy_ui::detail
