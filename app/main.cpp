@@ -16,10 +16,11 @@
 #include "legacy_ui/Registration.h"
 #include "platform/android/Device.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/render/RenderSystem.h"
-#include "platform/engine/UserDataDirectory.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/UserDataDirectory.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "platform/lang/Log.h"
+#include "platform/sdk/Registration.h"
 
 namespace {
 
@@ -85,7 +86,9 @@ int main(int argc, char** argv) {
     android::Device device;  // before anything calls Java; outlives the engine
     engine::Engine engine(settings);
     lang::SubscriptionSet windowVisibility = framework::WindowVisibility::Connect(engine, device);
-    // The toolkit's assets and templates name its types; its tweens read the display through the seam.
+    // Assets and templates name the add-ons' and the toolkit's types; the toolkit's tweens read the display
+    // through the seam.
+    sdk::RegisterTypes();
     legacy_ui::RegisterTypes();
     legacy_ui::InstallToolkitDisplay();
     app::FrameworkStartup::Run();
