@@ -16,6 +16,7 @@
 #include "platform/engine/null/NullHostWindow.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/sdl/SdlHostWindow.h"
+#include "platform/engine/ui/CanvasSystem.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/TaskDelay.h"
@@ -49,6 +50,7 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
     EngineModule<InputSystem>::Require("Engine");  // from the start, so that no window event is missed
     Physics2D::RegisterTypes();
     Input::RegisterTypes();
+    CanvasSystem::RegisterTypes();
 }
 
 Engine::~Engine() {
