@@ -25,6 +25,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Selectable.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/ToggleGroup.h"
 #include "platform/lang/TypeRegistry.h"
@@ -280,7 +281,8 @@ void CanvasSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>
 void CanvasSystem::RegisterTypes() {
     lang::TypeRegistry::Register<RectTransform, Canvas, RenderMode, CanvasScaler, ScaleMode, ScreenMatchMode, CanvasGroup,
                                  Graphic, GraphicRaycaster, Mask, Image, ImageType, FillMethod, RawImage, EventSystem,
-                                 Selectable, ColorBlock, Transition, Button, Toggle, ToggleGroup>();
+                                 Selectable, ColorBlock, Transition, Button, Toggle, ToggleGroup, Text,
+                                 HorizontalWrapMode, VerticalWrapMode>();
 }
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UiFixture.h"
 #include "platform/engine/render/Sprites.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Text.h"
 
 using namespace engine;
 using namespace uitest;
@@ -126,6 +129,47 @@ TEST_F(UiScreenshot, CameraCanvasSortsWithSprites) {
     world->SetSortingLayerName("Background");
     Draw();
     EXPECT_TRUE(Near(Pixel(50, 100), kBlue, 4));
+}
+
+}  // namespace
+
+namespace {
+
+// Rich text with an inline sprite: a red "W", then a blue square one font size tall, then white text.
+TEST_F(UiScreenshot, RichTextWithInlineSprite) {
+    canvas->SetEnabled(false);
+    nested->SetEnabled(false);
+    Canvas* textCanvas = MakeCanvas("TextCanvas", 20);
+    auto* label = MakeRect(textCanvas, "Label", {0, 0}, {100, 60})->GetGameObject()->AddComponent<engine::Text>();
+    label->SetFontSize(40);
+    label->SetAlignment(TextAnchor::MiddleLeft);
+    label->SetSprites({Solid(kBlue, 10, 10)});
+    label->SetText("<color=#FF0000>W</color><sprite=0><b>i</b>");
+    Draw();
+    // The label covers x 0..100, y 70..130. Count red ink, the sprite's blue, and white ink, left to right.
+    int redInk = 0, blueInk = 0, whiteInk = 0, redRight = 0, blueLeft = 200, blueRight = 0, whiteLeft = 200;
+    for (int y = 70; y < 130; ++y)
+        for (int x = 0; x < 100; ++x) {
+            Color32 c = Pixel(x, y);
+            if (c.r > 200 && c.g < 60 && c.b < 60) {
+                ++redInk;
+                redRight = std::max(redRight, x);
+            } else if (Near(c, kBlue, 4)) {
+                ++blueInk;
+                blueLeft = std::min(blueLeft, x);
+                blueRight = std::max(blueRight, x);
+            } else if (c.r > 200 && c.g > 200 && c.b > 200) {
+                ++whiteInk;
+                whiteLeft = std::min(whiteLeft, x);
+            }
+        }
+    EXPECT_GT(redInk, 40);
+    EXPECT_GT(whiteInk, 10);
+    // The sprite is one font size (40 pixels) tall and square.
+    EXPECT_GT(blueInk, 35 * 35);
+    EXPECT_LT(blueInk, 42 * 42);
+    EXPECT_LE(redRight, blueLeft + 1);
+    EXPECT_GE(whiteLeft, blueRight - 1);
 }
 
 }  // namespace
