@@ -24,7 +24,13 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/ContentSizeFitter.h"
+#include "platform/engine/ui/GridLayoutGroup.h"
+#include "platform/engine/ui/HorizontalLayoutGroup.h"
+#include "platform/engine/ui/LayoutElement.h"
+#include "platform/engine/ui/LayoutRebuilder.h"
 #include "platform/engine/ui/Selectable.h"
+#include "platform/engine/ui/VerticalLayoutGroup.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/ToggleGroup.h"
@@ -140,7 +146,9 @@ void CanvasSystem::UpdateCanvases() {
     for (Canvas* root : RootCanvases()) {
         World::Guard(*root, "Updating the canvas", [&] {
             PlaceRoot(*root);
-            RectTransform::Of(root->GetGameObject())->ForceUpdateRectTransforms();
+            RectTransform* rect = RectTransform::Of(root->GetGameObject());
+            rect->ForceUpdateRectTransforms();
+            LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
         });
     }
     for (Selectable* s : std::vector<Selectable*>(Selectable::AllSelectables()))
@@ -282,7 +290,10 @@ void CanvasSystem::RegisterTypes() {
     lang::TypeRegistry::Register<RectTransform, Canvas, RenderMode, CanvasScaler, ScaleMode, ScreenMatchMode, CanvasGroup,
                                  Graphic, GraphicRaycaster, Mask, Image, ImageType, FillMethod, RawImage, EventSystem,
                                  Selectable, ColorBlock, Transition, Button, Toggle, ToggleGroup, Text,
-                                 HorizontalWrapMode, VerticalWrapMode>();
+                                 HorizontalWrapMode, VerticalWrapMode, LayoutGroup, RectOffset,
+                                 HorizontalOrVerticalLayoutGroup, HorizontalLayoutGroup, VerticalLayoutGroup,
+                                 GridLayoutGroup, GridLayoutGroup::Corner, GridLayoutGroup::Axis,
+                                 GridLayoutGroup::Constraint, LayoutElement, ContentSizeFitter, FitMode>();
 }
 
 }  // namespace engine
