@@ -29,6 +29,7 @@
 #include "platform/engine/ui/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/LayoutElement.h"
 #include "platform/engine/ui/LayoutRebuilder.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/VerticalLayoutGroup.h"
 #include "platform/engine/ui/Text.h"
@@ -293,7 +294,8 @@ void CanvasSystem::RegisterTypes() {
                                  HorizontalWrapMode, VerticalWrapMode, LayoutGroup, RectOffset,
                                  HorizontalOrVerticalLayoutGroup, HorizontalLayoutGroup, VerticalLayoutGroup,
                                  GridLayoutGroup, GridLayoutGroup::Corner, GridLayoutGroup::Axis,
-                                 GridLayoutGroup::Constraint, LayoutElement, ContentSizeFitter, FitMode>();
+                                 GridLayoutGroup::Constraint, LayoutElement, ContentSizeFitter, FitMode, ScrollRect,
+                                 MovementType>();
 }
 
 }  // namespace engine
