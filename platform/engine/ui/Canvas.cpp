@@ -84,7 +84,10 @@ void Canvas::OnEnable() {
     RectTransform::Of(GetGameObject());
     CanvasSystem& system = CanvasSystem::Require("Canvas");
     system.AddCanvas(*this);
-    if (IsRootCanvas()) system.PlaceRoot(*this);
+    if (IsRootCanvas()) {
+        system.PlaceRoot(*this);
+        GetComponent<RectTransform>()->ForceUpdateRectTransforms();  // children of a canvas switched back on
+    }
 }
 
 void Canvas::OnDisable() {
