@@ -3,6 +3,8 @@
 // rasterises into the offscreen image; "ChangingTexts" gives every text a new string each frame, so its
 // glyphs are rasterised again. BM_PlainSdlCopies is the plain way for comparison: the same 2,000 sprites
 // as SDL_RenderCopy calls into the same kind of software renderer, with no engine around them.
+// BM_Canvas* draw a user interface instead: one overlay canvas with 500 images and 100 texts (canvas update,
+// layout pass, geometry and sorting; "Drawn" also rasterises).
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -19,6 +21,10 @@
 #include "platform/engine/render/SpriteShape.h"
 #include "platform/engine/render/TextMesh.h"
 #include "platform/engine/testing/EngineFixture.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 
 namespace {
 
@@ -104,6 +110,54 @@ void BM_FrameDrawnChangingTexts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * (kSprites + kTexts));
 }
 BENCHMARK(BM_FrameDrawnChangingTexts)->Unit(benchmark::kMillisecond);
+
+struct CanvasScene {
+    static constexpr int kImages = 500;
+    static constexpr int kCanvasTexts = 100;
+
+    explicit CanvasScene(bool drawn)
+        : fixture([&] {
+              engine::EngineSettings s;
+              s.render.offscreen = drawn;
+              return s;
+          }()) {
+        engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+        auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+        auto pictures = Pictures();
+        engine::RandomGenerator random(7);
+        auto place = [&](const char* name, engine::Vector2 size) {
+            auto* go = engine::GameObject::Create(name);
+            go->GetTransform()->SetParent(canvas->GetTransform(), false);
+            auto* rect = engine::RectTransform::Of(go);
+            rect->SetAnchoredPosition({random.Range(-500.0f, 500.0f), random.Range(-900.0f, 900.0f)});
+            rect->SetSizeDelta(size);
+            return go;
+        };
+        for (int i = 0; i < kImages; ++i)
+            place("Image", {64, 64})->AddComponent<engine::Image>()->SetSprite(pictures[static_cast<size_t>(i) % pictures.size()]);
+        for (int i = 0; i < kCanvasTexts; ++i) {
+            auto* t = place("Text", {200, 60})->AddComponent<engine::Text>();
+            t->SetFontSize(36);
+            t->SetText("<b>+" + std::to_string(10 * i) + "</b> coins");
+        }
+        fixture.StepFrame();
+    }
+    engine::testing::EngineFixture fixture;
+};
+
+void BM_CanvasBuilt(benchmark::State& state) {
+    CanvasScene scene(false);
+    for (auto _ : state) scene.fixture.StepFrame();
+    state.SetItemsProcessed(state.iterations() * (CanvasScene::kImages + CanvasScene::kCanvasTexts));
+}
+BENCHMARK(BM_CanvasBuilt)->Unit(benchmark::kMillisecond);
+
+void BM_CanvasDrawn(benchmark::State& state) {
+    CanvasScene scene(true);
+    for (auto _ : state) scene.fixture.StepFrame();
+    state.SetItemsProcessed(state.iterations() * (CanvasScene::kImages + CanvasScene::kCanvasTexts));
+}
+BENCHMARK(BM_CanvasDrawn)->Unit(benchmark::kMillisecond);
 
 void BM_PlainSdlCopies(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);

@@ -17,6 +17,7 @@
 #include "platform/engine/null/NullHostWindow.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/sdl/SdlHostWindow.h"
+#include "platform/engine/ui/CanvasSystem.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/TaskDelay.h"
@@ -51,6 +52,7 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
     Physics2D::RegisterTypes();
     Input::RegisterTypes();
     AudioSystem::RegisterTypes();
+    CanvasSystem::RegisterTypes();
 }
 
 Engine::~Engine() {

@@ -11,7 +11,8 @@
 // mouse button and moves the mouse, as on a phone; the desktop mouse produces no touches.
 //
 // Presses. Each press of the left button (or the first finger) is offered first to the registered
-// IPointerRaycasters (the user interface); when one takes it, the press and its release reach no collider.
+// IPointerRaycasters (the user interface); when one takes it, the press and its release reach no collider,
+// and the press's moves and its release go to that raycaster instead.
 // Otherwise the press goes to the collider under the pointer that is nearest to the pointer camera (among
 // equals: the one drawn on top, IDrawOrder, then the one enabled last); objects on layer 2 ("Ignore
 // Raycast") are skipped. Its object's IMouseHandler components get OnMouseDown; the release goes to the same

@@ -146,7 +146,10 @@ void InputSystem::Apply(const InputEvent& e) {
             (held ? s.down : s.up) = true;
             return;
         }
-        case InputEventType::MouseMove: mousePosition_ = e.position; return;
+        case InputEventType::MouseMove:
+            mousePosition_ = e.position;
+            if (mouse_[0].held && primaryFinger_ < 0) MovePress(e.position);
+            return;
         case InputEventType::MouseDown:
         case InputEventType::MouseUp: {
             if (e.id < 0 || e.id >= kMouseButtons) return;
@@ -197,7 +200,10 @@ void InputSystem::Apply(const InputEvent& e) {
             }
             if (e.id != primaryFinger_) return;
             mousePosition_ = e.position;
-            if (e.type == InputEventType::TouchMove) return;
+            if (e.type == InputEventType::TouchMove) {
+                MovePress(e.position);
+                return;
+            }
             primaryFinger_ = -1;
             SetButton(0, false);
             Release(e.position);
@@ -213,6 +219,7 @@ void InputSystem::Apply(const InputEvent& e) {
 void InputSystem::Press(Vector2 screenPosition) {
     pressTarget_ = PressTarget::None;
     pressed_.Reset();
+    pressRaycaster_ = nullptr;
     std::vector<IPointerRaycaster*> raycasters = registry_->raycasters;
     for (IPointerRaycaster* raycaster : raycasters) {
         bool takes = false;
@@ -223,6 +230,7 @@ void InputSystem::Press(Vector2 screenPosition) {
         }
         if (takes) {
             pressTarget_ = PressTarget::Interface;
+            pressRaycaster_ = raycaster;
             return;
         }
     }
@@ -233,11 +241,37 @@ void InputSystem::Press(Vector2 screenPosition) {
     SendToHandlers(hit->GetGameObject(), "OnMouseDown", [](IMouseHandler& h) { h.OnMouseDown(); });
 }
 
+IPointerRaycaster* InputSystem::PressingRaycaster() const {
+    if (pressTarget_ != PressTarget::Interface || !pressRaycaster_) return nullptr;
+    const auto& list = registry_->raycasters;
+    return std::find(list.begin(), list.end(), pressRaycaster_) != list.end() ? pressRaycaster_ : nullptr;
+}
+
+void InputSystem::MovePress(Vector2 screenPosition) {
+    IPointerRaycaster* raycaster = PressingRaycaster();
+    if (!raycaster) return;
+    try {
+        raycaster->PressMoved(screenPosition);
+    } catch (...) {
+        World::ReportFailure(nullptr, "A pointer raycaster", std::current_exception());
+    }
+}
+
 void InputSystem::Release(Vector2 screenPosition) {
     PressTarget target = pressTarget_;
     Collider2D* pressed = pressed_.Get();
+    IPointerRaycaster* raycaster = PressingRaycaster();
     pressTarget_ = PressTarget::None;
     pressed_.Reset();
+    pressRaycaster_ = nullptr;
+    if (raycaster) {
+        try {
+            raycaster->PressReleased(screenPosition);
+        } catch (...) {
+            World::ReportFailure(nullptr, "A pointer raycaster", std::current_exception());
+        }
+        return;
+    }
     if (target != PressTarget::Collider || !pressed) return;
     GameObject* object = pressed->GetGameObject();
     SendToHandlers(object, "OnMouseUp", [](IMouseHandler& h) { h.OnMouseUp(); });

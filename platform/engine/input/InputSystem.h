@@ -72,6 +72,9 @@ private:
     void Apply(const InputEvent& event);
     void Press(Vector2 screenPosition);
     void Release(Vector2 screenPosition);
+    void MovePress(Vector2 screenPosition);
+    /// The raycaster that took the current press, while it is still registered.
+    IPointerRaycaster* PressingRaycaster() const;
     void SetButton(int button, bool held);
     const IPointerCamera& Camera() const;
 
@@ -88,6 +91,7 @@ private:
     OrthographicPointerCamera defaultCamera_;
     PressTarget pressTarget_ = PressTarget::None;
     Ref<Collider2D> pressed_;
+    IPointerRaycaster* pressRaycaster_ = nullptr;  ///< compared with the registry before each use
     lang::Subscription inputHook_;
     lang::Subscription windowEvents_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Transform.h"
+#include "platform/engine/render/NineSlice.h"
 #include "platform/engine/render/SpriteGeometry.h"
 #include "platform/engine/render/SpriteMask.h"
 #include "platform/lang/Type.h"
@@ -65,42 +66,17 @@ void SpriteRenderer::SubmitSimple(const DrawContext& context, const Matrix4x4& m
 
 void SpriteRenderer::SubmitSliced(const DrawContext& context, const Matrix4x4& m, const SortKey& key, Color32 color) {
     const Sprite& s = *sprite_;
-    const SpriteBorder& b = s.Border();
-    float ppu = s.PixelsPerUnit();
-    Rect r = LocalRect();
-    // Border widths in world units, shrunk evenly where the panel is too small to hold both.
-    float left = b.left / ppu, right = b.right / ppu, bottom = b.bottom / ppu, top = b.top / ppu;
-    if (left + right > r.width && left + right > 0.0f) {
-        float k = r.width / (left + right);
-        left *= k;
-        right *= k;
-    }
-    if (bottom + top > r.height && bottom + top > 0.0f) {
-        float k = r.height / (bottom + top);
-        bottom *= k;
-        top *= k;
-    }
-    const float xs[4] = {r.XMin(), r.XMin() + left, r.XMax() - right, r.XMax()};
-    const float ys[4] = {r.YMin(), r.YMin() + bottom, r.YMax() - top, r.YMax()};
-    Rect uv = s.UvRect();
-    float tw = static_cast<float>(s.Texture()->Width()), th = static_cast<float>(s.Texture()->Height());
-    const float us[4] = {uv.XMin(), uv.XMin() + b.left / tw, uv.XMax() - b.right / tw, uv.XMax()};
-    const float vs[4] = {uv.YMin(), uv.YMin() + b.bottom / th, uv.YMax() - b.top / th, uv.YMax()};
+    NineSlice grid = NineSlice::Of(s, LocalRect(), 1.0f / s.PixelsPerUnit());
     DrawVertex v[16];
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) {
-            Vector2 p = Flip({xs[i], ys[j]}, flipX_, flipY_);
-            v[j * 4 + i] = {detail::Apply2D(m, p.x, p.y), color, {us[i], vs[j]}};
+            Vector2 p = Flip({grid.xs[i], grid.ys[j]}, flipX_, flipY_);
+            v[j * 4 + i] = {detail::Apply2D(m, p.x, p.y), color, {grid.us[i], grid.vs[j]}};
         }
     uint32_t idx[54];
-    int n = 0;
-    for (uint32_t j = 0; j < 3; ++j)
-        for (uint32_t i = 0; i < 3; ++i) {
-            uint32_t a = j * 4 + i;
-            const uint32_t quad[6] = {a, a + 1, a + 5, a, a + 5, a + 4};
-            for (uint32_t q : quad) idx[n++] = q;
-        }
-    context.list->AddTriangles(key, s.Texture(), v, idx, {}, GetInstanceID());
+    int n = NineSlice::Indices(idx);
+    context.list->AddTriangles(key, s.Texture(), v, std::span<const uint32_t>(idx, static_cast<size_t>(n)), {},
+                               GetInstanceID());
 }
 
 std::shared_ptr<const Texture2D> SpriteRenderer::MaskedTexture(const DrawContext& context, const Matrix4x4& m,

@@ -230,6 +230,8 @@ void SdlRenderBackend::Draw(const RenderFrame& frame) {
         auto flush = [&]() {
             if (indexScratch_.empty()) return;
             useClip(batchClip);
+            // Untextured triangles blend by the draw blend mode, which the clears leave off.
+            if (!batchDevice) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(renderer_, batchDevice, vertexScratch_.data(), static_cast<int>(vertexScratch_.size()),
                                indexScratch_.data(), static_cast<int>(indexScratch_.size()));
             vertexScratch_.clear();

@@ -1,0 +1,34 @@
+#include "platform/engine/ui/CanvasGroup.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Mathf.h"
+#include "platform/engine/Transform.h"
+#include "platform/lang/Type.h"
+
+namespace engine {
+
+void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+
+bool CanvasGroup::AllowsInteraction(const GameObject* object) {
+    for (Transform* t = object ? object->GetTransform() : nullptr; t; t = t->Parent()) {
+        bool stop = false;
+        for (CanvasGroup* g : t->GetComponents<CanvasGroup>()) {
+            if (!g->IsActiveAndEnabled()) continue;
+            if (!g->interactable_) return false;
+            stop = stop || g->ignoreParentGroups_;
+        }
+        if (stop) return true;
+    }
+    return true;
+}
+
+void DescribeType(lang::TypeBuilder<CanvasGroup>& t) {
+    t.Named("Engine.CanvasGroup")
+        .Base<Behaviour>()
+        .Field("alpha", &CanvasGroup::alpha_)
+        .Field("interactable", &CanvasGroup::interactable_)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
+}
+
+}  // namespace engine
