@@ -8,7 +8,9 @@
 #include "framework/scheduling/Sheduler.h"
 #include "framework/services/InitializationQueue.h"
 #include "framework/services/InitializationQueueConfiguration.h"
+#include "framework/services/TargetSettings.h"
 #include "framework/util/CustomDebug.h"
+#include "platform/engine/Application.h"
 #include "platform/lang/StringFormat.h"
 
 namespace app {
@@ -23,6 +25,10 @@ std::string ServiceName(const lang::ObjectPtr& service) {
 
 void FrameworkStartup::Run() {
     using framework::CustomDebug;
+    // A phone's build stamps the package name of its store into the package; here the store section of
+    // the target settings gives it (the in-app purchase and game-service identifiers are prefixed with it).
+    engine::Application::SetIdentifier(framework::TargetSettings::ApplicationIdentifier());
+    CustomDebug::Log("Start-up: application identifier '" + engine::Application::Identifier() + "'");
     framework::ThreadDispatcher::Initialize();
     framework::GUIDMapper::RuntimeInitialize();  // before the first scene, so asset links resolve at once
     // Hooks the activity's visibility from the start, as the game's own collector will.

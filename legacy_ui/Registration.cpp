@@ -29,6 +29,7 @@
 #include "legacy_ui/sprites/zindleFontData.h"
 #include "legacy_ui/sprites/zindleSprite.h"
 #include "legacy_ui/sprites/zindleSpriteCollectionData.h"
+#include "legacy_ui/sprites/zindleSpriteFromTexture.h"
 #include "legacy_ui/sprites/zindleTextMesh.h"
 #include "legacy_ui/sprites/zindleUIItem.h"
 #include "legacy_ui/sprites/zindleUIScrollView.h"
@@ -72,8 +73,8 @@ void RegisterTypes() {
     lang::TypeRegistry::Register<GUILayoutCell, GUILayouter, GUILayoutUpdater, Grid, GUICellColliderSetter,
                                  ColliderResizer>();
     lang::TypeRegistry::Register<zindleFontData, LocalisationManager, NestedTemplate, QroInternetReachabilityManager>();
-    lang::TypeRegistry::Register<zindleSpriteCollectionData, zindleSprite, zindleTextMesh, zindleUIItem,
-                                 zindleUIScrollView>();
+    lang::TypeRegistry::Register<zindleSpriteCollectionData, zindleSprite, zindleSpriteFromTexture, zindleTextMesh,
+                                 zindleUIItem, zindleUIScrollView>();
     lang::TypeRegistry::Register<ColorQuad, GradientQuad, TrapezoidMesh, GUIMesh, SimpleScrollBar,
                                  GUIOrientationManager, GUIDynamicCounter, UIButtonScaler, GUIButtonStateSwitcher>();
     lang::TypeRegistry::Register<TextureHelper, tmManager, tmSettings, tmTextureCollectionPlatform, tmTextureRender,

@@ -14,6 +14,7 @@
 #include "framework/util/CustomDebug.h"
 #include "legacy_ui/sprites/zindleBaseMesh.h"
 #include "legacy_ui/sprites/zindleSpriteCollectionData.h"
+#include "legacy_ui/sprites/zindleSpriteCollectionGenerator.h"
 #include "legacy_ui/tweens/targets/IColorSprite.h"
 #include "legacy_ui/tweens/targets/ISpriteScale.h"
 #include "platform/engine/Color.h"
@@ -95,6 +96,13 @@ public:
     template <class T>
     static T* AddComponent(engine::GameObject* object, std::shared_ptr<zindleSpriteCollectionData> collection,
                            const std::string& name);
+    /// A new scene object, named after the texture, carrying a T that shows sprite 0 of a collection made
+    /// at run time from `region` of `texture` (zindleSpriteCollectionGenerator: region and anchor in
+    /// texels); null when that collection cannot be made.
+    template <class T>
+    static engine::GameObject* CreateFromTexture(std::shared_ptr<engine::Texture2D> texture,
+                                                 const zindleSpriteCollectionSize& size, const engine::Rect& region,
+                                                 const engine::Vector2& anchor);
 
     /// Whether the sprite draws from `value`.
     virtual bool UsesSpriteCollection(const zindleSpriteCollectionData* value) const;
@@ -148,6 +156,18 @@ T* zindleBaseSprite::AddComponent(engine::GameObject* object, std::shared_ptr<zi
         return nullptr;
     }
     return AddComponent<T>(object, std::move(collection), id);
+}
+
+template <class T>
+engine::GameObject* zindleBaseSprite::CreateFromTexture(std::shared_ptr<engine::Texture2D> texture,
+                                                        const zindleSpriteCollectionSize& size,
+                                                        const engine::Rect& region, const engine::Vector2& anchor) {
+    std::shared_ptr<zindleSpriteCollectionData> made =
+        zindleSpriteCollectionGenerator::CreateFromTexture(std::move(texture), size, region, anchor);
+    if (!made) return nullptr;
+    engine::GameObject* object = engine::GameObject::Create(made->Name());
+    AddComponent<T>(object, std::move(made), 0);
+    return object;
 }
 
 }  // namespace legacy_ui

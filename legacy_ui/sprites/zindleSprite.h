@@ -24,6 +24,11 @@ public:
                                       const std::string& name) {
         return zindleBaseSprite::AddComponent<zindleSprite>(object, std::move(coll), name);
     }
+    static engine::GameObject* CreateFromTexture(std::shared_ptr<engine::Texture2D> texture,
+                                                 const zindleSpriteCollectionSize& size, const engine::Rect& region,
+                                                 const engine::Vector2& anchor) {
+        return zindleBaseSprite::CreateFromTexture<zindleSprite>(std::move(texture), size, region, anchor);
+    }
 
     void Build() override;
     void UpdateGeometry() override;

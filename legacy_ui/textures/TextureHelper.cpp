@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "framework/android/TextureManager.h"
 #include "framework/util/CustomDebug.h"
+#include "legacy_ui/sprites/zindleSpriteFromTexture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/Sprites.h"
 #include "platform/engine/resources/Resources.h"
@@ -96,6 +98,14 @@ std::string TextureHelper::LoadImageToTextureAsync(const std::string& path, cons
     std::shared_ptr<engine::Texture2D> texture = LoadImageToTexture(path, doMipMaps, format);
     if (callback) callback(texture);
     return {};
+}
+
+void TextureHelper::UnloadTexture(zindleSpriteFromTexture* sprite) {
+    if (!sprite || sprite->IsDestroyPending()) return;
+    sprite->Clear();
+    if (!sprite->texture) return;
+    framework::TextureManager::UnloadTexture(sprite->texture);
+    sprite->texture.reset();
 }
 
 int32_t TextureHelper::TextureFormatToInternal(TextureFormat format) {

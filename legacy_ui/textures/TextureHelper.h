@@ -16,6 +16,8 @@
 
 namespace legacy_ui {
 
+class zindleSpriteFromTexture;
+
 /// The pixel formats the loader is asked for.
 enum class TextureFormat : int32_t {
     Alpha8 = 1,   ///< alpha only; colour reads white
@@ -54,6 +56,9 @@ public:
     void CancelLoadAsync(const std::string& key) { requests_.erase(key); }
     /// Lets go of a texture the loader made: it lives on while anyone else holds it.
     static void UnloadTexture(std::shared_ptr<engine::Texture2D> texture) { texture.reset(); }
+    /// For a live sprite-from-texture: clears its sprite and, when it holds a texture, hands that texture to
+    /// framework::TextureManager::UnloadTexture and forgets it. Null or destroyed: nothing.
+    static void UnloadTexture(zindleSpriteFromTexture* sprite);
     /// Alpha8 -> 16, RGB565 -> 8, any other -> 0.
     static int32_t TextureFormatToInternal(TextureFormat format);
 
