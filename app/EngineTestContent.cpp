@@ -1,6 +1,8 @@
 #include "app/EngineTestContent.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -14,6 +16,15 @@
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Sprites.h"
 #include "platform/engine/render/TextMesh.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/GraphicRaycaster.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/lang/Log.h"
 
 namespace app {
 namespace {
@@ -39,6 +50,55 @@ engine::TextMesh* Text(const char* name, const char* text, engine::Vector3 at, i
     t->SetFontSize(size);
     t->SetSortingLayerName("Foreground");
     return t;
+}
+
+// A child of `parent` with a RectTransform anchored at `anchor` of the parent's rectangle.
+engine::RectTransform* UiChild(engine::Component* parent, const char* name, engine::Vector2 anchor,
+                               engine::Vector2 position, engine::Vector2 size) {
+    auto* go = engine::GameObject::Create(name);
+    go->GetTransform()->SetParent(parent->GetTransform(), false);
+    auto* rect = engine::RectTransform::Of(go);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+engine::Text* UiText(engine::Component* parent, const char* name, const char* text, engine::Vector2 anchor,
+                     engine::Vector2 position, engine::Vector2 size, int fontSize) {
+    auto* label = UiChild(parent, name, anchor, position, size)->GetGameObject()->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+// An overlay canvas over the scene: a title and a button that logs each press.
+void BuildTestInterface() {
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* canvasObject = engine::GameObject::Create("Canvas");
+    canvasObject->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080.0f, 1920.0f});
+    auto* raycaster = canvasObject->AddComponent<engine::GraphicRaycaster>();
+
+    UiText(raycaster, "Title", "<b>UI canvas</b> <color=#F6AE2D>live</color>", {0.5f, 1.0f}, {0.0f, -90.0f},
+           {1000.0f, 110.0f}, 60);
+
+    auto* buttonRect = UiChild(raycaster, "Button", {0.5f, 0.5f}, {0.0f, -190.0f}, {480.0f, 130.0f});
+    auto* face = buttonRect->GetGameObject()->AddComponent<engine::Image>();
+    face->SetSprite(engine::Sprites::Load("Engine/TestContent/Panel"));
+    face->SetType(engine::ImageType::Sliced);
+    auto* button = buttonRect->GetGameObject()->AddComponent<engine::Button>();
+    button->SetTargetGraphic(face);
+    UiText(button, "Label", "Press me", {0.5f, 0.5f}, {0.0f, 0.0f}, {460.0f, 120.0f}, 48);
+    auto presses = std::make_shared<int>(0);
+    button->OnClick().AddListener([presses] {
+        lang::Log::Info("app", "Test button pressed (" + std::to_string(++*presses) + ")");
+    });
 }
 
 }  // namespace
@@ -93,6 +153,8 @@ void BuildEngineTestContent() {
     fountain->Shape().radius = 0.2f;
     fountain->Shape().arc = 50.0f;
     fountain->GetTransform()->SetEulerAngles({0.0f, 0.0f, 65.0f});
+
+    BuildTestInterface();
 }
 
 }  // namespace app

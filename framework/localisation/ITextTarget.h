@@ -1,6 +1,6 @@
 #pragma once
-// What a localised text writes into. The engine has no text components yet, so the localizators talk to
-// whatever component on their object implements these (a UI text, a world text, a test double).
+// What a localised text writes into when it is not one of the engine's text components: a component of
+// another library (or a test double) implements these, and the localizators prefer it (TextTarget.h).
 
 #include <string>
 

@@ -8,9 +8,9 @@
 namespace framework {
 namespace {
 
-engine::Routine RedrawLater(engine::Ref<IRichTextTarget> target) {
+engine::Routine RedrawLater(TextTarget target) {
     co_await engine::WaitForSeconds{RichTextLocalizator::RedrawDelay};
-    if (IRichTextTarget* live = target.Get()) live->SetAllDirty();
+    target.SetAllDirty();
 }
 
 }  // namespace
@@ -19,18 +19,14 @@ void DescribeType(lang::TypeBuilder<RichTextLocalizator>& t) {
     t.Named("Modules.General.RichTextLocalizator").Base<Localizator>();
 }
 
-void RichTextLocalizator::Awake() { text_ = GetComponent<IRichTextTarget>(); }
+void RichTextLocalizator::Awake() { text_ = TextTarget::Find(*GetGameObject(), TextTarget::Kind::Rich); }
 
-void RichTextLocalizator::OnLanguageChanged() {
-    const std::string font = Localisation::LocalizedRichTextFont();
-    if (IRichTextTarget* target = text_.Get(); target && !font.empty()) target->SetFont(font);
-}
+void RichTextLocalizator::OnLanguageChanged() { text_.SetFont(Localisation::LocalizedRichTextFont()); }
 
 void RichTextLocalizator::SetText(const std::string& text) {
-    if (!text_) text_ = GetComponent<IRichTextTarget>();
-    IRichTextTarget* target = text_.Get();
-    if (!target) return;
-    target->SetText(text);
+    if (!text_) text_ = TextTarget::Find(*GetGameObject(), TextTarget::Kind::Rich);
+    if (!text_) return;
+    text_.SetText(text);
     Sheduler::Init();
     Sheduler::PlayRoutine(RedrawLater(text_));
 }

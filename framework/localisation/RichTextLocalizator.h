@@ -1,11 +1,11 @@
 #pragma once
-// A Localizator writing into the IRichTextTarget component of its own object, giving it the language's
-// rich-text font on each change and asking for a full redraw 0.2 s of game time after each new text (on the
-// per-frame hub, so the redraw comes even if this object is switched off meanwhile).
+// A Localizator writing into the rich text of its own object (TextTarget: a UI Text or an IRichTextTarget
+// component), giving it the language's rich-text font on each change and asking for a full redraw 0.2 s of
+// game time after each new text (on the per-frame hub, so the redraw comes even if this object is switched
+// off meanwhile).
 
-#include "framework/localisation/ITextTarget.h"
 #include "framework/localisation/Localizator.h"
-#include "platform/engine/Ref.h"
+#include "framework/localisation/TextTarget.h"
 
 namespace framework {
 
@@ -20,7 +20,7 @@ protected:
     void SetText(const std::string& text) override;
 
 private:
-    engine::Ref<IRichTextTarget> text_;
+    TextTarget text_;
 };
 
 void DescribeType(lang::TypeBuilder<RichTextLocalizator>& t);

@@ -9,15 +9,10 @@ void DescribeType(lang::TypeBuilder<TextLocalizator>& t) {
     t.Named("Modules.General.TextLocalizator").Base<Localizator>();
 }
 
-void TextLocalizator::Awake() { text_ = GetComponent<ITextTarget>(); }
+void TextLocalizator::Awake() { text_ = TextTarget::Find(*GetGameObject(), TextTarget::Kind::Plain); }
 
-void TextLocalizator::OnLanguageChanged() {
-    const std::string font = Localisation::LocalizedFont();
-    if (ITextTarget* target = text_.Get(); target && !font.empty()) target->SetFont(font);
-}
+void TextLocalizator::OnLanguageChanged() { text_.SetFont(Localisation::LocalizedFont()); }
 
-void TextLocalizator::SetText(const std::string& text) {
-    if (ITextTarget* target = text_.Get()) target->SetText(text);
-}
+void TextLocalizator::SetText(const std::string& text) { text_.SetText(text); }
 
 }  // namespace framework

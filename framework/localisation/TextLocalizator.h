@@ -1,10 +1,10 @@
 #pragma once
-// A Localizator writing into the ITextTarget component of its own object (found when it wakes), and giving
-// it the language's font on each change. Without a target it writes nothing.
+// A Localizator writing into the plain text of its own object (TextTarget: a UI Text, a world TextMesh or
+// an ITextTarget component, found when it wakes), and giving it the language's font on each change.
+// Without a target it writes nothing.
 
-#include "framework/localisation/ITextTarget.h"
 #include "framework/localisation/Localizator.h"
-#include "platform/engine/Ref.h"
+#include "framework/localisation/TextTarget.h"
 
 namespace framework {
 
@@ -15,7 +15,7 @@ protected:
     void SetText(const std::string& text) override;
 
 private:
-    engine::Ref<ITextTarget> text_;
+    TextTarget text_;
 };
 
 void DescribeType(lang::TypeBuilder<TextLocalizator>& t);

@@ -2,6 +2,8 @@
 
 #include "framework/android/AdvertisingIdentifierService.h"
 #include "framework/android/SystemPopupService.h"
+#include "framework/localisation/RichTextLocalizator.h"
+#include "framework/localisation/TextLocalizator.h"
 #include "framework/scheduling/Scheduler.h"
 #include "framework/services/InitializationQueueConfiguration.h"
 #include "framework/services/RemoteAvailabilityService.h"
@@ -16,7 +18,8 @@ namespace framework {
 void RegisterFrameworkTypes() {
     lang::TypeRegistry::Register<Scheduler, RemoteAvailabilityService, InitializationQueueConfiguration, TargetSettings,
                                  RequiredAbDataStorage, DataStateService, StatisticsManager,
-                                 AdvertisingIdentifierService, SystemPopupService>();
+                                 AdvertisingIdentifierService, SystemPopupService, TextLocalizator,
+                                 RichTextLocalizator>();
 }
 
 }  // namespace framework

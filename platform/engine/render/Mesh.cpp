@@ -1,5 +1,6 @@
 #include "platform/engine/render/Mesh.h"
 
+#include "platform/engine/resources/DataHooks.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"
 
@@ -54,6 +55,27 @@ void Mesh::RecalculateBounds() {
     bounds_.SetMinMax(lo, hi);
 }
 
-void DescribeType(lang::TypeBuilder<Mesh>& t) { t.Named("Engine.Mesh"); }
+void DescribeType(lang::TypeBuilder<Mesh>& t) {
+    t.Named("Engine.Mesh")
+        .Field("vertices", &Mesh::vertices_)
+        .Field("triangles", &Mesh::triangles_)
+        .Field("uv", &Mesh::uv_)
+        .Field("colors", &Mesh::colors_)
+        .Attribute(detail::kAfterReadKey, detail::AfterRead{[](void* object) -> std::string {
+                       auto& mesh = *static_cast<Mesh*>(object);
+                       // The setters' checks, then the bounds the setters would have computed.
+                       try {
+                           mesh.SetTriangles(std::vector<int>(mesh.triangles_));
+                       } catch (const lang::ArgumentException& e) {
+                           return e.what();
+                       }
+                       const size_t n = mesh.vertices_.size();
+                       if (!mesh.uv_.empty() && mesh.uv_.size() != n) return "uv must be empty or one per vertex";
+                       if (!mesh.colors_.empty() && mesh.colors_.size() != n)
+                           return "colors must be empty or one per vertex";
+                       mesh.RecalculateBounds();
+                       return {};
+                   }});
+}
 
 }  // namespace engine

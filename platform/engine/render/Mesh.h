@@ -54,6 +54,8 @@ public:
     bool IsDynamic() const { return dynamic_; }
 
 private:
+    friend void DescribeType(lang::TypeBuilder<Mesh>& t);
+
     std::string name_;
     std::vector<Vector3> vertices_;
     std::vector<int> triangles_;
@@ -63,7 +65,8 @@ private:
     bool dynamic_ = false;
 };
 
-/// "Engine.Mesh" (built by code: no fields).
+/// "Engine.Mesh": vertices, triangles, uv, colors; data is checked as the setters check, and the bounds
+/// are computed.
 void DescribeType(lang::TypeBuilder<Mesh>& t);
 
 }  // namespace engine

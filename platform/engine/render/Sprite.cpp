@@ -1,5 +1,8 @@
 #include "platform/engine/render/Sprite.h"
 
+#include "platform/engine/render/Sprites.h"
+#include "platform/engine/resources/DataHooks.h"
+#include "platform/engine/resources/Resources.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"
 
@@ -43,7 +46,18 @@ Rect Sprite::UvRect() const {
     return {rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h};
 }
 
-void DescribeType(lang::TypeBuilder<Sprite>& t) { t.Named("Engine.Sprite"); }
+void DescribeType(lang::TypeBuilder<Sprite>& t) {
+    t.Named("Engine.Sprite")
+        .Attribute(detail::kByPathKey, detail::ByPathLoader{[](const std::string& path, std::string& problem) {
+                       if (!Resources::IsResourcePath(path)) {
+                           problem = "'" + path + "' is not a resource path";
+                           return std::shared_ptr<void>();
+                       }
+                       std::shared_ptr<void> sprite = Sprites::Load(path);
+                       if (!sprite) problem = "no sprite at '" + path + "'";
+                       return sprite;
+                   }});
+}
 
 void DescribeType(lang::TypeBuilder<SpriteBorder>& t) {
     t.Named("Engine.SpriteBorder")

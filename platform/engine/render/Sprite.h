@@ -65,7 +65,8 @@ private:
     SpriteBorder border_;
 };
 
-/// "Engine.Sprite" (an asset loaded by path: no fields), "Engine.SpriteBorder".
+/// "Engine.Sprite" (no fields: data names a sprite by its resource path, loaded with Sprites::Load),
+/// "Engine.SpriteBorder".
 void DescribeType(lang::TypeBuilder<Sprite>& t);
 void DescribeType(lang::TypeBuilder<SpriteBorder>& t);
 

@@ -60,7 +60,7 @@ Layout Arrange(const std::vector<std::string_view>& lines, const std::vector<flo
 }  // namespace
 
 Rect TextMesh::LocalRect() const {
-    std::shared_ptr<Font> font = Font::Default();
+    std::shared_ptr<Font> font = GetFont();
     if (text_.empty() || !font->IsValid()) return {};
     std::vector<std::string_view> lines = SplitLines(text_);
     std::vector<float> widths;
@@ -78,7 +78,7 @@ Bounds TextMesh::GetBounds() const {
 
 void TextMesh::Submit(const DrawContext& context) {
     if (text_.empty() || !(EmSize() > 0.0f)) return;
-    std::shared_ptr<Font> font = Font::Default();
+    std::shared_ptr<Font> font = GetFont();
     if (!font->IsValid()) return;
     Matrix4x4 m = GetTransform()->LocalToWorldMatrix();
     float scaleY = Vector2(m(0, 1), m(1, 1)).Magnitude();

@@ -1,10 +1,11 @@
 #pragma once
-// Text in the world, drawn with the default font in one colour (times the material's colours). A line's em
-// size is fontSize × characterSize / 100 world units, so fontSize 50 at characterSize 1 stands half a unit
-// tall, as a sprite of 100 pixels per unit would. "\n" breaks lines; lines are aligned left, centred or
-// right within the block, and the block sits on the object's origin at its anchor. Glyphs are rasterised
-// at the size the camera shows them, so text stays sharp at any scale.
+// Text in the world, drawn in one font (the default unless set) and one colour (times the material's
+// colours). A line's em size is fontSize × characterSize / 100 world units, so fontSize 50 at
+// characterSize 1 stands half a unit tall, as a sprite of 100 pixels per unit would. "\n" breaks lines;
+// lines are aligned left, centred or right within the block, and the block sits on the object's origin at
+// its anchor. Glyphs are rasterised at the size the camera shows them, so text stays sharp at any scale.
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/Color.h"
@@ -49,6 +50,9 @@ public:
     void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
     FontStyle GetFontStyle() const { return fontStyle_; }
     void SetFontStyle(FontStyle style) { fontStyle_ = style; }
+    /// Null: Font::Default().
+    void SetFont(std::shared_ptr<Font> font) { font_ = std::move(font); }
+    std::shared_ptr<Font> GetFont() const { return font_ ? font_ : Font::Default(); }
 
     /// The block's local rectangle in world units (before the object's scale and turn).
     Rect LocalRect() const;
@@ -69,6 +73,7 @@ private:
     TextAnchor anchor_ = TextAnchor::MiddleCenter;
     TextAlignment alignment_ = TextAlignment::Center;
     FontStyle fontStyle_ = FontStyle::Normal;
+    std::shared_ptr<Font> font_;
 };
 
 /// "Engine.TextMesh": text, color, fontSize, characterSize, lineSpacing, anchor, alignment, fontStyle.

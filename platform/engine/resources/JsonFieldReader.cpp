@@ -11,6 +11,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/resources/Asset.h"
+#include "platform/engine/resources/DataHooks.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"
 #include "platform/lang/TypeRegistry.h"
@@ -353,6 +354,15 @@ bool JsonFieldReader::ReadHandle(const json& v, const lang::Type& type, void* ta
         }
         return true;
     }
+    if (const auto* loader = element.Attributes().Find<ByPathLoader>(kByPathKey)) {
+        // Shared, and named by resource path.
+        if (!v.is_string()) return Expected("the resource path of " + element.DisplayName(), v);
+        std::string problem;
+        std::shared_ptr<void> loaded = loader->load(v.get_ref<const std::string&>(), problem);
+        if (!loaded) return Fail(problem);
+        if (target) h.Set(target, lang::ObjectPtr(std::move(loaded), element));
+        return true;
+    }
     // A record of its own, written in place; "$type" picks a derived class.
     if (!v.is_object()) return Expected(element.DisplayName() + " as an object", v);
     const lang::Type* concrete = &element;
@@ -365,9 +375,15 @@ bool JsonFieldReader::ReadHandle(const json& v, const lang::Type& type, void* ta
     }
     if (concrete->IsAbstract() || !concrete->DefaultConstructor())
         return Fail(concrete->DisplayName() + " cannot be made from data: it has no parameterless constructor");
+    // A record that checks itself is made in the checking pass too.
+    const auto* after = concrete->Attributes().Find<AfterRead>(kAfterReadKey);
     lang::ObjectPtr made;
-    if (target) made = concrete->CreateInstance();
-    if (!ReadObject(v, *concrete, target ? made.Get() : nullptr, Meta::TypeOnly)) return false;
+    if (target || after) made = concrete->CreateInstance();
+    if (!ReadObject(v, *concrete, made.Get(), Meta::TypeOnly)) return false;
+    if (after) {
+        std::string problem = after->finish(made.Get());
+        if (!problem.empty()) return Fail(problem);
+    }
     if (target) h.Set(target, made);
     return true;
 }

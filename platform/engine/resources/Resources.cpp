@@ -59,7 +59,7 @@ Store& GetStore() {
     return store;
 }
 
-bool IsResourcePath(std::string_view path) {
+bool IsPathOfResource(std::string_view path) {
     if (path.empty() || path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
         return false;
     size_t start = 0;
@@ -276,7 +276,7 @@ std::string Resources::Root() {
 std::shared_ptr<Asset> Resources::Load(std::string_view path, const lang::Type& type) {
     if (!type.IsAssignableTo(lang::TypeOf<Asset>()))
         throw lang::ArgumentException("Resources::Load: the type must be an asset class (derived from engine::Asset).");
-    if (!IsResourcePath(path)) {
+    if (!IsPathOfResource(path)) {
         lang::Log::Error(kCategory, "'" + std::string(path) +
                                         "' is not a resource path (folders joined by '/', no '.' or '..' parts)");
         return nullptr;
@@ -345,7 +345,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, con
 
 std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view folder, const lang::Type& type) {
     std::vector<std::shared_ptr<Asset>> out;
-    if (!folder.empty() && !IsResourcePath(folder)) {
+    if (!folder.empty() && !IsPathOfResource(folder)) {
         lang::Log::Error(kCategory, "'" + std::string(folder) + "' is not a resource folder");
         return out;
     }
@@ -358,7 +358,7 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view folder, 
     }
     for (const std::string& name : names) {
         std::string path = folder.empty() ? name : std::string(folder) + "/" + name;
-        if (IsResourcePath(path))
+        if (IsPathOfResource(path))
             if (auto asset = Load(path, type)) out.push_back(std::move(asset));
     }
     return out;
@@ -371,8 +371,10 @@ std::shared_ptr<ScriptableObject> Resources::LoadSettings(const lang::Type& type
     return std::dynamic_pointer_cast<ScriptableObject>(Load(type.Name(), type));
 }
 
+bool Resources::IsResourcePath(std::string_view path) { return IsPathOfResource(path); }
+
 bool Resources::Exists(std::string_view path) {
-    if (!IsResourcePath(path)) return false;
+    if (!IsPathOfResource(path)) return false;
     const std::string root = Root();
     if (IsFile(FileOf(root, path, "json"))) return true;
     for (const char* extension : kTextExtensions)

@@ -76,6 +76,9 @@ public:
         return std::dynamic_pointer_cast<T>(LoadSettings(lang::TypeOf<T>()));
     }
 
+    /// True for a resource path: not empty, folders joined by '/', no '.', '..' or empty parts, no '\\'.
+    static bool IsResourcePath(std::string_view path);
+
     /// True when some file of a known kind exists for the path (nothing is loaded).
     static bool Exists(std::string_view path);
 

@@ -48,6 +48,10 @@ public:
     /// Whether a point in local units hits it; inside the rectangle by default.
     virtual bool Raycast(Vector2 localPoint) const;
 
+    /// Forgets what it kept from its inputs (a text's layout), so the next frame builds it afresh; the
+    /// geometry itself is rebuilt every frame anyway.
+    virtual void SetAllDirty() {}
+
     /// Fills `vh` with its geometry in local units.
     void PopulateMesh(VertexHelper& vh);
     /// Screen pixels per local unit now (the canvas scale and the transform's), for sharp text.

@@ -64,6 +64,8 @@ public:
     /// The block's size in canvas units as laid out now.
     Vector2 LaidOutSize() const;
 
+    void SetAllDirty() override { hasDrawn_ = hasWide_ = hasTall_ = false; }
+
     float MinWidth() const override { return 0.0f; }
     float PreferredWidth() const override;
     float MinHeight() const override { return 0.0f; }

@@ -1,17 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "framework/localisation/ITextTarget.h"
 #include "framework/localisation/Localisation.h"
 #include "framework/localisation/RichTextLocalizator.h"
 #include "framework/localisation/TextLocalizator.h"
+#include "framework/localisation/TextTarget.h"
+#include "framework/services/FrameworkTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/render/TextMesh.h"
 #include "platform/engine/resources/GuidMap.h"
+#include "platform/engine/resources/Template.h"
+#include "platform/engine/resources/TemplateReader.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/lang/Log.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/platform/engine/render/RenderFixture.h"
 
 namespace {
 
@@ -207,6 +219,34 @@ TEST_F(LocalisationTest, ArgumentsThatDoNotFitShowTheUnformattedText) {
     }
 }
 
+TEST_F(LocalisationTest, EngineTextsTakeTheLanguagesFontFiles) {
+    WriteLanguages();
+    // Only German's plain font has a file.
+    std::filesystem::copy_file(engine::Font::kDefaultPath, Assets().Root() / "SansDE.ttf");
+    engine::GameObject* go = engine::GameObject::Create("Label");
+    auto* text = go->AddComponent<engine::Text>();
+    auto* world = engine::GameObject::Create("Sign")->AddComponent<engine::TextMesh>();
+    go->AddComponent<framework::TextLocalizator>()->key = "menu.play";
+    world->GetGameObject()->AddComponent<framework::TextLocalizator>()->key = "menu.play";
+    lang::LogCapture log;
+    StepFrame();
+    EXPECT_EQ(text->GetText(), "Play");
+    EXPECT_EQ(world->Text(), "Play");
+    EXPECT_EQ(text->GetFont(), engine::Font::Default());  // "Sans" has no file: kept, and said so
+    EXPECT_TRUE(log.Contains("No font file for Sans"));
+
+    Localisation::ChangeLanguage(SystemLanguage::German);
+    EXPECT_EQ(text->GetText(), "Spielen");
+    EXPECT_EQ(world->Text(), "Spielen");
+    ASSERT_NE(text->GetFont(), engine::Font::Default());
+    EXPECT_EQ(std::filesystem::path(text->GetFont()->Path()).filename(), "SansDE.ttf");
+    EXPECT_EQ(world->GetFont(), text->GetFont());  // one open font for both
+    EXPECT_TRUE(text->GetFont()->IsValid());
+
+    EXPECT_EQ(framework::TextTarget::FontNamed("../SansDE"), nullptr);
+    EXPECT_TRUE(log.Contains("Font name is not a resource path: '../SansDE'"));
+}
+
 TEST_F(LocalisationTest, ARichTextRedrawsAfterItsDelay) {
     WriteLanguages();
     auto [text, label] = MakeLabel<framework::RichTextLocalizator>("menu.play");
@@ -256,6 +296,100 @@ TEST_F(ProjectLocalisationTest, EveryAuthoredLanguageTranslatesTheSameKeys) {
         else
             EXPECT_NE(Localisation::LocalizedStringOrSource("menu.play"), firstTexts.front());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The engine's own text components with the project's tables, built from templates and drawn offscreen
+// (the render fixture's 100 x 200 screen; an overlay canvas at scale 1 centres on pixel (50, 100)).
+class LocalisedUiTest : public framework::testing::FrameworkTest,
+                        protected framework::testing::AssetsHolder,
+                        protected enginetest::RenderFixture {
+protected:
+    LocalisedUiTest() : enginetest::RenderFixture(Settings()) {
+        engine::PlayerPrefs::Open(assets.Root());
+        Localisation::SetDeviceLanguageSource([] { return SystemLanguage::English; });
+        framework::RegisterFrameworkTypes();
+        MakeCamera();
+    }
+    ~LocalisedUiTest() override { engine::PlayerPrefs::Close(); }
+    static engine::EngineSettings Settings() {
+        engine::EngineSettings s = enginetest::RenderSettingsForTests();
+        s.assetsPath = GAME_PROJECT_ASSETS;
+        return s;
+    }
+
+    /// A canvas holding a 100 x 40 label at the screen's centre (pixels y 80..120) with a Text and the
+    /// localizator `localizator` (a registered type name) showing `key` with `params`.
+    engine::Text* MakeLabel(const std::string& localizator, const std::string& key,
+                            const std::vector<std::string>& params = {}) {
+        const nlohmann::json document = {
+            {"$type", "Engine.GameObject"},
+            {"name", "Menu"},
+            {"components", {{{"$type", "Engine.Canvas"}}}},
+            {"children",
+             {{{"name", "Label"},
+               {"components",
+                {{{"$type", "Engine.RectTransform"}, {"sizeDelta", {100, 40}}},
+                 {{"$type", "Engine.Text"}, {"fontSize", 20}, {"alignment", "MiddleCenter"}},
+                 {{"$type", localizator}, {"key", key}, {"stringParams", params}}}}}}}};
+        std::string problem;
+        made_ = engine::detail::TemplateReader::Read(document, "Menu", problem);
+        EXPECT_TRUE(made_) << problem;
+        if (!made_) return nullptr;
+        engine::GameObject* menu = engine::Object::Instantiate(made_.get());
+        return menu->GetTransform()->Find("Label")->GetGameObject()->GetComponent<engine::Text>();
+    }
+
+    /// Pixels of the label's band that pass `test`.
+    template <class F>
+    int Count(F test) const {
+        int n = 0;
+        for (int y = 80; y < 120; ++y)
+            for (int x = 0; x < 100; ++x) n += test(Pixel(x, y)) ? 1 : 0;
+        return n;
+    }
+    static bool Ink(engine::Color32 c) { return c.r > 180 && c.g > 180 && c.b > 180; }
+
+    std::shared_ptr<engine::Template> made_;
+};
+
+TEST_F(LocalisedUiTest, APlainLabelShowsTheKeysTextAndFollowsTheLanguage) {
+    engine::Text* label = MakeLabel("Modules.General.TextLocalizator", "menu.settings");
+    ASSERT_NE(label, nullptr);
+    Draw();
+    EXPECT_EQ(label->GetText(), "Settings");
+    const int english = Count(Ink);
+    EXPECT_GT(english, 40);
+
+    Localisation::ChangeLanguage(SystemLanguage::German);
+    Draw();
+    EXPECT_EQ(label->GetText(), "Einstellungen");
+    // The longer German word inks more of the band.
+    EXPECT_GT(Count(Ink), english + 20);
+
+    Localisation::ChangeLanguage(SystemLanguage::English);
+    EXPECT_EQ(label->GetText(), "Settings");
+}
+
+TEST_F(LocalisedUiTest, ARichLabelFormatsAnInlineSpriteAndDrawsIt) {
+    engine::Text* label = MakeLabel("Modules.General.RichTextLocalizator", "menu.level", {"<sprite=0>"});
+    ASSERT_NE(label, nullptr);
+    label->SetSprites({Solid(enginetest::kBlue, 10, 10)});
+    Draw();
+    EXPECT_EQ(label->GetText(), "Level <sprite=0>");
+    // The sprite stands one font size (20 pixels) tall and square, right of the word.
+    const int blue = Count([](engine::Color32 c) { return enginetest::Near(c, enginetest::kBlue, 6); });
+    EXPECT_GT(blue, 17 * 17);
+    EXPECT_LT(blue, 22 * 22);
+    EXPECT_GT(Count(Ink), 40);
+
+    StepFrames(6, 0.05f);  // past the redraw: the layout is built again and still shows the same
+    Draw();
+    EXPECT_EQ(label->GetText(), "Level <sprite=0>");
+    EXPECT_GT(Count([](engine::Color32 c) { return enginetest::Near(c, enginetest::kBlue, 6); }), 17 * 17);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// Type attributes through which a shared type tells the JSON readers how data names or completes it.
+
+#include <memory>
+#include <string>
+
+namespace engine::detail {
+
+/// On a type that is not an Asset but that data names by resource path (sprites): loads one for the path,
+/// or returns null with `problem` set.
+struct ByPathLoader {
+    std::shared_ptr<void> (*load)(const std::string& path, std::string& problem);
+};
+inline constexpr const char* kByPathKey = "engine.by-path";
+
+/// On a record whose fields depend on each other (a mesh): checks and completes one after its fields were
+/// read; a non-empty result is the problem.
+struct AfterRead {
+    std::string (*finish)(void* object);
+};
+inline constexpr const char* kAfterReadKey = "engine.after-read";
+
+}  // namespace engine::detail
