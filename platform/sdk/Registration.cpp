@@ -8,6 +8,7 @@
 #include "platform/sdk/haptics/Haptics.h"
 #include "platform/sdk/skeletal/SkeletonAnimation.h"
 #include "platform/sdk/skeletal/SkeletonData.h"
+#include "platform/sdk/skeletal/SkeletonGraphic.h"
 #include "platform/sdk/skeletal/SkeletonRenderSeparator.h"
 #include "platform/sdk/skeletal/SkeletonRenderer.h"
 #include "platform/sdk/tween/Ease.h"
@@ -29,7 +30,7 @@ std::shared_ptr<engine::Asset> LoadSkeletonData(const engine::AssetFile& file) {
 
 void RegisterTypes() {
     lang::TypeRegistry::Register<SkeletonAnimation, SkeletonRenderer, SkeletonRenderSeparator, SkeletonPartsRenderer,
-                                 SkeletonData, Ease, HapticType>();
+                                 SkeletonGraphic, SkeletonData, Ease, HapticType>();
     static const bool loader = [] {
         engine::Resources::RegisterLoader({"json", &lang::TypeOf<SkeletonData>(), LoadSkeletonData});
         return true;

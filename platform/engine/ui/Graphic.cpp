@@ -33,7 +33,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 }
 
 Color Graphic::DrawColor() const {
-    Color c = color_ * crossFade_;
+    Color c = TintColor();
     return material_ ? c * material_->Tint() : c;
 }
 

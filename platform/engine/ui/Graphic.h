@@ -42,6 +42,9 @@ public:
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     /// color × material tint × cross-fade tint.
     Color DrawColor() const;
+    /// color × cross-fade tint: DrawColor without the material, for graphics whose parts pick their own
+    /// materials.
+    Color TintColor() const { return color_ * crossFade_; }
 
     /// Sizes the RectTransform to the graphic's own content (images: the sprite); nothing by default.
     virtual void SetNativeSize() {}

@@ -69,15 +69,21 @@ void SkeletonAnimation::LateUpdate() {
     skeleton_->UpdateWorldTransform();
 }
 
-std::vector<SlotPose> SkeletonAnimation::WorldPose() const {
+std::vector<SlotPose> SkeletonAnimation::LocalPose() const {
     if (!skeleton_) return {};
     std::vector<SlotPose> poses = skeleton_->Pose();
-    const engine::Matrix4x4 world = GetTransform()->LocalToWorldMatrix();
     for (SlotPose& p : poses) {
-        p.transform = world * p.transform;
         p.color = color_ * p.color;
         if (auto it = materialOverrides_.find(p.material); it != materialOverrides_.end()) p.material = it->second;
     }
+    return poses;
+}
+
+std::vector<SlotPose> SkeletonAnimation::WorldPose() const {
+    std::vector<SlotPose> poses = LocalPose();
+    if (poses.empty()) return poses;
+    const engine::Matrix4x4 world = GetTransform()->LocalToWorldMatrix();
+    for (SlotPose& p : poses) p.transform = world * p.transform;
     return poses;
 }
 

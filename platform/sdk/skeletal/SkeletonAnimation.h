@@ -78,6 +78,8 @@ public:
     /// Back to front, in world space, with the material overrides and the skeleton's colour. Empty without a
     /// skeleton.
     std::vector<SlotPose> WorldPose() const;
+    /// WorldPose in the object's own space (skeleton space): what a UI graphic maps onto its canvas.
+    std::vector<SlotPose> LocalPose() const;
     /// WorldPose cut at the separator slots: one more part than separators found in the skeleton.
     std::vector<std::vector<SlotPose>> WorldPoseParts() const;
 

@@ -7,7 +7,7 @@
 namespace sdk::detail {
 namespace {
 
-/// Corners of an attachment's quad in world space: bottom-left, bottom-right, top-right, top-left.
+/// Corners of an attachment's quad in the pose's space: bottom-left, bottom-right, top-right, top-left.
 void Corners(const SlotPose& pose, engine::Vector2 (&out)[4]) {
     const float w = pose.attachment->width * 0.5f, h = pose.attachment->height * 0.5f;
     const engine::Vector3 local[4] = {{-w, -h, 0.0f}, {w, -h, 0.0f}, {w, h, 0.0f}, {-w, h, 0.0f}};
@@ -36,20 +36,29 @@ engine::Bounds PoseBounds(std::span<const SlotPose> poses, const engine::Vector3
     return bounds;
 }
 
-void SubmitPoses(const engine::DrawContext& context, const engine::SortKey& key, std::span<const SlotPose> poses,
-                 const SkeletonAnimation& animation, const std::shared_ptr<engine::Material>& fallback, int source) {
+std::vector<AttachmentQuad> PoseQuads(std::span<const SlotPose> poses, const SkeletonAnimation& animation,
+                                      const std::shared_ptr<engine::Material>& fallback) {
+    std::vector<AttachmentQuad> quads;
+    quads.reserve(poses.size());
     for (const SlotPose& pose : poses) {
         if (!pose.attachment || pose.attachment->sprite.empty()) continue;
         std::shared_ptr<engine::Sprite> sprite = engine::Sprites::Load(pose.attachment->sprite);
         if (!sprite) continue;
         std::shared_ptr<engine::Material> material = animation.FindMaterial(pose.material);
         if (!material) material = fallback;
-        const engine::Color tint = material ? material->Tint() : engine::Color::white;
-        engine::Vector2 corners[4];
-        Corners(pose, corners);
-        context.list->AddQuad(key, sprite->Texture(), corners, sprite->UvRect(), engine::Color32(pose.color * tint), {},
-                              source);
+        AttachmentQuad& quad = quads.emplace_back();
+        quad.texture = sprite->Texture();
+        Corners(pose, quad.corners);
+        quad.uv = sprite->UvRect();
+        quad.color = material ? pose.color * material->Tint() : pose.color;
     }
+    return quads;
+}
+
+void SubmitPoses(const engine::DrawContext& context, const engine::SortKey& key, std::span<const SlotPose> poses,
+                 const SkeletonAnimation& animation, const std::shared_ptr<engine::Material>& fallback, int source) {
+    for (const AttachmentQuad& quad : PoseQuads(poses, animation, fallback))
+        context.list->AddQuad(key, quad.texture, quad.corners, quad.uv, engine::Color32(quad.color), {}, source);
 }
 
 }  // namespace sdk::detail

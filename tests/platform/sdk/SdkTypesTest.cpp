@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/lang/TypeRegistry.h"
 #include "platform/sdk/skeletal/SkeletonAnimation.h"
+#include "platform/sdk/skeletal/SkeletonGraphic.h"
 #include "platform/sdk/skeletal/SkeletonRenderSeparator.h"
 #include "platform/sdk/skeletal/SkeletonRenderer.h"
 #include "platform/sdk/tween/Ease.h"
@@ -23,6 +24,7 @@ TEST(SdkTypes, ComponentsAreRegisteredWithTheirFieldNames) {
         {lang::TypeOf<sdk::SkeletonRenderer>(), "Sdk.SkeletonRenderer", "Engine.Renderer", {}},
         {lang::TypeOf<sdk::SkeletonPartsRenderer>(), "Sdk.SkeletonPartsRenderer", "Engine.Renderer", {}},
         {lang::TypeOf<sdk::SkeletonRenderSeparator>(), "Sdk.SkeletonRenderSeparator", "Engine.Behaviour", {}},
+        {lang::TypeOf<sdk::SkeletonGraphic>(), "Sdk.SkeletonGraphic", "Engine.Graphic", {"referenceScale"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -79,6 +79,8 @@ protected:
         return animation;
     }
     sdk::SkeletonRenderer* Renderer() const { return renderer_; }
+    /// The totem's data, for components other than the world renderer.
+    const std::shared_ptr<sdk::SkeletonData>& TotemData() const { return totem_; }
 
     /// Items drawn through the fixture camera, in drawing order, by the renderer they came from.
     std::vector<int> DrawnSources() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/resources/Resources.h"
@@ -13,6 +14,7 @@
 #include "platform/sdk/Registration.h"
 #include "platform/sdk/skeletal/SkeletonAnimation.h"
 #include "platform/sdk/skeletal/SkeletonData.h"
+#include "platform/sdk/skeletal/SkeletonGraphic.h"
 #include "platform/sdk/skeletal/SkeletonRenderer.h"
 #include "tests/platform/engine/AssetsFolder.h"
 #include "tests/platform/engine/TemporaryDirectory.h"
@@ -68,6 +70,27 @@ TEST_F(SkeletonResourcesTest, SkeletonDataLoadsByPathForCodeAndTemplates) {
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->SortingOrder(), 4);
     EXPECT_EQ(renderer->Animation(), animation);
+}
+
+TEST_F(SkeletonResourcesTest, AUiSkeletonComesFromATemplate) {
+    Write("Skeletons/Flag.json", kFlag);
+    Write("Banner.json", R"({"$type": "Engine.GameObject", "components": [
+        {"$type": "Sdk.SkeletonAnimation", "skeletonData": "Skeletons/Flag", "animationName": "wave",
+         "unscaledTime": true},
+        {"$type": "Sdk.SkeletonGraphic", "referenceScale": 0.5, "color": {"r": 1, "g": 0, "b": 0, "a": 1}, "raycastTarget": false}]})");
+    auto banner = engine::Resources::Load<engine::Template>("Banner");
+    ASSERT_TRUE(banner);
+    engine::GameObject* copy = engine::Object::Instantiate(banner.get());
+    ASSERT_NE(copy, nullptr);
+    auto* graphic = copy->GetComponent<sdk::SkeletonGraphic>();
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(graphic->ReferenceScale(), 0.5f);
+    EXPECT_EQ(graphic->GetColor(), engine::Color::red);
+    EXPECT_FALSE(graphic->RaycastTarget());
+    EXPECT_NE(graphic->GetRectTransform(), nullptr);
+    ASSERT_EQ(graphic->Animation(), copy->GetComponent<sdk::SkeletonAnimation>());
+    EXPECT_TRUE(graphic->Animation()->IsValid());
+    EXPECT_TRUE(graphic->Animation()->unscaledTime);
 }
 
 TEST_F(SkeletonResourcesTest, BadSkeletonFilesAreReportedWithTheFileAndTheReason) {
