@@ -150,7 +150,9 @@ void ReadJsonValue(const json& j, void* value, const lang::Type& type, const std
             if (!j.is_object()) Expected(path, "an object", j);
             const lang::MapInfo& m = *type.Map();
             m.Clear(value);
-            for (const auto& [key, member] : j.items()) {
+            for (const auto& item : j.items()) {
+                const std::string& key = item.key();  // a named local: clang 14 captures no structured binding
+                const json& member = item.value();
                 std::string at = path + "[" + key + "]";
                 void* slot = m.Emplace(value, [&](void* k) { ReadMapKey(key, k, m.KeyType(), at); });
                 ReadJsonValue(member, slot, m.ValueType(), at);
