@@ -112,6 +112,7 @@ std::shared_ptr<engine::Sprite> MakeRoundedSprite() {
 }  // namespace
 
 DesktopPopupPresenter* DesktopPopupPresenter::Create(android::QroActivity& activity) {
+    if (auto* living = engine::Object::FindObjectOfType<DesktopPopupPresenter>(true)) return living;
     GameObject* object = GameObject::Create("DesktopPopupPresenter");
     engine::Object::DontDestroyOnLoad(object);
     auto* canvas = object->AddComponent<engine::Canvas>();

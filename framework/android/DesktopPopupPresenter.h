@@ -47,7 +47,8 @@ public:
 
     /// Creates the persistent object "DesktopPopupPresenter" showing `activity`'s toasts and pop-ups, and an
     /// event system below it when the scene has none. Pop-ups open already are shown too. Main thread, with an
-    /// engine running; `activity` must outlive every frame the presenter sees.
+    /// engine running; `activity` must outlive every frame the presenter sees. While a presenter lives, returns
+    /// that one (each toast and pop-up is shown once).
     static DesktopPopupPresenter* Create(android::QroActivity& activity);
 
     /// The toast on screen, or none.

@@ -307,6 +307,7 @@ TEST_F(DesktopPopupPresenterTest, EventsFromOtherThreadsShowAtTheNextFrame) {
 TEST_F(DesktopPopupPresenterTest, StartsWithWhatIsOpenAndSurvivesSceneLoads) {
     QroActivity::ShowPopup("Earlier", "Message", false, {{"OK", nullptr, Index::Positive}});
     DesktopPopupPresenter* presenter = Presenter();
+    EXPECT_EQ(DesktopPopupPresenter::Create(Device().Activity()), presenter) << "one presenter";
     auto systems = engine::Object::FindObjectsOfType<engine::EventSystem>(true);
     ASSERT_EQ(systems.size(), 1u);
     EXPECT_EQ(systems[0]->GetTransform()->Parent(), presenter->GetTransform());
