@@ -12,6 +12,7 @@
 
 #include "app/FrameworkStartup.h"
 #include "app/EngineTestContent.h"
+#include "framework/android/DesktopPopupPresenter.h"
 #include "framework/android/WindowVisibility.h"
 #include "legacy_ui/Registration.h"
 #include "platform/android/Device.h"
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
     android::Device device;  // before anything calls Java; outlives the engine
     engine::Engine engine(settings);
     lang::SubscriptionSet windowVisibility = framework::WindowVisibility::Connect(engine, device);
+    // The device's toasts and pop-ups appear in the window from the first frame, start-up's included.
+    framework::DesktopPopupPresenter::Create(device.Activity());
     // Assets and templates name the add-ons' and the toolkit's types; the toolkit's tweens read the display
     // through the seam.
     sdk::RegisterTypes();
