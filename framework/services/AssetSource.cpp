@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/services/JsonFields.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/resources/JsonFieldReader.h"
 #include "platform/lang/Log.h"
 
 namespace framework {
@@ -23,6 +23,68 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Settings assets name a derived class with "__type", which any object may carry; integer fields take whole
+// numbers written as 3.0, and enum numbers are stored as written, as these files have always been read.
+engine::JsonFieldOptions SettingsOptions() {
+    engine::JsonFieldOptions options;
+    options.typeTag = "__type";
+    options.tagInEveryRecord = true;
+    options.skipCallerKeys = false;
+    options.wholeFloatsAsIntegers = true;
+    options.checkEnumNumbers = false;
+    return options;
+}
+
+using Form = engine::JsonFieldProblem::Form;
+
+std::string FormText(const engine::JsonFieldProblem& p) {
+    switch (p.expected) {
+        case Form::Boolean: return "a boolean";
+        case Form::Integer: return "an integer";
+        case Form::Number: return "a number";
+        case Form::String: return "text";
+        case Form::EnumMember: return "a member name of " + p.type->FullName();
+        case Form::Record:
+        case Form::Map:
+        case Form::Fields: return "an object";
+        case Form::Sequence: return "a list";
+        case Form::HandleObject: return "an object or null";
+        case Form::TypeName: return "a class name";
+        default: return p.ExpectedText();
+    }
+}
+
+std::string KindOf(nlohmann::json::value_t t) {
+    switch (t) {
+        case nlohmann::json::value_t::null: return "null";
+        case nlohmann::json::value_t::boolean: return "a boolean";
+        case nlohmann::json::value_t::string: return "text";
+        case nlohmann::json::value_t::array: return "a list";
+        case nlohmann::json::value_t::object: return "an object";
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned: return "an integer";
+        case nlohmann::json::value_t::number_float: return "a number";
+        default: return "an unsupported value";
+    }
+}
+
+// The settings assets' own words where they differ from the engine's; the engine's elsewhere.
+std::string Describe(const engine::JsonFieldProblem& p) {
+    using Kind = engine::JsonFieldProblem::Kind;
+    std::string text;
+    switch (p.kind) {
+        case Kind::WrongForm: text = "expected " + FormText(p) + ", found " + KindOf(p.got); break;
+        case Kind::OutOfRange:
+            text = std::string(p.type->Kind() == lang::TypeKind::Floating ? "the number " : "the integer ") + p.text +
+                   " is out of range";
+            break;
+        case Kind::UnknownField: text = p.type->FullName() + " has no field '" + p.text + "'"; break;
+        default: text = p.Text(); break;
+    }
+    const std::string where = p.Where();
+    return where.empty() ? text : "field '" + where + "': " + text;
 }
 
 }  // namespace
@@ -46,11 +108,9 @@ lang::ObjectPtr AssetSource::LoadSettings(const lang::Type& type, std::string_vi
         return {};
     }
     lang::ObjectPtr object = type.CreateInstance();
-    try {
-        detail::ReadJsonValue(json, object.Get(), *object.PointerType());
-    } catch (const detail::JsonFieldError& e) {
-        lang::Log::Error("assets", path.generic_string() + ": " +
-                                       (e.Field().empty() ? std::string() : "field '" + e.Field() + "': ") + e.what());
+    engine::JsonFieldReader reader(nullptr, nullptr, SettingsOptions());
+    if (!reader.ReadFields(json, *object.PointerType(), object.Get())) {
+        lang::Log::Error("assets", path.generic_string() + ": " + Describe(reader.Problem()));
         return {};
     }
     return object;

@@ -1,7 +1,9 @@
 #pragma once
 // Where the framework reads its resources: the settings assets (by type name) and text resources, under
 // the resources root of the running engine ("assets" when none runs). A settings asset named N is the JSON
-// object "Settings/N.json" whose members are the fields of its class, by the names the type registry gives.
+// object "Settings/N.json" whose members are the fields of its class, by the names the type registry gives,
+// read by the engine's field reader with the options these files use ("__type" names a derived class; see
+// docs/ASSETS.md).
 //
 // Outside-world results: a missing file is an empty answer, silently; a file that does not parse or holds
 // a field the class does not have, or a value of the wrong kind, is an empty answer too, with one error in

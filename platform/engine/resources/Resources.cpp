@@ -171,7 +171,7 @@ std::shared_ptr<Asset> BuildJsonAsset(const json& document, const lang::Type& de
         return nullptr;
     }
     lang::ObjectPtr made = declared.CreateInstance();
-    detail::JsonFieldReader reader(
+    JsonFieldReader reader(
         nullptr, [](const std::string& target, const lang::Type& element, std::shared_ptr<Asset>* out) -> std::string {
             auto asset = Resources::Load(target, element);
             if (!asset) return "no " + element.DisplayName() + " at '" + target + "'";

@@ -151,6 +151,22 @@ TEST_F(AssetSingletonTest, AnAssetIsReadByTheTypesShortNameIntoItsFields) {
     EXPECT_FLOAT_EQ(square->edge, 1.5f);
 }
 
+// These files were written for the framework's reader: the shared reader must keep reading them so.
+TEST_F(AssetSingletonTest, TheLenientFormsOfSettingsFilesStillRead) {
+    Assets().Write("Settings/GameTuning.json", R"({
+        "__type": "Tests.Assets.GameTuning", "lives": 7.0, "big": 1e3, "mode": 9,
+        "names": {" 1": "one", "2.0": "two"}, "main": {"__type": "anything", "name": "core"}
+    })");
+    lang::LogCapture log;
+    ASSERT_TRUE(GameTuning::DoesInstanceExist()) << (log.Messages().empty() ? "" : log.Messages().front());
+    const GameTuning& t = *GameTuning::Instance();
+    EXPECT_EQ(t.lives, 7);
+    EXPECT_EQ(t.big, 1000);
+    EXPECT_EQ(static_cast<int32_t>(t.mode), 9);  // stored as written
+    EXPECT_EQ(t.names, (std::map<int32_t, std::string>{{1, "one"}, {2, "two"}}));
+    EXPECT_EQ(t.main.name, "core");
+}
+
 struct BadAsset {
     const char* name;
     const char* json;
@@ -178,6 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadAsset{"WrongKind", R"({"title": 3})", "field 'title': expected text, found an integer"},
         BadAsset{"OutOfRange", R"({"small": 256})", "field 'small': the integer 256 is out of range"},
         BadAsset{"Fraction", R"({"lives": 2.5})", "field 'lives': expected an integer, found a number"},
+        BadAsset{"FloatOutOfRange", R"({"speed": 1e39})", "field 'speed': the number 1e+39 is out of range"},
+        BadAsset{"EngineTypeKey", R"({"$type": "Tests.Assets.GameTuning"})",
+                 "field '$type': Tests.Assets.GameTuning has no field '$type'"},
+        BadAsset{"EngineTagInAHandle", R"({"shape": {"$type": "Tests.Assets.Square"}})",
+                 "field 'shape.$type': Tests.Assets.Shape has no field '$type'"},
         BadAsset{"UnknownMember", R"({"mode": "Warp"})", "field 'mode': 'Warp' is not a member of Tests.Assets.Mode"},
         BadAsset{"NestedField", R"({"parts": [{"name": "a"}, {"name": 1}]})",
                  "field 'parts[1].name': expected text, found an integer"},
