@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the JSON readers with libFuzzer for a while (default 60 s) and fails on any crash, sanitizer report,
-# hang or round-trip mismatch. Needs clang, so it has its own build tree (build/fuzz, ASan + UBSan); CI runs
-# it after ./test.
+# hang or round-trip mismatch. Needs clang, so it has its own build tree (build/fuzz, ASan + UBSan); it is
+# run by hand, not by CI.
 #   tools/fuzz-json.sh          60 seconds
 #   tools/fuzz-json.sh 600      ten minutes
 # Findings are written to build/fuzz/findings/; the growing corpus is kept in build/fuzz/corpus-json/ and
