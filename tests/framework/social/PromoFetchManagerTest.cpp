@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,23 @@ TEST_F(PromoFetchManagerTest, APlacementWithoutLinksGivesAnEmptyUnitAndOpeningIt
 TEST_F(PromoFetchManagerTest, AskingBeforeInitializeIsAProgrammingError) {
     EXPECT_THROW(QroPromoFetchManager::PromoFetcherActiveUnit(), lang::InvalidOperationException);
     EXPECT_THROW(QroPromoFetchManager::VisitActiveUnit(QroPromoVisitType::Opened), lang::InvalidOperationException);
+}
+
+// The shipped links: every placement the game names has one, each an https address the link opener takes.
+TEST_F(PromoFetchManagerTest, TheShippedLinksCoverBothPlacements) {
+    std::ifstream file(std::string(GAME_PROJECT_ASSETS) + "/Settings/PromoFetchUnits.json", std::ios::binary);
+    ASSERT_TRUE(file) << "no shipped PromoFetchUnits.json";
+    std::stringstream text;
+    text << file.rdbuf();
+    Assets().Write("Settings/PromoFetchUnits.json", text.str());
+    QroPromoFetchManager::Initialize();
+    for (std::string_view placement : {QroPromoFetchManager::PLACEMENT_PERIODICAL_SHOW,
+                                       QroPromoFetchManager::PLACEMENT_ELEMENT_OPEN}) {
+        SCOPED_TRACE(std::string(placement));
+        std::string link = Offer(placement, true);
+        EXPECT_EQ(link.rfind("https://", 0), 0u) << link;
+        EXPECT_NE(Offer(placement, false), "");
+    }
 }
 
 }  // namespace
