@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/util/StringExtension.h"
-#include "legacy_ui/sprites/Utf8Text.h"
+#include "platform/lang/Utf8.h"
 #include "platform/lang/NumberText.h"
 
 namespace legacy_ui {
@@ -136,7 +136,7 @@ std::string zindleColoredText::Colorize(std::string_view text, const engine::Col
 }
 
 zindleColoredText::zindleColoredText(std::string_view text, const engine::Color& defaultColor) {
-    RemoveColorCommands(detail::DecodeUtf8(Colorize(text, defaultColor)));
+    RemoveColorCommands(lang::DecodeUtf8(Colorize(text, defaultColor)));
 }
 
 void zindleColoredText::RemoveColorCommands(std::u32string_view s) {
@@ -209,7 +209,7 @@ int32_t zindleColoredText::IndexOf(char32_t character, int32_t start) const {
 }
 
 void zindleColoredText::ApplyShortNumber() {
-    text_ = detail::DecodeUtf8(framework::StringExtension::GetShortNumberForm(detail::EncodeUtf8(text_)));
+    text_ = lang::DecodeUtf8(framework::StringExtension::GetShortNumberForm(lang::EncodeUtf8(text_)));
 }
 
 void zindleColoredText::ApplyColorCommand(zindleTextGeomGen::InlineStyler& styler, int32_t position) const {
@@ -217,6 +217,6 @@ void zindleColoredText::ApplyColorCommand(zindleTextGeomGen::InlineStyler& style
     if (it != commandSet_.end()) it->second->Apply(styler);
 }
 
-std::string zindleColoredText::ToString() const { return detail::EncodeUtf8(text_); }
+std::string zindleColoredText::ToString() const { return lang::EncodeUtf8(text_); }
 
 }  // namespace legacy_ui
