@@ -5,31 +5,20 @@
 // Marks are field attributes of the registry (TypeBuilder::FieldAttribute): a field marked NonSerialized is
 // never listed, one marked NonPublic counts as non-public; every registered field is an instance field.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/json/OrderedMap.h"
 #include "framework/json/SerializedField.h"
+#include "host/reflection/BindingFlags.h"
 #include "platform/lang/Type.h"
 
 namespace framework {
 
-/// Which fields a lookup takes (values as the original runtime's).
-enum class BindingFlags : uint32_t {
-    Default = 0,
-    Instance = 4,
-    Static = 8,
-    Public = 16,
-    NonPublic = 32,
-};
-constexpr BindingFlags operator|(BindingFlags a, BindingFlags b) {
-    return static_cast<BindingFlags>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
-}
-constexpr bool HasFlag(BindingFlags set, BindingFlags flag) {
-    return (static_cast<uint32_t>(set) & static_cast<uint32_t>(flag)) != 0;
-}
+/// Which fields a lookup takes: the host's flags, which its reflection access uses too.
+using host::BindingFlags;
+using host::HasFlag;
 
 class SerializeUtility {
 public:
