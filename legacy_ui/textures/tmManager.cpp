@@ -11,7 +11,7 @@ namespace legacy_ui {
 std::shared_ptr<tmTextureCollectionPlatform> tmManager::PlatformCollection(const std::string& guid,
                                                                            const std::string& platformName) {
     if (guid.empty()) return nullptr;
-    const std::shared_ptr<const tmSettings> settings = tmSettings::Current();
+    const std::shared_ptr<const tmSettings> settings = tmSettings::Instance();
     std::vector<std::string> postfixes;
     for (const std::string& name : {platformName, settings->defaultPlatform}) {
         const tmPlatform* platform = settings->FindPlatform(name);
@@ -28,11 +28,11 @@ std::shared_ptr<tmTextureCollectionPlatform> tmManager::PlatformCollection(const
 }
 
 std::shared_ptr<tmTextureCollectionPlatform> tmManager::MainTexturePlatformCollection(const std::string& guid) {
-    return PlatformCollection(guid, tmSettings::Current()->currentPlatform);
+    return PlatformCollection(guid, tmSettings::Instance()->currentPlatform);
 }
 
 std::shared_ptr<tmTextureCollectionPlatform> tmManager::LightmapPlatformCollection(const std::string& guid) {
-    return PlatformCollection(guid, tmSettings::Current()->lightmapPlatform);
+    return PlatformCollection(guid, tmSettings::Instance()->lightmapPlatform);
 }
 
 bool tmManager::GetSharedMaterial(const std::shared_ptr<const engine::Material>& source,
@@ -91,7 +91,7 @@ void tmManager::QueueModified(tmTextureRenderBase& render) {
 }
 
 void tmManager::LateUpdate() {
-    if (modified_.empty() || !tmSettings::Current()->autoRebuild) return;
+    if (modified_.empty() || !tmSettings::Instance()->autoRebuild) return;
     const std::vector<engine::Ref<tmTextureRenderBase>> queued = std::move(modified_);
     modified_.clear();
     for (const auto& render : queued)

@@ -1,15 +1,8 @@
 #include "legacy_ui/textures/tmSettings.h"
 
-#include "platform/engine/resources/Resources.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
-
-std::shared_ptr<const tmSettings> tmSettings::Current() {
-    if (auto loaded = engine::Resources::LoadSettings<tmSettings>()) return loaded;
-    static const std::shared_ptr<const tmSettings> defaults = std::make_shared<tmSettings>();
-    return defaults;
-}
 
 const tmPlatform* tmSettings::FindPlatform(const std::string& platformName) const {
     for (const tmPlatform& platform : texturePlatforms)
@@ -35,7 +28,6 @@ void DescribeType(lang::TypeBuilder<tmPlatform>& t) {
 
 void DescribeType(lang::TypeBuilder<tmSettings>& t) {
     t.Named("LegacyUI.tmSettings")
-        .Base<engine::ScriptableObject>()
         .Field("texturePlatforms", &tmSettings::texturePlatforms)
         .Field("currentPlatform", &tmSettings::currentPlatform)
         .Field("lightmapPlatform", &tmSettings::lightmapPlatform)

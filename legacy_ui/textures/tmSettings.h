@@ -1,5 +1,5 @@
 #pragma once
-// The texture manager's settings asset (<root>/tmSettings.json): the texture platforms (resolution
+// The texture manager's settings asset (Settings/tmSettings.json): the texture platforms (resolution
 // variants of the atlases), which of them renders use, and the load, preload and unload switches.
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/resources/ScriptableObject.h"
+#include "framework/services/AssetSingleton.h"
 
 namespace legacy_ui {
 
@@ -23,7 +23,7 @@ struct tmPlatform {
     std::string guid;
 };
 
-class tmSettings : public engine::ScriptableObject {
+class tmSettings : public framework::AssetSingleton<tmSettings> {
 public:
     static constexpr const char* ResourceFolder = "tmResources/";
     static constexpr const char* AssetsFolder = "Assets/Resources/tmResources/";
@@ -44,8 +44,6 @@ public:
     /// Atlases no render uses any more are released.
     bool isAtlasesUnloadEnabled = true;
 
-    /// The settings asset of the resources root, or the defaults when there is none.
-    static std::shared_ptr<const tmSettings> Current();
     /// The platform of that name, or null.
     const tmPlatform* FindPlatform(const std::string& platformName) const;
 };

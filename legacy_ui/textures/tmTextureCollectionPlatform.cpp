@@ -66,7 +66,7 @@ void tmTextureCollectionPlatform::LoadAtlas() {
     if (!provider) return;
     const TextureFormat format = importSettings.format;
     const bool mipmaps = importSettings.generateMipMaps;
-    if (tmSettings::Current()->isImmediateTextureLoadEnabled) {
+    if (tmSettings::Instance()->isImmediateTextureLoadEnabled) {
         OnAtlasLoaded(provider->Load(path, format, mipmaps));
         return;
     }
@@ -99,7 +99,7 @@ void tmTextureCollectionPlatform::OnAtlasLoaded(std::shared_ptr<engine::Texture2
 }
 
 void tmTextureCollectionPlatform::UnloadAtlas() {
-    if (!tmSettings::Current()->isAtlasesUnloadEnabled || !atlas_) return;
+    if (!tmSettings::Instance()->isAtlasesUnloadEnabled || !atlas_) return;
     auto stepped = std::make_shared<bool>(false);
     std::weak_ptr<int> alive = alive_;
     unloading_ = framework::AsyncOperationExtension::StartRoutine(

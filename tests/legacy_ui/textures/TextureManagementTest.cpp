@@ -38,7 +38,7 @@ protected:
     }
 
     void WriteSettings(const std::string& fields) {
-        WriteFile("tmSettings.json", R"({"$type": "LegacyUI.tmSettings", )" + fields + "}");
+        WriteFile("Settings/tmSettings.json", "{" + fields + "}");
     }
 
     /// A render of `guid`'s "coin", woken with its settings in place.
