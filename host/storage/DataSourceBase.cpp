@@ -9,19 +9,25 @@
 #include "host/serialization/ISerializer.h"
 #include "host/storage/DataSourceUtilities.h"
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/Log.h"
 
 namespace host {
 namespace {
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 std::span<const uint8_t> BytesOf(const std::string& text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
 }  // namespace
+
+bool DataSourceBase::IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+void DataSourceBase::LogFailure(const std::string& message, const std::exception& error) {
+    lang::Log::Error(LogCategory, message);
+    lang::Log::Error(LogCategory, error.what());
+}
 
 DataSourceBase::DataSourceBase(const lang::Type& modelType, std::string identifier)
     : modelType_(modelType), identifier_(std::move(identifier)) {

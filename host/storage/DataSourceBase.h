@@ -9,6 +9,7 @@
 //   Close  nothing when nothing is loaded; else Save when asked, and the model is unloaded only when that
 //          save succeeded (the model keeps its link to this source).
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,11 @@ class DataSourceBase : public IDataSource, public std::enable_shared_from_this<D
     virtual lang::ObjectPtr LoadDataModel() = 0;
     /// Writes the model; false when that failed (logged by the kind).
     virtual bool SaveDataModel(const std::shared_ptr<DataModel>& model) = 0;
+
+    /// Empty or only white space (identifiers, paths and keys).
+    static bool IsBlank(const std::string& text);
+    /// The kinds' failure report: their message, then the error's own text, in the storage log category.
+    static void LogFailure(const std::string& message, const std::exception& error);
 
     /// The model made as Load makes it, for looks at storage that attach nothing (Peek).
     std::shared_ptr<DataModel> ToDetachedModel(const lang::ObjectPtr& data) const;

@@ -1,7 +1,5 @@
 #include "host/storage/FileSystemDataSource.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "host/TypeNameHelper.h"
@@ -11,18 +9,6 @@
 namespace fs = std::filesystem;
 
 namespace host {
-namespace {
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-void LogFailure(const std::string& message, const std::exception& error) {
-    lang::Log::Error(DataSourceBase::LogCategory, message);
-    lang::Log::Error(DataSourceBase::LogCategory, error.what());
-}
-
-}  // namespace
 
 FileSystemDataSource::FileSystemDataSource(const lang::Type& modelType, std::string identifier, std::string path,
                                            std::shared_ptr<IFileSystemStorage> storage,

@@ -1,25 +1,11 @@
 #include "host/storage/KeyValueDataSource.h"
 
-#include <algorithm>
-#include <cctype>
 
 #include "host/TypeNameHelper.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 
 namespace host {
-namespace {
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-void LogFailure(const std::string& message, const std::exception& error) {
-    lang::Log::Error(DataSourceBase::LogCategory, message);
-    lang::Log::Error(DataSourceBase::LogCategory, error.what());
-}
-
-}  // namespace
 
 KeyValueDataSource::KeyValueDataSource(const lang::Type& modelType, std::string identifier, std::string key,
                                        std::shared_ptr<IKeyValueStorage> storage,
