@@ -11,6 +11,8 @@
 #include "framework/social/NativeAchievement.h"
 #include "framework/social/ScoreGpgs.h"
 #include "framework/util/CustomDebug.h"
+#include "framework/util/StaticState.h"
+#include "platform/engine/social/Social.h"
 #include "platform/lang/Exceptions.h"
 
 namespace framework {
@@ -26,6 +28,8 @@ T RecordOf(const nlohmann::ordered_json& json) {
     PlatformJson::Populate(json, lang::TypeOf<T>(), &record);
     return record;
 }
+
+void ClearEngineSocial() { engine::Social::SetActive(nullptr); }
 
 }  // namespace
 
@@ -56,6 +60,9 @@ void SocialGpgs::SetLeaderboardConfiguration(const framework::LeaderboardConfigu
 
 void SocialGpgs::Activate() {
     CustomDebug::Log("Activate social for Android");
+    // The engine's slot keeps this object; a framework reset puts the engine's null platform back.
+    StaticState::Register(&ClearEngineSocial);
+    engine::Social::SetActive(shared_from_this());
     Java::CallStatic(InitMethodName, webClientId_);
 }
 

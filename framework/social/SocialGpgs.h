@@ -7,7 +7,10 @@
 // Authenticate, LoadUsers and LoadFriends do nothing here (neither Java nor the callback): signing in
 // goes through the local user.
 //
-// Make it with std::make_shared: the scores, achievements and boards it makes keep it.
+// Activate makes it the engine's active social platform (engine::Social), so the engine's own social calls
+// come here; the engine keeps it from then on.
+//
+// Make it with std::make_shared: the scores, achievements and boards it makes keep it, and so does the engine.
 #include <memory>
 #include <mutex>
 #include <string>

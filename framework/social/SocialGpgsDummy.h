@@ -1,7 +1,7 @@
 #pragma once
 // The games service where there are no Google Play game services: nothing is shown or sent, boolean
 // callbacks get false and list callbacks no list, at once on the caller's thread. The leaderboard
-// configuration is kept like the real one's.
+// configuration is kept like the real one's. Activate leaves the engine's social platform as it is.
 #include <mutex>
 
 #include "framework/social/ISocialGpgs.h"
