@@ -21,29 +21,25 @@ void ColorQuad::SetAnchor(AnchorEnum value) {
 }
 
 void ColorQuad::SetSize(const engine::Vector2& value) {
-    if (detail::SquaredDistance(value, size) < detail::kSameValue) return;
-    size = value;
+    if (!detail::ChangeTo(size, value)) return;
     UpdateMeshRenderer();
     UpdateMesh();
 }
 
 void ColorQuad::SetTintColor(const engine::Color& color) {
-    if (detail::SquaredDistance(color, tintColor) < detail::kSameValue) return;
-    tintColor = color;
+    if (!detail::ChangeTo(tintColor, color)) return;
     UpdateMeshRenderer();
     UpdateColor();
 }
 
 void ColorQuad::SetScale(const engine::Vector2& value) {
-    if (detail::SquaredDistance(value, scale) < detail::kSameValue) return;
-    scale = value;
+    if (!detail::ChangeTo(scale, value)) return;
     UpdateMeshRenderer();
     UpdateMesh();
 }
 
 void ColorQuad::SetOffset(const engine::Vector2& value) {
-    if (detail::SquaredDistance(value, offset) < detail::kSameValue) return;
-    offset = value;
+    if (!detail::ChangeTo(offset, value)) return;
     UpdateOffset();
 }
 
@@ -65,13 +61,7 @@ void ColorQuad::InitMaterial() {
 
 void ColorQuad::UpdateMesh() {
     engine::MeshFilter* filter = Filter();
-    if (!mesh && filter) mesh = filter->GetSharedMesh();
-    if (!mesh) {
-        mesh = std::make_shared<engine::Mesh>();
-        mesh->SetName(Name());
-    }
-    if (filter && filter->GetSharedMesh() != mesh) filter->SetSharedMesh(mesh);
-    mesh->Clear();
+    detail::ClearedQuadMesh(mesh, filter, Name());
     const float w = size.x, h = size.y;
     const detail::QuadEdges e = detail::EdgesFor(anchor, w, h);
     const float sx = scale.x * sizeMultiplier.x, sy = scale.y * sizeMultiplier.y;

@@ -15,8 +15,7 @@ void GradientQuad::SetAnchor(AnchorEnum value) {
 }
 
 void GradientQuad::SetSize(const engine::Vector2& value) {
-    if (detail::SquaredDistance(value, size) < detail::kSameValue) return;
-    size = value;
+    if (!detail::ChangeTo(size, value)) return;
     UpdateMesh();
 }
 
@@ -27,14 +26,12 @@ void GradientQuad::SetGradientDirection(GradientDirectionEnum value) {
 }
 
 void GradientQuad::SetScale(const engine::Vector2& value) {
-    if (detail::SquaredDistance(value, scale) < detail::kSameValue) return;
-    scale = value;
+    if (!detail::ChangeTo(scale, value)) return;
     UpdateMesh();
 }
 
 void GradientQuad::SetOffset(const engine::Vector2& value) {
-    if (detail::SquaredDistance(value, offset) < detail::kSameValue) return;
-    offset = value;
+    if (!detail::ChangeTo(offset, value)) return;
     UpdateOffset();
 }
 
@@ -51,13 +48,7 @@ engine::MeshRenderer* GradientQuad::CachedRenderer() {
 void GradientQuad::UpdateMesh() {
     CachedRenderer();
     engine::MeshFilter* filter = detail::GetOrAdd<engine::MeshFilter>(*this);
-    if (!mesh && filter) mesh = filter->GetSharedMesh();
-    if (!mesh) {
-        mesh = std::make_shared<engine::Mesh>();
-        mesh->SetName(Name());
-    }
-    if (filter && filter->GetSharedMesh() != mesh) filter->SetSharedMesh(mesh);
-    mesh->Clear();
+    detail::ClearedQuadMesh(mesh, filter, Name());
 
     portions.clear();
     for (const engine::GradientColorKey& key : gradientColors.ColorKeys()) portions.push_back(key.time);

@@ -1,11 +1,14 @@
 #pragma once
 // Private to legacy_ui/gui: the mesh filter and renderer a generated mesh needs on its object, added when
-// missing, and the shared key test of the quads.
+// missing, the quads' mesh, and the shared key test of the quads.
+
+#include <memory>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Vector2.h"
+#include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 
@@ -16,6 +19,20 @@ T* GetOrAdd(const engine::Component& owner) {
     if (T* part = owner.GetComponent<T>()) return part;
     engine::GameObject* object = owner.GetGameObject();
     return object ? object->AddComponent<T>() : nullptr;
+}
+
+/// The quad's own mesh, emptied for a rebuild: the one it keeps, else the filter's, else a new one named after
+/// the object; the filter is given it.
+inline engine::Mesh& ClearedQuadMesh(std::shared_ptr<engine::Mesh>& mesh, engine::MeshFilter* filter,
+                                     const std::string& name) {
+    if (!mesh && filter) mesh = filter->GetSharedMesh();
+    if (!mesh) {
+        mesh = std::make_shared<engine::Mesh>();
+        mesh->SetName(name);
+    }
+    if (filter && filter->GetSharedMesh() != mesh) filter->SetSharedMesh(mesh);
+    mesh->Clear();
+    return *mesh;
 }
 
 /// Writes closer than this (squared) to the current value change nothing.
@@ -29,6 +46,14 @@ inline float SquaredDistance(const engine::Color& x, const engine::Color& y) {
 inline float SquaredDistance(const engine::Vector2& x, const engine::Vector2& y) {
     const float dx = x.x - y.x, dy = x.y - y.y;
     return dx * dx + dy * dy;
+}
+
+/// Sets `field` to `value` unless that is no change; true when it changed.
+template <class T>
+bool ChangeTo(T& field, const T& value) {
+    if (SquaredDistance(value, field) < kSameValue) return false;
+    field = value;
+    return true;
 }
 
 }  // namespace legacy_ui::detail
