@@ -9,10 +9,13 @@
 #include "framework/abstractions/AdAvailabilityParameter.h"
 #include "framework/abstractions/AdModule.h"
 #include "framework/abstractions/ModulesSamplingAbTestData.h"
+#include "framework/abstractions/PrivacyFirstGdprPopupReadyToShow.h"
+#include "framework/abstractions/PrivacyPersonalDataDeletingDetected.h"
 #include "framework/abstractions/PrivacyPopupContentTexts.h"
 #include "framework/abstractions/SamplingAbTestData.h"
 #include "framework/abstractions/VersionNumber.h"
 #include "framework/services/InitializationStatus.h"
+#include "host/events/EventAggregator.h"
 #include "platform/lang/Exceptions.h"
 
 namespace framework {
@@ -42,6 +45,31 @@ TEST(PrivacyPopupContentTextsTest, OfTypePicksTheSetAndRejectsOtherValues) {
         EXPECT_EQ(e.ParamName(), "systemPopupType");
         EXPECT_NE(std::string(e.what()).find("3"), std::string::npos);
     }
+}
+
+// The privacy records travel through the host's event aggregator, each to the handlers of its own type.
+TEST(PrivacyEventsTest, EachRecordReachesItsOwnHandlersThroughTheAggregator) {
+    struct Listener : host::IEventSubscriber<PrivacyPersonalDataDeletingDetected>,
+                      host::IEventSubscriber<PrivacyFirstGdprPopupReadyToShow> {
+        std::vector<std::string> heard;
+        lang::Task<void> OnHandleEventAsync(const std::shared_ptr<PrivacyPersonalDataDeletingDetected>&) override {
+            heard.push_back("deleted");
+            return {};
+        }
+        lang::Task<void> OnHandleEventAsync(const std::shared_ptr<PrivacyFirstGdprPopupReadyToShow>&) override {
+            heard.push_back("popup ready");
+            return {};
+        }
+    };
+    auto aggregator = std::make_shared<host::EventAggregator>();
+    auto listener = std::make_shared<Listener>();
+    aggregator->AddObjectSubscriber(listener);
+    EXPECT_TRUE(aggregator->PublishEventAsync(std::make_shared<PrivacyPersonalDataDeletingDetected>())
+                    .IsCompletedSuccessfully());
+    aggregator->PublishEventAsync(std::make_shared<PrivacyFirstGdprPopupReadyToShow>());
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"deleted", "popup ready"}));
+    EXPECT_EQ(lang::TypeOf<PrivacyPersonalDataDeletingDetected>().FullName(),
+              "Modules.General.Abstraction.PrivacyPersonalDataDeletingDetected");
 }
 
 TEST(VersionNumberTest, ComparesComponentByComponentWithMissingOnesBelowZero) {
