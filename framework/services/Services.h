@@ -28,6 +28,7 @@
 #include "framework/abstractions/IStatisticsManager.h"
 #include "framework/abstractions/IStoreManager.h"
 #include "framework/abstractions/ISystemPopupService.h"
+#include "host/ComponentFluentDescriptorExtensions.h"
 #include "host/ServiceContainer.h"
 #include "host/ServiceFluentDescriptor.h"
 
@@ -96,6 +97,24 @@ public:
     static void CreateServiceSingleton(std::shared_ptr<TInterface> instance)
         requires(!std::is_same_v<TInterface, TService>) {
         if (auto d = CreateService<TInterface, TService>(std::move(instance))) d->AsSingleton();
+    }
+
+    /// A descriptor for an engine object T (a component, a game object or an asset), unbound.
+    template <host::EngineObjectType T>
+    static host::ComponentFluentDescriptor<T> CreateComponentService() {
+        return host::CreateComponentService<T>(Container());
+    }
+    /// A ready engine object as the TInterface service, handed out unchanged once the caller ends it with a
+    /// lifetime.
+    template <class TInterface, host::EngineObjectType TService>
+    static host::ComponentFluentDescriptor<TService> CreateComponentService(
+        typename host::ComponentFluentDescriptor<TService>::Reference instance) {
+        auto d = host::CreateComponentService<TService>(Container());
+        d.template BindTo<TInterface>();
+        d.SetInstantiateOnDemand(false);
+        d.SetImplementationInstance(std::move(instance));
+        d.SetUseInstance();
+        return d;
     }
 
     // ---- Cached getters (null while the service is absent; nothing provides the ones marked "none")

@@ -4,6 +4,8 @@
 
 #include "framework/services/Services.h"
 #include "host/ServiceDescriptor.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/framework/services/RecordingPopups.h"
 
@@ -14,6 +16,18 @@ using FakePopups = fakes::Popups;
 using fakes::OtherPopups;
 
 class ServicesTest : public testing::FrameworkTest {};
+
+struct IBanner {
+    virtual ~IBanner() = default;
+    friend void DescribeType(lang::TypeBuilder<IBanner>& t) { t.Named("Tests.Services.IBanner").AsInterface(); }
+};
+class Banner : public engine::Behaviour, public IBanner {
+    friend void DescribeType(lang::TypeBuilder<Banner>& t) {
+        t.Named("Tests.Services.Banner").Base<engine::Behaviour>().Interface<IBanner>();
+    }
+};
+
+class ServicesWithEngineTest : public testing::EngineFrameworkTest {};
 
 TEST_F(ServicesTest, GettersOfServicesNothingProvidesAnswerNull) {
     for (int round = 0; round < 2; ++round) {
@@ -68,6 +82,27 @@ TEST_F(ServicesTest, GetRequiredServiceNamesTheMissingType) {
     } catch (const lang::InvalidOperationException& e) {
         EXPECT_STREQ(e.what(), "There is no service of type 'Modules.General.Abstraction.IPrivacyManager'.");
     }
+}
+
+// A ready scene object becomes a service as it is, once the chain is ended; the plain form starts unbound.
+TEST_F(ServicesWithEngineTest, ComponentServicesHandOutTheReadyObjectItself) {
+    auto* banner = engine::GameObject::Create("Banner")->AddComponent<Banner>();
+    const size_t before = Services::Container().Count();
+    auto descriptor = Services::CreateComponentService<IBanner, Banner>(banner);
+    EXPECT_EQ(Services::Container().Count(), before);
+    descriptor.AsSingleton();
+    std::shared_ptr<IBanner> resolved = Services::GetService<IBanner>();
+    EXPECT_EQ(resolved.get(), static_cast<IBanner*>(banner));
+    EXPECT_EQ(Services::GetService<IBanner>(), resolved);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<Banner>().size(), 1u);  // no copy was made
+
+    engine::GameObject* board = engine::GameObject::Create("Board");
+    Services::CreateComponentService<engine::GameObject>()
+        .SetReferenceToResource(board)
+        .SetInstantiateOnDemand(false)
+        .BindTo<engine::GameObject>()
+        .AsSingleton();
+    EXPECT_EQ(Services::GetService<engine::GameObject>().get(), board);
 }
 
 }  // namespace
