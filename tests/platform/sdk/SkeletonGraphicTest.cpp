@@ -20,10 +20,12 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/sdk/skeletal/SkeletonGraphic.h"
+#include "tests/platform/engine/ui/UiFixture.h"
 
 using namespace enginetest;
 using engine::Color;
 using engine::Color32;
+using uitest::UiFixture;
 
 namespace {
 
@@ -41,30 +43,13 @@ protected:
         return canvas;
     }
 
-    static engine::RectTransform* MakeRect(engine::Component* parent, const std::string& name, engine::Vector2 position,
-                                           engine::Vector2 size) {
-        auto* go = engine::GameObject::Create(name);
-        go->GetTransform()->SetParent(parent->GetTransform(), false);
-        auto* rect = engine::RectTransform::Of(go);
-        rect->SetAnchoredPosition(position);
-        rect->SetSizeDelta(size);
-        return rect;
-    }
-
     /// The totem as a UI graphic under `parent`, its origin at the anchored position.
     sdk::SkeletonGraphic* MakeUiTotem(engine::Component* parent, engine::Vector2 position = {0, 0}) {
-        auto* go = MakeRect(parent, "UiTotem", position, {70, 110})->GetGameObject();
+        auto* go = UiFixture::MakeRect(parent, "UiTotem", position, {70, 110})->GetGameObject();
         auto* animation = go->AddComponent<sdk::SkeletonAnimation>();
         animation->skeletonData = TotemData();
         animation->Initialize();
         return go->AddComponent<sdk::SkeletonGraphic>();
-    }
-
-    static engine::Image* MakeImage(engine::Component* parent, const std::string& name, Color32 color,
-                                    engine::Vector2 position, engine::Vector2 size) {
-        auto* image = MakeRect(parent, name, position, size)->GetGameObject()->AddComponent<engine::Image>();
-        image->SetColor(Color(color));
-        return image;
     }
 
     std::vector<int> OverlaySources() {
@@ -121,7 +106,7 @@ TEST_F(SkeletonGraphicTest, TheCanvasSortingDecidesWhatIsOnTop) {
     auto* skeletonCanvas = MakeCanvas("Skeleton canvas", 0);
     MakeUiTotem(skeletonCanvas);
     auto* coverCanvas = MakeCanvas("Cover canvas", 1);
-    MakeImage(coverCanvas, "Cover", kWhite, {0, 0}, {100, 20});  // over the plates
+    UiFixture::MakeImage(coverCanvas, "Cover", kWhite, {0, 0}, {100, 20});  // over the plates
     Draw();
     EXPECT_TRUE(Near(PixelAt(1.5f, 0.5f), kWhite)) << "the cover's canvas sorts above";
     EXPECT_TRUE(Near(PixelAt(0.0f, 3.5f), kBlue)) << "the head outside the cover";
@@ -132,7 +117,7 @@ TEST_F(SkeletonGraphicTest, TheCanvasSortingDecidesWhatIsOnTop) {
 
 TEST_F(SkeletonGraphicTest, GroupAlphaColoursAndMaterialsTintTheAttachments) {
     auto* canvas = MakeCanvas("Canvas");
-    auto* group = MakeRect(canvas, "Group", {0, 0}, {100, 200})->GetGameObject()->AddComponent<engine::CanvasGroup>();
+    auto* group = UiFixture::MakeRect(canvas, "Group", {0, 0}, {100, 200})->GetGameObject()->AddComponent<engine::CanvasGroup>();
     auto* graphic = MakeUiTotem(group);
     auto* animation = graphic->Animation();
     auto material = [](Color tint) {
@@ -187,7 +172,7 @@ TEST_F(SkeletonGraphicTest, GroupAlphaColoursAndMaterialsTintTheAttachments) {
 TEST_F(SkeletonGraphicTest, AMaskClipsTheSkeletonToItsRectangle) {
     auto* canvas = MakeCanvas("Canvas");
     // The mask's rectangle covers screen x 50..100: the skeleton's right half.
-    auto* window = MakeImage(canvas, "Window", kWhite, {25, 0}, {50, 200});
+    auto* window = UiFixture::MakeImage(canvas, "Window", kWhite, {25, 0}, {50, 200});
     window->GetGameObject()->AddComponent<engine::Mask>()->SetShowMaskGraphic(false);
     MakeUiTotem(window, {-25, 0});
     Draw();
