@@ -55,9 +55,7 @@ engine::TextMesh* Text(const char* name, const char* text, engine::Vector3 at, i
 // A child of `parent` with a RectTransform anchored at `anchor` of the parent's rectangle.
 engine::RectTransform* UiChild(engine::Component* parent, const char* name, engine::Vector2 anchor,
                                engine::Vector2 position, engine::Vector2 size) {
-    auto* go = engine::GameObject::Create(name);
-    go->GetTransform()->SetParent(parent->GetTransform(), false);
-    auto* rect = engine::RectTransform::Of(go);
+    auto* rect = engine::RectTransform::CreateChild(parent, name);
     rect->SetAnchorMin(anchor);
     rect->SetAnchorMax(anchor);
     rect->SetAnchoredPosition(position);

@@ -67,9 +67,7 @@ const char* SlotName(android::PopupButton button) {
 }
 
 RectTransform* MakeRect(GameObject* parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform()->SetParent(parent->GetTransform(), false);
-    return RectTransform::Of(go);
+    return RectTransform::CreateChild(parent->GetTransform(), name);
 }
 
 void Stretch(RectTransform* rect) {

@@ -13,6 +13,13 @@ RectTransform* RectTransform::Of(GameObject* object) {
     return object->AddComponent<RectTransform>();
 }
 
+RectTransform* RectTransform::CreateChild(Component* parent, const std::string& name) {
+    if (!parent) throw lang::ArgumentNullException("parent", "RectTransform::CreateChild: no parent.");
+    GameObject* object = GameObject::Create(name);
+    object->GetTransform()->SetParent(parent->GetTransform(), false);
+    return Of(object);
+}
+
 RectTransform* RectTransform::ParentRect() const {
     Transform* parent = GetTransform()->Parent();
     return parent ? parent->GetComponent<RectTransform>() : nullptr;

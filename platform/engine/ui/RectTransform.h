@@ -14,6 +14,8 @@
 // new size moves and sizes its children at the next canvas update (every frame before drawing, or
 // Canvas::ForceUpdateCanvases). Main thread.
 
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Vector2.h"
@@ -30,6 +32,9 @@ public:
 
     /// Its object's RectTransform, added when missing. Throws ArgumentNullException for null.
     static RectTransform* Of(GameObject* object);
+    /// A new object `name` under `parent` (local values kept) with a RectTransform. Throws
+    /// ArgumentNullException for a null parent.
+    static RectTransform* CreateChild(Component* parent, const std::string& name);
 
     Vector2 AnchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 anchor);

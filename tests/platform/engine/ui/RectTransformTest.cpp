@@ -6,6 +6,7 @@
 #include "UiFixture.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/SafeArea.h"
+#include "platform/lang/Exceptions.h"
 
 using namespace engine;
 using namespace uitest;
@@ -87,6 +88,16 @@ TEST_F(RectTransformTest, OffsetsMoveOneCorner) {
 
 // A move of the Transform itself (a tween on the local position) is a move of the anchored position, and
 // survives the next layout pass.
+// A child made under a scaled parent keeps its own local values: it is laid out in the parent's rectangle.
+TEST_F(RectTransformTest, ChildrenAreMadeUnderTheirParentWithTheirOwnLocalValues) {
+    parent->GetTransform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+    RectTransform* child = RectTransform::CreateChild(parent, "Child");
+    EXPECT_EQ(child->GetTransform()->Parent(), parent->GetTransform());
+    EXPECT_EQ(child->GetGameObject()->Name(), "Child");
+    EXPECT_EQ(child->GetTransform()->LocalScale(), Vector3(1.0f, 1.0f, 1.0f));
+    EXPECT_THROW(RectTransform::CreateChild(nullptr, "Orphan"), lang::ArgumentNullException);
+}
+
 TEST_F(RectTransformTest, TransformMovesBecomeAnchoredMoves) {
     RectTransform* r = MakeRect(parent, "Child", {3, 4}, {10, 10});
     Vector3 p = r->GetTransform()->LocalPosition();

@@ -42,9 +42,7 @@ public:
     /// A child object with a RectTransform anchored at its parent's centre.
     static engine::RectTransform* MakeRect(engine::Component* parent, const std::string& name, engine::Vector2 position,
                                            engine::Vector2 size) {
-        auto* go = engine::GameObject::Create(name);
-        go->GetTransform()->SetParent(parent->GetTransform(), false);
-        auto* rect = engine::RectTransform::Of(go);
+        auto* rect = engine::RectTransform::CreateChild(parent, name);
         rect->SetAnchoredPosition(position);
         rect->SetSizeDelta(size);
         return rect;
