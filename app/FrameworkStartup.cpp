@@ -10,7 +10,7 @@
 #include "framework/services/InitializationQueueConfiguration.h"
 #include "framework/services/TargetSettings.h"
 #include "framework/util/CustomDebug.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/device/Application.h"
 #include "platform/lang/StringFormat.h"
 
 namespace app {

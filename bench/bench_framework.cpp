@@ -6,7 +6,7 @@
 
 #include "framework/scheduling/Scheduler.h"
 #include "framework/util/StaticState.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/testing/EngineFixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "framework/json/Json.h"
 #include "framework/json/PlatformJson.h"
-#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/math/AnimationCurve.h"
 #include "platform/lang/DateTime.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Guid.h"

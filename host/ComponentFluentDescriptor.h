@@ -27,10 +27,10 @@
 #include <utility>
 
 #include "host/FluentDescriptorBase.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/resources/Asset.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/Template.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/device/Screen.h"
+#include "platform/engine/time/Time.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/SortingLayer.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteShape.h"

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "platform/android/QroActivity.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/lang/Event.h"
 
 namespace lang {

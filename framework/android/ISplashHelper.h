@@ -3,7 +3,7 @@
 // can show the same picture at the same size the platform showed while the application launched.
 #include <memory>
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Texture2D.h"
 
 namespace framework {

@@ -5,8 +5,8 @@
 
 #include "framework/android/ThreadDispatcher.h"
 #include "framework/scheduling/Scheduler.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
 
 namespace framework {
 

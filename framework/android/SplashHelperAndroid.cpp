@@ -6,7 +6,7 @@
 
 #include "framework/android/QroAndroidJavaSingletone.h"
 #include "framework/android/SplashHelperUtility.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/device/Application.h"
 #include "platform/engine/render/Sprites.h"
 #include "platform/lang/Log.h"
 

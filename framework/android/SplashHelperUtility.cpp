@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/engine/Screen.h"
+#include "platform/engine/device/Screen.h"
 #include "platform/lang/Exceptions.h"
 
 namespace framework {

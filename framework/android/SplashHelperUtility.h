@@ -3,7 +3,7 @@
 // records: 0 keeps the pixel size and only shrinks to fit, 1 fits inside the screen, 2 covers it.
 #include <cstdint>
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace framework {
 

@@ -7,7 +7,7 @@
 #include "framework/services/ComponentFactory.h"
 #include "framework/util/StaticState.h"
 #include "platform/android/JavaRuntime.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 namespace framework {
 

@@ -4,7 +4,7 @@
 // the end of the pause and a regained focus while not paused make it visible. A lost focus alone (another
 // window in front) is not leaving the screen. Main thread.
 #include "platform/android/Device.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/lang/Event.h"
 
 namespace framework {

@@ -8,7 +8,7 @@
 #include "framework/util/AsyncOperationExtension.h"
 #include "framework/util/CustomDebug.h"
 #include "framework/util/PathUtils.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/Template.h"
 

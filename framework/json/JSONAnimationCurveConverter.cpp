@@ -6,7 +6,7 @@
 #include "framework/json/Boxes.h"
 #include "framework/json/JSONKeyFrameConverter.h"
 #include "framework/json/JsonMap.h"
-#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/math/AnimationCurve.h"
 #include "platform/lang/Exceptions.h"
 
 namespace framework::Tarnel {

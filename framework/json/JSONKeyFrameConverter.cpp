@@ -5,7 +5,7 @@
 #include "framework/json/Boxes.h"
 #include "framework/json/JsonMap.h"
 #include "framework/json/ValueConversion.h"
-#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/math/AnimationCurve.h"
 #include "platform/lang/Exceptions.h"
 
 namespace framework::Tarnel {

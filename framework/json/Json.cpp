@@ -10,7 +10,7 @@
 #include "framework/json/JSONParser.h"
 #include "framework/json/JSONSerializer.h"
 #include "framework/util/CustomDebug.h"
-#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/math/AnimationCurve.h"
 #include "platform/lang/DateTime.h"
 
 namespace framework::Tarnel {

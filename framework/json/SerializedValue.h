@@ -10,10 +10,10 @@
 #include <typeinfo>
 
 #include "framework/json/SerializedType.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/lang/Type.h"
 
 namespace framework {

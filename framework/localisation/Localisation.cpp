@@ -7,7 +7,7 @@
 #include "framework/localisation/LocalisationConstants.h"
 #include "framework/util/CustomDebug.h"
 #include "framework/util/StaticState.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/engine/resources/TextAsset.h"
 
 namespace framework {

@@ -5,7 +5,7 @@
 #include "framework/localisation/Localisation.h"
 #include "framework/localisation/ITextTarget.h"
 #include "framework/util/CustomDebug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/lang/StringFormat.h"
 
 namespace framework {

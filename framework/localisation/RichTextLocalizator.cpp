@@ -2,8 +2,8 @@
 
 #include "framework/localisation/Localisation.h"
 #include "framework/scheduling/Sheduler.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/time/Routine.h"
 
 namespace framework {
 namespace {

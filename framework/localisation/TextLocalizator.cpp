@@ -1,7 +1,7 @@
 #include "framework/localisation/TextLocalizator.h"
 
 #include "framework/localisation/Localisation.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 namespace framework {
 

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "framework/util/CustomDebug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/render/TextMesh.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/ui/Text.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "framework/localisation/ITextTarget.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/render/Font.h"
 
 namespace engine {

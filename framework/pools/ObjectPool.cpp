@@ -4,8 +4,8 @@
 #include "framework/pools/PoolManager.h"
 #include "framework/pools/PoolableObjectInfo.h"
 #include "framework/util/CustomDebug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/lang/Exceptions.h"
 

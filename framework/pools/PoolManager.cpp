@@ -2,8 +2,8 @@
 
 #include "framework/pools/ObjectPool.h"
 #include "framework/util/CustomDebug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/lang/Exceptions.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "framework/services/SingletonComponent.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 class GameObject;

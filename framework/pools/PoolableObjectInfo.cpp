@@ -2,7 +2,7 @@
 
 #include "framework/pools/ObjectPool.h"
 #include "framework/pools/PoolManager.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 namespace framework {
 

@@ -2,8 +2,8 @@
 // The pool bookkeeping every clone of an ObjectPool carries: which pool it belongs to and whether it is idle
 // in it. Main thread.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 class Transform;

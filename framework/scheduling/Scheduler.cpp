@@ -8,8 +8,8 @@
 #include "framework/services/Services.h"
 #include "framework/util/CustomDebug.h"
 #include "framework/util/StaticState.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/StringFormat.h"
 

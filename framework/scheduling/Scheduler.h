@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "framework/scheduling/IScheduler.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace framework {
 

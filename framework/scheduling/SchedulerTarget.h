@@ -9,8 +9,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "platform/engine/Object.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Ref.h"
 
 namespace framework {
 

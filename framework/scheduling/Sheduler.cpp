@@ -3,8 +3,8 @@
 #include <atomic>
 
 #include "framework/util/StaticState.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/lang/Exceptions.h"
 
 namespace framework {

@@ -9,8 +9,8 @@
 // subscribed and unsubscribed from any thread and are raised on the main thread; handlers run in
 // subscription order, and one that throws ends that raise (the engine logs it) until the next one.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/time/Routine.h"
 #include "platform/lang/Event.h"
 
 namespace framework {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Application.h"
+#include "platform/engine/device/Application.h"
 #include "platform/engine/resources/JsonFieldReader.h"
 #include "platform/lang/Log.h"
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/lang/Type.h"
 
 namespace framework {

@@ -10,7 +10,7 @@
 #include "framework/util/CustomDebug.h"
 #include "framework/util/StaticState.h"
 #include "host/ServiceFluentDescriptor.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/TypeRegistry.h"
 

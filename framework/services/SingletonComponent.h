@@ -12,7 +12,7 @@
 
 #include "framework/services/ISingletonComponent.h"
 #include "framework/services/SingletonCore.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace framework {
 

@@ -11,9 +11,9 @@
 
 #include "framework/util/CustomDebug.h"
 #include "framework/util/StaticState.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/lang/Type.h"
 
 namespace framework {

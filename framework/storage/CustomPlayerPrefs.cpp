@@ -1,6 +1,6 @@
 #include "framework/storage/CustomPlayerPrefs.h"
 
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/lang/NumberText.h"
 
 namespace framework {

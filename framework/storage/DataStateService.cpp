@@ -5,7 +5,7 @@
 #include "framework/services/Services.h"
 #include "framework/util/StaticState.h"
 #include "framework/storage/CustomPlayerPrefs.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/lang/DateTime.h"
 
 namespace framework {

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Random.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Guid.h"
 

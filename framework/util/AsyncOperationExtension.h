@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "framework/util/AsyncOperationRunner.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/time/Routine.h"
 #include "platform/lang/Delegate.h"
 
 namespace framework {

@@ -1,7 +1,7 @@
 #pragma once
 // The hidden component AsyncOperationExtension runs its waiting routines on. It has nothing of its own.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace framework {
 

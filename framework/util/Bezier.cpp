@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/lang/Exceptions.h"
 
 namespace framework {

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace framework {
 

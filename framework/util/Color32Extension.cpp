@@ -2,7 +2,7 @@
 
 #include "framework/util/ColorExtension.h"
 #include "framework/util/NumericExtension.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/math/Random.h"
 #include "platform/lang/StringFormat.h"
 
 namespace framework {

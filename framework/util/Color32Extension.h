@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/Color32.h"
+#include "platform/engine/math/Color32.h"
 
 namespace framework {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "framework/util/Color32Extension.h"
-#include "platform/engine/Color32.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/math/Color32.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Random.h"
 
 namespace framework {
 

@@ -5,9 +5,9 @@
 
 #include "framework/util/BuildInfo.h"
 #include "framework/util/StaticState.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/device/Screen.h"
+#include "platform/engine/time/Time.h"
 
 namespace framework {
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "framework/services/SingletonComponent.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/lang/Event.h"
 
 namespace framework {

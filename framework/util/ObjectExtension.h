@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 
 namespace framework {
 

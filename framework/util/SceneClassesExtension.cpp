@@ -1,7 +1,7 @@
 #include "framework/util/SceneClassesExtension.h"
 
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Quaternion.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Quaternion.h"
 
 namespace framework {
 

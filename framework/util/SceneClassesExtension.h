@@ -2,10 +2,10 @@
 // Scene-level helpers: the first component of a type in a given scene, safe destruction, and resetting and
 // scaling transforms. Main thread only.
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/Transform.h"
 
 namespace framework {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/engine/Random.h"
+#include "platform/engine/math/Random.h"
 #include "platform/lang/Exceptions.h"
 
 namespace framework {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 
 namespace framework {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers on the engine's 2- and 3-component float vectors; every result is a new vector. Pure.
 
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace framework {
 

@@ -11,7 +11,7 @@
 #include "host/hosting/AppHost.h"
 #include "host/hosting/CommonAppHostComponent.h"
 #include "host/storage/IStorageService.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/lang/Exceptions.h"
 
 namespace host {

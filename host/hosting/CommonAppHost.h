@@ -30,7 +30,7 @@
 #include "host/hosting/AppHostPluginsHub.h"
 #include "host/hosting/AppLifecycleDispatcher.h"
 #include "host/hosting/IAppHost.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/lang/Event.h"
 
 namespace host {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 namespace host {
 

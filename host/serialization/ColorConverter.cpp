@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Color32.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Color32.h"
 #include "platform/lang/Exceptions.h"
 
 namespace host {

@@ -1,6 +1,6 @@
 #include "host/storage/PlayerPrefsStorage.h"
 
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/storage/PlayerPrefs.h"
 
 namespace host {
 

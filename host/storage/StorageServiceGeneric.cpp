@@ -1,6 +1,6 @@
 #include "host/storage/StorageServiceGeneric.h"
 
-#include "platform/engine/UserDataDirectory.h"
+#include "platform/engine/storage/UserDataDirectory.h"
 #include "platform/lang/Type.h"
 
 namespace host {

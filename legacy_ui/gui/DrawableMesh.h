@@ -11,11 +11,11 @@
 
 #include "legacy_ui/sprites/zindleSpriteCollectionData.h"
 #include "legacy_ui/tweens/targets/IColorDrawableMesh.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 class MeshFilter;

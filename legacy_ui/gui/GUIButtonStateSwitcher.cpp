@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "legacy_ui/tweens/ToolkitDisplay.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/time/Time.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

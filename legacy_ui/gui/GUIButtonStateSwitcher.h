@@ -11,8 +11,8 @@
 #include "legacy_ui/sprites/IZindleSlicedSprite.h"
 #include "legacy_ui/sprites/zindleBaseSprite.h"
 #include "legacy_ui/sprites/zindleUIItem.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 
 namespace legacy_ui {
 

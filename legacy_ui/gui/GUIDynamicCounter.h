@@ -7,8 +7,8 @@
 #include <string>
 
 #include "legacy_ui/sprites/zindleTextMesh.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/lang/Event.h"
 
 namespace legacy_ui {

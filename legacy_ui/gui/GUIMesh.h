@@ -4,9 +4,9 @@
 // renderer's world bounds divided by the world scale. An axis measuring zero keeps its scale. Main thread.
 
 #include "legacy_ui/layout/ILayoutCellHandler.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 class Renderer;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Screen.h"
+#include "platform/engine/device/Screen.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "legacy_ui/gui/MeshParts.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

@@ -9,10 +9,10 @@
 
 #include "legacy_ui/gui/QuadAnchor.h"
 #include "legacy_ui/tweens/targets/ITextureOffsetTarget.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Gradient.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Gradient.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Mesh.h"
 
 namespace engine {

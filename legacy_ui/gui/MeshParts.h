@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"

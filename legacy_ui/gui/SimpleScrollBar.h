@@ -7,9 +7,9 @@
 #include "legacy_ui/layout/ILayoutCellHandler.h"
 #include "legacy_ui/sprites/zindleBaseSprite.h"
 #include "legacy_ui/sprites/zindleUIScrollView.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace legacy_ui {
 

@@ -6,8 +6,8 @@
 
 #include "legacy_ui/layout/SizeSetter.h"
 #include "legacy_ui/tweens/ToolkitDisplay.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/time/Time.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/lang/Type.h"
 

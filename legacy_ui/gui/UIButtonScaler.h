@@ -6,11 +6,11 @@
 
 #include "legacy_ui/sprites/zindleUIItem.h"
 #include "legacy_ui/tweens/Tweener.h"
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/time/Routine.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 class BoxCollider2D;

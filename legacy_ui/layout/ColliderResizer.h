@@ -4,8 +4,8 @@
 
 #include "legacy_ui/layout/ICellBoxCollider.h"
 #include "legacy_ui/layout/ILayoutCellHandler.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 
 namespace legacy_ui {
 

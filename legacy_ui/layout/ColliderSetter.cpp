@@ -1,7 +1,7 @@
 #include "legacy_ui/layout/ColliderSetter.h"
 
 #include "legacy_ui/layout/SizeHelper.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/lang/Type.h"
 

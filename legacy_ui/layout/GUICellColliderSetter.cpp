@@ -1,9 +1,9 @@
 #include "legacy_ui/layout/GUICellColliderSetter.h"
 
 #include "legacy_ui/layout/ScreenDimensions.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/device/Screen.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

@@ -13,8 +13,8 @@
 #include "legacy_ui/layout/ILayoutCellHandler.h"
 #include "legacy_ui/layout/LayoutCellInfo.h"
 #include "legacy_ui/tweens/targets/ILayoutCellTarget.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 
 namespace legacy_ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A marker scene data puts on layout objects; it has no behaviour.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace legacy_ui {
 

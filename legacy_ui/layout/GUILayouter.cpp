@@ -5,8 +5,8 @@
 
 #include "framework/util/CustomDebug.h"
 #include "legacy_ui/layout/ScreenDimensions.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

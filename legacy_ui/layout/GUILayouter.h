@@ -19,9 +19,9 @@
 #include "legacy_ui/layout/ILayoutCellHandler.h"
 #include "legacy_ui/layout/LayoutOrientation.h"
 #include "legacy_ui/tweens/targets/ILayouterTarget.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/lang/Event.h"
 
 namespace legacy_ui {

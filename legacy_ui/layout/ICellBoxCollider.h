@@ -2,7 +2,7 @@
 // The box collider a layout cell sizes: its centre and size in the object's local space. The engine's
 // collider gets a small adapter component that implements it.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace lang {
 template <class T>

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/Rect.h"
+#include "platform/engine/math/Rect.h"
 
 namespace lang {
 template <class T>

@@ -1,6 +1,6 @@
 #include "legacy_ui/layout/LayoutOrientation.h"
 
-#include "platform/engine/Screen.h"
+#include "platform/engine/device/Screen.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

@@ -1,7 +1,7 @@
 #include "legacy_ui/layout/PositionSetter.h"
 
 #include "legacy_ui/layout/SizeHelper.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

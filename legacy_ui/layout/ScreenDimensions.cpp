@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "legacy_ui/sprites/ZindleSystem.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/device/Screen.h"
 
 namespace legacy_ui {
 

@@ -7,8 +7,8 @@
 // error) instead of dividing by it. The component forms do nothing for a null target. Main thread.
 
 #include "legacy_ui/layout/SizeFactor.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 class BoxCollider2D;

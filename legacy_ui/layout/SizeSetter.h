@@ -4,7 +4,7 @@
 // Later Init calls do nothing; ForceInit runs UpdateSize again.
 
 #include "legacy_ui/layout/SizeFactor.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace legacy_ui {
 

@@ -2,7 +2,7 @@
 
 #include "legacy_ui/layout/SizeHelper.h"
 #include "legacy_ui/tweens/targets/ISpriteScale.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "legacy_ui/sprites/zindleTextGeomGen.h"
-#include "platform/engine/Color32.h"
+#include "platform/engine/math/Color32.h"
 
 namespace legacy_ui {
 

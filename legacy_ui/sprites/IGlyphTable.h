@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "legacy_ui/sprites/zindleFontChar.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace lang {
 template <class T>

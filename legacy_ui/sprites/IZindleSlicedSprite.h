@@ -2,7 +2,7 @@
 // What the legacy helpers need of a sliced toolkit sprite (a sprite whose middle stretches between fixed
 // borders): its dimensions, in pixels.
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace lang {
 template <class T>

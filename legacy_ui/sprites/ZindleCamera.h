@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "legacy_ui/sprites/IZindleEngineCamera.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 
 namespace legacy_ui {
 

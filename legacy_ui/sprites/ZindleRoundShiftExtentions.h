@@ -1,8 +1,8 @@
 #pragma once
 // Rounding helpers of the toolkit's pixel snapping.
 
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 class Transform;

@@ -1,7 +1,7 @@
 #include "legacy_ui/sprites/ZindleSystem.h"
 
 #include "framework/util/StaticState.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/device/Screen.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/lang/Type.h"
 

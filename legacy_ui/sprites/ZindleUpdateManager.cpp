@@ -1,6 +1,6 @@
 #include "legacy_ui/sprites/ZindleUpdateManager.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "legacy_ui/sprites/IZindleCommit.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 
 namespace legacy_ui {
 

@@ -1,8 +1,8 @@
 #include "legacy_ui/sprites/zindleBaseMesh.h"
 
 #include "legacy_ui/sprites/ZindleRoundShiftExtentions.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/lang/Type.h"

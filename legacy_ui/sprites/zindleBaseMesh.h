@@ -12,12 +12,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Bounds.h"
-#include "platform/engine/Color32.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Color32.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Mesh.h"
 

@@ -5,7 +5,7 @@
 
 #include "legacy_ui/sprites/ZindleCamera.h"
 #include "legacy_ui/sprites/zindleSpriteCollectionDataRetainCount.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/MeshRenderer.h"

@@ -17,8 +17,8 @@
 #include "legacy_ui/sprites/zindleSpriteCollectionGenerator.h"
 #include "legacy_ui/tweens/targets/IColorSprite.h"
 #include "legacy_ui/tweens/targets/ISpriteScale.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/lang/Event.h"
 
 namespace legacy_ui {

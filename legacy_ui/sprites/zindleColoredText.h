@@ -22,7 +22,7 @@
 #include <string_view>
 
 #include "legacy_ui/sprites/ColorCommand.h"
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 
 namespace legacy_ui {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace lang {
 template <class T>

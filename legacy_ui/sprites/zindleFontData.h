@@ -14,7 +14,7 @@
 #include "legacy_ui/sprites/zindleFontChar.h"
 #include "legacy_ui/sprites/zindleSpriteCollectionData.h"
 #include "platform/engine/render/Material.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/resources/ScriptableObject.h"
 
 namespace legacy_ui {

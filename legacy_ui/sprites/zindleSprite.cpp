@@ -5,7 +5,7 @@
 
 #include "legacy_ui/tweens/TweenColor.h"
 #include "legacy_ui/tweens/TweenScale.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

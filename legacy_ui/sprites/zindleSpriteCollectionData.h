@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "legacy_ui/sprites/zindleSpriteDefinition.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/core/Object.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/resources/ScriptableObject.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "legacy_ui/sprites/zindleSpriteCollectionData.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Texture2D.h"
 
 namespace legacy_ui {

@@ -1,7 +1,7 @@
 #include "legacy_ui/sprites/zindleSpriteFromTexture.h"
 
 #include "legacy_ui/sprites/zindleSprite.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "legacy_ui/sprites/zindleSpriteCollectionGenerator.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/render/Texture2D.h"
 
 namespace legacy_ui {

@@ -11,9 +11,9 @@
 #include <span>
 #include <string>
 
-#include "platform/engine/Color32.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Color32.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace legacy_ui {
 

@@ -13,10 +13,10 @@
 #include "legacy_ui/sprites/IGlyphTable.h"
 #include "legacy_ui/sprites/zindleColoredText.h"
 #include "legacy_ui/sprites/zindleFontData.h"
-#include "platform/engine/Bounds.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/render/TextMesh.h"
 
 namespace legacy_ui {

@@ -3,7 +3,7 @@
 // on the main thread. OnDown when the pointer presses the collider; OnRelease when that press ends,
 // wherever the pointer is; then, when it ends over the collider, OnUp and OnClick.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/input/IMouseHandler.h"
 #include "platform/lang/Event.h"
 

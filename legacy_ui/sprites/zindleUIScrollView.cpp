@@ -1,6 +1,6 @@
 #include "legacy_ui/sprites/zindleUIScrollView.h"
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

@@ -3,9 +3,9 @@
 // moves with the content, the content's length, and the event raised each time the content moves. Moving
 // the content by dragging is not part of this component; MoveContent moves it. Main thread only.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/lang/Event.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "framework/android/TextureManager.h"
 #include "framework/util/CustomDebug.h"
 #include "legacy_ui/sprites/zindleSpriteFromTexture.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/render/Sprites.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/lang/Type.h"

@@ -3,7 +3,7 @@
 // the next frame. Needs a running engine for asynchronous loads.
 
 #include "legacy_ui/textures/TextureProvider.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/time/Routine.h"
 
 namespace legacy_ui {
 

@@ -17,8 +17,8 @@
 
 #include "framework/services/SingletonComponent.h"
 #include "legacy_ui/textures/tmTextureCollectionPlatform.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/render/Material.h"
 
 namespace legacy_ui {

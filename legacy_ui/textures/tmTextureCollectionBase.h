@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "legacy_ui/textures/TextureHelper.h"
-#include "platform/engine/Rect.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/resources/ScriptableObject.h"
 
 namespace legacy_ui {

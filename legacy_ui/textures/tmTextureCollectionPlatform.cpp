@@ -7,7 +7,7 @@
 #include "framework/util/CustomDebug.h"
 #include "legacy_ui/textures/TextureCache.h"
 #include "legacy_ui/textures/tmManager.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/device/Application.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/lang/Type.h"
 

@@ -13,8 +13,8 @@
 #include "legacy_ui/textures/TextureProvider.h"
 #include "legacy_ui/textures/tmSettings.h"
 #include "legacy_ui/textures/tmTextureCollectionBase.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/time/Routine.h"
 #include "platform/engine/render/Texture2D.h"
 
 namespace legacy_ui {

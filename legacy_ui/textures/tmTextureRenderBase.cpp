@@ -1,6 +1,6 @@
 #include "legacy_ui/textures/tmTextureRenderBase.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/lang/Type.h"

@@ -12,7 +12,7 @@
 
 #include "legacy_ui/textures/tmManager.h"
 #include "legacy_ui/textures/tmTextureCollectionPlatform.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Mesh.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Rounding helpers for easing curves.
 
-#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/math/AnimationCurve.h"
 
 namespace legacy_ui {
 

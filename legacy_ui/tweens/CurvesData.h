@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/math/AnimationCurve.h"
 
 namespace legacy_ui {
 

@@ -1,7 +1,7 @@
 #include "legacy_ui/tweens/GUIBounceControl.h"
 
-#include "platform/engine/Random.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

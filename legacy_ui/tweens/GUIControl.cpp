@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/util/CustomDebug.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

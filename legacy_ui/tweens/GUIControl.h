@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "legacy_ui/tweens/Tweener.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/time/Routine.h"
 #include "platform/lang/Delegate.h"
 
 namespace legacy_ui {

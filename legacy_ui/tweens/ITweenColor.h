@@ -1,7 +1,7 @@
 #pragma once
 // A component with a colour that the colour tween can drive (the last of its targets).
 
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 
 namespace lang {
 template <class T>

@@ -2,7 +2,7 @@
 // The component base of the tweens: a real-time delta clock, independent of the time scale and of the
 // engine's frame clamp. Enabling the component restarts it.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace legacy_ui {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/lang/Delegate.h"
 
 namespace legacy_ui {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace legacy_ui {
 

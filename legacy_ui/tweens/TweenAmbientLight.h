@@ -4,7 +4,7 @@
 
 #include "legacy_ui/tweens/Tweener.h"
 #include "legacy_ui/tweens/targets/IAmbientLight.h"
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 
 namespace legacy_ui {
 

@@ -12,7 +12,7 @@
 #include "legacy_ui/tweens/targets/IColorQuad.h"
 #include "legacy_ui/tweens/targets/IColorSprite.h"
 #include "legacy_ui/tweens/targets/IColorTextMesh.h"
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 
 namespace legacy_ui {
 

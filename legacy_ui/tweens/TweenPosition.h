@@ -4,7 +4,7 @@
 // screen with needRecalculatePositions, else doubled in x and y on a high-density display).
 
 #include "legacy_ui/tweens/Tweener.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace legacy_ui {
 

@@ -3,7 +3,7 @@
 // degrees.
 
 #include "legacy_ui/tweens/Tweener.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace legacy_ui {
 

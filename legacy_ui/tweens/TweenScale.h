@@ -2,7 +2,7 @@
 // Tweens the local scale of a transform (its own unless another is assigned).
 
 #include "legacy_ui/tweens/Tweener.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace legacy_ui {
 

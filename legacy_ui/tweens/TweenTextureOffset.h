@@ -3,7 +3,7 @@
 
 #include "legacy_ui/tweens/Tweener.h"
 #include "legacy_ui/tweens/targets/ITextureOffsetTarget.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace legacy_ui {
 

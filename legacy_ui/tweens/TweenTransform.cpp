@@ -1,6 +1,6 @@
 #include "legacy_ui/tweens/TweenTransform.h"
 
-#include "platform/engine/Quaternion.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

@@ -1,6 +1,6 @@
 #include "legacy_ui/util/BundlePrefix.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/device/Application.h"
 
 namespace legacy_ui {
 

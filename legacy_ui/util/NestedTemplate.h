@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace legacy_ui {
 

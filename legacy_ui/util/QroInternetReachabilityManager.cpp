@@ -1,7 +1,7 @@
 #include "legacy_ui/util/QroInternetReachabilityManager.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {

@@ -5,7 +5,7 @@
 // from any thread).
 
 #include "framework/services/SingletonComponent.h"
-#include "platform/engine/NetworkReachability.h"
+#include "platform/engine/device/NetworkReachability.h"
 #include "platform/lang/Event.h"
 
 namespace legacy_ui {

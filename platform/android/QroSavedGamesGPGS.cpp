@@ -9,7 +9,7 @@
 #include "platform/android/JavaClassDefinition.h"
 #include "platform/android/JavaRuntime.h"
 #include "platform/android/QroSocialGPGS.h"
-#include "platform/engine/UserDataDirectory.h"
+#include "platform/engine/storage/UserDataDirectory.h"
 #include "platform/lang/Log.h"
 
 #define KENDRAL_CALLBACK "Lcom/kendral/QroActivity/IKendralCallback;"

@@ -6,9 +6,9 @@
 
 #include "host/ComponentFluentDescriptorExtensions.h"
 #include "host/ServiceContainer.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/ScriptableObject.h"
 #include "platform/engine/testing/EngineFixture.h"

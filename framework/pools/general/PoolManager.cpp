@@ -1,10 +1,10 @@
 #include "framework/pools/general/PoolManager.h"
 
 #include "framework/util/StaticState.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace framework::general {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "framework/pools/general/Pool.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "framework/pools/general/PoolUnit.h"
 
 #include "framework/pools/general/UnitGroup.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 namespace framework::general {
 

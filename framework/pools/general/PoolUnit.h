@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "platform/engine/Object.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/lang/Type.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "framework/pools/general/Pool.h"
 #include "framework/pools/general/PoolManager.h"
 #include "framework/util/CustomDebug.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/lang/Log.h"
 
 namespace framework::general {

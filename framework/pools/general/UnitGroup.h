@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "framework/pools/general/PoolUnit.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
 
 namespace framework::general {
 

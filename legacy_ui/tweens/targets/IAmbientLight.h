@@ -1,7 +1,7 @@
 #pragma once
 // The scene's global ambient light colour, for the ambient-light tween.
 
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 
 namespace lang {
 template <class T>

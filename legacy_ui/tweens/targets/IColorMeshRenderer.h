@@ -1,7 +1,7 @@
 #pragma once
 // What the colour tween drives on a mesh renderer: the colour of its shared material.
 
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 
 namespace lang {
 template <class T>

@@ -1,7 +1,7 @@
 #pragma once
 // What the colour tween drives on a toolkit text mesh: its colour and its renderer's switch.
 
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 
 namespace lang {
 template <class T>

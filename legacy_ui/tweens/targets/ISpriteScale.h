@@ -1,7 +1,7 @@
 #pragma once
 // What the sprite-scale tween drives on a toolkit sprite: its scale.
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace lang {
 template <class T>

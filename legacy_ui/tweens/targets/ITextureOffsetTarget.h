@@ -1,7 +1,7 @@
 #pragma once
 // What the texture-offset tween drives on a colour or gradient quad: its texture offset.
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace lang {
 template <class T>

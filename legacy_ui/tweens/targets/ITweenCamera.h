@@ -1,7 +1,7 @@
 #pragma once
 // What the camera tweens drive on a camera.
 
-#include "platform/engine/Rect.h"
+#include "platform/engine/math/Rect.h"
 
 namespace lang {
 template <class T>

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/audio/ClipSynthesizer.h"
 #include "platform/lang/Log.h"
 

@@ -5,7 +5,7 @@
 // The switches belong to the running engine's audio system and start off (unpaused, volume 1) with each
 // engine; using them without an engine throws InvalidOperationException. Main thread.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 #include "platform/lang/Type.h"
 
 namespace engine {

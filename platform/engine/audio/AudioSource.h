@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 #include "platform/lang/Type.h"
 
 namespace engine {

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/EngineModule.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/EngineModule.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/lang/Event.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 // module's camera implements it and registers with Input::UsePointerCamera; until then the input uses
 // Input::DefaultPointerCamera (OrthographicPointerCamera.h).
 
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 // no collider, and its moves and its release come back to the raycaster that took it. Without a registered
 // raycaster every press goes to the colliders.
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace engine {
 

@@ -18,8 +18,8 @@
 // Raycast") are skipped. Its object's IMouseHandler components get OnMouseDown; the release goes to the same
 // collider (OnMouseUp, then OnMouseUpAsButton when still over it). Main thread.
 
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/input/KeyCode.h"
 #include "platform/engine/input/Touch.h"
 #include "platform/lang/Event.h"

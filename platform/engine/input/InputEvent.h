@@ -2,7 +2,7 @@
 // One raw input event, as the desktop window and scripted input deliver it. Events are applied in order at
 // the start of the next frame (the engine's input phase).
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/input/KeyCode.h"
 
 namespace engine {

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "platform/engine/EngineModule.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/World.h"
+#include "platform/engine/core/EngineModule.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/time/Time.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
 #include "platform/engine/input/IDrawOrder.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/IMouseHandler.h"

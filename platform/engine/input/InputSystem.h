@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/input/InputEvent.h"
 #include "platform/engine/input/OrthographicPointerCamera.h"
 #include "platform/engine/input/Touch.h"

@@ -1,6 +1,6 @@
 #include "platform/engine/input/OrthographicPointerCamera.h"
 
-#include "platform/engine/Screen.h"
+#include "platform/engine/device/Screen.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 #include "platform/engine/input/InputSystem.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/NumberText.h"

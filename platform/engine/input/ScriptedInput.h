@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/input/InputEvent.h"
 #include "platform/engine/input/KeyCode.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // One finger on the screen, as Input::GetTouch reports it for the current frame.
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace engine {
 

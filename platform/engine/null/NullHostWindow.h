@@ -1,7 +1,7 @@
 #pragma once
 // The headless window: opens always, has no events, shows nothing.
 
-#include "platform/engine/IHostWindow.h"
+#include "platform/engine/device/IHostWindow.h"
 
 namespace engine {
 

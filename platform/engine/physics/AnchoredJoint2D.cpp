@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"

@@ -7,7 +7,7 @@
 // built, so that it lies where the anchor is at that moment; a value set meanwhile is replaced. Switch it off
 // before setting the connected anchor yourself.
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/physics/Joint2D.h"
 
 struct b2Vec2;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/PhysicsWorld2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/engine/physics/ShapeBuilder.h"

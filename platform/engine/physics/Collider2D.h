@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/physics/PhysicsBody.h"
 
 class b2Fixture;

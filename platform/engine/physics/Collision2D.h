@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace engine {
 

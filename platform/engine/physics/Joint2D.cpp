@@ -1,7 +1,7 @@
 #include "platform/engine/physics/Joint2D.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/World.h"
 #include "platform/engine/physics/PhysicsWorld2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/lang/Log.h"

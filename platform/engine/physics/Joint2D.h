@@ -5,8 +5,8 @@
 // A joint whose object has no Rigidbody2D, or whose connected body is its own, logs an error once and does
 // nothing. A connected body that is destroyed leaves the joint tied to the world. Main thread.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 
 class b2Joint;
 class b2Body;

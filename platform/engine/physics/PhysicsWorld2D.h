@@ -27,9 +27,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/physics/Collision2D.h"
 #include "platform/engine/physics/PhysicsBody.h"
 #include "platform/lang/Event.h"

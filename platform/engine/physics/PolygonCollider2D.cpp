@@ -1,6 +1,6 @@
 #include "platform/engine/physics/PolygonCollider2D.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/physics/IPhysicsShapeSource.h"
 #include "platform/engine/physics/ShapeBuilder.h"
 #include "platform/lang/Log.h"

@@ -12,8 +12,8 @@
 // ignore forces. The mass is the body's whole mass, spread as its colliders' areas are; a body without
 // colliders is a point mass that does not rotate. Main thread.
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/physics/PhysicsBody.h"
 
 namespace engine {

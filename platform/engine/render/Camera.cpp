@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/device/Screen.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"

@@ -9,11 +9,11 @@
 
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 
 #include <span>
 
-#include "platform/engine/Bounds.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/render/DrawList.h"
 
 namespace engine {

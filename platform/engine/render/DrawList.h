@@ -14,9 +14,9 @@
 #include <span>
 #include <vector>
 
-#include "platform/engine/Color32.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Color32.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Texture2D.h"
 
 namespace engine {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Texture2D.h"
 
 struct _TTF_Font;

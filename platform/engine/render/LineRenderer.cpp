@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/LineStrip.h"
 #include "platform/engine/render/SpriteGeometry.h"
 #include "platform/lang/Exceptions.h"

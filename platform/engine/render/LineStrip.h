@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/render/DrawList.h"
 
 namespace engine::detail {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Bounds.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Color32.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Color32.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 

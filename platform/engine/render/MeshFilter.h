@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 #include "platform/engine/render/Mesh.h"
 
 namespace engine {

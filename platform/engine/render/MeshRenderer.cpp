@@ -1,7 +1,7 @@
 #include "platform/engine/render/MeshRenderer.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/SpriteGeometry.h"
 #include "platform/lang/Type.h"

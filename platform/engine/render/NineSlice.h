@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/Rect.h"
+#include "platform/engine/math/Rect.h"
 
 namespace engine {
 

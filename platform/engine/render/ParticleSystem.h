@@ -17,10 +17,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Color32.h"
-#include "platform/engine/RandomGenerator.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Color32.h"
+#include "platform/engine/math/RandomGenerator.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/Sprite.h"
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/DrawList.h"
 
 namespace engine {

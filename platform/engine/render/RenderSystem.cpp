@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/IHostWindow.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/World.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/device/IHostWindow.h"
+#include "platform/engine/device/Screen.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
 #include "platform/engine/null/NullRenderBackend.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/IDrawSource.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Bounds.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Matrix4x4.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Matrix4x4.h"
 #include "platform/engine/render/DrawContext.h"
 #include "platform/engine/render/Material.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Rect.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Texture2D.h"
 
 namespace engine {

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "platform/engine/Bounds.h"
-#include "platform/engine/Matrix4x4.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Matrix4x4.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace engine::detail {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/render/SortingLayer.h"
 #include "platform/engine/render/SpriteGeometry.h"

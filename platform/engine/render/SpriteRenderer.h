@@ -6,8 +6,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/Sprite.h"
 

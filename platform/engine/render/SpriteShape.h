@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Texture2D.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/SpriteGeometry.h"
 #include "platform/lang/Type.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/render/Font.h"
 #include "platform/engine/render/Renderer.h"
 

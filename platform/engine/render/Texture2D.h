@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Color32.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Color32.h"
 
 namespace engine {
 

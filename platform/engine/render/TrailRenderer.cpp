@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/time/Time.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/LineStrip.h"
 #include "platform/engine/render/SpriteGeometry.h"
 #include "platform/lang/Exceptions.h"

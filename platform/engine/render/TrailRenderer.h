@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Gradient.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/math/Gradient.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/render/Renderer.h"
 
 namespace engine {

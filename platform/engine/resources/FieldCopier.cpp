@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/lang/Type.h"
 
 namespace engine::detail {

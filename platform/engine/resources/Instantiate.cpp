@@ -8,14 +8,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/AwakeBatch.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
-#include "platform/engine/World.h"
+#include "platform/engine/core/AwakeBatch.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/core/World.h"
 #include "platform/engine/resources/FieldCopier.h"
 #include "platform/engine/resources/JsonFieldReader.h"
 #include "platform/engine/resources/Resources.h"

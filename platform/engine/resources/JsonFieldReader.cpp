@@ -12,7 +12,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/resources/Asset.h"
 #include "platform/engine/resources/DataHooks.h"
 #include "platform/lang/Exceptions.h"

@@ -1,9 +1,9 @@
 #include "platform/engine/resources/TemplateReader.h"
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/resources/JsonFieldReader.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/Template.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/engine/World.h"
+#include "platform/engine/core/World.h"
 #include "platform/engine/sdl/SdlRenderBackend.h"
 #include "platform/lang/Log.h"
 

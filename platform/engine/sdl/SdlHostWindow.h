@@ -6,7 +6,7 @@
 //   leaves to other modules: drawing (CreateRenderBackend: SdlRenderBackend on NativeRenderer), input
 //          (OnSdlEvent sees every event first)
 
-#include "platform/engine/IHostWindow.h"
+#include "platform/engine/device/IHostWindow.h"
 #include "platform/lang/Event.h"
 
 struct SDL_Window;

@@ -12,8 +12,8 @@
 // As on the device, a frame longer than Time::MaximumDeltaTime() (1/3 s) advances game time by only that
 // much; call Time::SetMaximumDeltaTime to step longer frames whole.
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/math/Random.h"
 #include "platform/lang/Clock.h"
 
 namespace engine::testing {

@@ -1,8 +1,8 @@
 #include "platform/engine/ui/Canvas.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/device/Screen.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/SortingLayer.h"
 #include "platform/engine/ui/CanvasSystem.h"
 #include "platform/engine/ui/RectTransform.h"

@@ -15,9 +15,9 @@
 
 #include <string>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/render/Camera.h"
 
 namespace engine {

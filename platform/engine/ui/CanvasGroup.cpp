@@ -1,8 +1,8 @@
 #include "platform/engine/ui/CanvasGroup.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/lang/Type.h"
 
 namespace engine {

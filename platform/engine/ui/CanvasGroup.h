@@ -3,7 +3,7 @@
 // off makes selectables (buttons, toggles) unresponsive and greyed, blocksRaycasts off lets presses pass
 // through its graphics. Groups below multiply and combine with it unless ignoreParentGroups is set.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace engine {
 

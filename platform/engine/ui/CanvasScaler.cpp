@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"

@@ -6,8 +6,8 @@
 //                        smaller ratio (the whole reference stays visible), Shrink the larger
 // It also hands referencePixelsPerUnit to the canvas. The canvas applies it at each canvas update.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace engine {
 

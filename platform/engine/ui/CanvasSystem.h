@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/IDrawSource.h"
 #include "platform/engine/ui/RaycastResult.h"

@@ -1,6 +1,6 @@
 #include "platform/engine/ui/ContentSizeFitter.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/LayoutUtility.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/lang/Type.h"

@@ -2,7 +2,7 @@
 // Sizes its own RectTransform to what its object asks of a layout (its layout group, text or image): the
 // minimum or the preferred size on each axis, or leaves the axis alone (Unconstrained).
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/ui/ILayoutElement.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 // handler and no drag took the press over. A drag begins once the pointer has moved pixelDragThreshold
 // pixels from the press, and goes to the IDragHandler found from the pressed object up.
 
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/ui/RaycastResult.h"
 
 namespace engine {

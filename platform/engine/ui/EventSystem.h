@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/input/IPointerRaycaster.h"
 #include "platform/engine/ui/EventInterfaces.h"
 #include "platform/engine/ui/RaycastResult.h"

@@ -9,10 +9,10 @@
 
 #include <memory>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Color32.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Color32.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/ui/VertexHelper.h"
 

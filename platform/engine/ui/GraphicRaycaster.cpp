@@ -1,6 +1,6 @@
 #include "platform/engine/ui/GraphicRaycaster.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasSystem.h"
 #include "platform/engine/ui/Graphic.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/ui/RaycastResult.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 // columns as fit the width (Flexible), or a fixed number of columns or rows (constraintCount). The grid as
 // a whole is placed by childAlignment. Every child takes the cell's size.
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/ui/LayoutGroup.h"
 
 namespace engine {

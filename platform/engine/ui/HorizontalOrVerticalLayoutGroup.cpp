@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/engine/ui/LayoutUtility.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/lang/Type.h"

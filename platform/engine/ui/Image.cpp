@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/engine/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/engine/render/NineSlice.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"

@@ -3,7 +3,7 @@
 // a value below 0 leaves that size to the others. ignoreLayout takes the object out of its parent's
 // layout group.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/ui/ILayoutElement.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/render/TextMesh.h"
 #include "platform/engine/ui/ILayoutElement.h"
 

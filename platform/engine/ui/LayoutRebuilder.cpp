@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/World.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
 #include "platform/engine/ui/ILayoutElement.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/lang/Exceptions.h"

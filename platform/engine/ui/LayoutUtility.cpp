@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/ILayoutElement.h"
 #include "platform/engine/ui/LayoutElement.h"
 #include "platform/engine/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "platform/engine/ui/Mask.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/lang/Type.h"
 

@@ -3,7 +3,7 @@
 // graphic (the Image beside it); showMaskGraphic off hides that graphic itself. Masks inside masks clip to
 // both. Without an enabled graphic beside it, it clips nothing.
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace engine {
 

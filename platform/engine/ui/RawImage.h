@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/engine/Rect.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/render/Texture2D.h"
 #include "platform/engine/ui/Graphic.h"
 

@@ -3,7 +3,7 @@
 // canvases over camera canvases, then higher camera depth, sorting layer, sorting order, and finally what
 // is drawn later. Valid during the call that received it.
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace engine {
 

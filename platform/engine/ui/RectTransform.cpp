@@ -1,7 +1,7 @@
 #include "platform/engine/ui/RectTransform.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"
 

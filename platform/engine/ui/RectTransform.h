@@ -16,10 +16,10 @@
 
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/lang/Exceptions.h"

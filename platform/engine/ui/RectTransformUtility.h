@@ -4,8 +4,8 @@
 // stands for the line through it along the camera's view; it meets a rectangle's plane unless the plane
 // is edge-on to the view.
 
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 

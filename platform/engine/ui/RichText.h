@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Color32.h"
+#include "platform/engine/math/Color32.h"
 #include "platform/engine/render/Font.h"
 
 namespace engine::detail {

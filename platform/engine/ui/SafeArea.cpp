@@ -1,6 +1,6 @@
 #include "platform/engine/ui/SafeArea.h"
 
-#include "platform/engine/Screen.h"
+#include "platform/engine/device/Screen.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/lang/Exceptions.h"
 

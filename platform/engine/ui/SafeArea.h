@@ -2,7 +2,7 @@
 // The screen's safe area (Screen::SafeArea, a setting) as canvas anchors: a rectangle anchored to these
 // fractions of a full-screen canvas keeps clear of notches and rounded corners.
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace engine {
 

@@ -8,10 +8,10 @@
 // the left or bottom end, 1 at the right or top end. Drags begin past the event system's drag threshold
 // and take the press from a button inside. Time is unscaled. Main thread.
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/ui/EventInterfaces.h"
 #include "platform/engine/ui/UIEvent.h"
 

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/EventInterfaces.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 // and hidden while off; onValueChanged gets the new value after each change. In a ToggleGroup, turning one
 // on turns the others off, and the one that is on cannot be clicked off unless the group allows it.
 
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/ui/EventInterfaces.h"
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/UIEvent.h"

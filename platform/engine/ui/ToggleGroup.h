@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace engine {
 

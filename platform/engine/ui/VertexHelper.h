@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/engine/Color32.h"
-#include "platform/engine/Rect.h"
+#include "platform/engine/math/Color32.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/render/DrawList.h"
 
 namespace engine {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 
 namespace sdk {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Matrix4x4.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Matrix4x4.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/sdk/skeletal/SkeletonData.h"
 
 namespace sdk {

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/render/Material.h"
 #include "platform/lang/Type.h"
 #include "platform/sdk/skeletal/AnimationState.h"

@@ -35,7 +35,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/resources/Asset.h"
 #include "platform/lang/Type.h"
 #include "platform/sdk/skeletal/Animation.h"

@@ -1,6 +1,6 @@
 #include "platform/sdk/skeletal/SkeletonDrawing.h"
 
-#include "platform/engine/Color32.h"
+#include "platform/engine/math/Color32.h"
 #include "platform/engine/render/Sprites.h"
 #include "platform/sdk/skeletal/SkeletonAnimation.h"
 

@@ -8,11 +8,11 @@
 #include <span>
 #include <vector>
 
-#include "platform/engine/Bounds.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/render/DrawContext.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Texture2D.h"

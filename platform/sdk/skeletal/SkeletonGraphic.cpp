@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/engine/Color32.h"
-#include "platform/engine/Matrix4x4.h"
+#include "platform/engine/math/Color32.h"
+#include "platform/engine/math/Matrix4x4.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/sdk/skeletal/SkeletonAnimation.h"

@@ -1,7 +1,7 @@
 #include "platform/sdk/skeletal/SkeletonRenderSeparator.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/sdk/skeletal/SkeletonAnimation.h"
 #include "platform/sdk/skeletal/SkeletonDrawing.h"
 

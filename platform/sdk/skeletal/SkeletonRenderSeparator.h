@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/lang/Type.h"
 #include "platform/sdk/skeletal/Skeleton.h"

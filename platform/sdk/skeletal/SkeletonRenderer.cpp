@@ -1,6 +1,6 @@
 #include "platform/sdk/skeletal/SkeletonRenderer.h"
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/sdk/skeletal/SkeletonAnimation.h"
 #include "platform/sdk/skeletal/SkeletonDrawing.h"
 #include "platform/sdk/skeletal/SkeletonRenderSeparator.h"

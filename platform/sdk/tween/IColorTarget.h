@@ -7,8 +7,8 @@
 #include <memory>
 #include <utility>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/core/Ref.h"
 
 namespace sdk {
 

@@ -22,7 +22,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/math/AnimationCurve.h"
 #include "platform/lang/Type.h"
 #include "platform/sdk/tween/Ease.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/time/Time.h"
 #include "platform/sdk/tween/Tween.h"
 
 namespace sdk {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/EngineModule.h"
+#include "platform/engine/core/EngineModule.h"
 #include "platform/lang/Event.h"
 
 namespace engine {

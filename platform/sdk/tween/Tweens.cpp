@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/sdk/tween/TweenRunner.h"
 

@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/sdk/tween/IColorTarget.h"
 #include "platform/sdk/tween/Sequence.h"
 #include "platform/sdk/tween/Tweener.h"

@@ -7,7 +7,7 @@
 #include "framework/android/DeviceInfo.h"
 #include "framework/android/HashUtilities.h"
 #include "framework/services/Services.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/storage/PlayerPrefs.h"
 #include "tests/framework/android/AndroidFixture.h"
 
 namespace framework {

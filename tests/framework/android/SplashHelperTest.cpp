@@ -6,7 +6,7 @@
 #include "framework/android/SplashHelper.h"
 #include "framework/android/SplashHelperAndroid.h"
 #include "framework/android/SplashHelperDummy.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/device/Screen.h"
 #include "platform/engine/render/Sprites.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"

@@ -6,7 +6,7 @@
 #include "framework/assets/AssetLink.h"
 #include "framework/assets/GUIDMapper.h"
 #include "framework/assets/StreamingFile.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/resources/GuidMap.h"
 #include "platform/engine/resources/TextAsset.h"
 #include "platform/lang/Log.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/json/JsonMap.h"
-#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/math/AnimationCurve.h"
 #include "platform/lang/DateTime.h"
 #include "platform/lang/NumberText.h"
 

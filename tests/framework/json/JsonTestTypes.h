@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/json/ObjectType.h"
-#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/math/AnimationCurve.h"
 #include "platform/lang/DateTime.h"
 #include "platform/lang/Guid.h"
 #include "platform/lang/Type.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "framework/scheduling/Sheduler.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/SceneManager.h"
 #include "platform/lang/Exceptions.h"
 #include "tests/framework/FrameworkFixture.h"
 

@@ -11,7 +11,7 @@
 
 #include "framework/services/IInitializableService.h"
 #include "framework/services/InitQueueServiceAttribute.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace queuetest {
 

@@ -4,8 +4,8 @@
 
 #include "framework/services/Services.h"
 #include "host/ServiceDescriptor.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/framework/services/RecordingPopups.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/services/SingletonComponent.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/lang/Log.h"
 #include "tests/framework/FrameworkFixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "framework/social/QroPromoFetchManager.h"
 #include "framework/storage/CustomPlayerPrefs.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 #include "tests/framework/FrameworkFixture.h"

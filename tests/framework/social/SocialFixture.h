@@ -12,7 +12,7 @@
 
 #include "framework/social/LocalUserGpgs.h"
 #include "framework/social/SocialGpgs.h"
-#include "platform/engine/UserDataDirectory.h"
+#include "platform/engine/storage/UserDataDirectory.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/OverflowException.h"
 #include "tests/framework/android/AndroidFixture.h"

@@ -12,7 +12,7 @@
 
 #include "framework/storage/CustomPlayerPrefs.h"
 #include "framework/storage/StorageUtility.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/lang/OverflowException.h"
 #include "tests/framework/storage/PrefsFixture.h"
 #include "tests/platform/lang/ProcessLocale.h"

@@ -9,7 +9,7 @@
 #include "framework/storage/DataStateService.h"
 #include "host/ServiceContainer.h"
 #include "host/ServiceDescriptorExtensions.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/lang/DateTime.h"
 #include "tests/framework/storage/PrefsFixture.h"
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/storage/PlayerPrefs.h"
+#include "platform/engine/storage/PreferenceStore.h"
 #include "tests/platform/engine/TemporaryDirectory.h"
 
 class PrefsStore {

@@ -10,7 +10,7 @@
 #include "framework/json/PlatformJson.h"
 #include "framework/storage/SerializableDictionary.h"
 #include "framework/storage/StatisticsManager.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/storage/PlayerPrefs.h"
 #include "tests/framework/storage/PrefsFixture.h"
 
 using engine::PlayerPrefs;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework/util/AsyncOperationExtension.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/SceneManager.h"
 #include "platform/engine/testing/EngineFixture.h"
 
 namespace {

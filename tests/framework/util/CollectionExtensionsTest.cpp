@@ -15,7 +15,7 @@
 #include "framework/util/HashSetExtensions.h"
 #include "framework/util/LinkedListExtensions.h"
 #include "framework/util/ListExtensions.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/testing/EngineFixture.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/OverflowException.h"

@@ -7,7 +7,7 @@
 #include "framework/util/ColorExtension.h"
 #include "framework/util/Vector2i.h"
 #include "framework/util/VectorExtension.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/math/Random.h"
 #include "platform/lang/OverflowException.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "framework/util/CustomGUI.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/device/Screen.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace framework {

@@ -7,10 +7,10 @@
 #include "framework/util/SceneClassesExtension.h"
 #include "framework/util/SceneObjectExtension.h"
 #include "framework/util/TransformExtension.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/core/SceneManager.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/testing/EngineFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/util/StackRandomizer.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/math/Random.h"
 #include "platform/lang/Exceptions.h"
 
 namespace {

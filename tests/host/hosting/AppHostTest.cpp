@@ -15,7 +15,7 @@
 #include "host/hosting/CommonAppHostComponent.h"
 #include "platform/android/JavaException.h"
 #include "platform/android/JavaRuntime.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/lang/Log.h"
 #include "tests/host/hosting/HostingTestSupport.h"
 

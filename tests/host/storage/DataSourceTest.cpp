@@ -15,7 +15,7 @@
 #include "host/storage/InMemoryKeyValueStorage.h"
 #include "host/storage/KeyValueDataSource.h"
 #include "host/storage/PlayerPrefsStorage.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/lang/Log.h"
 #include "tests/host/storage/StorageTestSupport.h"
 

@@ -13,7 +13,7 @@
 #include "host/storage/StorageServicePlugin.h"
 #include "host/storage/StorageServicePluginExtension.h"
 #include "platform/android/JavaRuntime.h"
-#include "platform/engine/UserDataDirectory.h"
+#include "platform/engine/storage/UserDataDirectory.h"
 #include "tests/host/hosting/HostingTestSupport.h"
 #include "tests/host/storage/StorageTestSupport.h"
 

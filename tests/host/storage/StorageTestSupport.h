@@ -12,8 +12,8 @@
 
 #include "host/storage/CommonFileSystemStorage.h"
 #include "host/storage/DataModel.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Color32.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Color32.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"
 #include "tests/platform/engine/TemporaryDirectory.h"

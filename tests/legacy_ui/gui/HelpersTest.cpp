@@ -11,7 +11,7 @@
 #include "legacy_ui/gui/UIButtonScaler.h"
 #include "legacy_ui/sprites/zindleSprite.h"
 #include "legacy_ui/sprites/zindleTextMesh.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "tests/legacy_ui/sprites/SpriteTesting.h"
 #include "tests/legacy_ui/sprites/TextTesting.h"

@@ -14,9 +14,9 @@
 #include "legacy_ui/layout/ILayoutCellHandler.h"
 #include "legacy_ui/layout/LayoutOrientation.h"
 #include "legacy_ui/tweens/ToolkitDisplay.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/testing/EngineFixture.h"
 
 namespace legacy_ui::testing {

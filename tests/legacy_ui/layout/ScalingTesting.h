@@ -8,7 +8,7 @@
 
 #include "tests/framework/FrameworkFixture.h"
 #include "legacy_ui/tweens/ToolkitDisplay.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/device/Screen.h"
 
 namespace legacy_ui::testing {
 

@@ -5,9 +5,9 @@
 #include "legacy_ui/layout/ScaleSetter.h"
 #include "legacy_ui/layout/SpriteSetter.h"
 #include "legacy_ui/tweens/targets/ISpriteScale.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "tests/legacy_ui/layout/ScalingTesting.h"
 

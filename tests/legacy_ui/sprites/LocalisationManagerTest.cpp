@@ -10,7 +10,7 @@
 #include "framework/util/StaticState.h"
 #include "legacy_ui/sprites/LocalisationManager.h"
 #include "legacy_ui/sprites/zindleTextMeshData.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/testing/EngineFixture.h"
 #include "platform/lang/Log.h"
 

@@ -10,7 +10,7 @@
 #include "legacy_ui/sprites/zindleSprite.h"
 #include "legacy_ui/sprites/zindleSpriteFromTexture.h"
 #include "legacy_ui/textures/TextureHelper.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/lang/Log.h"

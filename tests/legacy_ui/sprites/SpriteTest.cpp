@@ -10,7 +10,7 @@
 #include "legacy_ui/sprites/zindleSprite.h"
 #include "legacy_ui/sprites/zindleSpriteCollectionDataRetainCount.h"
 #include "legacy_ui/tweens/TweenColor.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/resources/Resources.h"

@@ -7,7 +7,7 @@
 
 #include "legacy_ui/sprites/ZindleUpdateManager.h"
 #include "legacy_ui/sprites/zindleTextMesh.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/resources/Resources.h"

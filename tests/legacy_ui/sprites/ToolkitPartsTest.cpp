@@ -9,8 +9,8 @@
 #include "legacy_ui/sprites/ZindleRoundShiftExtentions.h"
 #include "legacy_ui/sprites/ZindleSliceBorders.h"
 #include "legacy_ui/sprites/ZindleUpdateManager.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace legacy_ui {

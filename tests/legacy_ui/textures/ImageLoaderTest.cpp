@@ -4,7 +4,7 @@
 #include <string>
 
 #include "legacy_ui/textures/TextureHelper.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/lang/Log.h"
 #include "tests/legacy_ui/textures/TextureTesting.h"
 

@@ -7,7 +7,7 @@
 #include "legacy_ui/textures/tmManager.h"
 #include "legacy_ui/textures/tmParticleSystemRender.h"
 #include "legacy_ui/textures/tmTextureRender.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "tests/legacy_ui/textures/TextureTesting.h"

@@ -21,7 +21,7 @@
 #include "legacy_ui/tweens/TweenTextureOffset.h"
 #include "legacy_ui/tweens/TweenTransform.h"
 #include "legacy_ui/tweens/TweenZindleSpriteScale.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/core/Object.h"
 #include "platform/lang/Log.h"
 #include "tests/legacy_ui/tweens/TweenTesting.h"
 

@@ -10,7 +10,7 @@
 
 #include "legacy_ui/tweens/GUIControl.h"
 #include "legacy_ui/tweens/TweenScale.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Log.h"
 #include "tests/legacy_ui/tweens/TweenTesting.h"
 

@@ -24,9 +24,9 @@
 #include "legacy_ui/tweens/targets/ITextureBatchMember.h"
 #include "legacy_ui/tweens/targets/ITextureOffsetTarget.h"
 #include "legacy_ui/tweens/targets/ITweenCamera.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/time/Time.h"
 #include "platform/engine/testing/EngineFixture.h"
 
 namespace legacy_ui::testing {

@@ -9,7 +9,7 @@
 
 #include "legacy_ui/tweens/TweenPosition.h"
 #include "legacy_ui/tweens/TweenScale.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 #include "tests/legacy_ui/tweens/TweenTesting.h"
 
 namespace legacy_ui::testing {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "legacy_ui/util/BundlePrefix.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/device/Application.h"
 
 namespace legacy_ui {
 namespace {

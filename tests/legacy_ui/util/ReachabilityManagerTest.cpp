@@ -6,9 +6,9 @@
 
 #include "framework/util/StaticState.h"
 #include "legacy_ui/util/QroInternetReachabilityManager.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/time/Time.h"
 #include "platform/engine/testing/EngineFixture.h"
 
 namespace legacy_ui {

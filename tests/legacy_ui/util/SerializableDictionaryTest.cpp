@@ -8,7 +8,7 @@
 #include "legacy_ui/Registration.h"
 #include "legacy_ui/util/NestedTemplate.h"
 #include "legacy_ui/util/SerializableDictionary.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/ScriptableObject.h"
 #include "platform/engine/resources/Template.h"

@@ -11,7 +11,7 @@
 #include "platform/android/Device.h"
 #include "platform/android/JavaClass.h"
 #include "platform/android/JavaProxy.h"
-#include "platform/engine/UserDataDirectory.h"
+#include "platform/engine/storage/UserDataDirectory.h"
 
 namespace {
 

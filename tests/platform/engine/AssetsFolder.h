@@ -6,7 +6,7 @@
 //         LoadTest() : EngineFixture(Settings()) {}
 //     };
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "tests/platform/engine/TemporaryDirectory.h"
 
 namespace engine::test {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "SkeletonRenderFixture.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/core/Object.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/TextMesh.h"
 #include "platform/lang/Exceptions.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/render/Sprites.h"
 #include "platform/sdk/skeletal/SkeletonAnimation.h"
 #include "platform/sdk/skeletal/SkeletonData.h"

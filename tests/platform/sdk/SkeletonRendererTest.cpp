@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "SkeletonRenderFixture.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/lang/Exceptions.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/time/Time.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/testing/EngineFixture.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/engine/Screen.h"
+#include "platform/engine/device/Screen.h"
 
 namespace engine {
 namespace {

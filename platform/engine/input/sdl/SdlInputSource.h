@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/input/InputEvent.h"
 
 union SDL_Event;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "RecordingAudioBackend.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/audio/AudioSystem.h"

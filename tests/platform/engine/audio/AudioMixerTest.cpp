@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "RecordingAudioBackend.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/resources/Resources.h"

@@ -4,7 +4,7 @@
 
 #include "../TemporaryDirectory.h"
 #include "RenderFixture.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/render/IDrawSource.h"
 #include "platform/engine/render/Sprites.h"
 #include "platform/engine/sdl/SdlHostWindow.h"

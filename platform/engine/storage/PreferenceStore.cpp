@@ -1,0 +1,446 @@
+#include "platform/engine/storage/PreferenceStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+#include "platform/lang/Clock.h"
+#include "platform/lang/Log.h"
+
+// Layout of the database (format version 1, in `PRAGMA user_version`):
+//   prefs(key BLOB PRIMARY KEY, type INTEGER, value)
+//   type 1: int, value INTEGER; type 2: float, value INTEGER holding the 32 bits of the float (a REAL would
+//   turn NaN into NULL); type 3: string, value BLOB (bytes kept exactly).
+
+namespace engine {
+namespace {
+
+constexpr int FormatVersion = 1;
+constexpr int64_t TypeInt = 1;
+constexpr int64_t TypeFloat = 2;
+constexpr int64_t TypeString = 3;
+
+// An empty view may have no data pointer, and binding a null pointer stores NULL instead of empty bytes.
+const void* BytesOf(std::string_view s) { return s.empty() ? "" : s.data(); }
+
+std::string_view ColumnBytes(sqlite3_stmt* statement, int column) {
+    const void* data = sqlite3_column_blob(statement, column);
+    int size = sqlite3_column_bytes(statement, column);
+    return data ? std::string_view(static_cast<const char*>(data), static_cast<size_t>(size)) : std::string_view();
+}
+
+// The integrity check reports one problem per line; the log line stays one line and short.
+std::string OneLine(std::string text) {
+    for (size_t at = 0; (at = text.find('\n', at)) != std::string::npos;) text.replace(at, 1, "; ");
+    constexpr size_t Longest = 300;
+    if (text.size() > Longest) text = text.substr(0, Longest) + "...";
+    return text;
+}
+
+bool IsDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// "20260101T093000Z": sorts by time and is safe in a file name.
+std::string UtcStamp(int64_t ticks) {
+    using namespace std::chrono;
+    using Ticks = duration<int64_t, std::ratio<1, lang::TicksPerSecond>>;
+    sys_seconds t{floor<seconds>(Ticks(ticks - lang::UnixEpochTicks))};
+    auto day = floor<days>(t);
+    year_month_day date{day};
+    hh_mm_ss time{t - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
+}
+
+// Renames without replacing an existing file; false with EEXIST when `to` is taken.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // The file system cannot refuse to replace; check first instead.
+    std::error_code ec;
+    if (std::filesystem::exists(to, ec) || ec) {
+        errno = ec ? ec.value() : EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    std::filesystem::path out = path;
+    out += std::string(suffix);
+    return out;
+}
+
+}  // namespace
+
+// Why an open failed: damaged files are moved aside, anything else leaves the store in memory.
+struct PreferenceStore::OpenError {
+    enum Kind { None, Damaged, Unavailable } kind = None;
+    std::string cause;
+};
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& directory)
+    : directory_(directory), file_(directory / FileName) {
+    Open();
+}
+
+PreferenceStore::~PreferenceStore() { CloseDatabase(); }
+
+// ---- opening -------------------------------------------------------------------------------------------
+
+void PreferenceStore::Open() {
+    std::error_code ec;
+    std::filesystem::create_directories(directory_, ec);
+    if (ec) {
+        lang::Log::Error(LogCategory, "The preference store " + file_.string() + " could not be opened (" +
+                                          ec.message() + "); preferences are kept in memory only this session.");
+        return;
+    }
+    OpenError error = TryOpen();
+    if (error.kind == OpenError::Damaged) {
+        CloseDatabase();
+        values_.clear();
+        std::filesystem::path movedTo;
+        std::string moveError;
+        if (!MoveAside(movedTo, moveError)) {
+            lang::Log::Error(LogCategory, "The preference store " + file_.string() + " could not be read (" +
+                                              error.cause + ") and could not be moved aside (" + moveError +
+                                              "); preferences are kept in memory only this session.");
+            return;
+        }
+        lang::Log::Error(LogCategory, "The preference store " + file_.string() + " could not be read (" +
+                                          error.cause + "); it was moved to " + movedTo.string() +
+                                          " and a new store was started.");
+        error = TryOpen();
+    }
+    if (error.kind != OpenError::None) {
+        CloseDatabase();
+        values_.clear();
+        lang::Log::Error(LogCategory, "The preference store " + file_.string() + " could not be opened (" +
+                                          error.cause + "); preferences are kept in memory only this session.");
+    }
+}
+
+PreferenceStore::OpenError PreferenceStore::TryOpen() {
+    auto fail = [this](int rc, std::string_view what) {
+        std::string cause = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        return OpenError{IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, cause};
+    };
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "opening");
+    sqlite3_extended_result_codes(db_, 1);
+    // Until the file proves sound, closing must not checkpoint the log into it: a damaged file and its log
+    // are set aside exactly as found.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Another process (a second copy of the program) may hold the file for a moment.
+    sqlite3_busy_timeout(db_, 2000);
+
+    // The first read of the file: something that is not a database fails here.
+    sqlite3_stmt* check = nullptr;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "checking");
+    rc = sqlite3_step(check);
+    std::string verdict = rc == SQLITE_ROW ? std::string(ColumnBytes(check, 0)) : std::string();
+    sqlite3_finalize(check);
+    if (rc != SQLITE_ROW) return fail(rc, "checking");
+    if (verdict != "ok") return {OpenError::Damaged, "integrity check: " + OneLine(verdict)};
+
+    sqlite3_stmt* query = nullptr;
+    rc = sqlite3_prepare_v2(db_,
+                            "SELECT (SELECT count(*) FROM sqlite_schema),"
+                            " (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'),"
+                            " (SELECT user_version FROM pragma_user_version)",
+                            -1, &query, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "reading the schema");
+    rc = sqlite3_step(query);
+    int64_t objects = sqlite3_column_int64(query, 0);
+    int64_t prefsTables = sqlite3_column_int64(query, 1);
+    int64_t version = sqlite3_column_int64(query, 2);
+    sqlite3_finalize(query);
+    if (rc != SQLITE_ROW) return fail(rc, "reading the schema");
+
+    bool fresh = objects == 0 && version == 0;
+    if (!fresh) {
+        if (prefsTables == 0) return {OpenError::Damaged, "no preference table"};
+        if (version != FormatVersion) return {OpenError::Damaged, "unknown format version " + std::to_string(version)};
+        OpenError rows = LoadRows();
+        if (rows.kind != OpenError::None) return rows;
+    }
+
+    // WAL with synchronous=NORMAL: a commit is in the log (and so in the kernel) before the call returns, the
+    // sync waits for the checkpoint that Save runs. Without WAL, every commit syncs.
+    sqlite3_stmt* mode = nullptr;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode = WAL", -1, &mode, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "choosing the journal");
+    rc = sqlite3_step(mode);
+    bool wal = rc == SQLITE_ROW && ColumnBytes(mode, 0) == "wal";
+    sqlite3_finalize(mode);
+    if (rc != SQLITE_ROW) return fail(rc, "choosing the journal");
+    rc = sqlite3_exec(db_, wal ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "choosing the journal");
+
+    if (fresh) {
+        rc = sqlite3_exec(db_,
+                          "BEGIN;"
+                          "CREATE TABLE prefs(key BLOB PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+                          "PRAGMA user_version = 1;"
+                          "COMMIT;",
+                          nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return fail(rc, "creating the table");
+        }
+    }
+
+    struct {
+        sqlite3_stmt** statement;
+        const char* sql;
+    } statements[] = {
+        {&upsert_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"},
+        {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+        {&deleteAll_, "DELETE FROM prefs"},
+    };
+    for (auto& s : statements) {
+        rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, "preparing");
+    }
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return {};
+}
+
+// Reads every row into the map; a table or row this store would not have written counts as damage.
+PreferenceStore::OpenError PreferenceStore::LoadRows() {
+    sqlite3_stmt* columns = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &columns,
+                                nullptr);
+    if (rc != SQLITE_OK) return {IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, sqlite3_errmsg(db_)};
+    std::string layout;
+    while ((rc = sqlite3_step(columns)) == SQLITE_ROW)
+        layout += std::string(ColumnBytes(columns, 0)) + (sqlite3_column_int(columns, 1) ? "*" : "") + " ";
+    sqlite3_finalize(columns);
+    if (rc != SQLITE_DONE) return {IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, sqlite3_errmsg(db_)};
+    if (layout != "key* type value ") return {OpenError::Damaged, "unexpected preference table columns: " + layout};
+
+    sqlite3_stmt* select = nullptr;
+    rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
+    if (rc != SQLITE_OK) return {IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, sqlite3_errmsg(db_)};
+    OpenError error;
+    while (error.kind == OpenError::None && (rc = sqlite3_step(select)) == SQLITE_ROW) {
+        int keyType = sqlite3_column_type(select, 0);
+        int valueType = sqlite3_column_type(select, 2);
+        int64_t type = sqlite3_column_type(select, 1) == SQLITE_INTEGER ? sqlite3_column_int64(select, 1) : 0;
+        int64_t number = valueType == SQLITE_INTEGER ? sqlite3_column_int64(select, 2) : 0;
+        std::string key(ColumnBytes(select, 0));
+        bool keyOk = keyType == SQLITE_BLOB || keyType == SQLITE_TEXT;
+        if (keyOk && type == TypeInt && valueType == SQLITE_INTEGER && number >= std::numeric_limits<int32_t>::min() &&
+            number <= std::numeric_limits<int32_t>::max()) {
+            values_.insert_or_assign(std::move(key), static_cast<int32_t>(number));
+        } else if (keyOk && type == TypeFloat && valueType == SQLITE_INTEGER && number >= 0 &&
+                   number <= std::numeric_limits<uint32_t>::max()) {
+            values_.insert_or_assign(std::move(key), std::bit_cast<float>(static_cast<uint32_t>(number)));
+        } else if (keyOk && type == TypeString && (valueType == SQLITE_BLOB || valueType == SQLITE_TEXT)) {
+            values_.insert_or_assign(std::move(key), std::string(ColumnBytes(select, 2)));
+        } else {
+            error = {OpenError::Damaged, "a row of unexpected form"};
+        }
+    }
+    if (error.kind == OpenError::None && rc != SQLITE_DONE)
+        error = {IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, sqlite3_errmsg(db_)};
+    sqlite3_finalize(select);
+    return error;
+}
+
+// Renames the file and its journals to "<file>.damaged-<stamp>[-n]"; the shared-memory index holds no data
+// of its own and is removed so the new store does not read it.
+bool PreferenceStore::MoveAside(std::filesystem::path& movedTo, std::string& error) {
+    std::string base = file_.string() + ".damaged-" + UtcStamp(lang::Clock::UtcNowTicks());
+    for (int n = 0;; ++n) {
+        movedTo = n == 0 ? base : base + "-" + std::to_string(n);
+        if (RenameNoReplace(file_, movedTo)) break;
+        if (errno != EEXIST || n >= 1000) {
+            error = std::strerror(errno);
+            return false;
+        }
+    }
+    // A journal left beside the old file would be replayed into the new one, so it goes with it.
+    for (std::string_view suffix : {"-wal", "-journal"}) {
+        std::filesystem::path journal = WithSuffix(file_, suffix);
+        std::error_code ec;
+        if (!std::filesystem::exists(journal, ec)) continue;
+        if (!RenameNoReplace(journal, WithSuffix(movedTo, suffix))) {
+            error = "moving " + journal.string() + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove(WithSuffix(file_, "-shm"), ec);
+    if (ec) {
+        error = "removing " + WithSuffix(file_, "-shm").string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+void PreferenceStore::CloseDatabase() {
+    for (sqlite3_stmt** s : {&upsert_, &delete_, &deleteAll_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+// ---- values ----------------------------------------------------------------------------------------------
+
+bool PreferenceStore::SetInt(std::string_view key, int32_t value) { return Set(key, value); }
+
+// The value under `key` when it holds a T; the caller holds the lock.
+template <typename T>
+const T* PreferenceStore::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    std::lock_guard lock(mutex_);
+    const int32_t* v = Find<int32_t>(key);
+    return v ? *v : defaultValue;
+}
+
+bool PreferenceStore::SetFloat(std::string_view key, float value) { return Set(key, value); }
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    std::lock_guard lock(mutex_);
+    const float* v = Find<float>(key);
+    return v ? *v : defaultValue;
+}
+
+bool PreferenceStore::SetString(std::string_view key, std::string_view value) { return Set(key, std::string(value)); }
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    std::lock_guard lock(mutex_);
+    const std::string* v = Find<std::string>(key);
+    return v ? *v : std::string(defaultValue);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    return values_.find(key) != values_.end();
+}
+
+bool PreferenceStore::DeleteKey(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+    if (!db_) return false;
+    sqlite3_bind_blob64(delete_, 1, BytesOf(key), key.size(), SQLITE_STATIC);
+    return Step(delete_, "deleting a key");
+}
+
+bool PreferenceStore::DeleteAll() {
+    std::lock_guard lock(mutex_);
+    values_.clear();
+    if (!db_) return false;
+    bool ok = Step(deleteAll_, "deleting every key");
+    // Nothing is left to rewrite once the table is empty.
+    if (ok) rewriteNeeded_ = false;
+    return ok;
+}
+
+bool PreferenceStore::Save() {
+    std::lock_guard lock(mutex_);
+    if (!db_) return false;
+    if (rewriteNeeded_ && !RewriteAll()) return false;
+    // Syncs the log, copies it into the database file, syncs that and empties the log.
+    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    NoteWrite(rc == SQLITE_OK, "saving");
+    return rc == SQLITE_OK;
+}
+
+bool PreferenceStore::IsPersistent() const {
+    std::lock_guard lock(mutex_);
+    return db_ != nullptr;
+}
+
+bool PreferenceStore::Set(std::string_view key, Value value) {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) it = values_.emplace(std::string(key), std::move(value)).first;
+    else it->second = std::move(value);
+    if (!db_) return false;
+    BindValue(it->first, it->second);
+    return Step(upsert_, "storing a value");
+}
+
+void PreferenceStore::BindValue(std::string_view key, const Value& value) {
+    sqlite3_bind_blob64(upsert_, 1, BytesOf(key), key.size(), SQLITE_STATIC);
+    if (const int32_t* i = std::get_if<int32_t>(&value)) {
+        sqlite3_bind_int64(upsert_, 2, TypeInt);
+        sqlite3_bind_int64(upsert_, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_int64(upsert_, 2, TypeFloat);
+        sqlite3_bind_int64(upsert_, 3, std::bit_cast<uint32_t>(*f));
+    } else {
+        const std::string& s = std::get<std::string>(value);
+        sqlite3_bind_int64(upsert_, 2, TypeString);
+        sqlite3_bind_blob64(upsert_, 3, BytesOf(s), s.size(), SQLITE_STATIC);
+    }
+}
+
+// Runs a bound statement once and clears it for the next use.
+int PreferenceStore::Run(sqlite3_stmt* statement) {
+    int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc;
+}
+
+bool PreferenceStore::Step(sqlite3_stmt* statement, std::string_view action) {
+    bool ok = Run(statement) == SQLITE_DONE;
+    if (!ok) rewriteNeeded_ = true;
+    NoteWrite(ok, action);
+    return ok;
+}
+
+// After a failed write the table may miss values the map has: write the map again in one transaction.
+bool PreferenceStore::RewriteAll() {
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && Run(deleteAll_) == SQLITE_DONE;
+    for (auto it = values_.begin(); ok && it != values_.end(); ++it) {
+        BindValue(it->first, it->second);
+        ok = Run(upsert_) == SQLITE_DONE;
+    }
+    ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    NoteWrite(ok, "rewriting the store");
+    if (!ok && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    rewriteNeeded_ = !ok;
+    return ok;
+}
+
+// Logs the first failure of a run of failed writes, with the database's own words.
+void PreferenceStore::NoteWrite(bool ok, std::string_view action) {
+    if (ok) {
+        writeFailing_ = false;
+        return;
+    }
+    if (writeFailing_) return;
+    writeFailing_ = true;
+    lang::Log::Error(LogCategory, "The preference store " + file_.string() + " failed " + std::string(action) + " (" +
+                                      sqlite3_errmsg(db_) + "); values are kept in memory and the next Save tries again.");
+}
+
+}  // namespace engine
