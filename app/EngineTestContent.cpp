@@ -7,15 +7,15 @@
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/device/Screen.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/device/Screen.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/LineRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Sprites.h"
 #include "platform/engine/render/TextMesh.h"
+#include "platform/engine/time/Time.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -31,11 +31,13 @@ namespace {
 
 // Turns its object about z.
 class Spinner : public engine::Behaviour {
-public:
+  public:
     float degreesPerSecond = 45.0f;
 
-protected:
-    void Update() override { GetTransform()->Rotate({0.0f, 0.0f, degreesPerSecond * engine::Time::DeltaTime()}); }
+  protected:
+    void Update() override {
+        GetTransform()->Rotate({0.0f, 0.0f, degreesPerSecond * engine::Time::DeltaTime()});
+    }
 };
 
 engine::GameObject* Place(const char* name, engine::Vector3 at) {
@@ -65,7 +67,8 @@ engine::RectTransform* UiChild(engine::Component* parent, const char* name, engi
 
 engine::Text* UiText(engine::Component* parent, const char* name, const char* text, engine::Vector2 anchor,
                      engine::Vector2 position, engine::Vector2 size, int fontSize) {
-    auto* label = UiChild(parent, name, anchor, position, size)->GetGameObject()->AddComponent<engine::Text>();
+    auto* label =
+        UiChild(parent, name, anchor, position, size)->GetGameObject()->AddComponent<engine::Text>();
     label->SetText(text);
     label->SetFontSize(fontSize);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -94,9 +97,8 @@ void BuildTestInterface() {
     button->SetTargetGraphic(face);
     UiText(button, "Label", "Press me", {0.5f, 0.5f}, {0.0f, 0.0f}, {460.0f, 120.0f}, 48);
     auto presses = std::make_shared<int>(0);
-    button->OnClick().AddListener([presses] {
-        lang::Log::Info("app", "Test button pressed (" + std::to_string(++*presses) + ")");
-    });
+    button->OnClick().AddListener(
+        [presses] { lang::Log::Info("app", "Test button pressed (" + std::to_string(++*presses) + ")"); });
 }
 
 }  // namespace

@@ -43,15 +43,17 @@ void FrameworkStartup::Run() {
     auto configuration = framework::InitializationQueueConfiguration::Instance();
     framework::InitializationQueue& queue = framework::InitializationQueue::Instance();
     auto done = std::make_shared<size_t>(0);
-    queue.OnServicePreInit().Add([](lang::ObjectPtr service) {
-        CustomDebug::Log("Start-up: initializing " + ServiceName(service));
-    });
-    queue.OnServicePostInit().Add([done] { CustomDebug::Log(lang::Format("Start-up: {0} services ready", ++*done)); });
+    queue.OnServicePreInit().Add(
+        [](lang::ObjectPtr service) { CustomDebug::Log("Start-up: initializing " + ServiceName(service)); });
+    queue.OnServicePostInit().Add(
+        [done] { CustomDebug::Log(lang::Format("Start-up: {0} services ready", ++*done)); });
     queue.SetOnError([](const lang::ObjectPtr&, framework::InitializationStatus status) {
-        CustomDebug::LogErrorFormat("Error has occured while initialization: {0}", framework::InitializationStatusName(status));
+        CustomDebug::LogErrorFormat("Error has occured while initialization: {0}",
+                                    framework::InitializationStatusName(status));
     });
     queue.SetOnComplete([done] { CustomDebug::Log(lang::Format("Start-up complete: {0} services", *done)); });
-    CustomDebug::Log(lang::Format("Start-up: the queue lists {0} services", configuration->ServiceBindings().size()));
+    CustomDebug::Log(
+        lang::Format("Start-up: the queue lists {0} services", configuration->ServiceBindings().size()));
     queue.Apply(*configuration);
 }
 

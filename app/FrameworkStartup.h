@@ -8,7 +8,7 @@
 namespace app {
 
 class FrameworkStartup {
-public:
+  public:
     /// Main thread, with the engine created and before its first frame.
     static void Run();
 };

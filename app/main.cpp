@@ -10,16 +10,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/FrameworkStartup.h"
 #include "app/EngineTestContent.h"
+#include "app/FrameworkStartup.h"
 #include "framework/android/DesktopPopupPresenter.h"
 #include "framework/android/WindowVisibility.h"
 #include "legacy_ui/Registration.h"
 #include "platform/android/Device.h"
 #include "platform/engine/core/Engine.h"
-#include "platform/engine/time/Time.h"
-#include "platform/engine/storage/UserDataDirectory.h"
 #include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/storage/UserDataDirectory.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Log.h"
 #include "platform/sdk/Registration.h"
 
@@ -45,7 +45,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
+        if (a == "--headless")
+            o.headless = true;
         else if (a == "--frames") {
             if (!value(v)) return false;
             char* end = nullptr;
@@ -100,9 +101,8 @@ int main(int argc, char** argv) {
     bool screenshotFailed = false;
     lang::Subscription screenshot;
     if (!o.screenshot.empty())
-        screenshot = engine.Quitting().Subscribe(lang::Delegate<void()>([&] {
-            screenshotFailed = !engine.Render().SaveScreenshot(o.screenshot);
-        }));
+        screenshot = engine.Quitting().Subscribe(lang::Delegate<void()>(
+            [&] { screenshotFailed = !engine.Render().SaveScreenshot(o.screenshot); }));
     int code = engine.Run();
     if (code == 0 && screenshotFailed) code = 3;
     if (code == 0)

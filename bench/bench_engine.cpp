@@ -18,7 +18,8 @@ struct EmptyUpdate : engine::Behaviour {
 // the end of the frame.
 void BM_FrameWithEmptyUpdates(benchmark::State& state) {
     engine::testing::EngineFixture world;
-    for (int64_t i = 0; i < state.range(0); ++i) engine::GameObject::Create("Object")->AddComponent<EmptyUpdate>();
+    for (int64_t i = 0; i < state.range(0); ++i)
+        engine::GameObject::Create("Object")->AddComponent<EmptyUpdate>();
     world.StepFrames(2);  // every Start done, the lists settled
     for (auto _ : state) world.StepFrame();
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -18,7 +18,8 @@ struct SchedulerScene {
     explicit SchedulerScene(int64_t tasks, float interval) : targets(static_cast<size_t>(tasks)) {
         scheduler = engine::GameObject::Create("Scheduler")->AddComponent<framework::Scheduler>();
         for (auto& target : targets)
-            scheduler->ScheduleMethod(&target, [&target] { ++target; }, interval);
+            scheduler->ScheduleMethod(
+                &target, [&target] { ++target; }, interval);
         scheduler->Advance(kFrame, kFrame);  // the new tasks join the running list
     }
     engine::testing::EngineFixture world;
@@ -58,7 +59,9 @@ void BM_SchedulerOneShotsPerFrame(benchmark::State& state) {
     SchedulerScene scene(0, 0.0f);
     int counter = 0;
     for (auto _ : state) {
-        for (int64_t i = 0; i < state.range(0); ++i) scene.scheduler->CallMethodWithDelay(&counter, [&counter] { ++counter; }, 0.0f);
+        for (int64_t i = 0; i < state.range(0); ++i)
+            scene.scheduler->CallMethodWithDelay(
+                &counter, [&counter] { ++counter; }, 0.0f);
         scene.scheduler->Advance(kFrame, kFrame);
     }
     benchmark::DoNotOptimize(counter);

@@ -32,7 +32,7 @@ void BM_ArenaStepEngine(benchmark::State& state) {
 BENCHMARK(BM_ArenaStepEngine)->Unit(benchmark::kMicrosecond);
 
 class CountBegins final : public b2ContactListener {
-public:
+  public:
     long begins = 0;
     void BeginContact(b2Contact*) override { ++begins; }
 };
@@ -56,8 +56,8 @@ void BM_ArenaStepPlainBox2D(benchmark::State& state) {
     box(b2_staticBody, 0.0f, -7.01f, 14.4f, 1.0f);
     std::vector<b2Body*> sliders;
     for (int i = 0; i < physicstest::ArenaScene::kObstacles; ++i) {
-        b2Body* b = box(b2_kinematicBody, -4.5f + 3.0f * static_cast<float>(i % 4), -3.0f + 1.2f * static_cast<float>(i / 4),
-                        1.5f, 0.64f);
+        b2Body* b = box(b2_kinematicBody, -4.5f + 3.0f * static_cast<float>(i % 4),
+                        -3.0f + 1.2f * static_cast<float>(i / 4), 1.5f, 0.64f);
         if (i % 2 == 0) sliders.push_back(b);
     }
     const float hookY = 7.0f, restY = 3.0f;
@@ -137,7 +137,8 @@ void BM_ArenaStepPlainBox2D(benchmark::State& state) {
     for (int i = 0; i < 50; ++i) step();
     listener.begins = 0;
     for (auto _ : state) step();
-    state.counters["enters/step"] = benchmark::Counter(static_cast<double>(listener.begins), benchmark::Counter::kAvgIterations);
+    state.counters["enters/step"] =
+        benchmark::Counter(static_cast<double>(listener.begins), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ArenaStepPlainBox2D)->Unit(benchmark::kMicrosecond);
 

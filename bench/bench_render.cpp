@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/math/Random.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Random.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/SpriteShape.h"
@@ -104,7 +104,8 @@ void BM_FrameDrawnChangingTexts(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        for (size_t i = 0; i < scene.texts.size(); ++i) scene.texts[i]->SetText("+" + std::to_string(frame * 7 + i));
+        for (size_t i = 0; i < scene.texts.size(); ++i)
+            scene.texts[i]->SetText("+" + std::to_string(frame * 7 + i));
         scene.fixture.StepFrame();
     }
     state.SetItemsProcessed(state.iterations() * (kSprites + kTexts));
@@ -134,7 +135,9 @@ struct CanvasScene {
             return go;
         };
         for (int i = 0; i < kImages; ++i)
-            place("Image", {64, 64})->AddComponent<engine::Image>()->SetSprite(pictures[static_cast<size_t>(i) % pictures.size()]);
+            place("Image", {64, 64})
+                ->AddComponent<engine::Image>()
+                ->SetSprite(pictures[static_cast<size_t>(i) % pictures.size()]);
         for (int i = 0; i < kCanvasTexts; ++i) {
             auto* t = place("Text", {200, 60})->AddComponent<engine::Text>();
             t->SetFontSize(36);
@@ -165,8 +168,8 @@ void BM_PlainSdlCopies(benchmark::State& state) {
     std::vector<SDL_Texture*> textures;
     for (const auto& p : Pictures()) {
         const engine::Texture2D& t = *p->Texture();
-        SDL_Texture* texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.Width(), t.Height());
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 t.Width(), t.Height());
         SDL_UpdateTexture(texture, nullptr, t.TopDownPixels().data(), t.Width() * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         textures.push_back(texture);
@@ -181,7 +184,8 @@ void BM_PlainSdlCopies(benchmark::State& state) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         for (int i = 0; i < kSprites; ++i)
-            SDL_RenderCopy(renderer, textures[static_cast<size_t>(i) % textures.size()], nullptr, &places[static_cast<size_t>(i)]);
+            SDL_RenderCopy(renderer, textures[static_cast<size_t>(i) % textures.size()], nullptr,
+                           &places[static_cast<size_t>(i)]);
         SDL_RenderFlush(renderer);
     }
     state.SetItemsProcessed(state.iterations() * kSprites);

@@ -4,8 +4,8 @@
 // finding. What the framework's writer writes must read back and write again to the same text.
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,7 +61,9 @@ void DescribeType(lang::TypeBuilder<Mode>& t);
 void DescribeType(lang::TypeBuilder<Part>& t);
 void DescribeType(lang::TypeBuilder<Everything>& t);
 
-void DescribeType(lang::TypeBuilder<Mode>& t) { t.Named("Fuzz.Mode").Value("A", Mode::A).Value("B", Mode::B); }
+void DescribeType(lang::TypeBuilder<Mode>& t) {
+    t.Named("Fuzz.Mode").Value("A", Mode::A).Value("B", Mode::B);
+}
 void DescribeType(lang::TypeBuilder<Part>& t) {
     t.Named("Fuzz.Part").Field("small", &Part::small).Field("maybe", &Part::maybe).Field("next", &Part::next);
 }

@@ -18,7 +18,8 @@ struct Base64CharSet {
     static constexpr std::array<uint8_t, 256> DecodeLookup = [] {
         std::array<uint8_t, 256> table{};
         table.fill(66);
-        for (int i = 0; i < MaxSize; ++i) table[static_cast<uint8_t>(EncodeLookup[i])] = static_cast<uint8_t>(i);
+        for (int i = 0; i < MaxSize; ++i)
+            table[static_cast<uint8_t>(EncodeLookup[i])] = static_cast<uint8_t>(i);
         return table;
     }();
 };

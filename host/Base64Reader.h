@@ -11,7 +11,7 @@
 namespace host {
 
 class Base64Reader {
-public:
+  public:
     /// Throws lang::ArgumentNullException for a null input.
     explicit Base64Reader(std::shared_ptr<Stream> input, bool autoDisposeBaseStream = false);
     ~Base64Reader();
@@ -28,16 +28,17 @@ public:
     /// inside a group. The bits of a failed group stay in the buffer.
     int ReadByte();
     /// Decodes into buffer[offset ...] until `count` bytes are stored or the text ends; returns how many
-    /// were stored (0 for a count of zero or less). Throws lang::ArgumentException when the range leaves the buffer.
+    /// were stored (0 for a count of zero or less). Throws lang::ArgumentException when the range leaves the
+    /// buffer.
     int Read(std::span<uint8_t> buffer, int offset, int count);
     /// Once only; disposes the inner stream when AutoDisposeBaseStream.
     void Dispose();
 
-private:
+  private:
     std::shared_ptr<Stream> baseStream_;
     bool autoDisposeBaseStream_;
-    uint32_t buffer_ = 0;  ///< decoded 6-bit values, shifted in from the right
-    int bufferLength_ = 0; ///< valid low bits in buffer_
+    uint32_t buffer_ = 0;   ///< decoded 6-bit values, shifted in from the right
+    int bufferLength_ = 0;  ///< valid low bits in buffer_
     bool isDisposed_ = false;
 };
 

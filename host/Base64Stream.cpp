@@ -31,25 +31,45 @@ Base64Stream::~Base64Stream() {
     }
 }
 
-bool Base64Stream::CanRead() const { return mode_ == Base64StreamMode::Decode && baseStream_->CanRead(); }
+bool Base64Stream::CanRead() const {
+    return mode_ == Base64StreamMode::Decode && baseStream_->CanRead();
+}
 
-bool Base64Stream::CanWrite() const { return mode_ == Base64StreamMode::Encode && baseStream_->CanWrite(); }
+bool Base64Stream::CanWrite() const {
+    return mode_ == Base64StreamMode::Encode && baseStream_->CanWrite();
+}
 
-int64_t Base64Stream::Length() const { throw lang::NotSupportedException(); }
+int64_t Base64Stream::Length() const {
+    throw lang::NotSupportedException();
+}
 
-int64_t Base64Stream::Position() const { throw lang::NotSupportedException(); }
+int64_t Base64Stream::Position() const {
+    throw lang::NotSupportedException();
+}
 
-void Base64Stream::SetPosition(int64_t) { throw lang::NotSupportedException(); }
+void Base64Stream::SetPosition(int64_t) {
+    throw lang::NotSupportedException();
+}
 
-int64_t Base64Stream::Seek(int64_t, SeekOrigin) { throw lang::NotSupportedException(); }
+int64_t Base64Stream::Seek(int64_t, SeekOrigin) {
+    throw lang::NotSupportedException();
+}
 
-void Base64Stream::SetLength(int64_t) { throw lang::NotSupportedException(); }
+void Base64Stream::SetLength(int64_t) {
+    throw lang::NotSupportedException();
+}
 
-int Base64Stream::ReadByte() { return Reader().ReadByte(); }
+int Base64Stream::ReadByte() {
+    return Reader().ReadByte();
+}
 
-int Base64Stream::Read(std::span<uint8_t> buffer, int offset, int count) { return Reader().Read(buffer, offset, count); }
+int Base64Stream::Read(std::span<uint8_t> buffer, int offset, int count) {
+    return Reader().Read(buffer, offset, count);
+}
 
-void Base64Stream::WriteByte(uint8_t value) { Writer().Write(value); }
+void Base64Stream::WriteByte(uint8_t value) {
+    Writer().Write(value);
+}
 
 void Base64Stream::Write(std::span<const uint8_t> buffer, int offset, int count) {
     Writer().Write(buffer, offset, count);

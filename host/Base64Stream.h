@@ -16,7 +16,7 @@ namespace host {
 enum class Base64StreamMode { Encode = 0, Decode = 1 };
 
 class Base64Stream final : public Stream {
-public:
+  public:
     /// Throws lang::ArgumentNullException for a null stream, lang::NotImplementedException for another mode.
     Base64Stream(std::shared_ptr<Stream> baseStream, Base64StreamMode mode);
     /// Disposes the stream if that was not done yet; a failure then is logged, not thrown.
@@ -50,7 +50,7 @@ public:
     /// Once only: disposes the reader or writer, which writes a pending partial group with its padding.
     void Dispose() override;
 
-private:
+  private:
     Base64Reader& Reader();
     Base64Writer& Writer();
 

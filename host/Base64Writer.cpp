@@ -66,7 +66,8 @@ void Base64Writer::WriteCharacters(int characterCount) {
     std::array<uint8_t, 4> text;
     text.fill(Base64CharSet::PadCharacter);
     for (int i = 0; i < characterCount; ++i) {
-        text[static_cast<size_t>(i)] = static_cast<uint8_t>(Base64CharSet::EncodeLookup[(buffer_ >> (18 - 6 * i)) & 0x3F]);
+        text[static_cast<size_t>(i)] =
+            static_cast<uint8_t>(Base64CharSet::EncodeLookup[(buffer_ >> (18 - 6 * i)) & 0x3F]);
     }
     baseStream_->Write(text, 0, static_cast<int>(text.size()));
 }

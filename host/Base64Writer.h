@@ -13,7 +13,7 @@
 namespace host {
 
 class Base64Writer {
-public:
+  public:
     /// Throws lang::ArgumentNullException for a null output.
     explicit Base64Writer(std::shared_ptr<Stream> output, bool autoDisposeBaseStream = false);
     /// Disposes the writer if that was not done yet; a failure then is logged, not thrown.
@@ -30,12 +30,13 @@ public:
     /// Writes buffer[offset .. offset + count) byte by byte; a count of zero or less writes nothing.
     /// Throws lang::ArgumentException when the range leaves the buffer.
     void Write(std::span<const uint8_t> buffer, int offset, int count);
-    /// Writes the pending group, padded when partial. Does nothing when nothing was written since the last flush.
+    /// Writes the pending group, padded when partial. Does nothing when nothing was written since the last
+    /// flush.
     void Flush();
     /// Once only: flushes, then disposes the inner stream when AutoDisposeBaseStream.
     void Dispose();
 
-private:
+  private:
     void WriteCharacters(int characterCount);
 
     std::shared_ptr<Stream> baseStream_;

@@ -41,7 +41,7 @@ namespace host {
 /// Scene objects (components, game objects) and assets.
 template <class T>
 concept EngineObjectType = std::is_base_of_v<engine::Component, T> || std::is_same_v<T, engine::GameObject> ||
-                           std::is_base_of_v<engine::Asset, T>;
+    std::is_base_of_v<engine::Asset, T>;
 
 template <EngineObjectType T>
 class ComponentFluentDescriptor final : public FluentGeneral<ComponentFluentDescriptor<T>> {
@@ -77,7 +77,8 @@ class ComponentFluentDescriptor final : public FluentGeneral<ComponentFluentDesc
     struct State {
         std::string path;
         Stored reference;
-        std::shared_ptr<engine::Template> keptTemplate;  ///< scene objects: the template a path loaded, when kept
+        std::shared_ptr<engine::Template>
+            keptTemplate;  ///< scene objects: the template a path loaded, when kept
         bool shouldKeepReference = false;
         bool shouldInstantiate = true;
     };
@@ -91,7 +92,8 @@ class ComponentFluentDescriptor final : public FluentGeneral<ComponentFluentDesc
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
-// ---- Bodies ------------------------------------------------------------------------------------------------
+// ---- Bodies
+// ------------------------------------------------------------------------------------------------
 
 template <EngineObjectType T>
 ComponentFluentDescriptor<T>::ComponentFluentDescriptor(IServiceContainer& container)
@@ -107,7 +109,8 @@ ComponentFluentDescriptor<T>& ComponentFluentDescriptor<T>::SetPathToResource(st
 }
 
 template <EngineObjectType T>
-ComponentFluentDescriptor<T>& ComponentFluentDescriptor<T>::SetReferenceToResource(Reference referenceToResource) {
+ComponentFluentDescriptor<T>& ComponentFluentDescriptor<T>::SetReferenceToResource(
+    Reference referenceToResource) {
     state_->reference = Stored(std::move(referenceToResource));
     return *this;
 }
@@ -133,8 +136,10 @@ ComponentFluentDescriptor<T>& ComponentFluentDescriptor<T>::SetUseInstance() {
 template <EngineObjectType T>
 ComponentFluentDescriptor<T>& ComponentFluentDescriptor<T>::SetImplementationInstance(
     Reference implementationInstance) {
-    if constexpr (IsSceneObject) this->implementationInstance_ = ViewOf(implementationInstance);
-    else this->implementationInstance_ = lang::ObjectPtr(std::move(implementationInstance));
+    if constexpr (IsSceneObject)
+        this->implementationInstance_ = ViewOf(implementationInstance);
+    else
+        this->implementationInstance_ = lang::ObjectPtr(std::move(implementationInstance));
     return *this;
 }
 
@@ -148,8 +153,10 @@ void ComponentFluentDescriptor<T>::Build() {
 
 template <EngineObjectType T>
 lang::ObjectPtr ComponentFluentDescriptor<T>::Create(State& state) {
-    if constexpr (IsSceneObject) return CreateSceneObject(state);
-    else return CreateAsset(state);
+    if constexpr (IsSceneObject)
+        return CreateSceneObject(state);
+    else
+        return CreateAsset(state);
 }
 
 template <EngineObjectType T>
@@ -174,15 +181,16 @@ lang::ObjectPtr ComponentFluentDescriptor<T>::CreateSceneObject(State& state) {
         engine::GameObject* root = engine::Object::Instantiate(source.get());
         if (!root)
             throw lang::InvalidOperationException("Unable to instantiate the template '" + state.path +
-                                                  "' for a service of type '" + lang::TypeOf<T>().DisplayName() +
-                                                  "'.");
+                                                  "' for a service of type '" +
+                                                  lang::TypeOf<T>().DisplayName() + "'.");
         if constexpr (std::is_same_v<T, engine::GameObject>) {
             return ViewOf(root);
         } else {
             T* component = root->GetComponent<T>();
             if (!component) {
                 engine::Object::DestroyImmediate(root);
-                throw lang::InvalidCastException("The template '" + state.path + "' has no component of type '" +
+                throw lang::InvalidCastException("The template '" + state.path +
+                                                 "' has no component of type '" +
                                                  lang::TypeOf<T>().DisplayName() + "' on its root.");
             }
             return ViewOf(component);

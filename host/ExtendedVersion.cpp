@@ -10,9 +10,13 @@ namespace host {
 namespace {
 
 // White space as the integer and blank-text rules know it (ASCII).
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWhiteSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
-bool IsBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsWhiteSpace); }
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), IsWhiteSpace);
+}
 
 // A decimal 32-bit integer with optional surrounding white space and one leading sign.
 bool TryParseInt32(std::string_view text, int32_t& value) {
@@ -58,11 +62,13 @@ int CompareTexts(const std::string& a, const std::string& b) {
 }  // namespace
 
 ExtendedVersion::ExtendedVersion(const std::vector<int32_t>& versionNumbers) {
-    if (versionNumbers.empty()) throw lang::ArgumentException("At least one version number must be specified!");
+    if (versionNumbers.empty())
+        throw lang::ArgumentException("At least one version number must be specified!");
     for (int32_t number : versionNumbers) {
         if (number < 0) {
             throw lang::ArgumentOutOfRangeException(
-                "versionNumbers", "Negative version numbers like " + std::to_string(number) + " are not allowed!");
+                "versionNumbers",
+                "Negative version numbers like " + std::to_string(number) + " are not allowed!");
         }
         intRepresentation_.push_back(number);
         splitStringRepresentation_.push_back(std::to_string(number));
@@ -75,12 +81,13 @@ ExtendedVersion::ExtendedVersion(std::string_view version) {
     size_t start = 0;
     while (true) {
         const size_t end = version.find(VersionSeparator, start);
-        const std::string piece(version.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        const std::string piece(
+            version.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         int32_t value = 0;
         if (!TryParseInt32(piece, value)) throw lang::ArgumentException("Can't parse version " + piece + "!");
         if (value < 0) {
-            throw lang::ArgumentOutOfRangeException("subversion",
-                                                    "Negative version numbers like " + piece + " are not allowed!");
+            throw lang::ArgumentOutOfRangeException(
+                "subversion", "Negative version numbers like " + piece + " are not allowed!");
         }
         splitStringRepresentation_.push_back(piece);
         intRepresentation_.push_back(value);
@@ -103,7 +110,9 @@ int ExtendedVersion::CompareTo(const ExtendedVersion& other) const {
     return intRepresentation_.size() < other.intRepresentation_.size() ? -1 : 1;
 }
 
-int ExtendedVersion::CompareTo(const ExtendedVersion* other) const { return other ? CompareTo(*other) : 1; }
+int ExtendedVersion::CompareTo(const ExtendedVersion* other) const {
+    return other ? CompareTo(*other) : 1;
+}
 
 int ExtendedVersion::CompareTo(const std::any& other) const {
     if (!other.has_value()) return 1;
@@ -126,7 +135,9 @@ int32_t ExtendedVersion::GetHashCode() const {
     return static_cast<int32_t>(sum);
 }
 
-ExtendedVersion ExtendedVersion::Clone() const { return ExtendedVersion(intRepresentation_); }
+ExtendedVersion ExtendedVersion::Clone() const {
+    return ExtendedVersion(intRepresentation_);
+}
 
 void ExtendedVersion::Join() {
     for (size_t i = 0; i < splitStringRepresentation_.size(); ++i) {

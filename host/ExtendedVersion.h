@@ -15,7 +15,7 @@
 namespace host {
 
 class ExtendedVersion {
-public:
+  public:
     static constexpr std::string_view VersionSeparator = ".";
     /// The type's name in messages.
     static constexpr std::string_view FullTypeName = "Modules.Brakken.ExtendedVersion";
@@ -36,7 +36,8 @@ public:
     int CompareTo(const ExtendedVersion& other) const;
     /// A null version is smaller: gives 1.
     int CompareTo(const ExtendedVersion* other) const;
-    /// 1 for an empty value, CompareTo of a held ExtendedVersion; any other value throws lang::ArgumentException.
+    /// 1 for an empty value, CompareTo of a held ExtendedVersion; any other value throws
+    /// lang::ArgumentException.
     int CompareTo(const std::any& other) const;
     /// Same part count and the same part texts.
     bool Equals(const ExtendedVersion& other) const;
@@ -53,7 +54,7 @@ public:
         return a.CompareTo(b) <=> 0;
     }
 
-private:
+  private:
     void Join();
 
     // Each part's text and value, same order and count (at least one).
@@ -66,5 +67,7 @@ private:
 
 template <>
 struct std::hash<host::ExtendedVersion> {
-    size_t operator()(const host::ExtendedVersion& v) const noexcept { return static_cast<size_t>(v.GetHashCode()); }
+    size_t operator()(const host::ExtendedVersion& v) const noexcept {
+        return static_cast<size_t>(v.GetHashCode());
+    }
 };

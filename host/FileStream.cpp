@@ -32,7 +32,8 @@ std::shared_ptr<FileStream> FileStream::Create(const std::string& path) {
     return std::shared_ptr<FileStream>(new FileStream(path, fd, true));
 }
 
-FileStream::FileStream(std::string path, int fd, bool writable) : path_(std::move(path)), fd_(fd), writable_(writable) {}
+FileStream::FileStream(std::string path, int fd, bool writable)
+    : path_(std::move(path)), fd_(fd), writable_(writable) {}
 
 FileStream::~FileStream() {
     try {
@@ -80,11 +81,17 @@ int64_t FileStream::Position() const {
 int64_t FileStream::Seek(int64_t offset, SeekOrigin origin) {
     RequireOpen();
     int64_t target = offset;
-    if (origin == SeekOrigin::Current) target += Position();
-    else if (origin == SeekOrigin::End) target += Length();
-    if (target < 0) throw lang::IOException("An attempt was made to move the position before the beginning of the stream.");
-    if (writable_) Flush();
-    else DropReadBuffer();
+    if (origin == SeekOrigin::Current)
+        target += Position();
+    else if (origin == SeekOrigin::End)
+        target += Length();
+    if (target < 0)
+        throw lang::IOException(
+            "An attempt was made to move the position before the beginning of the stream.");
+    if (writable_)
+        Flush();
+    else
+        DropReadBuffer();
     if (::lseek(fd_, target, SEEK_SET) < 0) ThrowErrno("Could not seek in");
     return target;
 }

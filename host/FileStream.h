@@ -41,7 +41,8 @@ class FileStream final : public Stream {
     void Write(std::span<const uint8_t> buffer, int offset, int count) override;
     /// Hands the buffered bytes to the operating system.
     void Flush() override;
-    /// Once only: flushes, syncs a written file to disk, closes. A failed sync throws (the bytes may be lost).
+    /// Once only: flushes, syncs a written file to disk, closes. A failed sync throws (the bytes may be
+    /// lost).
     void Dispose() override;
 
   private:

@@ -21,13 +21,17 @@ int64_t MemoryStream::Position() const {
     return static_cast<int64_t>(position_);
 }
 
-void MemoryStream::SetPosition(int64_t position) { Seek(position, SeekOrigin::Begin); }
+void MemoryStream::SetPosition(int64_t position) {
+    Seek(position, SeekOrigin::Begin);
+}
 
 int64_t MemoryStream::Seek(int64_t offset, SeekOrigin origin) {
     RequireOpen();
     int64_t base = origin == SeekOrigin::Begin ? 0 : origin == SeekOrigin::Current ? Position() : Length();
     int64_t target = base + offset;
-    if (target < 0) throw lang::IOException("An attempt was made to move the position before the beginning of the stream.");
+    if (target < 0)
+        throw lang::IOException(
+            "An attempt was made to move the position before the beginning of the stream.");
     position_ = static_cast<size_t>(target);
     return target;
 }
@@ -48,7 +52,8 @@ int MemoryStream::Read(std::span<uint8_t> buffer, int offset, int count) {
     RequireOpen();
     if (count <= 0) return 0;
     CheckBufferRange(buffer.size(), offset, count);
-    size_t n = position_ < bytes_.size() ? std::min(static_cast<size_t>(count), bytes_.size() - position_) : 0;
+    size_t n =
+        position_ < bytes_.size() ? std::min(static_cast<size_t>(count), bytes_.size() - position_) : 0;
     if (n) std::memcpy(buffer.data() + offset, bytes_.data() + position_, n);
     position_ += n;
     return static_cast<int>(n);
@@ -64,11 +69,14 @@ void MemoryStream::Write(std::span<const uint8_t> buffer, int offset, int count)
     RequireOpen();
     if (count <= 0) return;
     CheckBufferRange(buffer.size(), offset, count);
-    if (position_ + static_cast<size_t>(count) > bytes_.size()) bytes_.resize(position_ + static_cast<size_t>(count));
+    if (position_ + static_cast<size_t>(count) > bytes_.size())
+        bytes_.resize(position_ + static_cast<size_t>(count));
     std::memcpy(bytes_.data() + position_, buffer.data() + offset, static_cast<size_t>(count));
     position_ += static_cast<size_t>(count);
 }
 
-void MemoryStream::Flush() { RequireOpen(); }
+void MemoryStream::Flush() {
+    RequireOpen();
+}
 
 }  // namespace host

@@ -21,9 +21,10 @@ PlatformSplash::PlatformSplash(std::string serializedPropertyName, std::string d
       targetDevice_(targetDevice),
       orientation_(orientation) {}
 
-PlatformSplash::PlatformSplash(std::string serializedPropertyName, std::string description, int32_t targetDevice,
-                               PlatformSplashOrientation orientation)
-    : PlatformSplash(std::move(serializedPropertyName), std::move(description), 0, 0, targetDevice, orientation) {}
+PlatformSplash::PlatformSplash(std::string serializedPropertyName, std::string description,
+                               int32_t targetDevice, PlatformSplashOrientation orientation)
+    : PlatformSplash(std::move(serializedPropertyName), std::move(description), 0, 0, targetDevice,
+                     orientation) {}
 
 std::string PlatformSplash::ToString() const {
     std::string text;

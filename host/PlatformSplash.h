@@ -1,6 +1,6 @@
 #pragma once
-// One splash image of a platform's settings: which settings entry holds it, what it is for, its fixed size (if
-// any), orientation and device kind. Immutable but for the texture, which the settings fill in.
+// One splash image of a platform's settings: which settings entry holds it, what it is for, its fixed size
+// (if any), orientation and device kind. Immutable but for the texture, which the settings fill in.
 
 #include <cstdint>
 #include <memory>

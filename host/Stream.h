@@ -12,7 +12,7 @@ namespace host {
 enum class SeekOrigin { Begin = 0, Current = 1, End = 2 };
 
 class Stream {
-public:
+  public:
     virtual ~Stream() = default;
 
     virtual bool CanRead() const = 0;

@@ -33,9 +33,11 @@ std::string FromUtf16(std::span<const uint8_t> bytes, bool bigEndian) {
     for (size_t i = 0; i < bytes.size(); i += 2) {
         uint32_t u = unit(i);
         if (u >= 0xD800 && u <= 0xDBFF) {
-            if (i + 2 >= bytes.size()) throw lang::FormatException("The UTF-16 text ends inside a surrogate pair.");
+            if (i + 2 >= bytes.size())
+                throw lang::FormatException("The UTF-16 text ends inside a surrogate pair.");
             uint32_t low = unit(i + 2);
-            if (low < 0xDC00 || low > 0xDFFF) throw lang::FormatException("The UTF-16 text has a broken surrogate pair.");
+            if (low < 0xDC00 || low > 0xDFFF)
+                throw lang::FormatException("The UTF-16 text has a broken surrogate pair.");
             u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
             i += 2;
         } else if (u >= 0xDC00 && u <= 0xDFFF) {

@@ -42,6 +42,7 @@
 #include "legacy_ui/textures/tmTextureRender.h"
 #include "legacy_ui/tweens/GUIBounceControl.h"
 #include "legacy_ui/tweens/GUIControl.h"
+#include "legacy_ui/tweens/ToolkitDisplay.h"
 #include "legacy_ui/tweens/TweenAmbientLight.h"
 #include "legacy_ui/tweens/TweenCameraHeight.h"
 #include "legacy_ui/tweens/TweenCameraSize.h"
@@ -55,7 +56,6 @@
 #include "legacy_ui/tweens/TweenScale.h"
 #include "legacy_ui/tweens/TweenTextureOffset.h"
 #include "legacy_ui/tweens/TweenTransform.h"
-#include "legacy_ui/tweens/ToolkitDisplay.h"
 #include "legacy_ui/tweens/TweenZindleSpriteScale.h"
 #include "legacy_ui/util/NestedTemplate.h"
 #include "legacy_ui/util/QroInternetReachabilityManager.h"
@@ -64,27 +64,30 @@
 namespace legacy_ui {
 
 void RegisterTypes() {
-    lang::TypeRegistry::Register<TweenScale, TweenRotation, TweenPosition, TweenColor, TweenTransform, TweenFOV,
-                                 TweenCameraSize, TweenCameraHeight, TweenAmbientLight, TweenGUICellSize,
-                                 TweenMaterialTransparency, TweenParticleSystemStartSize, TweenTextureOffset,
-                                 TweenZindleSpriteScale, GUIControl, GUIBounceControl, SizeHelperSettings, ZindleSystem,
-                                 PositionSetter, ScaleSetter, ColliderSetter, SpriteSetter,
-                                 ZindleCamera, ZindleUpdateManager, ZindleSliceBordersCollector>();
+    lang::TypeRegistry::Register<
+        TweenScale, TweenRotation, TweenPosition, TweenColor, TweenTransform, TweenFOV, TweenCameraSize,
+        TweenCameraHeight, TweenAmbientLight, TweenGUICellSize, TweenMaterialTransparency,
+        TweenParticleSystemStartSize, TweenTextureOffset, TweenZindleSpriteScale, GUIControl,
+        GUIBounceControl, SizeHelperSettings, ZindleSystem, PositionSetter, ScaleSetter, ColliderSetter,
+        SpriteSetter, ZindleCamera, ZindleUpdateManager, ZindleSliceBordersCollector>();
     lang::TypeRegistry::Register<GUILayoutCell, GUILayouter, GUILayoutUpdater, Grid, GUICellColliderSetter,
                                  ColliderResizer>();
-    lang::TypeRegistry::Register<zindleFontData, LocalisationManager, NestedTemplate, QroInternetReachabilityManager>();
-    lang::TypeRegistry::Register<zindleSpriteCollectionData, zindleSprite, zindleSpriteFromTexture, zindleTextMesh,
-                                 zindleUIItem, zindleUIScrollView>();
+    lang::TypeRegistry::Register<zindleFontData, LocalisationManager, NestedTemplate,
+                                 QroInternetReachabilityManager>();
+    lang::TypeRegistry::Register<zindleSpriteCollectionData, zindleSprite, zindleSpriteFromTexture,
+                                 zindleTextMesh, zindleUIItem, zindleUIScrollView>();
     lang::TypeRegistry::Register<ColorQuad, GradientQuad, TrapezoidMesh, GUIMesh, SimpleScrollBar,
-                                 GUIOrientationManager, GUIDynamicCounter, UIButtonScaler, GUIButtonStateSwitcher>();
-    lang::TypeRegistry::Register<TextureHelper, tmManager, tmSettings, tmTextureCollectionPlatform, tmTextureRender,
-                                 tmBatchRender, tmParticleSystemRender>();
+                                 GUIOrientationManager, GUIDynamicCounter, UIButtonScaler,
+                                 GUIButtonStateSwitcher>();
+    lang::TypeRegistry::Register<TextureHelper, tmManager, tmSettings, tmTextureCollectionPlatform,
+                                 tmTextureRender, tmBatchRender, tmParticleSystemRender>();
 }
 
 void InstallToolkitDisplay() {
     ToolkitDisplay::SetRetinaSource([] { return ZindleSystem::IsRetina(); });
     ToolkitDisplay::SetPositionScaler([](const engine::Vector3& position) {
-        return SizeHelper::RecalculatePosition(position, SizeFactor::TwoFactor, RoundFloatEnum::DontRoundFloat);
+        return SizeHelper::RecalculatePosition(position, SizeFactor::TwoFactor,
+                                               RoundFloatEnum::DontRoundFloat);
     });
 }
 

@@ -3,8 +3,8 @@
 // the GDPR pop-up below it. The current version reads "1.0" on this platform, so the GDPR pop-up is chosen
 // with the defaults.
 
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "framework/abstractions/IAbTestData.h"
@@ -13,20 +13,22 @@
 namespace framework {
 
 class AbTestPopupData : public IAbTestData {
-public:
+  public:
     static constexpr std::string_view DefaultTargetIosVersion = "14.5";
     static constexpr std::string_view DefaultCurrentIosVersion = "1.0";
 
     /// The target version's text.
     std::string AttPopupTargetIosVersion() const { return targetIosVersion_.ToString(); }
     /// Parses the text; lang::FormatException when it is no version number (the old target stays).
-    void SetAttPopupTargetIosVersion(std::string_view text) { targetIosVersion_ = VersionNumber::Parse(text); }
+    void SetAttPopupTargetIosVersion(std::string_view text) {
+        targetIosVersion_ = VersionNumber::Parse(text);
+    }
     /// Current >= target.
     bool IsShowAttPopup() { return CurrentVersion() >= targetIosVersion_; }
     /// Current < target.
     bool IsShowGdprPopup() { return CurrentVersion() < targetIosVersion_; }
 
-private:
+  private:
     const VersionNumber& CurrentVersion();
 
     VersionNumber targetIosVersion_ = VersionNumber::Parse(DefaultTargetIosVersion);

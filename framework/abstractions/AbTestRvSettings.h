@@ -9,15 +9,19 @@
 namespace framework {
 
 class AbTestRvSettings {
-public:
+  public:
     const std::vector<RewardedVideoShowingAdsState>& RewardedMain() const { return rewardedMain_; }
-    void SetRewardedMain(std::vector<RewardedVideoShowingAdsState> value) { rewardedMain_ = std::move(value); }
+    void SetRewardedMain(std::vector<RewardedVideoShowingAdsState> value) {
+        rewardedMain_ = std::move(value);
+    }
     const std::vector<RewardedVideoShowingAdsState>& RewardedLoop() const { return rewardedLoop_; }
-    void SetRewardedLoop(std::vector<RewardedVideoShowingAdsState> value) { rewardedLoop_ = std::move(value); }
+    void SetRewardedLoop(std::vector<RewardedVideoShowingAdsState> value) {
+        rewardedLoop_ = std::move(value);
+    }
     float RewardValue() const { return rewardValue_; }
     void SetRewardValue(float value) { rewardValue_ = value; }
 
-private:
+  private:
     std::vector<RewardedVideoShowingAdsState> rewardedMain_{
         RewardedVideoShowingAdsState::None, RewardedVideoShowingAdsState::FreeReward,
         RewardedVideoShowingAdsState::None, RewardedVideoShowingAdsState::Rewarded};
@@ -27,13 +31,13 @@ private:
 };
 
 class RvPlacementAbTestData {
-public:
+  public:
     RvPlacementAbTestData(std::string placementName, AbTestRvSettings rvSettings)
         : placementName_(std::move(placementName)), rvSettings_(std::move(rvSettings)) {}
     const std::string& PlacementName() const { return placementName_; }
     const AbTestRvSettings& RvSettings() const { return rvSettings_; }
 
-private:
+  private:
     std::string placementName_;
     AbTestRvSettings rvSettings_;
 };

@@ -110,7 +110,9 @@ void DescribeType(lang::TypeBuilder<RewardedVideoPlacementSettings>& t) {
         .Field("reward", &RewardedVideoPlacementSettings::reward);
 }
 
-void DescribeType(lang::TypeBuilder<IAbTestData>& t) { t.Named("Modules.General.Abstraction.IAbTestData").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IAbTestData>& t) {
+    t.Named("Modules.General.Abstraction.IAbTestData").AsInterface();
+}
 
 void DescribeType(lang::TypeBuilder<RemoteAvailabilityAbTestData>& t) {
     t.Named("Modules.General.Abstraction.RemoteAvailabilityAbTestData")
@@ -136,10 +138,14 @@ void DescribeType(lang::TypeBuilder<IAdvertisingAbTestData>& t) {
     t.Named("Modules.General.Abstraction.IAdvertisingAbTestData").AsInterface().Interface<IAbTestData>();
 }
 void DescribeType(lang::TypeBuilder<ICrossPromoAdvertisingAbTestData>& t) {
-    t.Named("Modules.General.Abstraction.ICrossPromoAdvertisingAbTestData").AsInterface().Interface<IAdvertisingAbTestData>();
+    t.Named("Modules.General.Abstraction.ICrossPromoAdvertisingAbTestData")
+        .AsInterface()
+        .Interface<IAdvertisingAbTestData>();
 }
 void DescribeType(lang::TypeBuilder<IAbTestRewardSettingsData>& t) {
-    t.Named("Modules.General.Abstraction.IAbTestRewardSettingsData").AsInterface().Interface<IAdvertisingAbTestData>();
+    t.Named("Modules.General.Abstraction.IAbTestRewardSettingsData")
+        .AsInterface()
+        .Interface<IAdvertisingAbTestData>();
 }
 void DescribeType(lang::TypeBuilder<IAdvertisingService>& t) {
     t.Named("Modules.General.Abstraction.IAdvertisingService").AsInterface().Interface<IInitializable>();
@@ -151,12 +157,16 @@ void DescribeType(lang::TypeBuilder<IAdvertisingManagerSettings>& t) {
     t.Named("Modules.General.Abstraction.IAdvertisingManagerSettings").AsInterface();
 }
 void DescribeType(lang::TypeBuilder<IAdvertisingManager>& t) {
-    t.Named("Modules.General.Abstraction.IAdvertisingManager").AsInterface().Interface<IInitializationResultNotifier>();
+    t.Named("Modules.General.Abstraction.IAdvertisingManager")
+        .AsInterface()
+        .Interface<IInitializationResultNotifier>();
 }
 void DescribeType(lang::TypeBuilder<IHuaweiServices>& t) {
     t.Named("Modules.General.Abstraction.IHuaweiServices").AsInterface().Interface<IInitializableService>();
 }
-void DescribeType(lang::TypeBuilder<IAbTestService>& t) { t.Named("Modules.General.Abstraction.IAbTestService").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IAbTestService>& t) {
+    t.Named("Modules.General.Abstraction.IAbTestService").AsInterface();
+}
 void DescribeType(lang::TypeBuilder<IAbTestDataModel>& t) {
     t.Named("Modules.General.Abstraction.IAbTestDataModel").AsInterface();
 }
@@ -175,7 +185,9 @@ void DescribeType(lang::TypeBuilder<IRemoteConfigModel>& t) {
 void DescribeType(lang::TypeBuilder<IEventsSamplingService>& t) {
     t.Named("Modules.General.Abstraction.IEventsSamplingService").AsInterface();
 }
-void DescribeType(lang::TypeBuilder<IEventLogger>& t) { t.Named("Modules.General.Abstraction.IEventLogger").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IEventLogger>& t) {
+    t.Named("Modules.General.Abstraction.IEventLogger").AsInterface();
+}
 void DescribeType(lang::TypeBuilder<ITypedEventLogger>& t) {
     t.Named("Modules.General.Abstraction.ITypedEventLogger").AsInterface();
 }
@@ -232,8 +244,12 @@ void DescribeType(lang::TypeBuilder<ICrossPromoAdData>& t) {
 void DescribeType(lang::TypeBuilder<ICrossPromoTracker>& t) {
     t.Named("Modules.General.Abstraction.ICrossPromoTracker").AsInterface();
 }
-void DescribeType(lang::TypeBuilder<IStoreManager>& t) { t.Named("Modules.General.Abstraction.IStoreManager").AsInterface(); }
-void DescribeType(lang::TypeBuilder<IStoreItem>& t) { t.Named("Modules.General.Abstraction.IStoreItem").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IStoreManager>& t) {
+    t.Named("Modules.General.Abstraction.IStoreManager").AsInterface();
+}
+void DescribeType(lang::TypeBuilder<IStoreItem>& t) {
+    t.Named("Modules.General.Abstraction.IStoreItem").AsInterface();
+}
 void DescribeType(lang::TypeBuilder<IPurchaseItemResult>& t) {
     t.Named("Modules.General.Abstraction.IPurchaseItemResult").AsInterface();
 }
@@ -255,7 +271,9 @@ void DescribeType(lang::TypeBuilder<IAtTrackingManager>& t) {
 void DescribeType(lang::TypeBuilder<ILocalizationManager>& t) {
     t.Named("Modules.General.Abstraction.ILocalizationManager").AsInterface();
 }
-void DescribeType(lang::TypeBuilder<ISoundManager>& t) { t.Named("Modules.General.Abstraction.ISoundManager").AsInterface(); }
+void DescribeType(lang::TypeBuilder<ISoundManager>& t) {
+    t.Named("Modules.General.Abstraction.ISoundManager").AsInterface();
+}
 void DescribeType(lang::TypeBuilder<IStatisticsManager>& t) {
     t.Named("Modules.General.Abstraction.IStatisticsManager").AsInterface();
 }

@@ -10,14 +10,17 @@
 namespace framework {
 
 class AdAvailabilityParameter {
-public:
+  public:
     using Check = std::function<bool(const std::string& placement)>;
 
     /// Priority 0.
     AdAvailabilityParameter(AdModule module, std::string name, Check check)
         : AdAvailabilityParameter(module, std::move(name), std::move(check), 0) {}
     AdAvailabilityParameter(AdModule module, std::string name, Check check, int32_t priority)
-        : availabilityCheckFunc_(std::move(check)), module_(module), name_(std::move(name)), priority_(priority) {}
+        : availabilityCheckFunc_(std::move(check)),
+          module_(module),
+          name_(std::move(name)),
+          priority_(priority) {}
 
     AdModule ParameterModule() const { return module_; }
     const std::string& ParameterName() const { return name_; }
@@ -27,7 +30,7 @@ public:
         return availabilityCheckFunc_ ? availabilityCheckFunc_(placement) : false;
     }
 
-private:
+  private:
     Check availabilityCheckFunc_;
     AdModule module_;
     std::string name_;

@@ -21,7 +21,13 @@ constexpr AdModule operator&(AdModule a, AdModule b) {
     return static_cast<AdModule>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
 }
 
-enum class AdActionResultType : int32_t { Error = 0, Success = 1, Skip = 2, NoInternet = 3, NotAvailable = 4 };
+enum class AdActionResultType : int32_t {
+    Error = 0,
+    Success = 1,
+    Skip = 2,
+    NoInternet = 3,
+    NotAvailable = 4
+};
 
 void DescribeType(lang::TypeBuilder<AdModule>& t);
 void DescribeType(lang::TypeBuilder<AdActionResultType>& t);

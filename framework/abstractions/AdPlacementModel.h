@@ -11,20 +11,25 @@
 namespace framework {
 
 class AdPlacementModel {
-public:
+  public:
     /// Answers whether the placement of that name may show now.
     using AvailabilityChecker = std::function<bool(const std::string& placementName)>;
 
     /// No existing placement to start from.
     AdPlacementModel(AdModule module, std::string name, std::vector<std::string> availabilityParametersKeys,
                      AvailabilityChecker checker)
-        : module_(module), name_(std::move(name)), keys_(std::move(availabilityParametersKeys)),
+        : module_(module),
+          name_(std::move(name)),
+          keys_(std::move(availabilityParametersKeys)),
           checker_(std::move(checker)) {}
     /// Starts from the rules of the existing placement `existedName`.
     AdPlacementModel(AdModule module, std::string name, std::string existedName,
                      std::vector<std::string> availabilityParametersKeys, AvailabilityChecker checker)
-        : module_(module), name_(std::move(name)), existed_(std::move(existedName)),
-          keys_(std::move(availabilityParametersKeys)), checker_(std::move(checker)) {}
+        : module_(module),
+          name_(std::move(name)),
+          existed_(std::move(existedName)),
+          keys_(std::move(availabilityParametersKeys)),
+          checker_(std::move(checker)) {}
 
     AdModule PlacementModule() const { return module_; }
     const std::string& PlacementName() const { return name_; }
@@ -35,7 +40,7 @@ public:
     /// May be empty.
     const AvailabilityChecker& PlacementAvailabilityChecker() const { return checker_; }
 
-private:
+  private:
     AdModule module_;
     std::string name_;
     std::optional<std::string> existed_;

@@ -18,7 +18,8 @@ struct AdPlacementType {
     static constexpr std::string_view NineChests = "9ChestInterstitial";
     static constexpr std::string_view NextLevelSegment = "NextLevelSegment";
     static constexpr std::string_view DefaultPlacement = "Default";
-    static constexpr std::string_view DefaultPlacementWithoutTimeAndMinLevelLimit = "Default_WithoutTimeAndMinLevelLimit";
+    static constexpr std::string_view DefaultPlacementWithoutTimeAndMinLevelLimit =
+        "Default_WithoutTimeAndMinLevelLimit";
     static constexpr std::string_view DefaultCrossPromoPlacement = "DefaultCrossPromo";
 };
 

@@ -6,7 +6,7 @@
 namespace framework {
 
 class IAbTestData {
-public:
+  public:
     virtual ~IAbTestData() = default;
 };
 

@@ -12,7 +12,7 @@
 namespace framework {
 
 class IAbTestDataModel {
-public:
+  public:
     virtual ~IAbTestDataModel() = default;
     virtual int32_t Percent() const = 0;
     virtual void SetPercent(int32_t value) = 0;

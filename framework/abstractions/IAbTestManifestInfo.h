@@ -8,7 +8,7 @@
 namespace framework {
 
 class IAbTestManifestInfo {
-public:
+  public:
     virtual ~IAbTestManifestInfo() = default;
     virtual std::string AbTestGroupName() const = 0;
     virtual void SetAbTestGroupName(std::string value) = 0;

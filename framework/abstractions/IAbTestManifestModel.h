@@ -9,7 +9,7 @@
 namespace framework {
 
 class IAbTestManifestModel {
-public:
+  public:
     virtual ~IAbTestManifestModel() = default;
     virtual std::shared_ptr<IAbTestDataModel> AbTest() const = 0;
     virtual void SetAbTest(std::shared_ptr<IAbTestDataModel> value) = 0;

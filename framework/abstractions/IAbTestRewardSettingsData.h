@@ -9,7 +9,7 @@
 namespace framework {
 
 class IAbTestRewardSettingsData : public IAdvertisingAbTestData {
-public:
+  public:
     virtual std::vector<RvPlacementAbTestData> GetRewardsSettings() = 0;
 };
 

@@ -15,7 +15,7 @@
 namespace framework {
 
 class IAbTestService {
-public:
+  public:
     using TestsDataMap = std::map<const lang::Type*, std::shared_ptr<IAbTestData>>;
 
     virtual ~IAbTestService() = default;

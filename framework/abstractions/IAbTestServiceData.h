@@ -11,7 +11,7 @@
 namespace framework {
 
 class IAbTestServiceData {
-public:
+  public:
     virtual ~IAbTestServiceData() = default;
     virtual std::string ManifestVersion() const = 0;
     virtual void SetManifestVersion(std::string value) = 0;

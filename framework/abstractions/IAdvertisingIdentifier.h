@@ -8,7 +8,7 @@
 namespace framework {
 
 class IAdvertisingIdentifier {
-public:
+  public:
     using Callback = std::function<void(const std::string& advertisingId)>;
     virtual ~IAdvertisingIdentifier() = default;
     /// Hands the identifier to `callback` (may be empty), at once when cached, else when it arrives, on the

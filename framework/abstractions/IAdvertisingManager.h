@@ -19,7 +19,7 @@
 namespace framework {
 
 class IAdvertisingManager : public IInitializationResultNotifier {
-public:
+  public:
     using ResultCallback = std::function<void(AdActionResultType result)>;
 
     virtual lang::Event<AdModule, AdActionResultType>& OnAdRespond() = 0;
@@ -31,7 +31,8 @@ public:
                             std::vector<std::shared_ptr<IAdvertisingAbTestData>> abTestData,
                             std::vector<AdAvailabilityParameter> adAvailabilityParameters,
                             std::vector<AdPlacementModel> advertisingPlacements) = 0;
-    virtual void TryShowAdByModule(AdModule module, const std::string& adShowingPlacement, ResultCallback callback) = 0;
+    virtual void TryShowAdByModule(AdModule module, const std::string& adShowingPlacement,
+                                   ResultCallback callback) = 0;
     virtual void TryHideAdByModule(AdModule module, ResultCallback callback) = 0;
     virtual bool IsAdModuleByPlacementAvailable(AdModule module, const std::string& placementName) = 0;
     virtual RewardedVideoPlacementSettings GetPlacementSettings(const std::string& placement) = 0;

@@ -14,7 +14,7 @@
 namespace framework {
 
 class IAdvertisingManagerSettings {
-public:
+  public:
     virtual ~IAdvertisingManagerSettings() = default;
     virtual std::vector<std::shared_ptr<IAdvertisingService>> AdServices() const = 0;
     virtual void SetAdServices(std::vector<std::shared_ptr<IAdvertisingService>> value) = 0;

@@ -9,7 +9,7 @@
 namespace framework {
 
 class IAdvertisingNecessaryInfo {
-public:
+  public:
     virtual ~IAdvertisingNecessaryInfo() = default;
     virtual bool IsPersonalDataDeleted() const = 0;
     virtual lang::Event<>& OnPersonalDataDeletingDetect() = 0;

@@ -10,7 +10,7 @@
 namespace framework {
 
 class IAdvertisingService : public IInitializable {
-public:
+  public:
     virtual bool IsSupportedByCurrentPlatform() const = 0;
     virtual std::string ServiceName() const = 0;
     /// The network's per-format modules; their class belongs to the advertising services.

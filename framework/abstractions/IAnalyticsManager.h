@@ -16,11 +16,11 @@ class IAnalyticsManager : public IEventLogger,
                           public IUserPropertySetter,
                           public ITypedUserPropertySetter,
                           public IMultipleTypedUserPropertySetter {
-public:
+  public:
     using IEventLogger::SendEvent;
     using IMultipleTypedEventLogger::SendEvent;
-    using ITypedEventLogger::SendEvent;
     using IMultipleTypedUserPropertySetter::SetUserProperty;
+    using ITypedEventLogger::SendEvent;
     using ITypedUserPropertySetter::SetUserProperty;
     using IUserPropertySetter::SetUserProperty;
 };

@@ -9,7 +9,7 @@
 namespace framework {
 
 class IAnalyticsManagerSettings {
-public:
+  public:
     virtual ~IAnalyticsManagerSettings() = default;
     virtual std::vector<std::shared_ptr<IAnalyticsService>> Services() const = 0;
 };

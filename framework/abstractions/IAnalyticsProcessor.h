@@ -16,7 +16,7 @@ class IAnalyticsProcessor : public IInitializationResultNotifier,
                             public ITypedEventLogger,
                             public IUserPropertySetter,
                             public ITypedUserPropertySetter {
-public:
+  public:
     using IEventLogger::SendEvent;
     using ITypedEventLogger::SendEvent;
     using ITypedUserPropertySetter::SetUserProperty;

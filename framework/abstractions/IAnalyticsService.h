@@ -10,7 +10,7 @@
 namespace framework {
 
 class IAnalyticsService : public IInitializable, public IEventLogger, public IUserPropertySetter {
-public:
+  public:
     virtual bool IsAsyncWorkAvailable() const = 0;
     virtual void SetDeviceId(const std::string& userId) = 0;
 };

@@ -8,10 +8,15 @@
 
 namespace framework {
 
-enum class UserAuthorizationStatus : int32_t { NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3 };
+enum class UserAuthorizationStatus : int32_t {
+    NotDetermined = 0,
+    Restricted = 1,
+    Denied = 2,
+    Authorized = 3
+};
 
 class IAtTrackingManager {
-public:
+  public:
     virtual ~IAtTrackingManager() = default;
     virtual UserAuthorizationStatus AuthorizationStatus() const = 0;
     virtual void Initialize(std::function<void()> onCompleteCallback) = 0;

@@ -8,7 +8,7 @@
 namespace framework {
 
 class ICrossPromoAdData {
-public:
+  public:
     virtual ~ICrossPromoAdData() = default;
     virtual std::string AppId() const = 0;
     virtual std::string AppName() const = 0;

@@ -8,7 +8,7 @@
 namespace framework {
 
 class ICrossPromoAdvertisingAbTestData : public IAdvertisingAbTestData {
-public:
+  public:
     virtual int32_t xPromoIntersititalPresentationOffset() const = 0;
     virtual void SetXPromoIntersititalPresentationOffset(int32_t value) = 0;
     virtual int32_t xPromoInterstitialMaxPerDay() const = 0;

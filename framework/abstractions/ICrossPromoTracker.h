@@ -10,7 +10,7 @@
 namespace framework {
 
 class ICrossPromoTracker {
-public:
+  public:
     virtual ~ICrossPromoTracker() = default;
     virtual std::string CampaignName() const = 0;
     virtual void Initialize() = 0;

@@ -12,7 +12,7 @@ namespace framework {
 using EventParameters = std::map<std::string, std::string>;
 
 class IEventLogger {
-public:
+  public:
     virtual ~IEventLogger() = default;
     virtual void SendEvent(const std::string& eventName, const EventParameters& parameters) = 0;
 };

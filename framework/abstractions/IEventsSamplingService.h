@@ -10,7 +10,7 @@
 namespace framework {
 
 class IEventsSamplingService {
-public:
+  public:
     virtual ~IEventsSamplingService() = default;
     virtual bool IsBlockingEventsEnabledForModule(const std::string& moduleName) = 0;
     virtual std::vector<std::string> FindBlockedEventsListForModule(const std::string& moduleName) = 0;

@@ -8,7 +8,7 @@
 namespace framework {
 
 class IHuaweiServices : public IInitializableService {
-public:
+  public:
     virtual std::string GetAdvertisingIdentifier() = 0;
 };
 

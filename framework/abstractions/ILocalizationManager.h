@@ -10,7 +10,7 @@
 namespace framework {
 
 class ILocalizationManager {
-public:
+  public:
     virtual ~ILocalizationManager() = default;
     /// Argument: the new locale.
     virtual lang::Event<std::string>& OnLocaleChanged() = 0;

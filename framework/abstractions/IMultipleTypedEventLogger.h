@@ -8,7 +8,7 @@
 namespace framework {
 
 class IMultipleTypedEventLogger {
-public:
+  public:
     virtual ~IMultipleTypedEventLogger() = default;
     virtual void SendEvent(const std::vector<const lang::Type*>& types, const std::string& eventName,
                            const EventParameters& parameters) = 0;

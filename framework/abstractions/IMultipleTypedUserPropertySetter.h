@@ -9,7 +9,7 @@
 namespace framework {
 
 class IMultipleTypedUserPropertySetter {
-public:
+  public:
     virtual ~IMultipleTypedUserPropertySetter() = default;
     virtual void SetUserProperty(const std::vector<const lang::Type*>& types, const std::string& propertyName,
                                  const std::string& propertyValue) = 0;

@@ -11,7 +11,7 @@
 namespace framework {
 
 class INotificationManager {
-public:
+  public:
     virtual ~INotificationManager() = default;
     virtual bool AreNotificationsEnabled() const = 0;
     virtual void SetAreNotificationsEnabled(bool value) = 0;

@@ -9,7 +9,7 @@
 namespace framework {
 
 class IPrivacyManager {
-public:
+  public:
     /// Receives whether a link was found, and the link.
     using LinkCallback = std::function<void(bool success, const std::string& link)>;
 

@@ -13,7 +13,7 @@ namespace framework {
 enum class SystemPopupType : int32_t { None = 0, First = 1, Second = 2 };
 
 class IPrivacyPopupContentTexts {
-public:
+  public:
     virtual ~IPrivacyPopupContentTexts() = default;
     virtual lang::Event<>& OnSystemPopupsContentTextsChanged() = 0;
     virtual std::shared_ptr<PopupContentTexts> FirstSystemPopupContentTexts() = 0;

@@ -8,13 +8,15 @@
 namespace framework {
 
 class IPurchaseAnalytics {
-public:
+  public:
     virtual ~IPurchaseAnalytics() = default;
     virtual std::string AnalyticsUserId() const = 0;
     virtual std::string AnalyticsAppId() const = 0;
-    virtual void LogPurchase(const std::string& productId, const std::string& currencyCode, const std::string& price,
-                             const std::string& transactionId, const std::string& androidPurchaseDataJson,
-                             const std::string& androidPurchaseSignature, const std::string& androidPublicKey) = 0;
+    virtual void LogPurchase(const std::string& productId, const std::string& currencyCode,
+                             const std::string& price, const std::string& transactionId,
+                             const std::string& androidPurchaseDataJson,
+                             const std::string& androidPurchaseSignature,
+                             const std::string& androidPublicKey) = 0;
 };
 
 void DescribeType(lang::TypeBuilder<IPurchaseAnalytics>& t);

@@ -10,7 +10,7 @@
 namespace framework {
 
 class IPurchaseAnalyticsParameters {
-public:
+  public:
     /// Gives the parameter's current text.
     using Provider = std::function<std::string()>;
 

@@ -16,7 +16,7 @@ enum class PurchaseTransactionState : int32_t { Failed = 0, Purchased = 1, RePur
 enum class PurchaseValidationState : int32_t { Undefined = 0, Valid = 1, Invalid = 2 };
 
 class IPurchaseItemResult {
-public:
+  public:
     virtual ~IPurchaseItemResult() = default;
     virtual PurchaseItemResultCode ResultCode() const = 0;
     virtual std::string Message() const = 0;

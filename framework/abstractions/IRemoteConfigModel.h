@@ -10,7 +10,7 @@
 namespace framework {
 
 class IRemoteConfigModel {
-public:
+  public:
     virtual ~IRemoteConfigModel() = default;
     virtual std::string Version() const = 0;
     virtual void SetVersion(std::string value) = 0;

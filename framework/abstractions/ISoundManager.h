@@ -7,7 +7,7 @@
 namespace framework {
 
 class ISoundManager {
-public:
+  public:
     virtual ~ISoundManager() = default;
 };
 

@@ -11,7 +11,7 @@
 namespace framework {
 
 class IStatisticsManager {
-public:
+  public:
     virtual ~IStatisticsManager() = default;
 
     /// Raised with the new level number when it changes. Handlers may be added and removed from any thread.

@@ -14,7 +14,7 @@ namespace framework {
 enum class StoreItemStatus : int32_t { None = 0, Actual = 1, Outdated = 2, Invalid = 3 };
 
 class IStoreItem {
-public:
+  public:
     /// Receives the result; the answer tells the store whether the purchase was handled.
     using PurchaseCallback = std::function<bool(std::shared_ptr<IPurchaseItemResult> result)>;
 

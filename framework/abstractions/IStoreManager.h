@@ -13,7 +13,7 @@
 namespace framework {
 
 class IStoreManager {
-public:
+  public:
     using PurchaseCompleteHandler = lang::Delegate<bool(std::shared_ptr<IPurchaseItemResult>)>;
 
     virtual ~IStoreManager() = default;

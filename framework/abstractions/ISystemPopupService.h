@@ -9,17 +9,19 @@
 namespace framework {
 
 class ISystemPopupService {
-public:
+  public:
     using ButtonCallback = std::function<void()>;
 
     virtual ~ISystemPopupService() = default;
     virtual void ShowPopupWithoutButtons(const std::string& title, const std::string& message) = 0;
     virtual void HidePopupWithoutButtons() = 0;
-    virtual void ShowPopUp(const std::string& title, const std::string& message, const std::string& buttonTitle,
-                           ButtonCallback callback) = 0;
+    virtual void ShowPopUp(const std::string& title, const std::string& message,
+                           const std::string& buttonTitle, ButtonCallback callback) = 0;
     virtual void ShowPopUpWithTwoButtons(const std::string& title, const std::string& message,
-                                         const std::string& firstButtonTitle, const std::string& secondButtonTitle,
-                                         ButtonCallback firstButtonCallback, ButtonCallback secondButtonCallback,
+                                         const std::string& firstButtonTitle,
+                                         const std::string& secondButtonTitle,
+                                         ButtonCallback firstButtonCallback,
+                                         ButtonCallback secondButtonCallback,
                                          bool isVerticalLayout = true) = 0;
 };
 

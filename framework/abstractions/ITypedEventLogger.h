@@ -6,9 +6,10 @@
 namespace framework {
 
 class ITypedEventLogger {
-public:
+  public:
     virtual ~ITypedEventLogger() = default;
-    virtual void SendEvent(const lang::Type& type, const std::string& eventName, const EventParameters& parameters) = 0;
+    virtual void SendEvent(const lang::Type& type, const std::string& eventName,
+                           const EventParameters& parameters) = 0;
 };
 
 void DescribeType(lang::TypeBuilder<ITypedEventLogger>& t);

@@ -8,7 +8,7 @@
 namespace framework {
 
 class ITypedUserPropertySetter {
-public:
+  public:
     virtual ~ITypedUserPropertySetter() = default;
     virtual void SetUserProperty(const lang::Type& type, const std::string& propertyName,
                                  const std::string& propertyValue) = 0;

@@ -8,7 +8,7 @@
 namespace framework {
 
 class IUserPropertySetter {
-public:
+  public:
     virtual ~IUserPropertySetter() = default;
     virtual void SetUserProperty(const std::string& propertyName, const std::string& propertyValue) = 0;
 };

@@ -10,7 +10,7 @@
 namespace framework {
 
 class ModulesSamplingAbTestData : public IAbTestData {
-public:
+  public:
     using PerModule = std::map<std::string, SamplingAbTestData>;
 
     ModulesSamplingAbTestData();
@@ -23,7 +23,7 @@ public:
     static constexpr const char* AppsFlyerModule = "Modules.AppsFlyer.AppsFlyerAnalyticsServiceImplementor";
     static constexpr const char* FirebaseModule = "Modules.Firebase.FirebaseAnalyticsServiceImplementor";
 
-private:
+  private:
     bool isSamplingMigrationAllowed_ = false;
     PerModule perModule_;
 };

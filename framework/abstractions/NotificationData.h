@@ -10,8 +10,8 @@ namespace framework {
 
 struct NotificationData {
     NotificationData() = default;
-    NotificationData(std::string id, std::string text, lang::DateTime fireDate, int32_t showCount, std::string title,
-                     std::string intentData)
+    NotificationData(std::string id, std::string text, lang::DateTime fireDate, int32_t showCount,
+                     std::string title, std::string intentData)
         : notificationId(std::move(id)),
           notificationTitle(std::move(title)),
           notificationText(std::move(text)),

@@ -6,11 +6,12 @@
 namespace framework {
 
 class PopupContentTexts {
-public:
+  public:
     PopupContentTexts() = default;
     PopupContentTexts(std::string header, std::string message, std::string firstButtonText,
                       std::string secondButtonText) {
-        UpdateAll(std::move(header), std::move(message), std::move(firstButtonText), std::move(secondButtonText));
+        UpdateAll(std::move(header), std::move(message), std::move(firstButtonText),
+                  std::move(secondButtonText));
     }
 
     const std::string& Header() const { return header_; }
@@ -22,18 +23,31 @@ public:
     const std::string& SecondButtonText() const { return secondButtonText_; }
     void SetSecondButtonText(std::string value) { secondButtonText_ = std::move(value); }
 
-    void UpdateAll(std::string header, std::string message, std::string firstButtonText, std::string secondButtonText) {
+    void UpdateAll(std::string header, std::string message, std::string firstButtonText,
+                   std::string secondButtonText) {
         header_ = std::move(header);
         message_ = std::move(message);
         firstButtonText_ = std::move(firstButtonText);
         secondButtonText_ = std::move(secondButtonText);
     }
-    PopupContentTexts& WithHeader(std::string value) { header_ = std::move(value); return *this; }
-    PopupContentTexts& WithMessage(std::string value) { message_ = std::move(value); return *this; }
-    PopupContentTexts& WithFirstButtonText(std::string value) { firstButtonText_ = std::move(value); return *this; }
-    PopupContentTexts& WithSecondButtonText(std::string value) { secondButtonText_ = std::move(value); return *this; }
+    PopupContentTexts& WithHeader(std::string value) {
+        header_ = std::move(value);
+        return *this;
+    }
+    PopupContentTexts& WithMessage(std::string value) {
+        message_ = std::move(value);
+        return *this;
+    }
+    PopupContentTexts& WithFirstButtonText(std::string value) {
+        firstButtonText_ = std::move(value);
+        return *this;
+    }
+    PopupContentTexts& WithSecondButtonText(std::string value) {
+        secondButtonText_ = std::move(value);
+        return *this;
+    }
 
-private:
+  private:
     std::string header_;
     std::string message_;
     std::string firstButtonText_;

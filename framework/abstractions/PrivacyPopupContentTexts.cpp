@@ -8,9 +8,12 @@ namespace framework {
 
 std::shared_ptr<PopupContentTexts> PrivacyPopupContentTexts::OfType(SystemPopupType systemPopupType) {
     switch (systemPopupType) {
-        case SystemPopupType::None: return nullptr;
-        case SystemPopupType::First: return FirstSystemPopupContentTexts();
-        case SystemPopupType::Second: return SecondSystemPopupContentTexts();
+        case SystemPopupType::None:
+            return nullptr;
+        case SystemPopupType::First:
+            return FirstSystemPopupContentTexts();
+        case SystemPopupType::Second:
+            return SecondSystemPopupContentTexts();
     }
     throw lang::ArgumentOutOfRangeException(
         "systemPopupType", "Specified argument was out of the range of valid values.\nActual value was " +

@@ -6,7 +6,7 @@
 namespace framework {
 
 class PrivacyPopupContentTexts : public IPrivacyPopupContentTexts {
-public:
+  public:
     /// None: null; First and Second: that set; any other value throws lang::ArgumentOutOfRangeException
     /// naming "systemPopupType" and the value.
     std::shared_ptr<PopupContentTexts> OfType(SystemPopupType systemPopupType) override;

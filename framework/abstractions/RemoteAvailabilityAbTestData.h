@@ -6,7 +6,7 @@
 namespace framework {
 
 class RemoteAvailabilityAbTestData : public IAbTestData {
-public:
+  public:
     bool IsApplicationEnabled = true;
 };
 

@@ -11,18 +11,20 @@
 namespace framework {
 
 class SamplingAbTestData : public IAbTestData {
-public:
+  public:
     SamplingAbTestData();
 
     virtual int32_t SamplingDropPercent() const { return samplingDropPercent_; }
     virtual void SetSamplingDropPercent(int32_t value) { samplingDropPercent_ = value; }
     virtual const std::vector<std::string>& SamplingDropEvents() const { return samplingDropEvents_; }
-    virtual void SetSamplingDropEvents(std::vector<std::string> value) { samplingDropEvents_ = std::move(value); }
+    virtual void SetSamplingDropEvents(std::vector<std::string> value) {
+        samplingDropEvents_ = std::move(value);
+    }
 
     /// The 81 event names a new record lists, in order.
     static const std::vector<std::string>& DefaultDropEvents();
 
-private:
+  private:
     int32_t samplingDropPercent_ = 95;
     std::vector<std::string> samplingDropEvents_;
 };

@@ -12,10 +12,12 @@ VersionNumber VersionNumber::Parse(std::string_view text) {
     size_t start = 0;
     while (true) {
         size_t dot = text.find('.', start);
-        std::string_view piece = text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        std::string_view piece =
+            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         int32_t value = 0;
         auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (piece.empty() || error != std::errc() || end != piece.data() + piece.size() || value < 0 || count == 4)
+        if (piece.empty() || error != std::errc() || end != piece.data() + piece.size() || value < 0 ||
+            count == 4)
             throw lang::FormatException("'" + std::string(text) + "' is not a version number.");
         v.parts_[count++] = value;
         if (dot == std::string_view::npos) break;

@@ -12,7 +12,7 @@
 namespace framework {
 
 class VersionNumber {
-public:
+  public:
     /// Two to four dot-separated decimal components, each 0 or more. lang::FormatException otherwise.
     static VersionNumber Parse(std::string_view text);
 
@@ -29,7 +29,7 @@ public:
     }
     friend bool operator==(const VersionNumber& a, const VersionNumber& b) { return a.parts_ == b.parts_; }
 
-private:
+  private:
     std::array<int32_t, 4> parts_{0, 0, -1, -1};
 };
 

@@ -13,7 +13,9 @@ namespace framework {
 
 namespace {
 struct Utilities {};
-void DescribeType(lang::TypeBuilder<Utilities>& t) { t.Named("Modules.Android.Utilities"); }
+void DescribeType(lang::TypeBuilder<Utilities>& t) {
+    t.Named("Modules.Android.Utilities");
+}
 }  // namespace
 
 void DescribeType(lang::TypeBuilder<IAdvertisingIdentifier>& t) {
@@ -41,7 +43,9 @@ void AdvertisingIdentifierService::GetAdvertisingIdentifier(Callback callback, b
     }
     android::Device* device = android::Device::TryCurrent();
     bool accepted = device && device->AdvertisingIdSource().Request(
-                                  [this, callback](const std::string& id, bool, const std::string&) { Deliver(id, callback); });
+                                  [this, callback](const std::string& id, bool, const std::string&) {
+                                      Deliver(id, callback);
+                                  });
     if (!accepted) Deliver(FallbackIdentifier(), callback);
 }
 
@@ -56,18 +60,20 @@ void AdvertisingIdentifierService::Deliver(const std::string& advertisingId, con
 std::string AdvertisingIdentifierService::FallbackIdentifier() {
     switch (host::PlatformInfo::AndroidTarget()) {
         case host::AndroidTarget::Amazon:
-            return QroAndroidJavaSingletone<Utilities>::CallStatic<std::string>(GetAmazonAdvertisingIdMethodName);
+            return QroAndroidJavaSingletone<Utilities>::CallStatic<std::string>(
+                GetAmazonAdvertisingIdMethodName);
         case host::AndroidTarget::Huawei: {
             auto huawei = Services::GetService<IHuaweiServices>();
             std::string id = huawei ? huawei->GetAdvertisingIdentifier() : std::string();
             return id.empty() ? std::string(DefaultAdvertisingId) : id;
         }
-        default: return std::string(DefaultAdvertisingId);
+        default:
+            return std::string(DefaultAdvertisingId);
     }
 }
 
-void AdvertisingIdentifierService::InitializeService(host::IServiceContainer&, CompleteCallback onCompleteCallback,
-                                                     ErrorCallback) {
+void AdvertisingIdentifierService::InitializeService(host::IServiceContainer&,
+                                                     CompleteCallback onCompleteCallback, ErrorCallback) {
     GetAdvertisingIdentifier(nullptr);
     if (onCompleteCallback) onCompleteCallback();
 }

@@ -14,7 +14,7 @@
 namespace framework {
 
 class AdvertisingIdentifierService final : public IAdvertisingIdentifier, public IInitializableService {
-public:
+  public:
     static constexpr std::string_view DefaultAdvertisingId = "00000000-0000-0000-0000-000000000000";
     static constexpr std::string_view GetAmazonAdvertisingIdMethodName = "UtilitiesGetAmazonAdvertisingId";
 
@@ -23,7 +23,7 @@ public:
     void InitializeService(host::IServiceContainer& container, CompleteCallback onCompleteCallback,
                            ErrorCallback onErrorCallback) override;
 
-private:
+  private:
     void Deliver(const std::string& advertisingId, const Callback& callback);
     std::string FallbackIdentifier();
 

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/device/Screen.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/device/Screen.h"
 #include "platform/engine/render/SortingLayer.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteShape.h"
+#include "platform/engine/time/Time.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -59,9 +59,12 @@ const Color kButtonTextColor{0.0f, 0.47f, 0.84f, 1.0f};
 
 const char* SlotName(android::PopupButton button) {
     switch (button) {
-        case android::PopupButton::Positive: return "Positive";
-        case android::PopupButton::Negative: return "Negative";
-        case android::PopupButton::Neutral: return "Neutral";
+        case android::PopupButton::Positive:
+            return "Positive";
+        case android::PopupButton::Negative:
+            return "Negative";
+        case android::PopupButton::Neutral:
+            return "Neutral";
     }
     return "?";
 }
@@ -86,7 +89,8 @@ void PlaceFromTop(RectTransform* rect, float top, Vector2 size) {
     rect->SetSizeDelta(size);
 }
 
-engine::Image* AddRoundedImage(GameObject* go, const std::shared_ptr<engine::Sprite>& sprite, const Color& color) {
+engine::Image* AddRoundedImage(GameObject* go, const std::shared_ptr<engine::Sprite>& sprite,
+                               const Color& color) {
     auto* image = go->AddComponent<engine::Image>();
     image->SetSprite(sprite);
     image->SetType(engine::ImageType::Sliced);
@@ -149,9 +153,8 @@ void DesktopPopupPresenter::Connect(android::QroActivity& activity) {
     subscriptions_.Add(activity.PopupShown().Subscribe([this, inbox](android::NativePopup popup) {
         inbox->Post([this, popup = std::move(popup)] { ShowPopup(popup); });
     }));
-    subscriptions_.Add(activity.PopupClosed().Subscribe([this, inbox](int32_t popupId) {
-        inbox->Post([this, popupId] { ClosePopup(popupId); });
-    }));
+    subscriptions_.Add(activity.PopupClosed().Subscribe(
+        [this, inbox](int32_t popupId) { inbox->Post([this, popupId] { ClosePopup(popupId); }); }));
     for (const android::NativePopup& popup : activity.OpenPopups())
         inbox_->Post([this, popup] { ShowPopup(popup); });
 }
@@ -165,7 +168,8 @@ void DesktopPopupPresenter::EnsureEventSystem() {
 }
 
 float DesktopPopupPresenter::CanvasHeight() const {
-    return ReferenceWidth * static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width());
+    return ReferenceWidth * static_cast<float>(engine::Screen::Height()) /
+           static_cast<float>(engine::Screen::Width());
 }
 
 void DesktopPopupPresenter::Update() {
@@ -181,9 +185,13 @@ void DesktopPopupPresenter::Update() {
     }
 }
 
-void DesktopPopupPresenter::OnDestroy() { subscriptions_.Clear(); }
+void DesktopPopupPresenter::OnDestroy() {
+    subscriptions_.Clear();
+}
 
-std::optional<std::string> DesktopPopupPresenter::CurrentToast() const { return toastText_; }
+std::optional<std::string> DesktopPopupPresenter::CurrentToast() const {
+    return toastText_;
+}
 
 std::vector<int32_t> DesktopPopupPresenter::ShownPopupIds() const {
     std::vector<int32_t> ids;
@@ -205,8 +213,9 @@ GameObject* DesktopPopupPresenter::PopupButtonObject(int32_t popupId, android::P
     return nullptr;
 }
 
-GameObject* DesktopPopupPresenter::MakeText(GameObject* parent, const std::string& name, const std::string& text,
-                                            int fontSize, bool bold, float width) const {
+GameObject* DesktopPopupPresenter::MakeText(GameObject* parent, const std::string& name,
+                                            const std::string& text, int fontSize, bool bold,
+                                            float width) const {
     RectTransform* rect = MakeRect(parent, name);
     rect->SetSizeDelta({width, 0.0f});
     auto* label = rect->GetGameObject()->AddComponent<engine::Text>();
@@ -261,7 +270,8 @@ void DesktopPopupPresenter::ShowPopup(const android::NativePopup& popup) {
         if (p.id == popup.id) return;
     // Closed before this frame came (the close may have been posted first): nothing to show.
     std::vector<android::NativePopup> open = activity_->OpenPopups();
-    if (std::none_of(open.begin(), open.end(), [&](const android::NativePopup& p) { return p.id == popup.id; }))
+    if (std::none_of(open.begin(), open.end(),
+                     [&](const android::NativePopup& p) { return p.id == popup.id; }))
         return;
     EnsureEventSystem();
     GameObject* popups = popupsRoot_.Get();
@@ -291,7 +301,8 @@ void DesktopPopupPresenter::ShowPopup(const android::NativePopup& popup) {
     const float textWidth = kPanelWidth - 2.0f * kPanelPadding;
     float y = kPanelPadding;
     if (popup.title && !popup.title->empty()) {
-        GameObject* title = MakeText(panel->GetGameObject(), "Title", *popup.title, kTitleFontSize, true, textWidth);
+        GameObject* title =
+            MakeText(panel->GetGameObject(), "Title", *popup.title, kTitleFontSize, true, textWidth);
         auto* text = title->GetComponent<engine::Text>();
         text->SetColor(kTitleColor);
         const float height = std::ceil(text->PreferredHeight());
@@ -333,7 +344,8 @@ void DesktopPopupPresenter::ShowPopup(const android::NativePopup& popup) {
             rect->SetAnchorMin({0.0f, 0.0f});
             rect->SetAnchorMax({0.0f, 0.0f});
             rect->SetPivot({0.0f, 0.0f});
-            rect->SetAnchoredPosition({kButtonInset + static_cast<float>(i) * (width + kButtonSpacing), kButtonInset});
+            rect->SetAnchoredPosition(
+                {kButtonInset + static_cast<float>(i) * (width + kButtonSpacing), kButtonInset});
             rect->SetSizeDelta({width, kButtonHeight});
             auto* image = AddRoundedImage(rect->GetGameObject(), rounded_, kButtonColor);
             auto* button = rect->GetGameObject()->AddComponent<engine::Button>();
@@ -353,7 +365,8 @@ void DesktopPopupPresenter::ShowPopup(const android::NativePopup& popup) {
 }
 
 void DesktopPopupPresenter::ClosePopup(int32_t popupId) {
-    auto it = std::find_if(popups_.begin(), popups_.end(), [&](const ShownPopup& p) { return p.id == popupId; });
+    auto it =
+        std::find_if(popups_.begin(), popups_.end(), [&](const ShownPopup& p) { return p.id == popupId; });
     if (it == popups_.end()) return;
     if (GameObject* root = it->root.Get()) {
         root->SetActive(false);  // gone from this frame's picture and presses already

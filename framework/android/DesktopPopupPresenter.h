@@ -37,7 +37,7 @@ class Sprite;
 namespace framework {
 
 class DesktopPopupPresenter final : public engine::Behaviour {
-public:
+  public:
     /// How long one toast stays, in unscaled seconds (the short toast).
     static constexpr float ToastSeconds = 2.0f;
     /// The canvas's order within its sorting layer.
@@ -46,9 +46,9 @@ public:
     static constexpr float ReferenceWidth = 360.0f;
 
     /// Creates the persistent object "DesktopPopupPresenter" showing `activity`'s toasts and pop-ups, and an
-    /// event system below it when the scene has none. Pop-ups open already are shown too. Main thread, with an
-    /// engine running; `activity` must outlive every frame the presenter sees. While a presenter lives, returns
-    /// that one (each toast and pop-up is shown once).
+    /// event system below it when the scene has none. Pop-ups open already are shown too. Main thread, with
+    /// an engine running; `activity` must outlive every frame the presenter sees. While a presenter lives,
+    /// returns that one (each toast and pop-up is shown once).
     static DesktopPopupPresenter* Create(android::QroActivity& activity);
 
     /// The toast on screen, or none.
@@ -64,11 +64,11 @@ public:
     /// The toast's panel, or null.
     engine::GameObject* ToastPanel() const { return toast_.Get(); }
 
-protected:
+  protected:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct ShownPopup {
         int32_t id = 0;
         engine::Ref<engine::GameObject> root;

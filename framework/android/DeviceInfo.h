@@ -12,7 +12,7 @@
 namespace framework {
 
 class DeviceInfo {
-public:
+  public:
     static constexpr std::string_view DeviceIdKey = "deviceIdKey";
     static constexpr std::string_view DefaultAdvertisingId = "00000000-0000-0000-0000-000000000000";
     static constexpr std::string_view DeviceIdHashSalt = "k7mpa3xv9nhe2ubt5yrw8cjf6lsd4gon";
@@ -26,7 +26,7 @@ public:
     /// The Android release text, "android.os.Build$VERSION".RELEASE.
     static std::string OperationSystemVersion();
 
-private:
+  private:
     static void ResetStatics();
 };
 

@@ -28,7 +28,8 @@ std::span<const uint8_t> Bytes(std::string_view text) {
 
 }  // namespace
 
-std::string HashUtilities::Hash(std::span<const uint8_t> byteData, std::string_view salt, Algorithm algorithm) {
+std::string HashUtilities::Hash(std::span<const uint8_t> byteData, std::string_view salt,
+                                Algorithm algorithm) {
     std::vector<uint8_t> data(byteData.begin(), byteData.end());
     data.insert(data.end(), salt.begin(), salt.end());
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -59,11 +60,12 @@ std::string HashUtilities::Sha1Hash(std::span<const uint8_t> byteData, std::stri
 std::string HashUtilities::SHA256HMAC(std::string_view textData, std::string_view key) {
     unsigned char mac[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Bytes(textData).data(), textData.size(), mac,
-              &size))
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Bytes(textData).data(), textData.size(),
+              mac, &size))
         throw lang::InvalidOperationException("The HMAC could not be computed.");
     std::string base64(4 * ((size + 2) / 3) + 1, '\0');
-    int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()), mac, static_cast<int>(size));
+    int written =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()), mac, static_cast<int>(size));
     base64.resize(static_cast<size_t>(written));
     return base64;
 }

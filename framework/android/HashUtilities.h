@@ -9,7 +9,7 @@
 namespace framework {
 
 class HashUtilities {
-public:
+  public:
     enum class Algorithm { Md5, Sha1 };
 
     static std::string Hash(std::span<const uint8_t> byteData, std::string_view salt, Algorithm algorithm);

@@ -9,7 +9,7 @@
 namespace framework {
 
 class ISplashHelper {
-public:
+  public:
     virtual ~ISplashHelper() = default;
     /// Width and height in screen pixels of the image last loaded.
     virtual engine::Vector2 SplashSize() const = 0;

@@ -14,9 +14,10 @@ namespace framework {
 using NativeTexturePtr = intptr_t;
 
 class ITextureLoader {
-public:
+  public:
     /// (textureID, newTexturePointer) of a finished or failed load.
-    using TextureCallback = std::function<void(NativeTexturePtr textureID, NativeTexturePtr newTexturePointer)>;
+    using TextureCallback =
+        std::function<void(NativeTexturePtr textureID, NativeTexturePtr newTexturePointer)>;
 
     virtual ~ITextureLoader() = default;
     virtual void Init(TextureCallback callbackLoad, TextureCallback callbackFail) = 0;

@@ -27,9 +27,13 @@ lang::Event<bool>& VisibleState() {
 
 }  // namespace
 
-void DescribeType(lang::TypeBuilder<QroActivity>& t) { t.Named("Modules.Android.QroActivity"); }
+void DescribeType(lang::TypeBuilder<QroActivity>& t) {
+    t.Named("Modules.Android.QroActivity");
+}
 
-void QroActivity::SetDebugEnable(bool value) { Bridge::CallStatic(METHOD_DEBUG_ENABLE, value); }
+void QroActivity::SetDebugEnable(bool value) {
+    Bridge::CallStatic(METHOD_DEBUG_ENABLE, value);
+}
 
 void QroActivity::AddOnChangeVisibleState(VisibleStateHandler handler) {
     if (!handler) return;
@@ -66,10 +70,13 @@ void QroActivity::ChangeVisibleState(bool isVisible) {
                                    SchedulerTask::Method([] { VisibleState().Raise(true); }), 0.0f);
 }
 
-void QroActivity::ShowToast(const std::string& text) { Bridge::CallStatic(METHOD_SHOW_TOAST, text); }
+void QroActivity::ShowToast(const std::string& text) {
+    Bridge::CallStatic(METHOD_SHOW_TOAST, text);
+}
 
-void QroActivity::ShowPopup(const android::JavaString& title, const android::JavaString& message, bool isCancelable,
-                            const std::vector<QroAndroidButtonOnPopup>& buttons, bool isBoldAcceptButton) {
+void QroActivity::ShowPopup(const android::JavaString& title, const android::JavaString& message,
+                            bool isCancelable, const std::vector<QroAndroidButtonOnPopup>& buttons,
+                            bool isBoldAcceptButton) {
     CustomDebug::Log("ShowPopup " + title.value_or("") + ": " + message.value_or(""));
     android::JavaStringArray labels(3);
     std::array<android::JavaProxyRef, 3> proxies;
@@ -79,16 +86,28 @@ void QroActivity::ShowPopup(const android::JavaString& title, const android::Jav
         labels[static_cast<size_t>(slot)] = button.label;
         proxies[static_cast<size_t>(slot)] = QroAndroidJavaCallback::ProxyCallback(button.clickCallback);
     }
-    Bridge::CallStatic(METHOD_SHOW_POPUP, title, message, isCancelable, labels, proxies[0], proxies[1], proxies[2],
-                       isBoldAcceptButton);
+    Bridge::CallStatic(METHOD_SHOW_POPUP, title, message, isCancelable, labels, proxies[0], proxies[1],
+                       proxies[2], isBoldAcceptButton);
 }
 
-bool QroActivity::IsNeedUpdate() { return Bridge::CallStatic<bool>(METHOD_IS_NEED_TO_UPDATE); }
-void QroActivity::ProcessReferrer() { Bridge::CallStatic(METHOD_PROCESS_REFERRER); }
-bool QroActivity::IsReferrerInfoValid() { return Bridge::CallStatic<bool>(METHOD_IS_REFERRER_INFO_VALID); }
-android::JavaString QroActivity::ReferrerScheme() { return Bridge::CallStatic<android::JavaString>(METHOD_GET_REFERRER_SCHEME); }
-android::JavaString QroActivity::ReferrerInfo() { return Bridge::CallStatic<android::JavaString>(METHOD_GET_REFERRER_INFO); }
-android::JavaString QroActivity::ReferrerString() { return Bridge::CallStatic<android::JavaString>(METHOD_GET_REFERRER_STRING); }
+bool QroActivity::IsNeedUpdate() {
+    return Bridge::CallStatic<bool>(METHOD_IS_NEED_TO_UPDATE);
+}
+void QroActivity::ProcessReferrer() {
+    Bridge::CallStatic(METHOD_PROCESS_REFERRER);
+}
+bool QroActivity::IsReferrerInfoValid() {
+    return Bridge::CallStatic<bool>(METHOD_IS_REFERRER_INFO_VALID);
+}
+android::JavaString QroActivity::ReferrerScheme() {
+    return Bridge::CallStatic<android::JavaString>(METHOD_GET_REFERRER_SCHEME);
+}
+android::JavaString QroActivity::ReferrerInfo() {
+    return Bridge::CallStatic<android::JavaString>(METHOD_GET_REFERRER_INFO);
+}
+android::JavaString QroActivity::ReferrerString() {
+    return Bridge::CallStatic<android::JavaString>(METHOD_GET_REFERRER_STRING);
+}
 
 void QroActivity::ResetStatics() {
     std::lock_guard lock(subscribeMutex);

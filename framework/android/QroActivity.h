@@ -17,9 +17,10 @@
 namespace framework {
 
 class QroActivity {
-public:
+  public:
     static constexpr std::string_view METHOD_DEBUG_ENABLE = "QroActivitySetDebugEnable";
-    static constexpr std::string_view METHOD_CALLBACK_CHANGE_VISIBLE_STATE = "QroActivitySetCallbackChangeVisibleState";
+    static constexpr std::string_view METHOD_CALLBACK_CHANGE_VISIBLE_STATE =
+        "QroActivitySetCallbackChangeVisibleState";
     static constexpr std::string_view METHOD_SHOW_TOAST = "QroActivityShowToast";
     static constexpr std::string_view METHOD_SHOW_POPUP = "QroActivityShowPopup";
     static constexpr std::string_view METHOD_IS_NEED_TO_UPDATE = "QroActivityIsNeedToUpdate";
@@ -37,9 +38,11 @@ public:
     /// Removes the handler; the Java listener stays registered.
     static void RemoveOnChangeVisibleState(const VisibleStateHandler& handler);
     static void ShowToast(const std::string& text);
-    /// Buttons fill the slots of their index (a later one replaces an earlier one); other indexes are skipped.
-    static void ShowPopup(const android::JavaString& title, const android::JavaString& message, bool isCancelable,
-                          const std::vector<QroAndroidButtonOnPopup>& buttons, bool isBoldAcceptButton = true);
+    /// Buttons fill the slots of their index (a later one replaces an earlier one); other indexes are
+    /// skipped.
+    static void ShowPopup(const android::JavaString& title, const android::JavaString& message,
+                          bool isCancelable, const std::vector<QroAndroidButtonOnPopup>& buttons,
+                          bool isBoldAcceptButton = true);
     static bool IsNeedUpdate();
     static void ProcessReferrer();
     static bool IsReferrerInfoValid();
@@ -47,7 +50,7 @@ public:
     static android::JavaString ReferrerInfo();
     static android::JavaString ReferrerString();
 
-private:
+  private:
     static void ChangeVisibleState(bool isVisible);
     static void ResetStatics();
 };

@@ -27,7 +27,8 @@ void QroAndroidCallback::DynamicInvoke(android::JavaArgs args) const {
                                                 ? Scheduler::Instance()
                                                 : Scheduler::InstanceIfExist();
     if (!scheduler) {
-        lang::Log::Error(LogCategory, "No scheduler to run a delayed Java callback on; the callback is dropped.");
+        lang::Log::Error(LogCategory,
+                         "No scheduler to run a delayed Java callback on; the callback is dropped.");
         return;
     }
     Invoker callback = proxyCallback_;

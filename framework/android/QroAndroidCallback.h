@@ -11,7 +11,7 @@
 namespace framework {
 
 class QroAndroidCallback {
-public:
+  public:
     /// Runs the wrapped action with the delivered arguments; throws lang::ArgumentException or
     /// lang::InvalidCastException when they do not fit its parameters.
     using Invoker = std::function<void(const android::JavaArgs& args)>;
@@ -21,12 +21,13 @@ public:
     bool HasCallback() const { return static_cast<bool>(proxyCallback_); }
     float Time() const { return time_; }
     /// See the file comment. Without an action nothing happens. When a posted call finds no scheduler
-    /// (none was made, or it went), the call is logged and dropped, as one cannot be made off the main thread.
+    /// (none was made, or it went), the call is logged and dropped, as one cannot be made off the main
+    /// thread.
     void DynamicInvoke(android::JavaArgs args) const;
 
     static constexpr const char* LogCategory = "QroAndroidCallback";
 
-private:
+  private:
     Invoker proxyCallback_;
     float time_ = -1.0f;
     SchedulerTarget target_;

@@ -1,8 +1,8 @@
 #pragma once
 // Callback proxies for the makers' Java library. ProxyCallback wraps an action of one of the nineteen
 // parameter lists the library calls back with (Params, in order; texts are android::JavaString and may be
-// null, text arrays android::JavaStringArray), and gives a proxy of "com.kendral.QroActivity.IKendralCallback"
-// to pass to a Java method:
+// null, text arrays android::JavaStringArray), and gives a proxy of
+// "com.kendral.QroActivity.IKendralCallback" to pass to a Java method:
 //
 //     auto proxy = QroAndroidJavaCallback::ProxyCallback<int32_t>([](int32_t status) { ... });
 //
@@ -26,7 +26,7 @@
 namespace framework {
 
 class QroAndroidJavaCallback {
-public:
+  public:
     /// The parameter lists the library calls back with, in their table order (1 to 19).
     template <class... P>
     struct Signature {};
@@ -34,21 +34,22 @@ public:
     using SA = android::JavaStringArray;
     using Signatures =
         std::tuple<Signature<>, Signature<S>, Signature<S, bool>, Signature<S, int32_t>, Signature<S, S>,
-                   Signature<S, S, bool, bool>, Signature<bool>, Signature<int32_t>, Signature<S, S, S, int32_t>,
-                   Signature<S, S, int32_t>, Signature<S, S, int32_t, int32_t>, Signature<int32_t, bool>,
-                   Signature<SA>, Signature<int32_t, S, S>, Signature<int32_t, S>, Signature<int32_t, int32_t, S>,
-                   Signature<int32_t, int32_t, S, S>, Signature<int32_t, int32_t, int32_t, S>,
-                   Signature<int32_t, int32_t, int32_t, S, S>>;
+                   Signature<S, S, bool, bool>, Signature<bool>, Signature<int32_t>,
+                   Signature<S, S, S, int32_t>, Signature<S, S, int32_t>, Signature<S, S, int32_t, int32_t>,
+                   Signature<int32_t, bool>, Signature<SA>, Signature<int32_t, S, S>, Signature<int32_t, S>,
+                   Signature<int32_t, int32_t, S>, Signature<int32_t, int32_t, S, S>,
+                   Signature<int32_t, int32_t, int32_t, S>, Signature<int32_t, int32_t, int32_t, S, S>>;
 
     class JavaProxyCallback final : public android::JavaProxy {
-    public:
-        static constexpr std::string_view KENDRAL_INTERFACE_CALLBACK = "com.kendral.QroActivity.IKendralCallback";
+      public:
+        static constexpr std::string_view KENDRAL_INTERFACE_CALLBACK =
+            "com.kendral.QroActivity.IKendralCallback";
         static constexpr std::string_view MethodName = "OnCallback";
         /// Defines the nineteen overloads; a callback without an action makes every call do nothing.
         explicit JavaProxyCallback(std::shared_ptr<QroAndroidCallback> callback);
         const std::shared_ptr<QroAndroidCallback>& Callback() const { return proxyCallback_; }
 
-    private:
+      private:
         template <class... P>
         void Define(Signature<P...>);
         std::shared_ptr<QroAndroidCallback> proxyCallback_;
@@ -74,10 +75,11 @@ public:
         return Create(std::move(invoker), time);
     }
 
-private:
+  private:
     static std::shared_ptr<JavaProxyCallback> Create(QroAndroidCallback::Invoker invoker, float time);
     template <class... P, size_t... I>
-    static void Apply(const std::function<void(P...)>& f, const android::JavaArgs& args, std::index_sequence<I...>) {
+    static void Apply(const std::function<void(P...)>& f, const android::JavaArgs& args,
+                      std::index_sequence<I...>) {
         f(args[I].template As<P>()...);
     }
 };

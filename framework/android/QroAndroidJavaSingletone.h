@@ -27,7 +27,7 @@ std::string KendralJavaClassName(std::string_view className);
 
 template <class T>
 class QroAndroidJavaSingletone {
-public:
+  public:
     /// The class handle, opened on first use.
     static const android::JavaClass& Instance() {
         const android::JavaClass* handle = nullptr;
@@ -60,7 +60,8 @@ public:
     static R CallStatic(std::string_view methodName, A&&... args) {
         android::JavaArgs list{android::JavaValue(std::forward<A>(args))...};
         if constexpr (std::is_void_v<R>) {
-            ThreadDispatcher::CheckThreadAttach([&] { Instance().template CallStaticWith<R>(methodName, list); });
+            ThreadDispatcher::CheckThreadAttach(
+                [&] { Instance().template CallStaticWith<R>(methodName, list); });
         } else {
             R result{};
             ThreadDispatcher::CheckThreadAttach(
@@ -69,7 +70,7 @@ public:
         }
     }
 
-private:
+  private:
     struct State {
         std::mutex mutex;
         std::string className;

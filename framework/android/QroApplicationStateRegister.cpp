@@ -35,7 +35,9 @@ void QroApplicationStateRegister::RemoveOnApplicationEnteredBackground(const Han
     EnteredBackground().Remove(handler);
 }
 
-void QroApplicationStateRegister::ApplicationChangedState(bool isVisible) { EnteredBackground().Raise(!isVisible); }
+void QroApplicationStateRegister::ApplicationChangedState(bool isVisible) {
+    EnteredBackground().Raise(!isVisible);
+}
 
 void QroApplicationStateRegister::ResetStatics() {
     std::lock_guard lock(eventSubscriberLock);

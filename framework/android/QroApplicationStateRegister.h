@@ -9,7 +9,7 @@
 namespace framework {
 
 class QroApplicationStateRegister {
-public:
+  public:
     using Handler = lang::Delegate<void(bool enteredBackground)>;
 
     static void AddOnApplicationEnteredBackground(Handler handler);
@@ -17,7 +17,7 @@ public:
     /// The visibility handler: raises the event with `!isVisible` when it has handlers.
     static void ApplicationChangedState(bool isVisible);
 
-private:
+  private:
     static void ResetStatics();
 };
 

@@ -4,6 +4,8 @@
 
 namespace framework {
 
-bool QroApplicationVersionComparator::IsCurrentGameVersionLatest() { return !QroActivity::IsNeedUpdate(); }
+bool QroApplicationVersionComparator::IsCurrentGameVersionLatest() {
+    return !QroActivity::IsNeedUpdate();
+}
 
 }  // namespace framework

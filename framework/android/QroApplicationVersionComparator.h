@@ -3,7 +3,7 @@
 namespace framework {
 
 class QroApplicationVersionComparator {
-public:
+  public:
     /// Not QroActivity::IsNeedUpdate(); Java failures pass to the caller.
     static bool IsCurrentGameVersionLatest();
 };

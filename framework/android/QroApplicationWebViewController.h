@@ -6,7 +6,7 @@
 namespace framework {
 
 class QroApplicationWebViewController {
-public:
+  public:
     /// `title` is not used here. False when the address was refused or could not be handed over.
     static bool ShowUrlInApplication(const std::string& url, const std::string& title = std::string());
 };

@@ -5,7 +5,7 @@
 namespace framework {
 
 class QroCountryCodeRegister {
-public:
+  public:
     static constexpr std::string_view LocalPlayerCountryCode() { return "BY"; }
 };
 

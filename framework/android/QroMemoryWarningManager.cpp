@@ -23,7 +23,9 @@ void QroMemoryWarningManager::Initialize() {
     initialized = true;
 }
 
-bool QroMemoryWarningManager::IsInitialized() { return initialized; }
+bool QroMemoryWarningManager::IsInitialized() {
+    return initialized;
+}
 
 void QroMemoryWarningManager::RegisterMemoryWarning(Callback callback) {
     Initialize();
@@ -35,7 +37,9 @@ void QroMemoryWarningManager::UnregisterMemoryWarning(const Callback& callback) 
     OnMemoryWarning().Remove(callback);
 }
 
-void QroMemoryWarningManager::MemoryWarningCallback() { OnMemoryWarning().Raise(); }
+void QroMemoryWarningManager::MemoryWarningCallback() {
+    OnMemoryWarning().Raise();
+}
 
 void QroMemoryWarningManager::ResetStatics() {
     initialized = false;

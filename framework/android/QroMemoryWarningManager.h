@@ -6,7 +6,7 @@
 namespace framework {
 
 class QroMemoryWarningManager {
-public:
+  public:
     using Callback = lang::Delegate<void()>;
 
     static void Initialize();
@@ -17,7 +17,7 @@ public:
     /// Raises OnMemoryWarning when it has handlers.
     static void MemoryWarningCallback();
 
-private:
+  private:
     static void ResetStatics();
 };
 

@@ -3,7 +3,7 @@
 namespace framework {
 
 class QroRatePopupManager {
-public:
+  public:
     static constexpr bool IsAvalaiblePopUp() { return false; }
     /// Nothing to show on Android.
     static void ShowPopUp() {}

@@ -5,7 +5,7 @@
 namespace framework {
 
 class QroSwipeHandlerManager {
-public:
+  public:
     static void Update() {}
     /// Empty text: no history.
     static std::string PopHistory() { return std::string(); }

@@ -49,14 +49,17 @@ void QroSystemPopupManager::ShowPopupWithoutButtons(android::JavaString title, a
     QroActivity::ShowPopup(OrEmpty(title), OrEmpty(message), false, {}, false);
 }
 
-void QroSystemPopupManager::HidePopupWithoutButtons() { RequireInitialized(); }
+void QroSystemPopupManager::HidePopupWithoutButtons() {
+    RequireInitialized();
+}
 
 void QroSystemPopupManager::ShowPopUp(const std::string&, const std::string&, const std::string&, Callback) {
     RequireInitialized();
 }
 
-void QroSystemPopupManager::ShowPopUpWithTwoButtons(const std::string&, const std::string&, const std::string&,
-                                                    const std::string&, Callback, Callback, bool, bool) {
+void QroSystemPopupManager::ShowPopUpWithTwoButtons(const std::string&, const std::string&,
+                                                    const std::string&, const std::string&, Callback,
+                                                    Callback, bool, bool) {
     RequireInitialized();
 }
 

@@ -15,7 +15,7 @@
 namespace framework {
 
 class QroSystemPopupManager {
-public:
+  public:
     using Callback = std::function<void()>;
 
     static constexpr std::string_view NoSystemPopupManagerText =
@@ -27,10 +27,11 @@ public:
     /// A null title or message is shown as empty text, with a warning (debug builds).
     static void ShowPopupWithoutButtons(android::JavaString title, android::JavaString message);
     static void HidePopupWithoutButtons();
-    static void ShowPopUp(const std::string& title, const std::string& message, const std::string& buttonTitle,
-                          Callback callback = nullptr);
+    static void ShowPopUp(const std::string& title, const std::string& message,
+                          const std::string& buttonTitle, Callback callback = nullptr);
     static void ShowPopUpWithTwoButtons(const std::string& title, const std::string& message,
-                                        const std::string& firstButtonTitle, const std::string& secondButtonTitle,
+                                        const std::string& firstButtonTitle,
+                                        const std::string& secondButtonTitle,
                                         Callback firstButtonCallback = nullptr,
                                         Callback secondButtonCallback = nullptr, bool isVerticalLayout = true,
                                         bool isSecondButtonBold = true);
@@ -41,7 +42,7 @@ public:
     /// Runs and forgets the callback kept under `callbackName`; an empty or unknown name does nothing.
     static void PopUpManagerCallback(const std::string& callbackName);
 
-private:
+  private:
     static void RequireInitialized();
     static void ResetStatics();
 };

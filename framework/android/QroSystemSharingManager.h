@@ -10,7 +10,7 @@
 namespace framework {
 
 class QroSystemSharingManager {
-public:
+  public:
     static void Share(const std::string& text, const std::string& imagePath, const std::string& url);
     static void Share(const std::string& text, const std::shared_ptr<engine::Texture2D>& imageTexture,
                       const std::string& url);

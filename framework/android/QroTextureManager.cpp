@@ -13,7 +13,8 @@ std::mutex callbackMutex;
 ITextureLoader::TextureCallback callbackTextureLoad;
 ITextureLoader::TextureCallback callbackTextureFail;
 
-void Deliver(const ITextureLoader::TextureCallback& stored, NativeTexturePtr textureID, NativeTexturePtr pointer) {
+void Deliver(const ITextureLoader::TextureCallback& stored, NativeTexturePtr textureID,
+             NativeTexturePtr pointer) {
     ITextureLoader::TextureCallback callback;
     {
         std::lock_guard lock(callbackMutex);
@@ -31,21 +32,31 @@ void QroTextureManager::QroTextureLoader::Init(TextureCallback callbackLoad, Tex
     callbackTextureFail = std::move(callbackFail);
 }
 
-TextureInfo QroTextureManager::QroTextureLoader::GetInfo(const std::string&) { return TextureInfo{}; }
+TextureInfo QroTextureManager::QroTextureLoader::GetInfo(const std::string&) {
+    return TextureInfo{};
+}
 
-NativeTexturePtr QroTextureManager::QroTextureLoader::LoadTexture(const std::string&, bool) { return 0; }
+NativeTexturePtr QroTextureManager::QroTextureLoader::LoadTexture(const std::string&, bool) {
+    return 0;
+}
 
-NativeTexturePtr QroTextureManager::QroTextureLoader::LoadTextureAsync(const std::string&, bool) { return 0; }
+NativeTexturePtr QroTextureManager::QroTextureLoader::LoadTextureAsync(const std::string&, bool) {
+    return 0;
+}
 
 void QroTextureManager::QroTextureLoader::ReleaseTexture(NativeTexturePtr) {}
 
-void QroTextureManager::QroTextureLoader::Deinit() { ResetStatics(); }
+void QroTextureManager::QroTextureLoader::Deinit() {
+    ResetStatics();
+}
 
-void QroTextureManager::QroTextureLoader::OnTextureLoad(NativeTexturePtr textureID, NativeTexturePtr newTexturePointer) {
+void QroTextureManager::QroTextureLoader::OnTextureLoad(NativeTexturePtr textureID,
+                                                        NativeTexturePtr newTexturePointer) {
     Deliver(callbackTextureLoad, textureID, newTexturePointer);
 }
 
-void QroTextureManager::QroTextureLoader::OnTextureFail(NativeTexturePtr textureID, NativeTexturePtr newTexturePointer) {
+void QroTextureManager::QroTextureLoader::OnTextureFail(NativeTexturePtr textureID,
+                                                        NativeTexturePtr newTexturePointer) {
     Deliver(callbackTextureFail, textureID, newTexturePointer);
 }
 

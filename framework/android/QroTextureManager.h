@@ -7,9 +7,9 @@
 namespace framework {
 
 class QroTextureManager {
-public:
+  public:
     class QroTextureLoader final : public ITextureLoader {
-    public:
+      public:
         /// Keeps the callbacks for OnTextureLoad and OnTextureFail.
         void Init(TextureCallback callbackLoad, TextureCallback callbackFail) override;
         /// (false, 0, 0).
@@ -25,7 +25,7 @@ public:
         static void OnTextureLoad(NativeTexturePtr textureID, NativeTexturePtr newTexturePointer);
         static void OnTextureFail(NativeTexturePtr textureID, NativeTexturePtr newTexturePointer);
 
-    private:
+      private:
         static void ResetStatics();
     };
 

@@ -20,7 +20,9 @@ using Bridge = QroAndroidJavaSingletone<ReachabilityAndroid>;
 
 }  // namespace
 
-void DescribeType(lang::TypeBuilder<ReachabilityAndroid>& t) { t.Named("Modules.Android.ReachabilityAndroid"); }
+void DescribeType(lang::TypeBuilder<ReachabilityAndroid>& t) {
+    t.Named("Modules.Android.ReachabilityAndroid");
+}
 
 Reachability::Reachability(Setter setter) {
     std::lock_guard lock(setterMutex);
@@ -36,10 +38,11 @@ void Reachability::ReportStatus(NetworkStatus status) {
     if (setter) setter(status);
 }
 
-ReachabilityAndroid::ReachabilityAndroid(Setter networkStatusSetter) : Reachability(std::move(networkStatusSetter)) {
+ReachabilityAndroid::ReachabilityAndroid(Setter networkStatusSetter)
+    : Reachability(std::move(networkStatusSetter)) {
     Bridge::RegisterClassName(std::string(ClassName));
-    Bridge::CallStatic(MethodInit,
-                       QroAndroidJavaCallback::ProxyCallback<int32_t>(&ReachabilityAndroid::NetworkReachabilityChanged));
+    Bridge::CallStatic(MethodInit, QroAndroidJavaCallback::ProxyCallback<int32_t>(
+                                       &ReachabilityAndroid::NetworkReachabilityChanged));
 }
 
 NetworkStatus ReachabilityAndroid::GetNetworkStatus() {

@@ -11,12 +11,12 @@
 namespace framework {
 
 class Reachability {
-public:
+  public:
     using Setter = std::function<void(NetworkStatus)>;
     virtual ~Reachability() = default;
     virtual NetworkStatus GetNetworkStatus() = 0;
 
-protected:
+  protected:
     /// Stores `setter` as the one that receives changes (the last constructed back-end wins).
     explicit Reachability(Setter setter);
     /// Passes `status` to the stored setter, if any.
@@ -24,7 +24,7 @@ protected:
 };
 
 class ReachabilityAndroid final : public Reachability {
-public:
+  public:
     static constexpr std::string_view ClassName = "QroNetworkReachability";
     static constexpr std::string_view MethodInit = "QroNetworkReachabilityInit";
     static constexpr std::string_view MethodGetNetworkStatus = "QroNetworkReachabilityNetworkStatus";

@@ -11,7 +11,7 @@
 namespace framework {
 
 class ReachabilityHandler {
-public:
+  public:
     /// The one handler; the first call (main thread) registers the Java listener and reads the status.
     static ReachabilityHandler& Instance();
 
@@ -20,7 +20,7 @@ public:
     void SetNetworkStatus(NetworkStatus status);
     lang::Event<NetworkStatus>& NetworkReachabilityStatusChanged() { return changed_; }
 
-private:
+  private:
     ReachabilityHandler() = default;
     static void ResetStatics();
 

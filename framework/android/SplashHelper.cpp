@@ -9,10 +9,16 @@ ISplashHelper& SplashHelper::Implementor() const {
     return *splashHelperImplementor_;
 }
 
-engine::Vector2 SplashHelper::SplashSize() const { return Implementor().SplashSize(); }
+engine::Vector2 SplashHelper::SplashSize() const {
+    return Implementor().SplashSize();
+}
 
-std::shared_ptr<engine::Texture2D> SplashHelper::LoadSplash() { return Implementor().LoadSplash(); }
+std::shared_ptr<engine::Texture2D> SplashHelper::LoadSplash() {
+    return Implementor().LoadSplash();
+}
 
-void SplashHelper::UnloadSplash(const std::shared_ptr<engine::Texture2D>& texture) { Implementor().UnloadSplash(texture); }
+void SplashHelper::UnloadSplash(const std::shared_ptr<engine::Texture2D>& texture) {
+    Implementor().UnloadSplash(texture);
+}
 
 }  // namespace framework

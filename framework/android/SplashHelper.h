@@ -7,12 +7,12 @@
 namespace framework {
 
 class SplashHelper final : public ISplashHelper {
-public:
+  public:
     engine::Vector2 SplashSize() const override;
     std::shared_ptr<engine::Texture2D> LoadSplash() override;
     void UnloadSplash(const std::shared_ptr<engine::Texture2D>& texture) override;
 
-private:
+  private:
     ISplashHelper& Implementor() const;
 
     mutable std::unique_ptr<ISplashHelper> splashHelperImplementor_;

@@ -14,11 +14,14 @@ namespace framework {
 
 namespace {
 struct Utilities {};
-void DescribeType(lang::TypeBuilder<Utilities>& t) { t.Named("Modules.Android.SplashHelperAndroid+Utilities"); }
+void DescribeType(lang::TypeBuilder<Utilities>& t) {
+    t.Named("Modules.Android.SplashHelperAndroid+Utilities");
+}
 }  // namespace
 
 std::string SplashHelperAndroid::SplashImagePath() {
-    const std::filesystem::path packageRoot = std::filesystem::path(engine::Application::StreamingAssetsPath()).parent_path();
+    const std::filesystem::path packageRoot =
+        std::filesystem::path(engine::Application::StreamingAssetsPath()).parent_path();
     return packageRoot.string() + "/res/drawable/" + std::string(SplashImageFileName);
 }
 
@@ -36,8 +39,8 @@ std::shared_ptr<engine::Texture2D> SplashHelperAndroid::LoadSplash() {
     std::shared_ptr<engine::Texture2D> texture = engine::Sprites::LoadPng(path, &error);
     if (!texture) return noImage(error);
     if (texture->Width() <= 0 || texture->Height() <= 0) return noImage("the image has no pixels");
-    const int32_t mode = QroAndroidJavaSingletone<Utilities>::CallStatic<int32_t>(GetMetaDataMethodName,
-                                                                                 std::string(SplashModeMetaDataKey));
+    const int32_t mode = QroAndroidJavaSingletone<Utilities>::CallStatic<int32_t>(
+        GetMetaDataMethodName, std::string(SplashModeMetaDataKey));
     splashSize_ = SplashHelperUtility::CalculateSplashSize(
         engine::Vector2(static_cast<float>(texture->Width()), static_cast<float>(texture->Height())), mode);
     return texture;

@@ -14,7 +14,7 @@
 namespace framework {
 
 class SplashHelperAndroid final : public ISplashHelper {
-public:
+  public:
     static constexpr std::string_view GetMetaDataMethodName = "UtilitiesGetMetaDataInt";
     /// The manifest key of the splash mode (0, 1 or 2: see SplashHelperUtility).
     static constexpr std::string_view SplashModeMetaDataKey = android::Utilities::SplashModeKey;
@@ -24,7 +24,8 @@ public:
 
     /// (0, 0) until an image was loaded.
     engine::Vector2 SplashSize() const override { return splashSize_; }
-    /// Java failures, and a splash mode other than 0 to 2 (lang::NotImplementedException), pass to the caller.
+    /// Java failures, and a splash mode other than 0 to 2 (lang::NotImplementedException), pass to the
+    /// caller.
     std::shared_ptr<engine::Texture2D> LoadSplash() override;
     /// Nothing to release: the texture goes with its last holder.
     void UnloadSplash(const std::shared_ptr<engine::Texture2D>&) override {}
@@ -32,7 +33,7 @@ public:
     /// Where the image is read from.
     static std::string SplashImagePath();
 
-private:
+  private:
     engine::Vector2 splashSize_;
 };
 

@@ -4,10 +4,16 @@
 
 namespace framework {
 
-engine::Vector2 SplashHelperDummy::SplashSize() const { throw lang::NotImplementedException(); }
+engine::Vector2 SplashHelperDummy::SplashSize() const {
+    throw lang::NotImplementedException();
+}
 
-std::shared_ptr<engine::Texture2D> SplashHelperDummy::LoadSplash() { throw lang::NotImplementedException(); }
+std::shared_ptr<engine::Texture2D> SplashHelperDummy::LoadSplash() {
+    throw lang::NotImplementedException();
+}
 
-void SplashHelperDummy::UnloadSplash(const std::shared_ptr<engine::Texture2D>&) { throw lang::NotImplementedException(); }
+void SplashHelperDummy::UnloadSplash(const std::shared_ptr<engine::Texture2D>&) {
+    throw lang::NotImplementedException();
+}
 
 }  // namespace framework

@@ -6,7 +6,7 @@
 namespace framework {
 
 class SplashHelperDummy final : public ISplashHelper {
-public:
+  public:
     engine::Vector2 SplashSize() const override;
     std::shared_ptr<engine::Texture2D> LoadSplash() override;
     void UnloadSplash(const std::shared_ptr<engine::Texture2D>& texture) override;

@@ -9,21 +9,27 @@
 namespace framework {
 
 engine::Vector2 SplashHelperUtility::CalculateSplashSize(engine::Vector2 textureSize, int32_t splashType) {
-    return CalculateSplashSize(
-        textureSize,
-        engine::Vector2(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())),
-        splashType);
+    return CalculateSplashSize(textureSize,
+                               engine::Vector2(static_cast<float>(engine::Screen::Width()),
+                                               static_cast<float>(engine::Screen::Height())),
+                               splashType);
 }
 
-engine::Vector2 SplashHelperUtility::CalculateSplashSize(engine::Vector2 textureSize, engine::Vector2 screenSize,
-                                                         int32_t splashType) {
+engine::Vector2 SplashHelperUtility::CalculateSplashSize(engine::Vector2 textureSize,
+                                                         engine::Vector2 screenSize, int32_t splashType) {
     float widthRatio = textureSize.x / screenSize.x;
     float heightRatio = textureSize.y / screenSize.y;
     float ratio = 1.0f;
     switch (splashType) {
-        case 0: ratio = std::max({widthRatio, heightRatio, 1.0f}); break;
-        case 1: ratio = std::max(widthRatio, heightRatio); break;
-        case 2: ratio = std::min(widthRatio, heightRatio); break;
+        case 0:
+            ratio = std::max({widthRatio, heightRatio, 1.0f});
+            break;
+        case 1:
+            ratio = std::max(widthRatio, heightRatio);
+            break;
+        case 2:
+            ratio = std::min(widthRatio, heightRatio);
+            break;
         default:
             throw lang::NotImplementedException("Splash type with value " + std::to_string(splashType) +
                                                 " not implemented!");

@@ -8,7 +8,7 @@
 namespace framework {
 
 class SplashHelperUtility {
-public:
+  public:
     /// On the engine's screen.
     static engine::Vector2 CalculateSplashSize(engine::Vector2 textureSize, int32_t splashType = 0);
     /// On a screen of `screenSize` pixels. Another mode throws lang::NotImplementedException

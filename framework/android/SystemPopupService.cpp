@@ -25,7 +25,9 @@ void SystemPopupService::ShowPopupWithoutButtons(const std::string& title, const
     QroSystemPopupManager::ShowPopupWithoutButtons(title, message);
 }
 
-void SystemPopupService::HidePopupWithoutButtons() { QroSystemPopupManager::HidePopupWithoutButtons(); }
+void SystemPopupService::HidePopupWithoutButtons() {
+    QroSystemPopupManager::HidePopupWithoutButtons();
+}
 
 void SystemPopupService::ShowPopUp(const std::string& title, const std::string& message,
                                    const std::string& buttonTitle, ButtonCallback callback) {
@@ -38,8 +40,8 @@ void SystemPopupService::ShowPopUpWithTwoButtons(const std::string& title, const
                                                  ButtonCallback firstButtonCallback,
                                                  ButtonCallback secondButtonCallback, bool isVerticalLayout) {
     QroSystemPopupManager::ShowPopUpWithTwoButtons(title, message, firstButtonTitle, secondButtonTitle,
-                                                   std::move(firstButtonCallback), std::move(secondButtonCallback),
-                                                   isVerticalLayout);
+                                                   std::move(firstButtonCallback),
+                                                   std::move(secondButtonCallback), isVerticalLayout);
 }
 
 }  // namespace framework

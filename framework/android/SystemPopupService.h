@@ -8,7 +8,7 @@
 namespace framework {
 
 class SystemPopupService final : public ISystemPopupService, public IInitializableService {
-public:
+  public:
     /// Initialises the manager and completes at once; never reports an error.
     void InitializeService(host::IServiceContainer& container, CompleteCallback onCompleteCallback,
                            ErrorCallback onErrorCallback) override;

@@ -85,7 +85,8 @@ void TextureManager::OnTextureLoad(NativeTexturePtr textureID, NativeTexturePtr 
 }
 
 void TextureManager::OnTextureFail(NativeTexturePtr textureID, NativeTexturePtr) {
-    CustomDebug::LogWarning("TextureManager: the native loader could not load texture " + std::to_string(textureID));
+    CustomDebug::LogWarning("TextureManager: the native loader could not load texture " +
+                            std::to_string(textureID));
 }
 
 bool TextureManager::IsLoading(NativeTexturePtr texturePointer) {

@@ -13,7 +13,7 @@
 namespace framework {
 
 class TextureManager {
-public:
+  public:
     /// None does nothing. Otherwise an active (initialised) loader is de-initialised first, and no loader is
     /// active until the next Initialize.
     static void RegisterLoader(std::shared_ptr<ITextureLoader> newLoader);
@@ -36,7 +36,7 @@ public:
     /// Whether the table holds the handle.
     static bool IsLoading(NativeTexturePtr texturePointer);
 
-private:
+  private:
     static void ResetStatics();
 };
 

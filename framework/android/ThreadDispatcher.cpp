@@ -27,13 +27,15 @@ DispatcherState& State() {
 
 // Detaches on scope exit, so a throwing action still leaves the thread as it found it.
 class AttachScope {
-public:
-    explicit AttachScope(android::JavaRuntime& runtime) : runtime_(runtime) { runtime_.AttachCurrentThread(); }
+  public:
+    explicit AttachScope(android::JavaRuntime& runtime) : runtime_(runtime) {
+        runtime_.AttachCurrentThread();
+    }
     ~AttachScope() { runtime_.DetachCurrentThread(); }
     AttachScope(const AttachScope&) = delete;
     AttachScope& operator=(const AttachScope&) = delete;
 
-private:
+  private:
     android::JavaRuntime& runtime_;
 };
 

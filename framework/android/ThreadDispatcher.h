@@ -15,7 +15,7 @@
 namespace framework {
 
 class ThreadDispatcher final : public engine::Behaviour {
-public:
+  public:
     /// Creates the hidden persistent object "ThreadDispatcher" with the dispatcher once. Main thread,
     /// with an engine running; a second call does nothing while the dispatcher lives.
     static void Initialize();
@@ -27,11 +27,11 @@ public:
     /// the file comment). Exceptions of `action` pass to the caller after the detach.
     static void CheckThreadAttach(const std::function<void()>& action);
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     static void ResetStatics();
 };
 

@@ -10,7 +10,7 @@
 namespace framework {
 
 class WindowVisibility {
-public:
+  public:
     /// The subscriptions end the connection; keep them no longer than the engine and the device.
     static lang::SubscriptionSet Connect(engine::Engine& engine, android::Device& device);
 };

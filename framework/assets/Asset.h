@@ -8,7 +8,7 @@
 namespace framework {
 
 class Asset {
-public:
+  public:
     using Callback = lang::Delegate<void()>;
 
     virtual ~Asset() = default;
@@ -22,7 +22,7 @@ public:
     virtual bool Unload() = 0;
     virtual Asset* Copy() { return this; }
 
-protected:
+  protected:
     Asset() = default;
     Asset(const Asset&) = default;
     Asset& operator=(const Asset&) = default;

@@ -19,13 +19,16 @@ namespace {
 std::string WithoutExtension(std::string_view path) {
     const size_t slash = path.rfind('/');
     const size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return std::string(path);
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return std::string(path);
     return std::string(path.substr(0, dot));
 }
 
 }  // namespace
 
-void DescribeType(lang::TypeBuilder<Asset>& t) { t.Named("Modules.General.Asset"); }
+void DescribeType(lang::TypeBuilder<Asset>& t) {
+    t.Named("Modules.General.Asset");
+}
 
 void DescribeType(lang::TypeBuilder<AssetLink>& t) {
     t.Named("Modules.General.AssetLink").Base<Asset>().Field("assetGUID", &AssetLink::assetGUID);
@@ -43,13 +46,15 @@ const AssetLink::Paths& AssetLink::Derived() const {
     paths->fullPath = directPath_ ? *directPath_ : GUIDMapper::GUIDToAssetPath(assetGUID);
     const std::string& full = paths->fullPath;
     const std::string withoutExtension = WithoutExtension(full);
-    paths->name = withoutExtension.substr(withoutExtension.rfind('/') == std::string::npos ? 0 : withoutExtension.rfind('/') + 1);
+    paths->name = withoutExtension.substr(
+        withoutExtension.rfind('/') == std::string::npos ? 0 : withoutExtension.rfind('/') + 1);
     if (size_t at = full.find(RESOURCE_FOLDER); at != std::string::npos)
         paths->resourcePath = WithoutExtension(std::string_view(full).substr(at + RESOURCE_FOLDER.size()));
     if (size_t at = full.find(STREAMING_ASSETS_FOLDER); at != std::string::npos) {
-        paths->streamingAssetPath = (AssetSource::Root() / STREAMING_ASSETS_FOLDER.substr(0, STREAMING_ASSETS_FOLDER.size() - 1) /
-                                     full.substr(at + STREAMING_ASSETS_FOLDER.size()))
-                                        .generic_string();
+        paths->streamingAssetPath =
+            (AssetSource::Root() / STREAMING_ASSETS_FOLDER.substr(0, STREAMING_ASSETS_FOLDER.size() - 1) /
+             full.substr(at + STREAMING_ASSETS_FOLDER.size()))
+                .generic_string();
         paths->cachedWWWStreamingAssetPath =
             PathUtils::AppendWwwJarPrefix(PathUtils::AppendWwwFilePrefix(paths->streamingAssetPath));
     }
@@ -57,13 +62,25 @@ const AssetLink::Paths& AssetLink::Derived() const {
     return *paths_;
 }
 
-const std::string& AssetLink::FullPath() const { return Derived().fullPath; }
-const std::string& AssetLink::ResourcePath() const { return Derived().resourcePath; }
-const std::string& AssetLink::Name() const { return Derived().name; }
-const std::string& AssetLink::StreamingAssetPath() const { return Derived().streamingAssetPath; }
-const std::string& AssetLink::CachedWWWStreamingAssetPath() const { return Derived().cachedWWWStreamingAssetPath; }
+const std::string& AssetLink::FullPath() const {
+    return Derived().fullPath;
+}
+const std::string& AssetLink::ResourcePath() const {
+    return Derived().resourcePath;
+}
+const std::string& AssetLink::Name() const {
+    return Derived().name;
+}
+const std::string& AssetLink::StreamingAssetPath() const {
+    return Derived().streamingAssetPath;
+}
+const std::string& AssetLink::CachedWWWStreamingAssetPath() const {
+    return Derived().cachedWWWStreamingAssetPath;
+}
 
-bool AssetLink::IsLoaded() const { return state_->IsLoaded(); }
+bool AssetLink::IsLoaded() const {
+    return state_->IsLoaded();
+}
 
 void AssetLink::ReadStreaming(State& state, const std::string& url) {
     auto file = std::make_shared<StreamingFile>(url);

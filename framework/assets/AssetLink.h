@@ -27,7 +27,7 @@ namespace framework {
 class StreamingFile;
 
 class AssetLink : public Asset {
-public:
+  public:
     static constexpr std::string_view RESOURCE_FOLDER = "Resources/";
     static constexpr std::string_view STREAMING_ASSETS_FOLDER = "StreamingAssets/";
 
@@ -77,7 +77,7 @@ public:
     void GetInstanceAsync(InstanceCallback callback);
     void GetWWWAsync(WWWCallback callback);
 
-private:
+  private:
     struct State {
         std::shared_ptr<engine::Asset> loadedAsset;
         std::shared_ptr<StreamingFile> loadedWWW;

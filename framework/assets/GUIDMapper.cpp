@@ -16,7 +16,9 @@
 
 namespace framework {
 
-void GUIDMapper::RuntimeInitialize() { Parse(); }
+void GUIDMapper::RuntimeInitialize() {
+    Parse();
+}
 
 void GUIDMapper::Parse() {
     if (IsParse()) return;
@@ -47,11 +49,13 @@ void GUIDMapper::Parse() {
     }
     if (!valid) {
         // Every link would resolve to nothing; say so once, in every build, rather than fail later.
-        lang::Log::Error("assets", path.generic_string() + ": not a JSON object of asset paths; no asset link resolves");
+        lang::Log::Error(
+            "assets", path.generic_string() + ": not a JSON object of asset paths; no asset link resolves");
         return;
     }
     GuidMap() = std::move(map);
-    const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    const double elapsed =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     CustomDebug::Log(lang::Format("GUIDMapper.Parse by : {0:F10} milliseconds for {1}", elapsed,
                                   static_cast<int64_t>(GuidMap().size())));
 }

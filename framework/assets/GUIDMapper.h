@@ -12,7 +12,7 @@
 namespace framework {
 
 class GUIDMapper {
-public:
+  public:
     /// Parses the map unless it was parsed; the program calls it before the first scene loads.
     static void RuntimeInitialize();
     /// Reads the map file once; later calls do nothing.
@@ -23,7 +23,7 @@ public:
     /// The whole map (parsed first when needed).
     static const std::map<std::string, std::string>& Map();
 
-private:
+  private:
     static std::map<std::string, std::string>& GuidMap();
     static bool& IsParse();
     static void Reset();

@@ -8,7 +8,7 @@
 namespace framework {
 
 class StreamingFile {
-public:
+  public:
     /// Reads the file now; `Error()` tells whether that failed.
     explicit StreamingFile(std::string url);
 
@@ -19,7 +19,7 @@ public:
     /// The bytes as text, without a leading byte-order mark.
     std::string_view Text() const;
 
-private:
+  private:
     std::string url_;
     std::string error_;
     std::string bytes_;

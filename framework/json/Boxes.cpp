@@ -121,7 +121,8 @@ void CopyValue(const lang::Type& type, void* target, const void* source) {
             } else if (&type == &lang::TypeOf<lang::Guid>()) {
                 *static_cast<lang::Guid*>(target) = *static_cast<const lang::Guid*>(source);
             } else {
-                for (const lang::Field& f : type.Fields()) CopyValue(f.FieldType(), f.Get(target), f.Get(source));
+                for (const lang::Field& f : type.Fields())
+                    CopyValue(f.FieldType(), f.Get(target), f.Get(source));
             }
             return;
         default:

@@ -20,7 +20,8 @@ lang::ObjectPtr Box(T value) {
     return lang::ObjectPtr(std::make_shared<T>(std::move(value)));
 }
 
-/// A view of `value`, an object of `type`, that does not own it: the caller keeps it alive while the view is used.
+/// A view of `value`, an object of `type`, that does not own it: the caller keeps it alive while the view is
+/// used.
 inline lang::ObjectPtr View(const lang::Type& type, const void* value) {
     return lang::ObjectPtr(std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<void*>(value)), type);
 }
@@ -32,8 +33,8 @@ bool IsNullable(const lang::Type& type);
 /// The value in a slot: the object a generic slot or handle holds (as its runtime type), a view of an
 /// optional's value or of a plain slot; empty for null.
 lang::ObjectPtr SlotValue(const lang::Type& type, const void* slot);
-/// Whether `value` can be put into a slot of `type`: null into a nullable slot; otherwise a box of exactly the
-/// slot's value type, anything into a generic slot, an object seen as the element of a handle.
+/// Whether `value` can be put into a slot of `type`: null into a nullable slot; otherwise a box of exactly
+/// the slot's value type, anything into a generic slot, an object seen as the element of a handle.
 bool Fits(const lang::ObjectPtr& value, const lang::Type& type);
 /// Puts `value` into the slot (check Fits first; a value that does not fit throws InvalidCastException).
 /// A handle shares the object; other slots get a copy.

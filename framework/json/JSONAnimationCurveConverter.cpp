@@ -11,7 +11,9 @@
 
 namespace framework::Tarnel {
 
-bool JSONAnimationCurveConverter::IsCanBeDeserialized(std::string_view typeTag) const { return typeTag == Tag; }
+bool JSONAnimationCurveConverter::IsCanBeDeserialized(std::string_view typeTag) const {
+    return typeTag == Tag;
+}
 
 bool JSONAnimationCurveConverter::IsCanBeDeserialized(const lang::Type& type) const {
     return &type == &lang::TypeOf<engine::AnimationCurve>();

@@ -6,7 +6,7 @@
 namespace framework::Tarnel {
 
 class JSONAnimationCurveConverter final : public JSONCustomConverter {
-public:
+  public:
     bool IsCanBeDeserialized(std::string_view typeTag) const override;
     bool IsCanBeDeserialized(const lang::Type& type) const override;
     lang::ObjectPtr Serialize(const lang::ObjectPtr& value) const override;

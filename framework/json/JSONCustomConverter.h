@@ -9,7 +9,7 @@
 namespace framework::Tarnel {
 
 class JSONCustomConverter {
-public:
+  public:
     virtual ~JSONCustomConverter() = default;
 
     /// Whether a map tagged `typeTag` is this converter's.

@@ -9,7 +9,9 @@
 
 namespace framework::Tarnel {
 
-bool JSONDateTimeConverter::IsCanBeDeserialized(std::string_view typeTag) const { return typeTag == Tag; }
+bool JSONDateTimeConverter::IsCanBeDeserialized(std::string_view typeTag) const {
+    return typeTag == Tag;
+}
 
 bool JSONDateTimeConverter::IsCanBeDeserialized(const lang::Type& type) const {
     return &type == &lang::TypeOf<lang::DateTime>();

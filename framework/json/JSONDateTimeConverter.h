@@ -7,7 +7,7 @@
 namespace framework::Tarnel {
 
 class JSONDateTimeConverter final : public JSONCustomConverter {
-public:
+  public:
     bool IsCanBeDeserialized(std::string_view typeTag) const override;
     bool IsCanBeDeserialized(const lang::Type& type) const override;
     lang::ObjectPtr Serialize(const lang::ObjectPtr& value) const override;

@@ -17,7 +17,9 @@ float FloatOf(const JsonMap& map, std::string_view key) {
 
 }  // namespace
 
-bool JSONKeyFrameConverter::IsCanBeDeserialized(std::string_view typeTag) const { return typeTag == Tag; }
+bool JSONKeyFrameConverter::IsCanBeDeserialized(std::string_view typeTag) const {
+    return typeTag == Tag;
+}
 
 bool JSONKeyFrameConverter::IsCanBeDeserialized(const lang::Type& type) const {
     return &type == &lang::TypeOf<engine::Keyframe>();
@@ -45,7 +47,8 @@ lang::ObjectPtr JSONKeyFrameConverter::Deserialize(const lang::ObjectPtr& map) c
     key.inWeight = FloatOf(m, "inWeight");
     key.outWeight = FloatOf(m, "outWeight");
     key.weightedMode = static_cast<engine::WeightedMode>(
-        *ValueConversion::ChangeType(ConverterEntry(m, "weightedMode"), lang::TypeOf<int16_t>()).As<int16_t>());
+        *ValueConversion::ChangeType(ConverterEntry(m, "weightedMode"), lang::TypeOf<int16_t>())
+             .As<int16_t>());
     key.time = FloatOf(m, "time");
     key.value = FloatOf(m, "value");
     return Box(key);

@@ -22,7 +22,9 @@ bool IsWhiteSpace(int c) {
            c == 0x3000;
 }
 
-bool IsWordBreak(int c) { return c >= 0 && JSONParser::WORD_BREAK.find(static_cast<char16_t>(c)) != std::u16string_view::npos; }
+bool IsWordBreak(int c) {
+    return c >= 0 && JSONParser::WORD_BREAK.find(static_cast<char16_t>(c)) != std::u16string_view::npos;
+}
 
 int HexValue(int c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -33,8 +35,8 @@ int HexValue(int c) {
 
 [[noreturn]] void ThrowDoesNotFit(const lang::ObjectPtr& value, const lang::Type& type) {
     if (!value) throw lang::ArgumentException("A null value cannot be stored as " + type.DisplayName() + ".");
-    throw lang::ArgumentException("A value of type " + value.PointerType()->DisplayName() + " cannot be stored as " +
-                                  type.DisplayName() + ".");
+    throw lang::ArgumentException("A value of type " + value.PointerType()->DisplayName() +
+                                  " cannot be stored as " + type.DisplayName() + ".");
 }
 
 template <class T>
@@ -53,8 +55,8 @@ lang::ObjectPtr ParseUntyped(const std::string& word) {
         // A float when the float's shortest text denotes the same number, so the value is kept either way.
         const float f = static_cast<float>(d);
         double back = 0;
-        if (std::isfinite(d) && std::isfinite(f) && lang::NumberText::TryParse(lang::NumberText::ToString(f), back) &&
-            back == d)
+        if (std::isfinite(d) && std::isfinite(f) &&
+            lang::NumberText::TryParse(lang::NumberText::ToString(f), back) && back == d)
             return Box(f);
         if (!std::isfinite(d)) return Box(f);
         return Box(d);
@@ -92,9 +94,13 @@ struct JSONParser::DepthGuard {
 
 JSONParser::JSONParser(std::string_view text) : text_(framework::detail::ToUtf16(text)) {}
 
-int JSONParser::Peek() const { return position_ < text_.size() ? text_[position_] : -1; }
+int JSONParser::Peek() const {
+    return position_ < text_.size() ? text_[position_] : -1;
+}
 
-int JSONParser::Read() { return position_ < text_.size() ? text_[position_++] : -1; }
+int JSONParser::Read() {
+    return position_ < text_.size() ? text_[position_++] : -1;
+}
 
 void JSONParser::EatWhitespace() {
     while (IsWhiteSpace(Peek())) ++position_;
@@ -109,7 +115,8 @@ bool JSONParser::AtWord(std::u16string_view word) const {
 
 std::u16string JSONParser::NextWord() {
     const size_t start = position_;
-    while (position_ < text_.size() && !IsWhiteSpace(text_[position_]) && !IsWordBreak(text_[position_])) ++position_;
+    while (position_ < text_.size() && !IsWhiteSpace(text_[position_]) && !IsWordBreak(text_[position_]))
+        ++position_;
     return text_.substr(start, position_ - start);
 }
 
@@ -149,7 +156,9 @@ JSONParser::TOKEN JSONParser::NextToken() {
     return TOKEN::NONE;
 }
 
-lang::ObjectPtr JSONParser::ParseValue(const lang::Type& type) { return ParseToken(NextToken(), type); }
+lang::ObjectPtr JSONParser::ParseValue(const lang::Type& type) {
+    return ParseToken(NextToken(), type);
+}
 
 lang::ObjectPtr JSONParser::ParseToken(TOKEN token, const lang::Type& type) {
     const lang::Type& t = ValueTypeOf(type);
@@ -181,7 +190,8 @@ lang::ObjectPtr JSONParser::ParseByToken(TOKEN token, const lang::Type& type) {
 lang::ObjectPtr JSONParser::ParseConverted(const lang::Type& type) {
     lang::ObjectPtr value = ParseMap(lang::TypeOf<JsonMap>());
     // A map without a converter's tag (a key frame's never has one) is given to the type's own converter.
-    if (value && value.PointerType() == &lang::TypeOf<JsonMap>()) return Json::FindConverter(type)->Deserialize(value);
+    if (value && value.PointerType() == &lang::TypeOf<JsonMap>())
+        return Json::FindConverter(type)->Deserialize(value);
     return value;
 }
 
@@ -220,7 +230,8 @@ lang::ObjectPtr JSONParser::ParseRecord(const lang::Type& type) {
         }
         const lang::ObjectPtr value = ParseValue(field->FieldType());
         // Null leaves the field as it is; a value of another type is dropped.
-        if (value && Fits(value, field->FieldType())) Store(field->FieldType(), field->Get(instance.Get()), value);
+        if (value && Fits(value, field->FieldType()))
+            Store(field->FieldType(), field->Get(instance.Get()), value);
     }
 }
 
@@ -254,7 +265,8 @@ lang::ObjectPtr JSONParser::TaggedValue(const lang::ObjectPtr& map) const {
     m.ForEach(map.Get(), [&](const void* key, const void* value) {
         if (*static_cast<const std::string*>(key) != JSONCustomConverter::TypeKey) return;
         const lang::ObjectPtr v = SlotValue(m.ValueType(), value);
-        if (v && v.PointerType() == &lang::TypeOf<std::string>()) tag = *static_cast<const std::string*>(v.Get());
+        if (v && v.PointerType() == &lang::TypeOf<std::string>())
+            tag = *static_cast<const std::string*>(v.Get());
     });
     if (!tag) return map;
     const JSONCustomConverter* converter = Json::FindConverter(*tag);
@@ -318,7 +330,9 @@ lang::ObjectPtr JSONParser::ParseString(const lang::Type& type) {
                 int unit = 0;
                 for (int i = 0; i < 4; ++i) {
                     const int digit = HexValue(Read());
-                    if (digit < 0) throw lang::FormatException("A \\u escape in a JSON text needs four hexadecimal digits.");
+                    if (digit < 0)
+                        throw lang::FormatException(
+                            "A \\u escape in a JSON text needs four hexadecimal digits.");
                     unit = unit * 16 + digit;
                 }
                 text += static_cast<char16_t>(unit);

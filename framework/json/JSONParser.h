@@ -10,7 +10,7 @@
 namespace framework::Tarnel {
 
 class JSONParser {
-public:
+  public:
     /// Kinds of token, from 0.
     enum class TOKEN {
         NONE,
@@ -37,7 +37,7 @@ public:
     /// The next value, read for `type`; empty for null and structural faults.
     lang::ObjectPtr ParseValue(const lang::Type& type);
 
-private:
+  private:
     int Peek() const;
     int Read();
     void EatWhitespace();

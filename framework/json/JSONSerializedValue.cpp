@@ -21,7 +21,8 @@ void JSONSerializedValue::OnAfterDeserialize() {
     const lang::Type* resolved = type.empty() ? &ObjectType() : lang::TypeRegistry::Find(type);
     if (!resolved) {
         value_ = {};
-        CustomDebug::LogError("JSONSerializedValue: the type '" + type + "' is not registered; the value stays empty.");
+        CustomDebug::LogError("JSONSerializedValue: the type '" + type +
+                              "' is not registered; the value stays empty.");
         return;
     }
     SetValue(Tarnel::JsonConvert::DeserializeObject(json, *resolved));

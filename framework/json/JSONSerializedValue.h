@@ -11,7 +11,7 @@
 namespace framework {
 
 class JSONSerializedValue {
-public:
+  public:
     std::string json;  ///< the value as JSON; stored
     std::string type;  ///< the full name of the value's runtime type; stored
 
@@ -31,7 +31,7 @@ public:
     /// unknown name leaves the value empty, keeps `json` and `type` as stored, and is logged.
     void OnAfterDeserialize();
 
-private:
+  private:
     lang::ObjectPtr value_;
 };
 

@@ -15,7 +15,8 @@ namespace {
 struct Level {
     explicit Level(int& depth) : depth(depth) {
         if (depth >= Json::MaxDepth)
-            throw lang::InvalidOperationException("The value nests deeper than " + std::to_string(Json::MaxDepth) +
+            throw lang::InvalidOperationException("The value nests deeper than " +
+                                                  std::to_string(Json::MaxDepth) +
                                                   " levels; does it refer to itself?");
         ++depth;
     }
@@ -92,7 +93,8 @@ void JSONSerializer::SerializeValue(const lang::Type& type, const void* value) {
             return;
         }
         case lang::TypeKind::Char:
-            SerializeString(framework::detail::ToUtf8(std::u16string(1, *static_cast<const char16_t*>(value))));
+            SerializeString(
+                framework::detail::ToUtf8(std::u16string(1, *static_cast<const char16_t*>(value))));
             return;
         case lang::TypeKind::Floating:
             if (&type == &lang::TypeOf<float>())

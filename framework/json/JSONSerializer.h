@@ -8,7 +8,7 @@
 namespace framework::Tarnel {
 
 class JSONSerializer {
-public:
+  public:
     /// When set, enum values are written as their quoted names instead of their numbers. It belongs to the
     /// calling thread and applies to one write: every Serialize call on that thread clears it when it ends.
     static inline thread_local bool SerializeEnumAsString = false;
@@ -16,7 +16,7 @@ public:
     /// The text of `value`, an object of `type`.
     static std::string Serialize(const lang::Type& type, const void* value);
 
-private:
+  private:
     JSONSerializer() = default;
     void SerializeValue(const lang::Type& type, const void* value);
     void SerializeRecord(const lang::Type& type, const void* value);

@@ -23,10 +23,12 @@ struct Converters {
     std::vector<std::pair<std::string, std::unique_ptr<JSONCustomConverter>>> JsonConvertersString;
 
     Converters() {
-        JsonConverters.emplace_back(&lang::TypeOf<lang::DateTime>(), std::make_unique<JSONDateTimeConverter>());
+        JsonConverters.emplace_back(&lang::TypeOf<lang::DateTime>(),
+                                    std::make_unique<JSONDateTimeConverter>());
         JsonConverters.emplace_back(&lang::TypeOf<engine::AnimationCurve>(),
                                     std::make_unique<JSONAnimationCurveConverter>());
-        JsonConverters.emplace_back(&lang::TypeOf<engine::Keyframe>(), std::make_unique<JSONKeyFrameConverter>());
+        JsonConverters.emplace_back(&lang::TypeOf<engine::Keyframe>(),
+                                    std::make_unique<JSONKeyFrameConverter>());
         JsonConvertersString.emplace_back(std::string(JSONDateTimeConverter::Tag),
                                           std::make_unique<JSONDateTimeConverter>());
         JsonConvertersString.emplace_back(std::string(JSONAnimationCurveConverter::Tag),
@@ -48,9 +50,13 @@ lang::ObjectPtr Json::Deserialize(std::string_view text, const lang::Type& type)
     return parser.ParseValue(type);
 }
 
-std::string Json::Serialize(const lang::ObjectPtr& value) { return Serialize(ObjectType(), &value); }
+std::string Json::Serialize(const lang::ObjectPtr& value) {
+    return Serialize(ObjectType(), &value);
+}
 
-std::string Json::Serialize(const lang::Type& type, const void* value) { return JSONSerializer::Serialize(type, value); }
+std::string Json::Serialize(const lang::Type& type, const void* value) {
+    return JSONSerializer::Serialize(type, value);
+}
 
 const JSONCustomConverter* Json::FindConverter(const lang::Type& type) {
     for (const auto& [t, converter] : Converters::Get().JsonConverters)
@@ -66,14 +72,16 @@ const JSONCustomConverter* Json::FindConverter(std::string_view typeTag) {
 
 void Json::LogTest(const std::string& text, const lang::ObjectPtr& result, const std::string& again) {
     CustomDebug::Log(text);
-    CustomDebug::Log(result ? "read back as " + result.PointerType()->FullName() : std::string("read back as null"));
+    CustomDebug::Log(result ? "read back as " + result.PointerType()->FullName()
+                            : std::string("read back as null"));
     CustomDebug::Log(again);
 }
 
 namespace detail {
 
 void ThrowNullForValueType(const lang::Type& type) {
-    throw lang::InvalidCastException("The JSON text gives null, which " + type.DisplayName() + " cannot hold.");
+    throw lang::InvalidCastException("The JSON text gives null, which " + type.DisplayName() +
+                                     " cannot hold.");
 }
 
 }  // namespace detail

@@ -32,7 +32,7 @@
 namespace framework::Tarnel {
 
 class Json {
-public:
+  public:
     /// One value of `type` from the start of `text` (the rest is ignored); empty for null, for blank text
     /// and for structural faults. An optional or handle type reads as its element type.
     static lang::ObjectPtr Deserialize(std::string_view text, const lang::Type& type);
@@ -65,7 +65,7 @@ public:
     /// reading, lang::InvalidOperationException on writing, which also stops reference cycles).
     static constexpr int MaxDepth = 128;
 
-private:
+  private:
     static void LogTest(const std::string& text, const lang::ObjectPtr& result, const std::string& again);
 };
 

@@ -9,7 +9,7 @@
 namespace framework::Tarnel {
 
 class JsonConvert {
-public:
+  public:
     template <class T>
     static std::string SerializeObject(const T& value) {
         return Json::Serialize(value);

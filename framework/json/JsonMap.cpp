@@ -12,7 +12,9 @@ const JsonMap& ConverterMap(const lang::ObjectPtr& map) {
 
 const lang::ObjectPtr& ConverterEntry(const JsonMap& map, std::string_view key) {
     const lang::ObjectPtr* value = map.find(key);
-    if (!value) throw lang::KeyNotFoundException("The given key '" + std::string(key) + "' was not present in the dictionary.");
+    if (!value)
+        throw lang::KeyNotFoundException("The given key '" + std::string(key) +
+                                         "' was not present in the dictionary.");
     return *value;
 }
 

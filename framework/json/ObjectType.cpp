@@ -2,6 +2,8 @@
 
 namespace lang {
 
-void DescribeType(TypeBuilder<ObjectPtr>& t) { t.Named("System.Object"); }
+void DescribeType(TypeBuilder<ObjectPtr>& t) {
+    t.Named("System.Object");
+}
 
 }  // namespace lang

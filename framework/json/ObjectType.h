@@ -13,6 +13,8 @@ void DescribeType(TypeBuilder<ObjectPtr>& t);
 namespace framework {
 
 /// The descriptor of the generic object type.
-inline const lang::Type& ObjectType() { return lang::TypeOf<lang::ObjectPtr>(); }
+inline const lang::Type& ObjectType() {
+    return lang::TypeOf<lang::ObjectPtr>();
+}
 
 }  // namespace framework

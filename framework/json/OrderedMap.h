@@ -16,7 +16,7 @@ namespace framework {
 
 template <class K, class V>
 class OrderedMap {
-public:
+  public:
     using key_type = K;
     using mapped_type = V;
     using value_type = std::pair<const K, V>;
@@ -85,7 +85,7 @@ public:
     /// Same entries in the same order.
     friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }
 
-private:
+  private:
     std::list<value_type> entries_;
     std::map<K, iterator, std::less<>> index_;
 };

@@ -22,7 +22,9 @@ const char* const DateFormat = "yyyy-MM-ddTHH:mm:ss.FFFFFFFK";
     throw lang::FormatException("Cannot read " + what + " as " + type.DisplayName() + ".");
 }
 
-std::string KindName(const Json& json) { return std::string("a JSON ") + json.type_name(); }
+std::string KindName(const Json& json) {
+    return std::string("a JSON ") + json.type_name();
+}
 
 Json FloatJson(double d) {
     if (std::isnan(d)) return "NaN";
@@ -60,7 +62,8 @@ std::string KeyText(const lang::Type& type, const void* key) {
             return *static_cast<const bool*>(key) ? "True" : "False";
         default:
             if (&type == &lang::TypeOf<lang::Guid>()) return static_cast<const lang::Guid*>(key)->ToString();
-            throw lang::NotSupportedException("A map key of type " + type.DisplayName() + " has no JSON form.");
+            throw lang::NotSupportedException("A map key of type " + type.DisplayName() +
+                                              " has no JSON form.");
     }
 }
 
@@ -101,7 +104,8 @@ lang::ObjectPtr GenericOf(const Json& json) {
             return Box(json.get<int64_t>());
         case Json::value_t::number_unsigned: {
             const uint64_t u = json.get<uint64_t>();
-            if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return Box(static_cast<int64_t>(u));
+            if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+                return Box(static_cast<int64_t>(u));
             return Box(u);
         }
         case Json::value_t::number_float:
@@ -155,7 +159,8 @@ Json PlatformJson::ToJson(const lang::Type& type, const void* value) {
         case lang::TypeKind::Boolean:
             return *static_cast<const bool*>(value);
         case lang::TypeKind::Char:
-            return *ValueConversion::ChangeType(View(type, value), lang::TypeOf<std::string>()).As<std::string>();
+            return *ValueConversion::ChangeType(View(type, value), lang::TypeOf<std::string>())
+                        .As<std::string>();
         case lang::TypeKind::Integer: {
             int64_t s = 0;
             uint64_t u = 0;
@@ -187,13 +192,16 @@ Json PlatformJson::ToJson(const lang::Type& type, const void* value) {
         case lang::TypeKind::Map: {
             const lang::MapInfo& m = *type.Map();
             Json out = Json::object();
-            m.ForEach(value, [&](const void* k, const void* v) { out[KeyText(m.KeyType(), k)] = ToJson(m.ValueType(), v); });
+            m.ForEach(value, [&](const void* k, const void* v) {
+                out[KeyText(m.KeyType(), k)] = ToJson(m.ValueType(), v);
+            });
             return out;
         }
         case lang::TypeKind::Record: {
             if (&type == &lang::TypeOf<lang::DateTime>())
                 return static_cast<const lang::DateTime*>(value)->ToString(DateFormat);
-            if (&type == &lang::TypeOf<lang::Guid>()) return static_cast<const lang::Guid*>(value)->ToString();
+            if (&type == &lang::TypeOf<lang::Guid>())
+                return static_cast<const lang::Guid*>(value)->ToString();
             Json out = Json::object();
             for (const lang::Field& f : type.Fields()) out[f.Name()] = ToJson(f.FieldType(), f.Get(value));
             return out;
@@ -303,14 +311,16 @@ void PlatformJson::Populate(const Json& json, const lang::Type& type, void* targ
             if (&type == &lang::TypeOf<lang::DateTime>()) {
                 if (!json.is_string()) Fail(KindName(json), type);
                 lang::DateTime d;
-                if (!lang::DateTime::TryParse(json.get<std::string>(), d, lang::DateTimeStyles::RoundtripKind))
+                if (!lang::DateTime::TryParse(json.get<std::string>(), d,
+                                              lang::DateTimeStyles::RoundtripKind))
                     Fail("'" + json.get<std::string>() + "'", type);
                 *static_cast<lang::DateTime*>(target) = d;
                 return;
             }
             if (&type == &lang::TypeOf<lang::Guid>()) {
                 lang::Guid g;
-                if (!json.is_string() || !lang::Guid::TryParse(json.get<std::string>(), g)) Fail(KindName(json), type);
+                if (!json.is_string() || !lang::Guid::TryParse(json.get<std::string>(), g))
+                    Fail(KindName(json), type);
                 *static_cast<lang::Guid*>(target) = g;
                 return;
             }

@@ -6,7 +6,8 @@
 // read too); dates are ISO 8601 texts with their kind ("Z", an offset, or none); Guids their hyphenated text;
 // map keys are texts. Reading fills only the fields the text names, so the others keep the values the
 // record's constructor gave them, and ignores names the record lacks. It is strict otherwise: malformed text,
-// a value of the wrong JSON kind, a number out of range or null for a value type throws lang::FormatException.
+// a value of the wrong JSON kind, a number out of range or null for a value type throws
+// lang::FormatException.
 
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@
 namespace framework {
 
 class PlatformJson {
-public:
+  public:
     /// The JSON of `value`, an object of `type`.
     static nlohmann::ordered_json ToJson(const lang::Type& type, const void* value);
     /// Compact text of `value`.

@@ -37,7 +37,8 @@ std::vector<const lang::Field*> SerializeUtility::GetDeepFields(const lang::Type
     return fields;
 }
 
-const lang::Field* SerializeUtility::GetDeepField(const lang::Type& type, std::string_view name, BindingFlags flags) {
+const lang::Field* SerializeUtility::GetDeepField(const lang::Type& type, std::string_view name,
+                                                  BindingFlags flags) {
     for (const lang::Field& f : type.Fields())
         if (f.Name() == name && Matches(f, flags)) return &f;
     return nullptr;

@@ -21,7 +21,7 @@ using host::BindingFlags;
 using host::HasFlag;
 
 class SerializeUtility {
-public:
+  public:
     static constexpr std::string_view NonSerializedAttribute = "NonSerialized";
     static constexpr std::string_view NonPublicAttribute = "NonPublic";
 
@@ -30,14 +30,15 @@ public:
     static std::vector<const lang::Field*> GetDeepFields(const lang::Type& type, BindingFlags flags);
     /// The first field of that name, from the type upwards, that matches `flags`; nullptr when none.
     static const lang::Field* GetDeepField(const lang::Type& type, std::string_view name, BindingFlags flags);
-    /// Field name -> current value of the public and non-public fields of the object's runtime type that carry
-    /// the attribute `attributeKey`; empty for an empty key. A name met again on a base level keeps the most
-    /// derived field. Values are views into the object that keep it alive.
+    /// Field name -> current value of the public and non-public fields of the object's runtime type that
+    /// carry the attribute `attributeKey`; empty for an empty key. A name met again on a base level keeps the
+    /// most derived field. Values are views into the object that keep it alive.
     static OrderedMap<std::string, lang::ObjectPtr> FindFields(const lang::ObjectPtr& object,
                                                                std::string_view attributeKey);
     /// The marked fields of `instance` whose JSON differs from that of the same field of `reference`, as
     /// patches (each logged as "name : json"); fields only the instance has are not listed.
-    static std::vector<SerializedField> DiffFields(const lang::ObjectPtr& reference, const lang::ObjectPtr& instance,
+    static std::vector<SerializedField> DiffFields(const lang::ObjectPtr& reference,
+                                                   const lang::ObjectPtr& instance,
                                                    std::string_view attributeKey);
 };
 

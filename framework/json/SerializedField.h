@@ -8,7 +8,7 @@
 namespace framework {
 
 class SerializedField {
-public:
+  public:
     std::string field;      ///< the field's name
     std::string jsonValue;  ///< the field's value as JSON
 

@@ -19,7 +19,7 @@
 namespace framework {
 
 class SerializedValue {
-public:
+  public:
     bool boolValue = false;
     int32_t intValue = 0;
     float floatValue = 0.0f;

@@ -23,11 +23,16 @@ struct Scalar {
     double d = 0.0;
 };
 
-bool IsFloat(const lang::Type& t) { return &t == &lang::TypeOf<float>(); }
-bool IsDouble(const lang::Type& t) { return &t == &lang::TypeOf<double>(); }
+bool IsFloat(const lang::Type& t) {
+    return &t == &lang::TypeOf<float>();
+}
+bool IsDouble(const lang::Type& t) {
+    return &t == &lang::TypeOf<double>();
+}
 
 [[noreturn]] void ThrowCast(const lang::Type& from, const lang::Type& to) {
-    throw lang::InvalidCastException("Invalid cast from '" + from.FullName() + "' to '" + to.FullName() + "'.");
+    throw lang::InvalidCastException("Invalid cast from '" + from.FullName() + "' to '" + to.FullName() +
+                                     "'.");
 }
 
 bool ReadScalar(const lang::Type& type, const void* slot, Scalar& s) {
@@ -96,7 +101,8 @@ lang::ObjectPtr IntegerBox(const lang::Type& target, bool isSigned, int bits, co
         if (v < min || v > max) throw lang::OverflowException(overflow);
     } else {
         if (v < 0) throw lang::OverflowException(overflow);
-        if (bits < 64 && static_cast<uint64_t>(v) > (uint64_t{1} << bits) - 1) throw lang::OverflowException(overflow);
+        if (bits < 64 && static_cast<uint64_t>(v) > (uint64_t{1} << bits) - 1)
+            throw lang::OverflowException(overflow);
         uv = static_cast<uint64_t>(v);
         useUnsigned = true;
     }
@@ -132,10 +138,10 @@ bool ValueConversion::IsInteger(const lang::Type& type, bool& isSigned, int& bit
         int bits;
     };
     static const Entry table[] = {
-        {&lang::TypeOf<int8_t>(), true, 8},    {&lang::TypeOf<uint8_t>(), false, 8},
-        {&lang::TypeOf<int16_t>(), true, 16},  {&lang::TypeOf<uint16_t>(), false, 16},
-        {&lang::TypeOf<int32_t>(), true, 32},  {&lang::TypeOf<uint32_t>(), false, 32},
-        {&lang::TypeOf<int64_t>(), true, 64},  {&lang::TypeOf<uint64_t>(), false, 64},
+        {&lang::TypeOf<int8_t>(), true, 8},   {&lang::TypeOf<uint8_t>(), false, 8},
+        {&lang::TypeOf<int16_t>(), true, 16}, {&lang::TypeOf<uint16_t>(), false, 16},
+        {&lang::TypeOf<int32_t>(), true, 32}, {&lang::TypeOf<uint32_t>(), false, 32},
+        {&lang::TypeOf<int64_t>(), true, 64}, {&lang::TypeOf<uint64_t>(), false, 64},
     };
     for (const Entry& e : table) {
         if (e.type == &type) {
@@ -233,7 +239,8 @@ lang::ObjectPtr ValueConversion::ChangeType(const lang::ObjectPtr& value, const 
     }
     if (target.Kind() == lang::TypeKind::Boolean) {
         if (s.kind == Scalar::Kind::Char) ThrowCast(source, target);
-        const bool b = s.kind == Scalar::Kind::Floating ? s.d != 0.0 : (s.kind == Scalar::Kind::Unsigned || s.i != 0);
+        const bool b =
+            s.kind == Scalar::Kind::Floating ? s.d != 0.0 : (s.kind == Scalar::Kind::Unsigned || s.i != 0);
         return Box(b);
     }
     if (target.Kind() == lang::TypeKind::Char) {

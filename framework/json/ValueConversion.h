@@ -10,7 +10,7 @@
 namespace framework {
 
 class ValueConversion {
-public:
+  public:
     /// A box of `target` holding `value` converted. Integers from floats round half to even; a value outside
     /// the target's range throws lang::OverflowException; text is parsed invariantly (lang::FormatException
     /// when it does not parse); "True"/"False" in any letter case for booleans. A value of the target type
@@ -22,7 +22,8 @@ public:
     static bool IsInteger(const lang::Type& type, bool& isSigned, int& bits);
     /// The integer in a slot of an integer or enum type, as a signed value (unsigned 64-bit values above the
     /// signed range come back through `unsignedValue` with the result false).
-    static bool ReadInteger(const lang::Type& type, const void* slot, int64_t& signedValue, uint64_t& unsignedValue);
+    static bool ReadInteger(const lang::Type& type, const void* slot, int64_t& signedValue,
+                            uint64_t& unsignedValue);
 };
 
 }  // namespace framework

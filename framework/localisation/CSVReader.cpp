@@ -17,7 +17,8 @@ constexpr std::string_view LogCategory = "CSVReader";
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
     size_t start = 0;
-    for (size_t found; (found = text.find(from, start)) != std::string_view::npos; start = found + from.size()) {
+    for (size_t found; (found = text.find(from, start)) != std::string_view::npos;
+         start = found + from.size()) {
         result.append(text.substr(start, found - start));
         result.append(to);
     }
@@ -61,7 +62,8 @@ std::vector<std::string> CSVReader::SplitCsvGridByRows(std::string_view text) {
     size_t start = 0;
     while (true) {
         const size_t end = text.find('\n', start);
-        std::string_view row = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view row =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         // Tables saved on another system end their lines with CR LF; the CR is no part of the last cell.
         if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
         if (row.find(COMMENT_KEY) == std::string_view::npos) rows.emplace_back(row);
@@ -91,7 +93,8 @@ std::string CSVReader::GetJsonStringWithCsvFormat(std::string_view text) {
     return ReplaceAll(ReplaceAll(text, "\"", "\"\""), ",", "\",\"");
 }
 
-bool CSVReader::SaveCSV(const std::vector<std::pair<std::string, std::string>>& map, const std::filesystem::path& path) {
+bool CSVReader::SaveCSV(const std::vector<std::pair<std::string, std::string>>& map,
+                        const std::filesystem::path& path) {
     std::vector<std::pair<std::string_view, std::string_view>> lines(map.begin(), map.end());
     return WriteLines(path, std::ios::out | std::ios::trunc, lines);
 }

@@ -20,7 +20,7 @@ namespace framework {
 using CSVGrid = std::vector<std::vector<std::optional<std::string>>>;
 
 class CSVReader {
-public:
+  public:
     static constexpr std::string_view COMMENT_KEY = "[@comment]";
 
     /// The grid of the text.
@@ -34,11 +34,13 @@ public:
 
     /// Authoring: creates or truncates the file and writes one unescaped line key,value per entry, in order.
     /// Returns false, and logs why, when the file cannot be written.
-    static bool SaveCSV(const std::vector<std::pair<std::string, std::string>>& map, const std::filesystem::path& path);
+    static bool SaveCSV(const std::vector<std::pair<std::string, std::string>>& map,
+                        const std::filesystem::path& path);
     /// Authoring: appends the line key,value to "Assets/Resources/Texts/<fileName>.csv" below the working
     /// folder. Returns false, and logs why, when the file cannot be written (the folder must exist).
     static bool SaveLineToCSV(std::string_view key, std::string_view value, std::string_view fileName);
-    /// In a debug build, logs each row of the text whose first cell is not empty: every cell followed by ", ".
+    /// In a debug build, logs each row of the text whose first cell is not empty: every cell followed by ",
+    /// ".
     static void DebugOutputGrid(const CSVGrid& grid);
 };
 

@@ -9,7 +9,7 @@
 namespace framework {
 
 class ITextTarget {
-public:
+  public:
     virtual ~ITextTarget() = default;
     virtual void SetText(const std::string& text) = 0;
     /// The current language's font name; never called with an empty name.
@@ -18,7 +18,7 @@ public:
 
 /// A rich text component, whose glyph mesh must be rebuilt once its text settled.
 class IRichTextTarget : public ITextTarget {
-public:
+  public:
     /// Marks the whole graphic for a full redraw.
     virtual void SetAllDirty() = 0;
 };

@@ -7,8 +7,8 @@
 #include "framework/localisation/LocalisationConstants.h"
 #include "framework/util/CustomDebug.h"
 #include "framework/util/StaticState.h"
-#include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/engine/resources/TextAsset.h"
+#include "platform/engine/storage/PlayerPrefs.h"
 
 namespace framework {
 namespace {

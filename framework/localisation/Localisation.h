@@ -23,7 +23,7 @@
 namespace framework {
 
 class Localisation : public AssetSingleton<Localisation> {
-public:
+  public:
     static constexpr std::string_view PATH_RESOURCES = "Localisation/Localisation";
     /// The preference key of the chosen language (an int).
     static constexpr std::string_view LANGUAGE = "language";
@@ -58,7 +58,7 @@ public:
     /// Rebuilds the current language's table.
     static void ParseCurrentLanguageText();
 
-private:
+  private:
     const LanguageAsset* FindAsset(SystemLanguage language) const;
     const std::map<std::string, std::string>& Table();
     static void ResetStatics();

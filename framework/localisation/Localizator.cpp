@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "framework/localisation/Localisation.h"
 #include "framework/localisation/ITextTarget.h"
+#include "framework/localisation/Localisation.h"
 #include "framework/util/CustomDebug.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/lang/StringFormat.h"
@@ -14,15 +14,19 @@ namespace {
 // Invariant letter case: only ASCII letters change, whatever the process locale.
 std::string WithStyle(std::string text, Localizator::Style style) {
     for (char& c : text) {
-        if (style == Localizator::Style::ToUpper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (style == Localizator::Style::ToLower && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (style == Localizator::Style::ToUpper && c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        if (style == Localizator::Style::ToLower && c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     }
     return text;
 }
 
 }  // namespace
 
-void DescribeType(lang::TypeBuilder<ITextTarget>& t) { t.Named("Modules.General.Localisation.ITextTarget").AsInterface(); }
+void DescribeType(lang::TypeBuilder<ITextTarget>& t) {
+    t.Named("Modules.General.Localisation.ITextTarget").AsInterface();
+}
 void DescribeType(lang::TypeBuilder<IRichTextTarget>& t) {
     t.Named("Modules.General.Localisation.IRichTextTarget").AsInterface().Interface<ITextTarget>();
 }
@@ -81,6 +85,8 @@ void Localizator::Start() {
     UpdateText();
 }
 
-void Localizator::OnDestroy() { languageChanged_.Reset(); }
+void Localizator::OnDestroy() {
+    languageChanged_.Reset();
+}
 
 }  // namespace framework

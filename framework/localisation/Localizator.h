@@ -14,7 +14,7 @@
 namespace framework {
 
 class Localizator : public engine::Behaviour {
-public:
+  public:
     enum class Style : int32_t { None = 0, ToUpper = 1, ToLower = 2 };
 
     std::string key;
@@ -29,7 +29,7 @@ public:
     /// Rewrites the text now.
     virtual void UpdateText();
 
-protected:
+  protected:
     Localizator() = default;
     void Start() override;
     void OnDestroy() override;
@@ -37,7 +37,7 @@ protected:
     virtual void OnLanguageChanged() {}
     virtual void SetText(const std::string& text) = 0;
 
-private:
+  private:
     lang::Subscription languageChanged_;
 };
 

@@ -19,9 +19,13 @@ void DescribeType(lang::TypeBuilder<RichTextLocalizator>& t) {
     t.Named("Modules.General.RichTextLocalizator").Base<Localizator>();
 }
 
-void RichTextLocalizator::Awake() { text_ = TextTarget::Find(*GetGameObject(), TextTarget::Kind::Rich); }
+void RichTextLocalizator::Awake() {
+    text_ = TextTarget::Find(*GetGameObject(), TextTarget::Kind::Rich);
+}
 
-void RichTextLocalizator::OnLanguageChanged() { text_.SetFont(Localisation::LocalizedRichTextFont()); }
+void RichTextLocalizator::OnLanguageChanged() {
+    text_.SetFont(Localisation::LocalizedRichTextFont());
+}
 
 void RichTextLocalizator::SetText(const std::string& text) {
     if (!text_) text_ = TextTarget::Find(*GetGameObject(), TextTarget::Kind::Rich);

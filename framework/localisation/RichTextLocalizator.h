@@ -10,16 +10,16 @@
 namespace framework {
 
 class RichTextLocalizator final : public Localizator {
-public:
+  public:
     /// Game seconds between a new text and the redraw.
     static constexpr float RedrawDelay = 0.2f;
 
-protected:
+  protected:
     void Awake() override;
     void OnLanguageChanged() override;
     void SetText(const std::string& text) override;
 
-private:
+  private:
     TextTarget text_;
 };
 

@@ -9,10 +9,16 @@ void DescribeType(lang::TypeBuilder<TextLocalizator>& t) {
     t.Named("Modules.General.TextLocalizator").Base<Localizator>();
 }
 
-void TextLocalizator::Awake() { text_ = TextTarget::Find(*GetGameObject(), TextTarget::Kind::Plain); }
+void TextLocalizator::Awake() {
+    text_ = TextTarget::Find(*GetGameObject(), TextTarget::Kind::Plain);
+}
 
-void TextLocalizator::OnLanguageChanged() { text_.SetFont(Localisation::LocalizedFont()); }
+void TextLocalizator::OnLanguageChanged() {
+    text_.SetFont(Localisation::LocalizedFont());
+}
 
-void TextLocalizator::SetText(const std::string& text) { text_.SetText(text); }
+void TextLocalizator::SetText(const std::string& text) {
+    text_.SetText(text);
+}
 
 }  // namespace framework

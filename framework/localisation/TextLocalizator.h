@@ -9,12 +9,12 @@
 namespace framework {
 
 class TextLocalizator final : public Localizator {
-protected:
+  protected:
     void Awake() override;
     void OnLanguageChanged() override;
     void SetText(const std::string& text) override;
 
-private:
+  private:
     TextTarget text_;
 };
 

@@ -50,12 +50,17 @@ std::shared_ptr<engine::Font> TextTarget::FontNamed(const std::string& name) {
     return font;
 }
 
-TextTarget::operator bool() const { return custom_ || ui_ || world_; }
+TextTarget::operator bool() const {
+    return custom_ || ui_ || world_;
+}
 
 void TextTarget::SetText(const std::string& text) const {
-    if (ITextTarget* custom = custom_.Get()) custom->SetText(text);
-    else if (engine::Text* ui = ui_.Get()) ui->SetText(text);
-    else if (engine::TextMesh* world = world_.Get()) world->SetText(text);
+    if (ITextTarget* custom = custom_.Get())
+        custom->SetText(text);
+    else if (engine::Text* ui = ui_.Get())
+        ui->SetText(text);
+    else if (engine::TextMesh* world = world_.Get())
+        world->SetText(text);
 }
 
 void TextTarget::SetFont(const std::string& font) const {
@@ -66,13 +71,17 @@ void TextTarget::SetFont(const std::string& font) const {
     }
     std::shared_ptr<engine::Font> opened = FontNamed(font);
     if (!opened) return;
-    if (engine::Text* ui = ui_.Get()) ui->SetFont(std::move(opened));
-    else if (engine::TextMesh* world = world_.Get()) world->SetFont(std::move(opened));
+    if (engine::Text* ui = ui_.Get())
+        ui->SetFont(std::move(opened));
+    else if (engine::TextMesh* world = world_.Get())
+        world->SetFont(std::move(opened));
 }
 
 void TextTarget::SetAllDirty() const {
-    if (auto* custom = dynamic_cast<IRichTextTarget*>(custom_.Get())) custom->SetAllDirty();
-    else if (engine::Text* ui = ui_.Get()) ui->SetAllDirty();
+    if (auto* custom = dynamic_cast<IRichTextTarget*>(custom_.Get()))
+        custom->SetAllDirty();
+    else if (engine::Text* ui = ui_.Get())
+        ui->SetAllDirty();
 }
 
 }  // namespace framework

@@ -24,7 +24,7 @@ class TextMesh;
 namespace framework {
 
 class TextTarget {
-public:
+  public:
     enum class Kind { Plain, Rich };
 
     TextTarget() = default;
@@ -41,7 +41,7 @@ public:
     /// Asks the target to rebuild itself completely on its next frame.
     void SetAllDirty() const;
 
-private:
+  private:
     engine::Ref<ITextTarget> custom_;
     engine::Ref<engine::Text> ui_;
     engine::Ref<engine::TextMesh> world_;

@@ -6,7 +6,8 @@
 namespace framework::http::detail {
 
 void LogRetry(int32_t milliseconds) {
-    lang::Log::Info("Http", lang::Format("[{0}] Retry to perform operation in {1} milliseconds.", "BaseRepeater", milliseconds));
+    lang::Log::Info("Http", lang::Format("[{0}] Retry to perform operation in {1} milliseconds.",
+                                         "BaseRepeater", milliseconds));
 }
 
 }  // namespace framework::http::detail

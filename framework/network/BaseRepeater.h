@@ -23,7 +23,7 @@ void LogRetry(int32_t milliseconds);
 
 template <class T>
 class BaseRepeater : public IHttpOperation<T>, public std::enable_shared_from_this<BaseRepeater<T>> {
-public:
+  public:
     /// The wrapped operation.
     const std::shared_ptr<IHttpOperation<T>>& Operation() const { return operation_; }
 
@@ -34,7 +34,7 @@ public:
         return Repeat(this->shared_from_this(), cancellation);
     }
 
-protected:
+  protected:
     /// A null operation throws ArgumentNullException.
     explicit BaseRepeater(std::shared_ptr<IHttpOperation<T>> operation) : operation_(std::move(operation)) {
         if (!operation_) throw lang::ArgumentNullException("operation");
@@ -44,7 +44,7 @@ protected:
     /// Back to the state before the first send.
     virtual void Reset() = 0;
 
-private:
+  private:
     static lang::Task<T> Repeat(std::shared_ptr<BaseRepeater> self, lang::CancellationToken cancellation) {
         self->Reset();
         for (;;) {

@@ -29,7 +29,7 @@ struct CurlGlobal {
 /// The transfer workers and the count of transfers not yet ended. At exit, queued transfers are skipped and
 /// running ones aborted, so leaving never waits on a server.
 class TransferWorkers {
-public:
+  public:
     static TransferWorkers& Get() {
         static TransferWorkers workers;
         return workers;
@@ -53,7 +53,7 @@ public:
     std::atomic<bool> stopping{false};
     lang::ThreadPool pool{TransferWorkerCount};
 
-private:
+  private:
     std::mutex mutex_;
     std::condition_variable idle_;
     size_t running_ = 0;
@@ -97,7 +97,8 @@ size_t CollectHeader(char* data, size_t size, size_t count, void* user) {
     auto* sink = static_cast<Sink*>(user);
     const std::string_view line(data, size * count);
     if (line.starts_with("HTTP/")) {
-        sink->headers->clear();  // a new response (after a redirect or a 100 Continue): only the last one counts
+        sink->headers
+            ->clear();  // a new response (after a redirect or a 100 Continue): only the last one counts
         return line.size();
     }
     const auto colon = line.find(':');
@@ -203,7 +204,8 @@ TransferResult Perform(Job& job) {
     if (status != CURLE_OK) {
         // Also when a response had begun: a body cut short must not pass for the real one.
         lang::Log::Error(LogCategory, "Network exception");
-        lang::Log::Debug(LogCategory, plan.url + ": " + (errorText[0] ? errorText : curl_easy_strerror(status)));
+        lang::Log::Debug(LogCategory,
+                         plan.url + ": " + (errorText[0] ? errorText : curl_easy_strerror(status)));
         return TransferResult{};
     }
     long code = 0;
@@ -218,7 +220,8 @@ bool DownloadedFile::MoveTo(const std::filesystem::path& target) {
     std::error_code error;
     std::filesystem::rename(path_, target, error);
     if (error) {
-        lang::Log::Error(LogCategory, "Cannot move the download onto " + target.string() + ": " + error.message());
+        lang::Log::Error(LogCategory,
+                         "Cannot move the download onto " + target.string() + ": " + error.message());
         return false;
     }
     path_.clear();
@@ -263,6 +266,8 @@ lang::Task<TransferResult> StartTransfer(TransferPlan plan, lang::CancellationTo
     return task;
 }
 
-void WaitForTransfers() { TransferWorkers::Get().WaitIdle(); }
+void WaitForTransfers() {
+    TransferWorkers::Get().WaitIdle();
+}
 
 }  // namespace framework::http::detail

@@ -38,7 +38,7 @@ struct TransferPlan {
 /// A download's body, in a file of its own beside the target. Removed when the last owner lets it go, unless
 /// it was moved onto the target first.
 class DownloadedFile {
-public:
+  public:
     explicit DownloadedFile(std::filesystem::path path) : path_(std::move(path)) {}
     ~DownloadedFile() { Remove(); }
     DownloadedFile(const DownloadedFile&) = delete;
@@ -49,7 +49,7 @@ public:
     bool MoveTo(const std::filesystem::path& target);
     void Remove();
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -57,8 +57,8 @@ struct TransferResult {
     /// The status of the final response; -1 when none arrived or the transfer broke off.
     int32_t code = -1;
     HttpHeaders headers;
-    std::string body;                       ///< Get and Post
-    std::shared_ptr<DownloadedFile> file;   ///< Download with a response
+    std::string body;                      ///< Get and Post
+    std::shared_ptr<DownloadedFile> file;  ///< Download with a response
 };
 
 /// Starts the transfer on a worker. The task completes with its result, or ends canceled at once, on the

@@ -17,22 +17,23 @@ namespace framework::http {
 /// How a job ended: 200 with the path and the new entity tag; 304 with the entity tag only (the file at the
 /// job's path is still current); any other code with neither.
 class DownloadFileResponse {
-public:
-    DownloadFileResponse(int32_t responseCode, std::optional<std::filesystem::path> path, std::optional<std::string> eTag)
+  public:
+    DownloadFileResponse(int32_t responseCode, std::optional<std::filesystem::path> path,
+                         std::optional<std::string> eTag)
         : responseCode_(responseCode), path_(std::move(path)), eTag_(std::move(eTag)) {}
 
     int32_t ResponseCode() const { return responseCode_; }
     const std::optional<std::filesystem::path>& Path() const { return path_; }
     const std::optional<std::string>& ETag() const { return eTag_; }
 
-private:
+  private:
     int32_t responseCode_;
     std::optional<std::filesystem::path> path_;
     std::optional<std::string> eTag_;
 };
 
 class DownloadFileRequest {
-public:
+  public:
     /// `eTag` is the tag of the copy at `path`, without quotes; empty when there is none. Cancelling
     /// `cancellation` ends the job's task as canceled at once (the queue still finishes that transfer).
     DownloadFileRequest(std::string url, std::filesystem::path path, std::string eTag = {},
@@ -52,7 +53,7 @@ public:
     bool TrySetCanceled() { return completion_.TrySetCanceled(); }
     bool TrySetException(std::exception_ptr error) { return completion_.TrySetException(std::move(error)); }
 
-private:
+  private:
     std::string url_;
     std::filesystem::path path_;
     std::string eTag_;

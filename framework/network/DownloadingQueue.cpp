@@ -47,7 +47,8 @@ lang::Task<void> DownloadingQueue::Run(std::shared_ptr<State> state, lang::Cance
         try {
             // The run's cancellation, not the job's: a job's own token only ends its task early.
             auto download = state->client->DownloadFile(job->Url(), job->Path())->IfNonMatch(job->ETag());
-            HttpDownloadFileResponse response = co_await AddUniformRepeater(download)->SendAsync(cancellation);
+            HttpDownloadFileResponse response =
+                co_await AddUniformRepeater(download)->SendAsync(cancellation);
             job->TrySetResult(ToJobResponse(response));
         } catch (const lang::OperationCanceledException&) {
             canceled = true;

@@ -19,7 +19,7 @@
 namespace framework::http {
 
 class DownloadingQueue {
-public:
+  public:
     /// A null client throws ArgumentNullException.
     explicit DownloadingQueue(std::shared_ptr<IHttpClient> client);
 
@@ -31,7 +31,7 @@ public:
     /// True while a run is going.
     bool InProgress() const { return state_->inProgress.load(); }
 
-private:
+  private:
     struct State {
         std::shared_ptr<IHttpClient> client;
         std::deque<std::shared_ptr<DownloadFileRequest>> queue;

@@ -2,7 +2,8 @@
 
 namespace framework::http {
 
-lang::Task<HttpDownloadFileResponse> HttpDownloadFileRequest::SendAsync(lang::CancellationToken cancellation) {
+lang::Task<HttpDownloadFileResponse> HttpDownloadFileRequest::SendAsync(
+    lang::CancellationToken cancellation) {
     detail::TransferPlan plan = Transfer(detail::TransferMethod::Download);
     plan.outputPath = outputPath_;
     std::filesystem::path target = outputPath_;

@@ -14,10 +14,12 @@
 
 namespace framework::http {
 
-class HttpDownloadFileRequest final : public HttpRequestOf<HttpDownloadFileRequest, HttpDownloadFileResponse> {
-public:
+class HttpDownloadFileRequest final
+    : public HttpRequestOf<HttpDownloadFileRequest, HttpDownloadFileResponse> {
+  public:
     /// Made by the client: `url` is already completed.
-    HttpDownloadFileRequest(std::shared_ptr<IHttpClient> client, std::string url, std::filesystem::path outputPath)
+    HttpDownloadFileRequest(std::shared_ptr<IHttpClient> client, std::string url,
+                            std::filesystem::path outputPath)
         : HttpRequestOf(std::move(client), std::move(url)), outputPath_(std::move(outputPath)) {}
 
     const std::filesystem::path& OutputPath() const { return outputPath_; }
@@ -30,10 +32,11 @@ public:
     }
 
     using IHttpOperation::SendAsync;
-    /// A 200 whose file cannot be moved onto OutputPath is reported as -1 (and logged), as the file is not there.
+    /// A 200 whose file cannot be moved onto OutputPath is reported as -1 (and logged), as the file is not
+    /// there.
     lang::Task<HttpDownloadFileResponse> SendAsync(lang::CancellationToken cancellation) override;
 
-private:
+  private:
     std::filesystem::path outputPath_;
 };
 

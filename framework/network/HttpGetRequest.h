@@ -11,9 +11,10 @@
 namespace framework::http {
 
 class HttpGetRequest final : public HttpRequestOf<HttpGetRequest, HttpGetResponse> {
-public:
+  public:
     /// Made by the client: `url` is already completed.
-    HttpGetRequest(std::shared_ptr<IHttpClient> client, std::string url) : HttpRequestOf(std::move(client), std::move(url)) {}
+    HttpGetRequest(std::shared_ptr<IHttpClient> client, std::string url)
+        : HttpRequestOf(std::move(client), std::move(url)) {}
 
     /// Asks the server to answer 304 when its entity tag still is `eTag` (given without quotes, as responses
     /// report it). An empty tag sets nothing.

@@ -8,7 +8,9 @@
 namespace framework::http {
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool IsTokenChar(char c) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
@@ -24,7 +26,8 @@ bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) con
 
 void CheckHeader(std::string_view key, std::string_view value) {
     if (key.empty() || !std::all_of(key.begin(), key.end(), IsTokenChar))
-        throw lang::ArgumentException("A header name must be a non-empty token: no spaces, colons or line breaks.", "key");
+        throw lang::ArgumentException(
+            "A header name must be a non-empty token: no spaces, colons or line breaks.", "key");
     if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
         throw lang::ArgumentException("A header value must not contain line breaks.", "value");
 }

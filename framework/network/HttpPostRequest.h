@@ -11,7 +11,7 @@
 namespace framework::http {
 
 class HttpPostRequest final : public HttpRequestOf<HttpPostRequest, HttpPostResponse> {
-public:
+  public:
     static constexpr const char* DefaultContentType = "application/json";
 
     /// Made by the client: `url` is already completed.
@@ -25,7 +25,7 @@ public:
     using IHttpOperation::SendAsync;
     lang::Task<HttpPostResponse> SendAsync(lang::CancellationToken cancellation) override;
 
-private:
+  private:
     std::string postData_;
 };
 

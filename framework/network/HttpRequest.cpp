@@ -8,8 +8,8 @@ namespace framework::http {
 namespace {
 
 bool IsUnreserved(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 void AppendEscaped(std::string& out, std::string_view text) {
@@ -40,7 +40,8 @@ std::optional<std::string> HttpRequest::GetHeader(std::string_view key) const {
 }
 
 std::optional<std::string> HttpRequest::GetParameter(std::string_view key) const {
-    auto it = std::find_if(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.first == key; });
+    auto it =
+        std::find_if(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.first == key; });
     if (it == parameters_.end()) return std::nullopt;
     return it->second;
 }
@@ -67,7 +68,8 @@ void HttpRequest::PutHeader(std::string_view key, std::string_view value) {
 
 void HttpRequest::PutParameter(std::string_view key, std::string_view value) {
     if (key.empty()) throw lang::ArgumentException("A query parameter needs a name.", "key");
-    auto it = std::find_if(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.first == key; });
+    auto it =
+        std::find_if(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.first == key; });
     if (it != parameters_.end()) {
         it->second = value;
     } else {

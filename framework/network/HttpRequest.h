@@ -20,7 +20,7 @@
 namespace framework::http {
 
 class HttpRequest {
-public:
+  public:
     virtual ~HttpRequest() = default;
 
     /// The client that made the request.
@@ -42,17 +42,18 @@ public:
     /// parameters, the URL unchanged.
     std::string UrlWithQuery() const;
 
-protected:
+  protected:
     HttpRequest(std::shared_ptr<IHttpClient> client, std::string url);
 
     void PutHeader(std::string_view key, std::string_view value);
     void PutParameter(std::string_view key, std::string_view value);
     void CopyAuthorizationHeader();
     void PutIfNoneMatch(std::string_view eTag);
-    /// The transfer for this request; headers changed through Headers() are checked here, as CheckHeader does.
+    /// The transfer for this request; headers changed through Headers() are checked here, as CheckHeader
+    /// does.
     detail::TransferPlan Transfer(detail::TransferMethod method) const;
 
-private:
+  private:
     std::shared_ptr<IHttpClient> client_;
     std::string url_;
     HttpHeaders headers_;
@@ -64,7 +65,7 @@ template <class Derived, class TResponse>
 class HttpRequestOf : public HttpRequest,
                       public IHttpOperation<TResponse>,
                       public std::enable_shared_from_this<Derived> {
-public:
+  public:
     /// Sets a request header; a bad name or value throws ArgumentException (see CheckHeader).
     std::shared_ptr<Derived> SetHeader(std::string_view key, std::string_view value) {
         PutHeader(key, value);
@@ -86,7 +87,7 @@ public:
         return this->shared_from_this();
     }
 
-protected:
+  protected:
     using HttpRequest::HttpRequest;
 };
 

@@ -22,7 +22,7 @@ enum class HttpResponseCode : int32_t {
 
 /// What every response carries.
 class IHttpResponse {
-public:
+  public:
     virtual ~IHttpResponse() = default;
     /// The HTTP status, or negative when no response arrived.
     virtual int32_t ResponseCode() const = 0;
@@ -35,16 +35,16 @@ public:
 /// The fields the responses share; the entity tag is the "ETag" header with its surrounding double quotes
 /// taken off.
 class HttpResponseBase : public IHttpResponse {
-public:
+  public:
     int32_t ResponseCode() const override { return responseCode_; }
     const HttpHeaders& Headers() const override { return headers_; }
     /// The entity tag without quotes, or nullopt when the response had none.
     const std::optional<std::string>& ETag() const { return eTag_; }
 
-protected:
+  protected:
     HttpResponseBase(int32_t responseCode, HttpHeaders headers);
 
-private:
+  private:
     int32_t responseCode_;
     HttpHeaders headers_;
     std::optional<std::string> eTag_;
@@ -52,34 +52,34 @@ private:
 
 /// A GET or POST response: the body as text (UTF-8 bytes as received; empty when there was none).
 class HttpTextResponse : public HttpResponseBase {
-public:
+  public:
     HttpTextResponse(int32_t responseCode, HttpHeaders headers, std::string body)
         : HttpResponseBase(responseCode, std::move(headers)), body_(std::move(body)) {}
     const std::string& Body() const { return body_; }
 
-private:
+  private:
     std::string body_;
 };
 
 class HttpGetResponse final : public HttpTextResponse {
-public:
+  public:
     using HttpTextResponse::HttpTextResponse;
 };
 
 class HttpPostResponse final : public HttpTextResponse {
-public:
+  public:
     using HttpTextResponse::HttpTextResponse;
 };
 
 /// A download's response. The file at OutputPath holds the body only when the code is 200; for any other code
 /// it is whatever was there before the request.
 class HttpDownloadFileResponse final : public HttpResponseBase {
-public:
+  public:
     HttpDownloadFileResponse(int32_t responseCode, HttpHeaders headers, std::filesystem::path outputPath)
         : HttpResponseBase(responseCode, std::move(headers)), outputPath_(std::move(outputPath)) {}
     const std::filesystem::path& OutputPath() const { return outputPath_; }
 
-private:
+  private:
     std::filesystem::path outputPath_;
 };
 

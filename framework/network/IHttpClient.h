@@ -17,7 +17,7 @@ class HttpPostRequest;
 class HttpDownloadFileRequest;
 
 class IHttpClient {
-public:
+  public:
     virtual ~IHttpClient() = default;
 
     /// The default headers. A request copies them when it is made, so changing a request's headers never
@@ -32,8 +32,10 @@ public:
     /// A POST of `postData` as the raw body.
     virtual std::shared_ptr<HttpPostRequest> Post(std::string_view url, std::string postData) = 0;
     std::shared_ptr<HttpPostRequest> Post(std::string_view url) { return Post(url, std::string()); }
-    /// A GET whose body goes to `outputPath` (whose folder must exist); an empty path throws ArgumentException.
-    virtual std::shared_ptr<HttpDownloadFileRequest> DownloadFile(std::string_view url, std::filesystem::path outputPath) = 0;
+    /// A GET whose body goes to `outputPath` (whose folder must exist); an empty path throws
+    /// ArgumentException.
+    virtual std::shared_ptr<HttpDownloadFileRequest> DownloadFile(std::string_view url,
+                                                                  std::filesystem::path outputPath) = 0;
 
     /// A default header, or nullopt.
     std::optional<std::string> GetHeader(std::string_view key) const;

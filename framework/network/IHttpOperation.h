@@ -9,7 +9,7 @@ namespace framework::http {
 
 template <class TResponse>
 class IHttpOperation {
-public:
+  public:
     using ResponseType = TResponse;
 
     virtual ~IHttpOperation() = default;

@@ -15,13 +15,14 @@ namespace framework::http {
 
 template <class T>
 class IncrementalRepeater final : public BaseRepeater<T> {
-public:
+  public:
     static constexpr int32_t DefaultBaseDelay = 1000;
     static constexpr int32_t DefaultMaxDelay = 0;
     static constexpr int32_t DefaultMaxAttempts = 3;
 
     /// Use AddIncrementalRepeater: a repeater must be owned by a shared_ptr.
-    explicit IncrementalRepeater(std::shared_ptr<IHttpOperation<T>> operation) : BaseRepeater<T>(std::move(operation)) {}
+    explicit IncrementalRepeater(std::shared_ptr<IHttpOperation<T>> operation)
+        : BaseRepeater<T>(std::move(operation)) {}
 
     int32_t BaseDelay() const { return baseDelay_; }
     int32_t MaxDelay() const { return maxDelay_; }
@@ -43,7 +44,7 @@ public:
     /// Retries until a code below 400 arrives or the send is cancelled.
     std::shared_ptr<IncrementalRepeater> MakeInfinity() { return SetMaxAttempts(0); }
 
-protected:
+  protected:
     int32_t GetNextDelayTime() override {
         if (attempt_ < std::numeric_limits<int32_t>::max()) ++attempt_;
         if (maxAttempts_ > 0 && attempt_ >= maxAttempts_) return -1;
@@ -54,7 +55,7 @@ protected:
     }
     void Reset() override { attempt_ = 0; }
 
-private:
+  private:
     std::shared_ptr<IncrementalRepeater> Self() {
         return std::static_pointer_cast<IncrementalRepeater>(this->shared_from_this());
     }

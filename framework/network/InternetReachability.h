@@ -8,7 +8,7 @@
 namespace framework::http {
 
 class InternetReachability {
-public:
+  public:
     using Provider = std::function<bool()>;
 
     /// True when the platform reports any network reachability. Safe from any thread.

@@ -11,9 +11,10 @@ namespace framework::http {
 
 template <class T>
 class InternetReachabilityWaiter final : public IHttpOperation<T> {
-public:
+  public:
     /// A null operation throws ArgumentNullException.
-    explicit InternetReachabilityWaiter(std::shared_ptr<IHttpOperation<T>> operation) : operation_(std::move(operation)) {
+    explicit InternetReachabilityWaiter(std::shared_ptr<IHttpOperation<T>> operation)
+        : operation_(std::move(operation)) {
         if (!operation_) throw lang::ArgumentNullException("operation");
     }
 
@@ -21,10 +22,13 @@ public:
 
     using IHttpOperation<T>::SendAsync;
     /// Waits (see TaskExtensions::WaitForInternetReachableAsync), then gives the operation's result.
-    lang::Task<T> SendAsync(lang::CancellationToken cancellation) override { return WaitThenSend(operation_, cancellation); }
+    lang::Task<T> SendAsync(lang::CancellationToken cancellation) override {
+        return WaitThenSend(operation_, cancellation);
+    }
 
-private:
-    static lang::Task<T> WaitThenSend(std::shared_ptr<IHttpOperation<T>> operation, lang::CancellationToken cancellation) {
+  private:
+    static lang::Task<T> WaitThenSend(std::shared_ptr<IHttpOperation<T>> operation,
+                                      lang::CancellationToken cancellation) {
         co_await TaskExtensions::WaitForInternetReachableAsync(cancellation);
         co_return co_await operation->SendAsync(cancellation);
     }
@@ -37,7 +41,8 @@ template <class Operation>
 std::shared_ptr<InternetReachabilityWaiter<typename Operation::ResponseType>> AddInternetReachabilityWaiter(
     std::shared_ptr<Operation> operation) {
     using T = typename Operation::ResponseType;
-    return std::make_shared<InternetReachabilityWaiter<T>>(std::shared_ptr<IHttpOperation<T>>(std::move(operation)));
+    return std::make_shared<InternetReachabilityWaiter<T>>(
+        std::shared_ptr<IHttpOperation<T>>(std::move(operation)));
 }
 
 }  // namespace framework::http

@@ -7,7 +7,8 @@
 
 namespace framework::http {
 
-lang::Task<void> TaskExtensions::DelayWithoutException(int32_t milliseconds, lang::CancellationToken cancellation) {
+lang::Task<void> TaskExtensions::DelayWithoutException(int32_t milliseconds,
+                                                       lang::CancellationToken cancellation) {
     if (cancellation.IsCancellationRequested()) co_return;
     try {
         co_await lang::Delay(milliseconds, cancellation);
@@ -17,7 +18,8 @@ lang::Task<void> TaskExtensions::DelayWithoutException(int32_t milliseconds, lan
 }
 
 lang::Task<void> TaskExtensions::WaitForInternetReachableAsync(lang::CancellationToken cancellation) {
-    while (!InternetReachability::IsReachable()) co_await lang::Delay(ReachabilityPollMilliseconds, cancellation);
+    while (!InternetReachability::IsReachable())
+        co_await lang::Delay(ReachabilityPollMilliseconds, cancellation);
 }
 
 lang::SynchronizationContext& TaskExtensions::RequireContext() {

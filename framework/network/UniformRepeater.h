@@ -11,12 +11,13 @@ namespace framework::http {
 
 template <class T>
 class UniformRepeater final : public BaseRepeater<T> {
-public:
+  public:
     static constexpr int32_t DefaultDelay = 1000;
     static constexpr int32_t DefaultMaxAttempts = 2;
 
     /// Use AddUniformRepeater: a repeater must be owned by a shared_ptr.
-    explicit UniformRepeater(std::shared_ptr<IHttpOperation<T>> operation) : BaseRepeater<T>(std::move(operation)) {}
+    explicit UniformRepeater(std::shared_ptr<IHttpOperation<T>> operation)
+        : BaseRepeater<T>(std::move(operation)) {}
 
     int32_t Delay() const { return delay_; }
     int32_t MaxAttempts() const { return maxAttempts_; }
@@ -32,15 +33,17 @@ public:
     /// Retries until a code below 400 arrives or the send is cancelled.
     std::shared_ptr<UniformRepeater> MakeInfinity() { return SetMaxAttempts(0); }
 
-protected:
+  protected:
     int32_t GetNextDelayTime() override {
         if (maxAttempts_ > 0 && ++attempt_ >= maxAttempts_) return -1;
         return delay_;
     }
     void Reset() override { attempt_ = 0; }
 
-private:
-    std::shared_ptr<UniformRepeater> Self() { return std::static_pointer_cast<UniformRepeater>(this->shared_from_this()); }
+  private:
+    std::shared_ptr<UniformRepeater> Self() {
+        return std::static_pointer_cast<UniformRepeater>(this->shared_from_this());
+    }
 
     int32_t delay_ = DefaultDelay;
     int32_t maxAttempts_ = DefaultMaxAttempts;
@@ -49,7 +52,8 @@ private:
 
 /// A uniform repeater with the defaults around `operation` (a request or another decorator).
 template <class Operation>
-std::shared_ptr<UniformRepeater<typename Operation::ResponseType>> AddUniformRepeater(std::shared_ptr<Operation> operation) {
+std::shared_ptr<UniformRepeater<typename Operation::ResponseType>> AddUniformRepeater(
+    std::shared_ptr<Operation> operation) {
     using T = typename Operation::ResponseType;
     return std::make_shared<UniformRepeater<T>>(std::shared_ptr<IHttpOperation<T>>(std::move(operation)));
 }

@@ -9,7 +9,8 @@ namespace framework::http {
 
 std::shared_ptr<WebRequestHttpClient> WebRequestHttpClient::Create(std::string_view endpoint) {
     const auto end = endpoint.find_last_not_of('/');
-    return std::make_shared<WebRequestHttpClient>(Key{}, std::string(endpoint.substr(0, end == std::string_view::npos ? 0 : end + 1)));
+    return std::make_shared<WebRequestHttpClient>(
+        Key{}, std::string(endpoint.substr(0, end == std::string_view::npos ? 0 : end + 1)));
 }
 
 std::string WebRequestHttpClient::CompleteUrl(std::string_view url) const {
@@ -26,10 +27,11 @@ std::shared_ptr<HttpPostRequest> WebRequestHttpClient::Post(std::string_view url
     return std::make_shared<HttpPostRequest>(shared_from_this(), CompleteUrl(url), std::move(postData));
 }
 
-std::shared_ptr<HttpDownloadFileRequest> WebRequestHttpClient::DownloadFile(std::string_view url,
-                                                                            std::filesystem::path outputPath) {
+std::shared_ptr<HttpDownloadFileRequest> WebRequestHttpClient::DownloadFile(
+    std::string_view url, std::filesystem::path outputPath) {
     if (outputPath.empty()) throw lang::ArgumentException("A download needs an output path.", "outputPath");
-    return std::make_shared<HttpDownloadFileRequest>(shared_from_this(), CompleteUrl(url), std::move(outputPath));
+    return std::make_shared<HttpDownloadFileRequest>(shared_from_this(), CompleteUrl(url),
+                                                     std::move(outputPath));
 }
 
 }  // namespace framework::http

@@ -11,10 +11,11 @@
 
 namespace framework::http {
 
-class WebRequestHttpClient final : public IHttpClient, public std::enable_shared_from_this<WebRequestHttpClient> {
+class WebRequestHttpClient final : public IHttpClient,
+                                   public std::enable_shared_from_this<WebRequestHttpClient> {
     struct Key {};
 
-public:
+  public:
     /// A client for `endpoint`, which loses every trailing "/", with no default headers.
     static std::shared_ptr<WebRequestHttpClient> Create(std::string_view endpoint);
     WebRequestHttpClient(Key, std::string endpoint) : endpoint_(std::move(endpoint)) {}
@@ -26,9 +27,10 @@ public:
     std::shared_ptr<HttpGetRequest> Get(std::string_view url) override;
     using IHttpClient::Post;
     std::shared_ptr<HttpPostRequest> Post(std::string_view url, std::string postData) override;
-    std::shared_ptr<HttpDownloadFileRequest> DownloadFile(std::string_view url, std::filesystem::path outputPath) override;
+    std::shared_ptr<HttpDownloadFileRequest> DownloadFile(std::string_view url,
+                                                          std::filesystem::path outputPath) override;
 
-private:
+  private:
     std::string CompleteUrl(std::string_view url) const;
 
     std::string endpoint_;

@@ -7,7 +7,7 @@
 namespace framework {
 
 class IPoolCallback {
-public:
+  public:
     virtual ~IPoolCallback() = default;
     /// On the popped object and its active descendants, after activation.
     virtual void OnCreateFromPool() = 0;

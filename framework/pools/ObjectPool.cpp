@@ -11,7 +11,9 @@
 
 namespace framework {
 
-void DescribeType(lang::TypeBuilder<IPoolCallback>& t) { t.Named("Modules.General.Obsolete.IPoolCallback").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IPoolCallback>& t) {
+    t.Named("Modules.General.Obsolete.IPoolCallback").AsInterface();
+}
 
 void DescribeType(lang::TypeBuilder<ObjectPool>& t) {
     t.Named("Modules.General.Obsolete.ObjectPool")
@@ -34,7 +36,8 @@ engine::GameObject* ObjectPool::Pop(const PreAction& preAction) {
     clone->SetActive(true);
     if (auto* info = clone->GetComponent<PoolableObjectInfo>()) info->inPool = false;
     if (preAction) preAction(clone);
-    for (IPoolCallback* callback : clone->GetComponentsInChildren<IPoolCallback>()) callback->OnCreateFromPool();
+    for (IPoolCallback* callback : clone->GetComponentsInChildren<IPoolCallback>())
+        callback->OnCreateFromPool();
     for (IPoolCallback* callback : clone->GetComponents<IPoolCallback>()) callback->OnPop();
     currentCount = GetObjectsCount();
     return clone;
@@ -44,8 +47,9 @@ void ObjectPool::Push(engine::GameObject* go) {
     if (!go) throw lang::ArgumentNullException("go");
     auto* info = go->GetComponent<PoolableObjectInfo>();
     if (!info)
-        throw lang::ArgumentException("ObjectPool.Push: the object has no PoolableObjectInfo; only clones a pool made "
-                                      "can be pushed (return others with ObjectPoolHelper.ReturnToPool).");
+        throw lang::ArgumentException(
+            "ObjectPool.Push: the object has no PoolableObjectInfo; only clones a pool made "
+            "can be pushed (return others with ObjectPoolHelper.ReturnToPool).");
     if (info->inPool) {
         // Pushing it again would put it on the stack twice and hand it out to two users.
         CustomDebug::LogWarning("Object " + go->Name() + " is in its pool already");
@@ -72,7 +76,9 @@ int ObjectPool::GetObjectsCount() const {
     return count;
 }
 
-void ObjectPool::PushObject(engine::GameObject* go) { stack_.emplace_back(go); }
+void ObjectPool::PushObject(engine::GameObject* go) {
+    stack_.emplace_back(go);
+}
 
 engine::GameObject* ObjectPool::PopObject() {
     // Idle clones destroyed meanwhile (by a scene load that took their parent) are skipped.

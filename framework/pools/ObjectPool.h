@@ -23,7 +23,7 @@ class Transform;
 namespace framework {
 
 class ObjectPool : public engine::Behaviour {
-public:
+  public:
     /// Where idle clones rest.
     static constexpr engine::Vector3 GO_POOL_POSITION{0.0f, 0.0f, -1000.0f};
 
@@ -66,10 +66,10 @@ public:
     /// The template's name, empty without one.
     std::string TemplateName() const;
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     std::vector<engine::Ref<engine::GameObject>> stack_;
 };
 

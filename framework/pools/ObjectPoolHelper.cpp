@@ -2,8 +2,8 @@
 
 #include "framework/pools/PoolManager.h"
 #include "framework/pools/PoolableObjectInfo.h"
-#include "platform/engine/device/Application.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/device/Application.h"
 
 namespace framework {
 

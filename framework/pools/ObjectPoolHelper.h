@@ -6,7 +6,7 @@
 namespace framework {
 
 class ObjectPoolHelper {
-public:
+  public:
     /// Back to its pool when it has PoolableObjectInfo (nothing when it is idle already); any other object is
     /// destroyed. Null does nothing.
     static void ReturnToPool(engine::GameObject* object);

@@ -26,7 +26,7 @@ namespace framework {
 class ObjectPool;
 
 class PoolManager final : public SingletonComponent<PoolManager> {
-public:
+  public:
     /// The persistent root "PoolObjectsRoot" idle clones of not yet started pools wait under; made on need.
     engine::Transform* PoolObjectsRoot();
 
@@ -42,10 +42,10 @@ public:
     /// The pools, in the order they were found or made.
     std::vector<ObjectPool*> Pools() const;
 
-protected:
+  protected:
     void OnCreate() override;
 
-private:
+  private:
     ObjectPool* MakePool(const engine::Object& templateObject, const std::string& name);
 
     std::vector<engine::Ref<ObjectPool>> pools_;

@@ -14,7 +14,7 @@ namespace framework {
 class ObjectPool;
 
 class PoolableObjectInfo final : public engine::Behaviour {
-public:
+  public:
     /// The pool the object goes back to; null for an object no pool made yet.
     engine::Ref<ObjectPool> poolReference;
     /// True while the object is idle in its pool.
@@ -28,7 +28,7 @@ public:
     ObjectPool* GetPool();
     engine::Transform* CachedTransform();
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<PoolableObjectInfo>& t);
     engine::Transform* cachedTransform_ = nullptr;
 };

@@ -13,7 +13,7 @@
 namespace framework {
 
 class IScheduler {
-public:
+  public:
     using Method = SchedulerTask::Method;
 
     virtual ~IScheduler() = default;
@@ -26,7 +26,8 @@ public:
     virtual void ScheduleMethod(SchedulerTarget target, Method selector) = 0;
     /// Runs `selector` once after `delay` seconds (0: in the next pass). No matching: two calls schedule two.
     /// Safe from any thread.
-    virtual std::shared_ptr<SchedulerTask> CallMethodWithDelay(SchedulerTarget target, Method selector, float delay,
+    virtual std::shared_ptr<SchedulerTask> CallMethodWithDelay(SchedulerTarget target, Method selector,
+                                                               float delay,
                                                                bool isNeedUnscaledDeltaTime = false) = 0;
     /// Removes, at the start of the next frame, every task of the target.
     virtual void UnscheduleAllMethodForTarget(SchedulerTarget target) = 0;

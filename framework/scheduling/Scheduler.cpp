@@ -32,12 +32,15 @@ constexpr const char* kMethodText = "System.Action";
 
 }  // namespace
 
-void DescribeType(lang::TypeBuilder<IScheduler>& t) { t.Named("Modules.General.Abstraction.IScheduler").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IScheduler>& t) {
+    t.Named("Modules.General.Abstraction.IScheduler").AsInterface();
+}
 
 void DescribeType(lang::TypeBuilder<Scheduler>& t) {
     t.Named("Modules.General.Scheduler")
         .Interface<IScheduler>()
-        .Attribute(InitQueueServiceAttribute::Key, InitQueueServiceAttribute(-250, lang::TypeOf<IScheduler>()))
+        .Attribute(InitQueueServiceAttribute::Key,
+                   InitQueueServiceAttribute(-250, lang::TypeOf<IScheduler>()))
         .Attribute(ComponentFactory::Key, ComponentFactory::For<Scheduler>());
 }
 
@@ -102,8 +105,8 @@ void Scheduler::ScheduleMethod(SchedulerTarget target, Method selector, float pI
         if (task->autoRemove_ || task->removalQueued_) return;
         if (!(task->target_ == target) || !(task->method_ == selector)) return;
         found = true;
-        CustomDebug::Log(std::string("Scheduler: update interval for method ") + kMethodText +
-                         " from: " + lang::Format("{0}", task->interval_) + " to: " + lang::Format("{0}", pInterval));
+        CustomDebug::Log(std::string("Scheduler: update interval for method ") + kMethodText + " from: " +
+                         lang::Format("{0}", task->interval_) + " to: " + lang::Format("{0}", pInterval));
         task->interval_ = pInterval;
         task->elapsed_ = 0.0f;
     });
@@ -119,8 +122,8 @@ void Scheduler::ScheduleMethod(SchedulerTarget target, Method selector) {
     ScheduleMethod(std::move(target), std::move(selector), 0.0f, false);
 }
 
-std::shared_ptr<SchedulerTask> Scheduler::CallMethodWithDelay(SchedulerTarget target, Method selector, float delay,
-                                                              bool isNeedUnscaledDeltaTime) {
+std::shared_ptr<SchedulerTask> Scheduler::CallMethodWithDelay(SchedulerTarget target, Method selector,
+                                                              float delay, bool isNeedUnscaledDeltaTime) {
     auto task = std::make_shared<SchedulerTask>(std::move(target), std::move(selector), delay,
                                                 isNeedUnscaledDeltaTime, true);
     task->owner_ = this;
@@ -188,7 +191,9 @@ size_t Scheduler::PendingAddCount() const {
 
 // ============================================================================================ the pass
 
-void Scheduler::Update() { Advance(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime()); }
+void Scheduler::Update() {
+    Advance(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
+}
 
 void Scheduler::Advance(float deltaTime, float unscaledDeltaTime) {
     bool removed = false;
@@ -216,7 +221,8 @@ void Scheduler::Advance(float deltaTime, float unscaledDeltaTime) {
             removed = true;
         }
     }
-    if (removed) std::erase_if(schedulers_, [](const std::shared_ptr<SchedulerTask>& t) { return !t->running_; });
+    if (removed)
+        std::erase_if(schedulers_, [](const std::shared_ptr<SchedulerTask>& t) { return !t->running_; });
 
     // Methods may add, remove and pause, which touches only the two lists and the flags: the running list
     // keeps its size while it is walked (indexes stay valid).
@@ -231,8 +237,8 @@ void Scheduler::Advance(float deltaTime, float unscaledDeltaTime) {
         try {
             task.method_();
         } catch (...) {
-            lang::Log::Error("Scheduler",
-                             "A scheduled call threw and was skipped: " + lang::ExceptionMessage(std::current_exception()));
+            lang::Log::Error("Scheduler", "A scheduled call threw and was skipped: " +
+                                              lang::ExceptionMessage(std::current_exception()));
         }
     }
 }

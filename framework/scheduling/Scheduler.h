@@ -22,15 +22,15 @@
 namespace framework {
 
 class Scheduler final : public engine::Behaviour, public IScheduler {
-public:
+  public:
     Scheduler() = default;
     ~Scheduler() override;
 
     /// The scheduler to use: on the first call the IScheduler bound in the service container, else a new
     /// persistent object "Scheduler" carrying one. Kept for later calls, also when a scheduler is bound
-    /// afterwards. Once the kept component is destroyed, the next call looks again as the first did. The first call (and any call that
-    /// has to create one) must be made on the main thread with an engine running; later calls are safe from
-    /// any thread.
+    /// afterwards. Once the kept component is destroyed, the next call looks again as the first did. The
+    /// first call (and any call that has to create one) must be made on the main thread with an engine
+    /// running; later calls are safe from any thread.
     static std::shared_ptr<IScheduler> Instance();
     /// The kept scheduler, or null; never looks one up or creates one.
     static std::shared_ptr<IScheduler> InstanceIfExist();
@@ -55,11 +55,11 @@ public:
     /// Runs one frame's pass with the given deltas (Update calls it with the engine's). Main thread.
     void Advance(float deltaTime, float unscaledDeltaTime);
 
-protected:
+  protected:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     template <class F>
     void ForEachTask(F&& f);
     void QueueRemoval(const std::shared_ptr<SchedulerTask>& task);

@@ -1,9 +1,9 @@
 #pragma once
 // The owner of a scheduled call: its identity matches calls for re-scheduling, pausing and removal, and its
 // liveness decides whether the call may still run. An engine object (a component or game object) is alive
-// until its destroy is asked for; an object held by std::shared_ptr is alive while any owner holds it; any other pointer
-// counts as alive for as long as its call is scheduled, so its owner must unschedule before going away.
-// A null target never runs.
+// until its destroy is asked for; an object held by std::shared_ptr is alive while any owner holds it; any
+// other pointer counts as alive for as long as its call is scheduled, so its owner must unschedule before
+// going away. A null target never runs.
 
 #include <cstddef>
 #include <memory>
@@ -15,7 +15,7 @@
 namespace framework {
 
 class SchedulerTarget {
-public:
+  public:
     SchedulerTarget() = default;
     SchedulerTarget(std::nullptr_t) {}
     /// Identity is the address of the most-derived object, so a base pointer and a derived pointer to one
@@ -49,25 +49,31 @@ public:
     /// Main thread (engine objects change there).
     bool IsAlive() const {
         switch (kind_) {
-            case Kind::Plain: return identity_ != nullptr;
+            case Kind::Plain:
+                return identity_ != nullptr;
             case Kind::Engine: {
                 const engine::Object* o = engine_.Get();
                 return o && !o->IsDestroyPending();  // as the engine, no calls once its destroy was asked for
             }
-            case Kind::Shared: return !weak_.expired();
+            case Kind::Shared:
+                return !weak_.expired();
         }
         return false;
     }
 
-    friend bool operator==(const SchedulerTarget& a, const SchedulerTarget& b) { return a.identity_ == b.identity_; }
+    friend bool operator==(const SchedulerTarget& a, const SchedulerTarget& b) {
+        return a.identity_ == b.identity_;
+    }
 
-private:
+  private:
     enum class Kind : unsigned char { Plain, Engine, Shared };
 
     template <class T>
     static const void* MostDerived(T* object) {
-        if constexpr (std::is_polymorphic_v<T>) return dynamic_cast<const void*>(object);
-        else return static_cast<const void*>(object);
+        if constexpr (std::is_polymorphic_v<T>)
+            return dynamic_cast<const void*>(object);
+        else
+            return static_cast<const void*>(object);
     }
 
     const void* identity_ = nullptr;

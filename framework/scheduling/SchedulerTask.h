@@ -11,7 +11,7 @@ namespace framework {
 class Scheduler;
 
 class SchedulerTask {
-public:
+  public:
     using Method = lang::Delegate<void()>;
 
     /// A repeating call (AutoRemove false), elapsed 0, not paused.
@@ -50,7 +50,7 @@ public:
     /// interval off the elapsed time (the overshoot counts toward the next period).
     bool CustomUpdate(float deltaTime);
 
-private:
+  private:
     friend class Scheduler;
 
     SchedulerTarget target_;

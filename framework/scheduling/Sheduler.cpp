@@ -26,11 +26,21 @@ Hub& State() {
 
 }  // namespace
 
-lang::Event<>& Sheduler::OnGameStart() { return State().onGameStart; }
-lang::Event<>& Sheduler::OnUpdate() { return State().onUpdate; }
-lang::Event<>& Sheduler::OnFixedUpdate() { return State().onFixedUpdate; }
-lang::Event<>& Sheduler::OnDestred() { return State().onDestred; }
-bool Sheduler::IsGameStarted() { return State().isGameStarted.load(); }
+lang::Event<>& Sheduler::OnGameStart() {
+    return State().onGameStart;
+}
+lang::Event<>& Sheduler::OnUpdate() {
+    return State().onUpdate;
+}
+lang::Event<>& Sheduler::OnFixedUpdate() {
+    return State().onFixedUpdate;
+}
+lang::Event<>& Sheduler::OnDestred() {
+    return State().onDestred;
+}
+bool Sheduler::IsGameStarted() {
+    return State().isGameStarted.load();
+}
 
 void Sheduler::Init() {
     StaticState::Register(&Sheduler::ResetStatics);
@@ -40,11 +50,15 @@ void Sheduler::Init() {
     object->AddComponent<Sheduler>();
 }
 
-Sheduler* Sheduler::Instance() { return State().instance.Get(); }
+Sheduler* Sheduler::Instance() {
+    return State().instance.Get();
+}
 
 engine::RoutineHandle Sheduler::PlayRoutine(engine::Routine routine) {
     Sheduler* hub = Instance();
-    if (!hub) throw lang::InvalidOperationException("Sheduler: there is no hub; Sheduler::Init creates it at start-up.");
+    if (!hub)
+        throw lang::InvalidOperationException(
+            "Sheduler: there is no hub; Sheduler::Init creates it at start-up.");
     return hub->StartCoroutine(std::move(routine));
 }
 
@@ -58,9 +72,13 @@ void Sheduler::Awake() {
     State().onGameStart.Raise();
 }
 
-void Sheduler::Update() { State().onUpdate.Raise(); }
+void Sheduler::Update() {
+    State().onUpdate.Raise();
+}
 
-void Sheduler::FixedUpdate() { State().onFixedUpdate.Raise(); }
+void Sheduler::FixedUpdate() {
+    State().onFixedUpdate.Raise();
+}
 
 void Sheduler::OnDestroy() {
     if (State().instance.Get() == this) State().instance.Reset();

@@ -16,7 +16,7 @@
 namespace framework {
 
 class Sheduler final : public engine::Behaviour {
-public:
+  public:
     static lang::Event<>& OnGameStart();
     static lang::Event<>& OnUpdate();
     static lang::Event<>& OnFixedUpdate();
@@ -37,13 +37,13 @@ public:
     /// Stops a routine started by PlayRoutine; an ended or empty handle does nothing.
     static void StopRoutine(const engine::RoutineHandle& handle);
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 
-private:
+  private:
     static void ResetStatics();
 };
 

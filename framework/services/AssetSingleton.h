@@ -20,7 +20,7 @@ namespace framework {
 
 template <class T>
 class AssetSingleton {
-public:
+  public:
     /// The settings object; never null. The resources are searched once: a default object, once made,
     /// stays, and a missing or unreadable asset is reported once.
     static std::shared_ptr<T> Instance() {
@@ -41,10 +41,10 @@ public:
     /// T's short name: the name of its settings asset.
     static const std::string& FileName() { return lang::TypeOf<T>().Name(); }
 
-protected:
+  protected:
     AssetSingleton() = default;
 
-private:
+  private:
     static std::shared_ptr<T>& Cached() {
         static std::shared_ptr<T> cached;
         return cached;

@@ -41,32 +41,50 @@ using Form = engine::JsonFieldProblem::Form;
 
 std::string FormText(const engine::JsonFieldProblem& p) {
     switch (p.expected) {
-        case Form::Boolean: return "a boolean";
-        case Form::Integer: return "an integer";
-        case Form::Number: return "a number";
-        case Form::String: return "text";
-        case Form::EnumMember: return "a member name of " + p.type->FullName();
+        case Form::Boolean:
+            return "a boolean";
+        case Form::Integer:
+            return "an integer";
+        case Form::Number:
+            return "a number";
+        case Form::String:
+            return "text";
+        case Form::EnumMember:
+            return "a member name of " + p.type->FullName();
         case Form::Record:
         case Form::Map:
-        case Form::Fields: return "an object";
-        case Form::Sequence: return "a list";
-        case Form::HandleObject: return "an object or null";
-        case Form::TypeName: return "a class name";
-        default: return p.ExpectedText();
+        case Form::Fields:
+            return "an object";
+        case Form::Sequence:
+            return "a list";
+        case Form::HandleObject:
+            return "an object or null";
+        case Form::TypeName:
+            return "a class name";
+        default:
+            return p.ExpectedText();
     }
 }
 
 std::string KindOf(nlohmann::json::value_t t) {
     switch (t) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::boolean: return "a boolean";
-        case nlohmann::json::value_t::string: return "text";
-        case nlohmann::json::value_t::array: return "a list";
-        case nlohmann::json::value_t::object: return "an object";
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::boolean:
+            return "a boolean";
+        case nlohmann::json::value_t::string:
+            return "text";
+        case nlohmann::json::value_t::array:
+            return "a list";
+        case nlohmann::json::value_t::object:
+            return "an object";
         case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned: return "an integer";
-        case nlohmann::json::value_t::number_float: return "a number";
-        default: return "an unsupported value";
+        case nlohmann::json::value_t::number_unsigned:
+            return "an integer";
+        case nlohmann::json::value_t::number_float:
+            return "a number";
+        default:
+            return "an unsupported value";
     }
 }
 
@@ -75,13 +93,19 @@ std::string Describe(const engine::JsonFieldProblem& p) {
     using Kind = engine::JsonFieldProblem::Kind;
     std::string text;
     switch (p.kind) {
-        case Kind::WrongForm: text = "expected " + FormText(p) + ", found " + KindOf(p.got); break;
-        case Kind::OutOfRange:
-            text = std::string(p.type->Kind() == lang::TypeKind::Floating ? "the number " : "the integer ") + p.text +
-                   " is out of range";
+        case Kind::WrongForm:
+            text = "expected " + FormText(p) + ", found " + KindOf(p.got);
             break;
-        case Kind::UnknownField: text = p.type->FullName() + " has no field '" + p.text + "'"; break;
-        default: text = p.Text(); break;
+        case Kind::OutOfRange:
+            text = std::string(p.type->Kind() == lang::TypeKind::Floating ? "the number " : "the integer ") +
+                   p.text + " is out of range";
+            break;
+        case Kind::UnknownField:
+            text = p.type->FullName() + " has no field '" + p.text + "'";
+            break;
+        default:
+            text = p.Text();
+            break;
     }
     const std::string where = p.Where();
     return where.empty() ? text : "field '" + where + "': " + text;

@@ -19,7 +19,7 @@
 namespace framework {
 
 class AssetSource {
-public:
+  public:
     /// The resources root.
     static std::filesystem::path Root();
     /// The file a settings asset of that name is read from.

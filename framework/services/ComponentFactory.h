@@ -2,7 +2,8 @@
 // How the framework adds a component named only by its class (a start-up service that is a component).
 // A component class declares it in its DescribeType:
 //
-//     t.Named("Modules.General.Scheduler").Attribute(ComponentFactory::Key, ComponentFactory::For<Scheduler>());
+//     t.Named("Modules.General.Scheduler").Attribute(ComponentFactory::Key,
+//     ComponentFactory::For<Scheduler>());
 //
 // The object returned views the new component without owning it: the engine owns components.
 
@@ -17,7 +18,7 @@
 namespace framework {
 
 class ComponentFactory {
-public:
+  public:
     /// The type attribute that holds the factory.
     static constexpr std::string_view Key = "framework.ComponentFactory";
     /// Adds a new component of the class to the object and returns it.
@@ -25,7 +26,8 @@ public:
 
     template <class T>
     static Function For() {
-        static_assert(std::is_base_of_v<engine::Component, T>, "ComponentFactory::For<T>: T must be a component");
+        static_assert(std::is_base_of_v<engine::Component, T>,
+                      "ComponentFactory::For<T>: T must be a component");
         return [](engine::GameObject& object) -> lang::ObjectPtr { return View(object.AddComponent<T>()); };
     }
 

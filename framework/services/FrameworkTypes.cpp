@@ -16,8 +16,8 @@
 namespace framework {
 
 void RegisterFrameworkTypes() {
-    lang::TypeRegistry::Register<Scheduler, RemoteAvailabilityService, InitializationQueueConfiguration, TargetSettings,
-                                 RequiredAbDataStorage, DataStateService, StatisticsManager,
+    lang::TypeRegistry::Register<Scheduler, RemoteAvailabilityService, InitializationQueueConfiguration,
+                                 TargetSettings, RequiredAbDataStorage, DataStateService, StatisticsManager,
                                  AdvertisingIdentifierService, SystemPopupService, TextLocalizator,
                                  RichTextLocalizator>();
 }

@@ -8,7 +8,7 @@
 namespace framework {
 
 class IInitializable {
-public:
+  public:
     virtual ~IInitializable() = default;
     /// Raised by the back-end with itself and its result.
     virtual lang::Event<IInitializable*, InitializationStatus>& OnServiceInitialized() = 0;

@@ -13,7 +13,7 @@
 namespace framework {
 
 class IInitializableService {
-public:
+  public:
     using CompleteCallback = std::function<void()>;
     using ErrorCallback = std::function<void(IInitializableService& service, InitializationStatus status)>;
 

@@ -8,7 +8,7 @@
 namespace framework {
 
 class IInitializationResultNotifier {
-public:
+  public:
     virtual ~IInitializationResultNotifier() = default;
     virtual lang::Event<InitializationStatus>& OnInitialized() = 0;
 };

@@ -4,7 +4,7 @@
 namespace framework {
 
 class ISingletonComponent {
-public:
+  public:
     virtual ~ISingletonComponent() = default;
     /// False for instances that must stay out of the bookkeeping.
     virtual bool IsSingletonObject() const = 0;

@@ -3,7 +3,8 @@
 // first) and the interface it is bound under once it has completed (none: never bound). Dependencies are
 // recorded for readers only; the queue never reads them. A class declares it as a type attribute:
 //
-//     t.Attribute(InitQueueServiceAttribute::Key, InitQueueServiceAttribute(-250, lang::TypeOf<IScheduler>()));
+//     t.Attribute(InitQueueServiceAttribute::Key, InitQueueServiceAttribute(-250,
+//     lang::TypeOf<IScheduler>()));
 
 #include <algorithm>
 #include <cstdint>
@@ -15,14 +16,15 @@
 namespace framework {
 
 class InitQueueServiceAttribute {
-public:
+  public:
     /// The type attribute that holds the declaration.
     static constexpr std::string_view Key = "InitQueueService";
 
     /// No interface, no dependencies.
     explicit InitQueueServiceAttribute(int32_t order) : order_(order) {}
     /// Absent (null) dependencies are dropped.
-    InitQueueServiceAttribute(int32_t order, const lang::Type& bindTo, std::vector<const lang::Type*> dependencies = {})
+    InitQueueServiceAttribute(int32_t order, const lang::Type& bindTo,
+                              std::vector<const lang::Type*> dependencies = {})
         : order_(order), bindTo_(&bindTo), dependencies_(std::move(dependencies)) {
         std::erase(dependencies_, nullptr);
     }
@@ -37,7 +39,7 @@ public:
         return type.Attributes().Find<InitQueueServiceAttribute>(Key);
     }
 
-private:
+  private:
     int32_t order_;
     const lang::Type* bindTo_ = nullptr;
     std::vector<const lang::Type*> dependencies_;

@@ -45,7 +45,8 @@ lang::ObjectPtr FindComponent(engine::GameObject& object, const lang::Type& type
     for (engine::Component* component : object.GetAllComponents()) {
         const lang::Type* runtime = lang::TypeRegistry::Find(typeid(*component));
         if (!runtime || !runtime->IsAssignableTo(type)) continue;
-        lang::ObjectPtr view(std::shared_ptr<void>(std::shared_ptr<void>(), dynamic_cast<void*>(component)), *runtime);
+        lang::ObjectPtr view(std::shared_ptr<void>(std::shared_ptr<void>(), dynamic_cast<void*>(component)),
+                             *runtime);
         return view.CastTo(type);
     }
     return {};
@@ -82,7 +83,9 @@ InitializationQueue& InitializationQueue::SetOnError(ErrorCallback callback) {
     return *this;
 }
 
-bool InitializationQueue::IsRunning() const { return started_ && !completed_ && !stopped_; }
+bool InitializationQueue::IsRunning() const {
+    return started_ && !completed_ && !stopped_;
+}
 
 // ============================================================================================ declaring
 
@@ -90,9 +93,10 @@ void InitializationQueue::Declare(const lang::Type& serviceType, std::string ser
                                   lang::ObjectPtr serviceAsset) {
     const InitQueueServiceAttribute* declaration = InitQueueServiceAttribute::Of(serviceType);
     if (!declaration)
-        throw lang::ArgumentException("Type " + serviceType.Name() + " must implement by InitQueueServiceAttribute attribute!");
-    services_.push_back({&serviceType, declaration->Order(), declaration->BindTo(), std::move(serviceTemplate),
-                         std::move(serviceAsset)});
+        throw lang::ArgumentException("Type " + serviceType.Name() +
+                                      " must implement by InitQueueServiceAttribute attribute!");
+    services_.push_back({&serviceType, declaration->Order(), declaration->BindTo(),
+                         std::move(serviceTemplate), std::move(serviceAsset)});
 }
 
 void InitializationQueue::Apply(const InitializationQueueConfiguration& configuration) {
@@ -107,8 +111,9 @@ void InitializationQueue::Apply(const InitializationQueueConfiguration& configur
         if (!binding.serviceAsset.empty()) {
             asset = AssetSource::LoadSettings(*type, binding.serviceAsset);
             if (!asset)
-                lang::Log::Warning("assets", "The settings asset '" + binding.serviceAsset + "' of " + type->FullName() +
-                                                 " could not be read; a new " + type->Name() + " is used");
+                lang::Log::Warning("assets", "The settings asset '" + binding.serviceAsset + "' of " +
+                                                 type->FullName() + " could not be read; a new " +
+                                                 type->Name() + " is used");
         }
         Declare(*type, binding.serviceTemplate, std::move(asset));
     }
@@ -148,8 +153,9 @@ void InitializationQueue::Apply() {
         entry->bindTo = declared.bindTo;
         queue_.push_back(std::move(entry));
     }
-    std::stable_sort(queue_.begin(), queue_.end(),
-                     [](const std::shared_ptr<Entry>& a, const std::shared_ptr<Entry>& b) { return a->order < b->order; });
+    std::stable_sort(
+        queue_.begin(), queue_.end(),
+        [](const std::shared_ptr<Entry>& a, const std::shared_ptr<Entry>& b) { return a->order < b->order; });
     started_ = true;
     StartNext();
 }
@@ -180,7 +186,8 @@ void InitializationQueue::StartNext() {
         });
 }
 
-void InitializationQueue::Report(const std::shared_ptr<Entry>& entry, bool completed, InitializationStatus status) {
+void InitializationQueue::Report(const std::shared_ptr<Entry>& entry, bool completed,
+                                 InitializationStatus status) {
     if (entry->reported) {
         CustomDebug::LogWarning("InitializationQueue: " + entry->serviceType->Name() +
                                 " reported again; the report is ignored");
@@ -206,7 +213,8 @@ void InitializationQueue::Bind(const Entry& entry) {
         descriptor.SetImplementationType(*entry.serviceType).SetImplementationInstance(entry.object);
         descriptor.BindTo(*entry.bindTo).AsSingleton();
     } catch (const lang::InvalidOperationException& e) {
-        if (std::string_view(e.what()).substr(0, kDuplicateRegistration.size()) != kDuplicateRegistration) throw;
+        if (std::string_view(e.what()).substr(0, kDuplicateRegistration.size()) != kDuplicateRegistration)
+            throw;
         // Made early by its own getter: the registered one stays the service.
         CustomDebug::Log("InitializationQueue: " + entry.serviceType->FullName() +
                          " is registered already; the registered instance is kept");

@@ -33,7 +33,7 @@ class GameObject;
 namespace framework {
 
 class InitializationQueue {
-public:
+  public:
     using CompleteCallback = std::function<void()>;
     /// The service object that reported, and its status.
     using ErrorCallback = std::function<void(const lang::ObjectPtr& service, InitializationStatus status)>;
@@ -86,14 +86,16 @@ public:
 
     /// How template paths become scene objects (the resources' template loader). Without one, an entry with
     /// a template makes no copy and is skipped.
-    void SetTemplateInstantiator(TemplateInstantiator instantiator) { instantiator_ = std::move(instantiator); }
+    void SetTemplateInstantiator(TemplateInstantiator instantiator) {
+        instantiator_ = std::move(instantiator);
+    }
 
     /// Running: a service was started and the queue has neither completed nor stopped.
     bool IsRunning() const;
     bool IsCompleted() const { return completed_; }
     bool IsStopped() const { return stopped_; }
 
-private:
+  private:
     struct Declared;
     struct Entry;
 

@@ -36,8 +36,9 @@ void InitializationQueueConfiguration::AddBinding(const lang::Type& serviceClass
 }
 
 void InitializationQueueConfiguration::RemoveBinding(const lang::Type& serviceInterface) {
-    auto it = std::find_if(serviceBindings.begin(), serviceBindings.end(),
-                           [&](const ServiceBinding& b) { return b.serviceClass == serviceInterface.FullName(); });
+    auto it = std::find_if(serviceBindings.begin(), serviceBindings.end(), [&](const ServiceBinding& b) {
+        return b.serviceClass == serviceInterface.FullName();
+    });
     if (it != serviceBindings.end()) serviceBindings.erase(it);
 }
 

@@ -16,7 +16,7 @@
 namespace framework {
 
 class InitializationQueueConfiguration : public AssetSingleton<InitializationQueueConfiguration> {
-public:
+  public:
     struct ServiceBinding {
         /// The service class's full name ("Modules.General.Scheduler").
         std::string serviceClass;

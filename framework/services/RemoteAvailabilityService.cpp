@@ -14,13 +14,15 @@ void DescribeType(lang::TypeBuilder<RemoteAvailabilityService>& t) {
         .Attribute(InitQueueServiceAttribute::Key, InitQueueServiceAttribute(3));
 }
 
-void RemoteAvailabilityService::InitializeService(host::IServiceContainer& container, CompleteCallback onCompleteCallback,
+void RemoteAvailabilityService::InitializeService(host::IServiceContainer& container,
+                                                  CompleteCallback onCompleteCallback,
                                                   ErrorCallback onErrorCallback) {
     if (auto abTests = container.GetService<IAbTestService>()) {
         // A missing record counts as enabled, the record's default.
         auto record = abTests->GetTestData<RemoteAvailabilityAbTestData>();
         if (record && !record->IsApplicationEnabled) {
-            if (auto popups = Services::SystemPopupService()) popups->ShowPopupWithoutButtons(PopupTitle, PopupMessage);
+            if (auto popups = Services::SystemPopupService())
+                popups->ShowPopupWithoutButtons(PopupTitle, PopupMessage);
             CustomDebug::LogError("Application is not allowed to run");
             onErrorCallback(*this, InitializationStatus::Failed);
             return;

@@ -9,7 +9,7 @@
 namespace framework {
 
 class RemoteAvailabilityService final : public IInitializableService {
-public:
+  public:
     static constexpr const char* PopupTitle = "Error";
     static constexpr const char* PopupMessage = "Sorry, this game is unavailable in your country";
 

@@ -7,15 +7,19 @@
 namespace framework {
 
 void DescribeType(lang::TypeBuilder<RequiredAbDataStorage>& t) {
-    t.Named("Modules.General.RequiredAbDataStorage").Field("requiredAbDataClasses", &RequiredAbDataStorage::requiredAbDataClasses);
+    t.Named("Modules.General.RequiredAbDataStorage")
+        .Field("requiredAbDataClasses", &RequiredAbDataStorage::requiredAbDataClasses);
 }
 
 void RequiredAbDataStorage::AddTestData(const lang::Type& type) {
-    if (std::find(requiredAbDataClasses.begin(), requiredAbDataClasses.end(), type.FullName()) == requiredAbDataClasses.end())
+    if (std::find(requiredAbDataClasses.begin(), requiredAbDataClasses.end(), type.FullName()) ==
+        requiredAbDataClasses.end())
         requiredAbDataClasses.push_back(type.FullName());
 }
 
-void RequiredAbDataStorage::RemoveTestData(const lang::Type& type) { std::erase(requiredAbDataClasses, type.FullName()); }
+void RequiredAbDataStorage::RemoveTestData(const lang::Type& type) {
+    std::erase(requiredAbDataClasses, type.FullName());
+}
 
 std::vector<const lang::Type*> RequiredAbDataStorage::GetAllTestDataTypes() const {
     std::vector<const lang::Type*> types;

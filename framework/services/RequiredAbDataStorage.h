@@ -11,7 +11,7 @@
 namespace framework {
 
 class RequiredAbDataStorage : public AssetSingleton<RequiredAbDataStorage> {
-public:
+  public:
     std::vector<std::string> requiredAbDataClasses;
 
     /// Lists the class unless it is listed.

@@ -64,23 +64,47 @@ std::shared_ptr<I> Services::Cached() {
     return found;
 }
 
-std::shared_ptr<IAdvertisingManager> Services::AdvertisingManager() { return Cached<IAdvertisingManager>(); }
-std::shared_ptr<ISoundManager> Services::SoundManager() { return Cached<ISoundManager>(); }
-std::shared_ptr<IAbTestService> Services::AbTestService() { return Cached<IAbTestService>(); }
+std::shared_ptr<IAdvertisingManager> Services::AdvertisingManager() {
+    return Cached<IAdvertisingManager>();
+}
+std::shared_ptr<ISoundManager> Services::SoundManager() {
+    return Cached<ISoundManager>();
+}
+std::shared_ptr<IAbTestService> Services::AbTestService() {
+    return Cached<IAbTestService>();
+}
 std::shared_ptr<IAdvertisingManagerSettings> Services::AdvertisingManagerSettings() {
     return Cached<IAdvertisingManagerSettings>();
 }
-std::shared_ptr<IStatisticsManager> Services::StatisticsManager() { return Cached<IStatisticsManager>(); }
-std::shared_ptr<IAtTrackingManager> Services::AtTrackingManager() { return Cached<IAtTrackingManager>(); }
-std::shared_ptr<IAnalyticsManager> Services::AnalyticsManager() { return Cached<IAnalyticsManager>(); }
-std::shared_ptr<IAnalyticsProcessor> Services::AnalyticsProcessor() { return Cached<IAnalyticsProcessor>(); }
+std::shared_ptr<IStatisticsManager> Services::StatisticsManager() {
+    return Cached<IStatisticsManager>();
+}
+std::shared_ptr<IAtTrackingManager> Services::AtTrackingManager() {
+    return Cached<IAtTrackingManager>();
+}
+std::shared_ptr<IAnalyticsManager> Services::AnalyticsManager() {
+    return Cached<IAnalyticsManager>();
+}
+std::shared_ptr<IAnalyticsProcessor> Services::AnalyticsProcessor() {
+    return Cached<IAnalyticsProcessor>();
+}
 std::shared_ptr<IAnalyticsManagerSettings> Services::AnalyticsManagerSettings() {
     return Cached<IAnalyticsManagerSettings>();
 }
-std::shared_ptr<INotificationManager> Services::NotificationManager() { return Cached<INotificationManager>(); }
-std::shared_ptr<IPrivacyManager> Services::PrivacyManager() { return Cached<IPrivacyManager>(); }
-std::shared_ptr<ISystemPopupService> Services::SystemPopupService() { return Cached<ISystemPopupService>(); }
-std::shared_ptr<IEventsSamplingService> Services::EventsSamplingService() { return Cached<IEventsSamplingService>(); }
-std::shared_ptr<IStoreManager> Services::StoreManager() { return Cached<IStoreManager>(); }
+std::shared_ptr<INotificationManager> Services::NotificationManager() {
+    return Cached<INotificationManager>();
+}
+std::shared_ptr<IPrivacyManager> Services::PrivacyManager() {
+    return Cached<IPrivacyManager>();
+}
+std::shared_ptr<ISystemPopupService> Services::SystemPopupService() {
+    return Cached<ISystemPopupService>();
+}
+std::shared_ptr<IEventsSamplingService> Services::EventsSamplingService() {
+    return Cached<IEventsSamplingService>();
+}
+std::shared_ptr<IStoreManager> Services::StoreManager() {
+    return Cached<IStoreManager>();
+}
 
 }  // namespace framework

@@ -35,7 +35,7 @@
 namespace framework {
 
 class Services {
-public:
+  public:
     template <class TService>
     using Descriptor = host::ServiceFluentDescriptor<TService>;
 
@@ -74,8 +74,8 @@ public:
     }
     /// The same when `instance` is a TService; nothing (and nothing registered) otherwise, or when null.
     template <class TInterface, class TService>
-    static std::optional<Descriptor<TService>> CreateService(std::shared_ptr<TInterface> instance)
-        requires(!std::is_same_v<TInterface, TService>) {
+    static std::optional<Descriptor<TService>> CreateService(std::shared_ptr<TInterface> instance) requires(
+        !std::is_same_v<TInterface, TService>) {
         auto typed = std::dynamic_pointer_cast<TService>(instance);
         if (!typed) return std::nullopt;
         return CreateService<TInterface, TService>(std::move(typed));
@@ -94,8 +94,8 @@ public:
     }
     /// Registers nothing, without error, when `instance` is not a TService.
     template <class TInterface, class TService>
-    static void CreateServiceSingleton(std::shared_ptr<TInterface> instance)
-        requires(!std::is_same_v<TInterface, TService>) {
+    static void CreateServiceSingleton(std::shared_ptr<TInterface> instance) requires(
+        !std::is_same_v<TInterface, TService>) {
         if (auto d = CreateService<TInterface, TService>(std::move(instance))) d->AsSingleton();
     }
 
@@ -120,7 +120,7 @@ public:
     // ---- Cached getters (null while the service is absent; nothing provides the ones marked "none")
 
     static std::shared_ptr<IAdvertisingManager> AdvertisingManager();
-    static std::shared_ptr<ISoundManager> SoundManager();  ///< none
+    static std::shared_ptr<ISoundManager> SoundManager();    ///< none
     static std::shared_ptr<IAbTestService> AbTestService();  ///< none
     static std::shared_ptr<IAdvertisingManagerSettings> AdvertisingManagerSettings();
     static std::shared_ptr<IStatisticsManager> StatisticsManager();
@@ -134,7 +134,7 @@ public:
     static std::shared_ptr<IEventsSamplingService> EventsSamplingService();  ///< none
     static std::shared_ptr<IStoreManager> StoreManager();
 
-private:
+  private:
     template <class I>
     static std::shared_ptr<I> Cached();
     static void ResetStatics();

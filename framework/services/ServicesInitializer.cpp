@@ -24,8 +24,8 @@ std::string ClassName(const IInitializable& service) {
 
 void LogStartFailure(const std::string& taskId, const std::exception_ptr& error) {
     // No stack trace is kept for C++ exceptions, so that part of the text stays empty.
-    CustomDebug::Log(lang::Format("Task {0} Exception Message", taskId) + " " + lang::ExceptionMessage(error) +
-                     "with StackTrace ");
+    CustomDebug::Log(lang::Format("Task {0} Exception Message", taskId) + " " +
+                     lang::ExceptionMessage(error) + "with StackTrace ");
 }
 
 }  // namespace
@@ -95,7 +95,8 @@ void ServicesInitializer::Continue(const std::shared_ptr<Run>& run) {
             continue;
         }
         bool setConsent = run->setConsent;
-        lang::Task<> start = lang::Task<>::Run([this, service, setConsent] { StartSynchronously(service, setConsent); }, pool_);
+        lang::Task<> start = lang::Task<>::Run(
+            [this, service, setConsent] { StartSynchronously(service, setConsent); }, pool_);
         std::weak_ptr<int> alive = alive_;
         start.ContinueWith([this, alive, run, service](const lang::Task<>& done) {
             if (alive.expired()) return;
@@ -107,19 +108,21 @@ void ServicesInitializer::Continue(const std::shared_ptr<Run>& run) {
                 LogStartFailure(std::to_string(done.Id()), error);
             }
             // The next back-end starts on the main thread.
-            Scheduler::Instance()->CallMethodWithDelay(std::shared_ptr<int>(alive.lock()),
-                                                       [this, run] { Continue(run); }, 0.0f, false);
+            Scheduler::Instance()->CallMethodWithDelay(
+                std::shared_ptr<int>(alive.lock()), [this, run] { Continue(run); }, 0.0f, false);
         });
         return;
     }
 }
 
-void ServicesInitializer::StartSynchronously(const std::shared_ptr<IInitializable>& service, bool setConsent) {
+void ServicesInitializer::StartSynchronously(const std::shared_ptr<IInitializable>& service,
+                                             bool setConsent) {
     if (setConsent) service->SetUserConsent(true);
     {
         std::lock_guard lock(serviceInitializationLock_);
         subscriptions_.push_back(service->OnServiceInitialized().Subscribe(
-            lang::Delegate<void(IInitializable*, InitializationStatus)>(this, &ServicesInitializer::HandleResult)));
+            lang::Delegate<void(IInitializable*, InitializationStatus)>(this,
+                                                                        &ServicesInitializer::HandleResult)));
     }
     service->Initialize();
 }
@@ -143,7 +146,8 @@ void ServicesInitializer::HandleResult(IInitializable* service, InitializationSt
         availableServices_.push_back(shared);
         AvailableServices_OnCollectionChanged({CollectionChange::Action::Add, shared});
     }
-    initializingServices_.erase(std::find(initializingServices_.begin(), initializingServices_.end(), shared));
+    initializingServices_.erase(
+        std::find(initializingServices_.begin(), initializingServices_.end(), shared));
     if (!initializingServices_.empty()) return;
     InitializationStatus overall =
         isAnyServiceInitializationFailed_ ? InitializationStatus::Failed : InitializationStatus::Success;
@@ -153,9 +157,12 @@ void ServicesInitializer::HandleResult(IInitializable* service, InitializationSt
 
 void ServicesInitializer::PostResult(InitializationStatus status) {
     std::weak_ptr<int> alive = alive_;
-    Scheduler::Instance()->CallMethodWithDelay(alive_, [this, alive, status] {
-        if (!alive.expired()) DeliverResult(status);
-    }, 0.0f, false);
+    Scheduler::Instance()->CallMethodWithDelay(
+        alive_,
+        [this, alive, status] {
+            if (!alive.expired()) DeliverResult(status);
+        },
+        0.0f, false);
 }
 
 void ServicesInitializer::DeliverResult(InitializationStatus status) {

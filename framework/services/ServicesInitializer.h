@@ -27,7 +27,7 @@
 namespace framework {
 
 class ServicesInitializer : public IInitializationResultNotifier {
-public:
+  public:
     /// A change of the available back-ends.
     struct CollectionChange {
         enum class Action { Add, Remove };
@@ -50,16 +50,20 @@ public:
     /// The overall result of each group, on the main thread.
     lang::Event<InitializationStatus>& OnInitialized() override { return onInitialized_; }
 
-protected:
-    virtual void BeforeInitializationCallback(InitializationStatus initializationStatus) { (void)initializationStatus; }
-    virtual void AfterInitializationCallback(InitializationStatus initializationStatus) { (void)initializationStatus; }
+  protected:
+    virtual void BeforeInitializationCallback(InitializationStatus initializationStatus) {
+        (void)initializationStatus;
+    }
+    virtual void AfterInitializationCallback(InitializationStatus initializationStatus) {
+        (void)initializationStatus;
+    }
     /// Runs on the reporting thread, inside the initialiser's lock.
     virtual void AvailableServices_OnCollectionChanged(const CollectionChange& change) { (void)change; }
 
     /// The back-ends that came up, in the order they reported.
     std::vector<std::shared_ptr<IInitializable>> AvailableServices() const;
 
-private:
+  private:
     struct Run;
 
     void Continue(const std::shared_ptr<Run>& run);

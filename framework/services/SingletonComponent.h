@@ -18,7 +18,7 @@ namespace framework {
 
 template <class T>
 class SingletonComponent : public engine::Behaviour, public ISingletonComponent {
-public:
+  public:
     /// The one instance, made on demand; null only after the singleton ended, or when making it failed.
     static T* Instance() { return SingletonCore<T>::GetSingleton(true); }
     /// The registered instance if it lives; never makes one.
@@ -27,7 +27,7 @@ public:
 
     bool IsSingletonObject() const override { return true; }
 
-protected:
+  protected:
     SingletonComponent() = default;
 
     /// Runs when the component wakes; an override calls the base first.

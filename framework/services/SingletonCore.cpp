@@ -10,7 +10,9 @@ engine::Ref<engine::Transform>& CachedRoot() {
     return root;
 }
 
-void ResetRoot() { CachedRoot().Reset(); }
+void ResetRoot() {
+    CachedRoot().Reset();
+}
 
 }  // namespace
 

@@ -26,7 +26,7 @@ engine::Transform* AutocreateSingletonRoot();
 
 template <class T>
 class SingletonCore {
-public:
+  public:
     /// The registered instance when it lives; otherwise, with `autoCreate` and unless the singleton ended, a
     /// new object named after T under the root carrying a T (logged as "Create singleton : " + name).
     static T* GetSingleton(bool autoCreate) {
@@ -60,7 +60,8 @@ public:
     static void InternalDestroy() {
         State& s = Get();
         if (s.globalInstanceCount <= 0) {
-            CustomDebug::LogWarning("Singleton " + lang::TypeOf<T>().Name() + " was destroyed more often than it woke");
+            CustomDebug::LogWarning("Singleton " + lang::TypeOf<T>().Name() +
+                                    " was destroyed more often than it woke");
             return;
         }
         if (--s.globalInstanceCount == 0) {
@@ -71,7 +72,7 @@ public:
     static bool HasFoundInstance() { return Get().instanceT.Get() != nullptr; }
     static engine::Transform* AutocreateRoot() { return AutocreateSingletonRoot(); }
 
-private:
+  private:
     struct State {
         engine::Ref<T> instanceT;
         int32_t globalInstanceCount = 0;

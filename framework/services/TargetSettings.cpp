@@ -24,10 +24,14 @@ void DescribeType(lang::TypeBuilder<TargetSettings::PlatformSettings>& t) {
 
 const TargetSettings::PlatformSettings& TargetSettings::SettingsFor(host::AndroidTarget target) const {
     switch (target) {
-        case host::AndroidTarget::GooglePlay: return androidSettings;
-        case host::AndroidTarget::Amazon: return amazonSettings;
-        case host::AndroidTarget::Huawei: return huaweiSettings;
-        default: throw lang::NotImplementedException();
+        case host::AndroidTarget::GooglePlay:
+            return androidSettings;
+        case host::AndroidTarget::Amazon:
+            return amazonSettings;
+        case host::AndroidTarget::Huawei:
+            return huaweiSettings;
+        default:
+            throw lang::NotImplementedException();
     }
 }
 

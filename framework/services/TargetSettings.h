@@ -10,7 +10,7 @@
 namespace framework {
 
 class TargetSettings : public AssetSingleton<TargetSettings> {
-public:
+  public:
     struct PlatformSettings {
         std::string applicationIdentifier;
         std::string applicationName;

@@ -13,7 +13,7 @@ namespace framework {
 class ISocialGpgs;
 
 class AchievementGpgs final : public IAchievementGpgs {
-public:
+  public:
     /// Every field zero or empty (so its state reads Unlocked); `social` may be null.
     explicit AchievementGpgs(std::shared_ptr<ISocialGpgs> social);
     /// From a record: an incremental one is `currentSteps` / `totalSteps` per cent (0 without steps), a
@@ -42,7 +42,7 @@ public:
     /// error and calls back false.
     void ReportProgress(ReportCallback callback) override;
 
-private:
+  private:
     AchievementState state_ = AchievementState::Unlocked;
     AchievementType type_ = AchievementType::Standart;
     int32_t currentSteps_ = 0;

@@ -36,12 +36,17 @@ void DescribeType(lang::TypeBuilder<AchievementState>& t) {
 
 void DescribeType(lang::TypeBuilder<AchievementType>& t) {
     using T = AchievementType;
-    t.Named("Modules.Social.AchievementType").Value("Standart", T::Standart).Value("Incremental", T::Incremental);
+    t.Named("Modules.Social.AchievementType")
+        .Value("Standart", T::Standart)
+        .Value("Incremental", T::Incremental);
 }
 
 void DescribeType(lang::TypeBuilder<ScoreTimeScope>& t) {
     using T = ScoreTimeScope;
-    t.Named("Modules.Social.ScoreTimeScope").Value("Today", T::Today).Value("Week", T::Week).Value("AllTime", T::AllTime);
+    t.Named("Modules.Social.ScoreTimeScope")
+        .Value("Today", T::Today)
+        .Value("Week", T::Week)
+        .Value("AllTime", T::AllTime);
 }
 
 void DescribeType(lang::TypeBuilder<UserPresence>& t) {

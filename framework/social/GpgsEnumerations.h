@@ -16,7 +16,13 @@ enum class AchievementType : int32_t { Standart = 0, Incremental = 1 };
 /// The caller's time scope of scores.
 enum class ScoreTimeScope : int32_t { Today = 0, Week = 1, AllTime = 2 };
 /// A user's presence.
-enum class UserPresence : int32_t { Online = 0, OnlineAndAway = 1, OnlineAndBusy = 2, Offline = 3, Playing = 4 };
+enum class UserPresence : int32_t {
+    Online = 0,
+    OnlineAndAway = 1,
+    OnlineAndBusy = 2,
+    Offline = 3,
+    Playing = 4
+};
 /// Whose scores a leaderboard shows.
 enum class UserScope : int32_t { Global = 0, FriendsOnly = 1 };
 

@@ -51,6 +51,8 @@ GpgsManager& GpgsManager::Instance() {
     return *Stored();
 }
 
-void GpgsManager::ResetStatics() { Stored().reset(); }
+void GpgsManager::ResetStatics() {
+    Stored().reset();
+}
 
 }  // namespace framework

@@ -13,7 +13,7 @@
 namespace framework {
 
 class GpgsManager {
-public:
+  public:
     /// A Google Play build whose QroGPGSSettings asset exists (no default one is made) and is switched on.
     static bool IsGpgsAvailable() { return IsGpgsAvailableFor(host::PlatformInfo::AndroidTarget()); }
     static std::shared_ptr<ISocialGpgs> SocialGpgs() { return Instance().socialGpgs_; }
@@ -25,7 +25,7 @@ public:
     /// Builds the manager as a build for `target` does, replacing the one built (tests of other targets).
     static void BuildFor(host::AndroidTarget target);
 
-private:
+  private:
     explicit GpgsManager(host::AndroidTarget target);
     static GpgsManager& Instance();
     static void ResetStatics();

@@ -15,7 +15,7 @@ class Texture2D;
 namespace framework {
 
 class IAchievementGpgs {
-public:
+  public:
     using ReportCallback = std::function<void(bool success)>;
 
     virtual ~IAchievementGpgs() = default;

@@ -5,7 +5,7 @@
 namespace framework {
 
 class IGpgsSettings {
-public:
+  public:
     virtual ~IGpgsSettings() = default;
     /// Switched on, and the build is for Google Play.
     virtual bool IsGpgsEnabled() const = 0;

@@ -13,7 +13,7 @@
 namespace framework {
 
 class ILeaderboardGpgs {
-public:
+  public:
     using LoadCallback = std::function<void(bool success)>;
 
     virtual ~ILeaderboardGpgs() = default;

@@ -9,7 +9,7 @@
 namespace framework {
 
 class ILocalUserGpgs : public virtual IUserProfileGpgs {
-public:
+  public:
     using AuthenticateCallback = std::function<void(bool success)>;
     using AuthenticateMessageCallback = std::function<void(bool success, const std::string& message)>;
     using LoadFriendsCallback = std::function<void(bool success)>;

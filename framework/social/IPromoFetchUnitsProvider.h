@@ -8,7 +8,7 @@
 namespace framework {
 
 class IPromoFetchUnitsProvider {
-public:
+  public:
     virtual ~IPromoFetchUnitsProvider() = default;
     /// Every configured link, in the designers' order.
     virtual std::vector<QroPromoFetcherUnit> GetUnits() = 0;

@@ -11,7 +11,7 @@
 namespace framework {
 
 class ISavedGamesGpgs {
-public:
+  public:
     /// Gets whether the load or save succeeded.
     using ProgressHandler = lang::Delegate<void(bool success)>;
 
@@ -35,7 +35,8 @@ public:
     virtual void SetFloat(const std::string& key, float value, bool shouldSaveImmediately = false) = 0;
     virtual void SetDouble(const std::string& key, double value, bool shouldSaveImmediately = false) = 0;
     virtual void SetInt(const std::string& key, int32_t value, bool shouldSaveImmediately = false) = 0;
-    virtual void SetDateTime(const std::string& key, lang::DateTime value, bool shouldSaveImmediately = false) = 0;
+    virtual void SetDateTime(const std::string& key, lang::DateTime value,
+                             bool shouldSaveImmediately = false) = 0;
     virtual void SetString(const std::string& key, std::optional<std::string> value,
                            bool shouldSaveImmediately = false) = 0;
 
@@ -43,7 +44,8 @@ public:
     virtual float GetFloat(const std::string& key, float defaultValue = 0.0f) = 0;
     virtual double GetDouble(const std::string& key, double defaultValue = 0.0) = 0;
     virtual int32_t GetInt(const std::string& key, int32_t defaultValue = 0) = 0;
-    virtual lang::DateTime GetDateTime(const std::string& key, lang::DateTime defaultValue = lang::DateTime()) = 0;
+    virtual lang::DateTime GetDateTime(const std::string& key,
+                                       lang::DateTime defaultValue = lang::DateTime()) = 0;
     virtual std::optional<std::string> GetString(const std::string& key,
                                                  std::optional<std::string> defaultValue = std::nullopt) = 0;
 

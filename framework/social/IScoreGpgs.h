@@ -11,7 +11,7 @@
 namespace framework {
 
 class IScoreGpgs {
-public:
+  public:
     using ReportCallback = std::function<void(bool success)>;
 
     virtual ~IScoreGpgs() = default;

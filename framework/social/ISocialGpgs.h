@@ -20,7 +20,7 @@
 namespace framework {
 
 class ISocialGpgs : public engine::ISocialPlatform {
-public:
+  public:
     using BoolCallback = engine::ISocialPlatform::BoolCallback;
     using BoolMessageCallback = std::function<void(bool success, const std::string& message)>;
     /// None when the load failed.
@@ -47,7 +47,8 @@ public:
 
     virtual std::shared_ptr<ILocalUserGpgs> localUser() const = 0;
     /// Only 100 unlocks `achievementID`; progress of incremental achievements is not reported.
-    void ReportProgress(const std::string& achievementID, double progress, BoolCallback callback) override = 0;
+    void ReportProgress(const std::string& achievementID, double progress,
+                        BoolCallback callback) override = 0;
     void ReportScore(int64_t score, const std::string& board, BoolCallback callback) override = 0;
     virtual std::shared_ptr<IAchievementGpgs> CreateAchievement() = 0;
     virtual void LoadAchievementDescriptions(AchievementsCallback callback) = 0;

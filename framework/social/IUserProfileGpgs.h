@@ -13,7 +13,7 @@ class Texture2D;
 namespace framework {
 
 class IUserProfileGpgs {
-public:
+  public:
     virtual ~IUserProfileGpgs() = default;
     virtual std::string userName() const = 0;
     virtual std::string id() const = 0;

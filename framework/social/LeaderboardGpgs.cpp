@@ -120,7 +120,8 @@ void LeaderboardGpgs::LoadLocalUserScore(LoadCallback callback) {
                             });
 }
 
-void LeaderboardGpgs::CompleteLocalUserScore(const std::optional<ScoreList>& received, const LoadCallback& callback) {
+void LeaderboardGpgs::CompleteLocalUserScore(const std::optional<ScoreList>& received,
+                                             const LoadCallback& callback) {
     bool found = false;
     {
         std::lock_guard lock(mutex_);
@@ -133,10 +134,20 @@ void LeaderboardGpgs::CompleteLocalUserScore(const std::optional<ScoreList>& rec
     if (callback) callback(found);
 }
 
-UserScope LeaderboardGpgs::userScope() const { throw lang::NotImplementedException(); }
-void LeaderboardGpgs::SetUserScope(UserScope) { throw lang::NotImplementedException(); }
-Range LeaderboardGpgs::range() const { throw lang::NotImplementedException(); }
-void LeaderboardGpgs::SetRange(Range) { throw lang::NotImplementedException(); }
-void LeaderboardGpgs::SetUserFilter(const std::vector<std::string>&) { throw lang::NotImplementedException(); }
+UserScope LeaderboardGpgs::userScope() const {
+    throw lang::NotImplementedException();
+}
+void LeaderboardGpgs::SetUserScope(UserScope) {
+    throw lang::NotImplementedException();
+}
+Range LeaderboardGpgs::range() const {
+    throw lang::NotImplementedException();
+}
+void LeaderboardGpgs::SetRange(Range) {
+    throw lang::NotImplementedException();
+}
+void LeaderboardGpgs::SetUserFilter(const std::vector<std::string>&) {
+    throw lang::NotImplementedException();
+}
 
 }  // namespace framework

@@ -16,15 +16,17 @@ namespace framework {
 class ISocialGpgs;
 
 class LeaderboardGpgs final : public ILeaderboardGpgs, public std::enable_shared_from_this<LeaderboardGpgs> {
-public:
+  public:
     static constexpr std::string_view DefaultTitle = "Default";
     static constexpr uint32_t DefaultMaxRange = 25;
-    static constexpr framework::LeaderboardType DefaultLeaderboardType = framework::LeaderboardType::CurrentPlayer;
+    static constexpr framework::LeaderboardType DefaultLeaderboardType =
+        framework::LeaderboardType::CurrentPlayer;
     static constexpr ScoreTimeScope DefaultTimeScope = ScoreTimeScope::AllTime;
 
     /// A board with the defaults above; `social` may be null (loads then fail).
     explicit LeaderboardGpgs(std::shared_ptr<ISocialGpgs> social);
-    LeaderboardGpgs(framework::LeaderboardType leaderboardType, ScoreTimeScope scope, std::shared_ptr<ISocialGpgs> social);
+    LeaderboardGpgs(framework::LeaderboardType leaderboardType, ScoreTimeScope scope,
+                    std::shared_ptr<ISocialGpgs> social);
 
     framework::LeaderboardType GetLeaderboardType() const override;
     void SetLeaderboardType(framework::LeaderboardType value) override;
@@ -46,7 +48,7 @@ public:
     void SetRange(Range value) override;
     void SetUserFilter(const std::vector<std::string>& userIds) override;
 
-private:
+  private:
     void CompleteScores(const std::optional<ScoreList>& received, const LoadCallback& callback);
     void CompleteLocalUserScore(const std::optional<ScoreList>& received, const LoadCallback& callback);
 

@@ -60,14 +60,24 @@ void LocalUserGpgs::CompleteSignIn(bool success, const AuthenticateCallback& cal
     if (callback) callback(success);
 }
 
-bool LocalUserGpgs::authenticated() const { return LocalUserClass().CallStatic<bool>(IsAuthenticatedMethodName); }
+bool LocalUserGpgs::authenticated() const {
+    return LocalUserClass().CallStatic<bool>(IsAuthenticatedMethodName);
+}
 
-bool LocalUserGpgs::underage() const { return LocalUserClass().CallStatic<bool>(IsUnderAgeMethodName); }
+bool LocalUserGpgs::underage() const {
+    return LocalUserClass().CallStatic<bool>(IsUnderAgeMethodName);
+}
 
-std::optional<UserProfileList> LocalUserGpgs::friends() const { throw lang::NotImplementedException(); }
+std::optional<UserProfileList> LocalUserGpgs::friends() const {
+    throw lang::NotImplementedException();
+}
 
-void LocalUserGpgs::Authenticate(AuthenticateMessageCallback) { throw lang::NotImplementedException(); }
+void LocalUserGpgs::Authenticate(AuthenticateMessageCallback) {
+    throw lang::NotImplementedException();
+}
 
-void LocalUserGpgs::LoadFriends(LoadFriendsCallback) { throw lang::NotImplementedException(); }
+void LocalUserGpgs::LoadFriends(LoadFriendsCallback) {
+    throw lang::NotImplementedException();
+}
 
 }  // namespace framework

@@ -19,7 +19,7 @@ namespace framework {
 class LocalUserGpgs final : public UserProfileGpgs,
                             public ILocalUserGpgs,
                             public std::enable_shared_from_this<LocalUserGpgs> {
-public:
+  public:
     static constexpr std::string_view LocalUserClassName = "com.kendral.QroSocialGPGS.QroLocalUserGPGS";
     static constexpr std::string_view AuthenticateMethodName = "QroLocalUserGPGSAuthenticate";
     static constexpr std::string_view IsAuthenticatedMethodName = "QroLocalUserGPGSIsAuthenticated";
@@ -43,7 +43,7 @@ public:
     /// Not supported: throws lang::NotImplementedException.
     void LoadFriends(LoadFriendsCallback callback) override;
 
-private:
+  private:
     /// On the Java thread: fills the name and id from the profile, then tells the caller.
     void CompleteSignIn(bool success, const AuthenticateCallback& callback);
     static void ResetStatics();

@@ -6,7 +6,7 @@
 namespace framework {
 
 class LocalUserGpgsDummy final : public ILocalUserGpgs {
-public:
+  public:
     /// Calls back false.
     void Authenticate(AuthenticateCallback callback) override {
         if (callback) callback(false);

@@ -21,8 +21,8 @@ std::string NativeAchievement::ToString() const {
     return "LNativeAchievement] id=" + id + ", name=" + name + ", description=" + description + ", " +
            lang::Format("{0}={1}, {2}={3}, {4}={5}, ", "xpValue", xpValue, "state", EnumName(state), "type",
                         EnumName(type)) +
-           lang::Format("{0}={1}, steps={2}/{3}, ", "lastUpdatedTimestamp", lastUpdatedTimestamp, currentSteps,
-                        totalSteps) +
+           lang::Format("{0}={1}, steps={2}/{3}, ", "lastUpdatedTimestamp", lastUpdatedTimestamp,
+                        currentSteps, totalSteps) +
            "revealedImageUri=" + revealedImageUri + ", unlockedImageUri=" + unlockedImageUri + ".";
 }
 

@@ -9,8 +9,10 @@ lang::DateTime NativeScore::Date() const {
 }
 
 std::string NativeScore::ToString() const {
-    return lang::Format("[NativeScore] {0}={1}, {2}={3}, ", "score", score, "timestampMillis", timestampMillis) +
-           lang::Format("{0}={1}, {2}={3}, {4}={5}.", "displayScore", displayScore, "playerId", playerId, "rank", rank);
+    return lang::Format("[NativeScore] {0}={1}, {2}={3}, ", "score", score, "timestampMillis",
+                        timestampMillis) +
+           lang::Format("{0}={1}, {2}={3}, {4}={5}.", "displayScore", displayScore, "playerId", playerId,
+                        "rank", rank);
 }
 
 void DescribeType(lang::TypeBuilder<NativeScore>& t) {

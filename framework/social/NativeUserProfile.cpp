@@ -4,7 +4,8 @@ namespace framework {
 
 std::string NativeUserProfile::ToString() const {
     return "[NativeUserProfile] id = " + id + ", name = " + name + ", displayName = " + displayName +
-           ", title = " + title + ", iconImageUri = " + iconImageUri + ", hiResImageUri = " + hiResImageUri + ".";
+           ", title = " + title + ", iconImageUri = " + iconImageUri + ", hiResImageUri = " + hiResImageUri +
+           ".";
 }
 
 void DescribeType(lang::TypeBuilder<NativeUserProfile>& t) {

@@ -5,7 +5,9 @@
 
 namespace framework {
 
-std::vector<QroPromoFetcherUnit> OfflinePromoFetchUnitsProvider::GetUnits() { return PromoFetchUnits::Instance()->promoUnits; }
+std::vector<QroPromoFetcherUnit> OfflinePromoFetchUnitsProvider::GetUnits() {
+    return PromoFetchUnits::Instance()->promoUnits;
+}
 
 bool OfflinePromoFetchUnitsProvider::WasLinkVisited(const std::string& link) {
     return CustomPlayerPrefs::GetBool(link, false);
@@ -20,8 +22,8 @@ void OfflinePromoFetchUnitsProvider::MarkPromosAsUnvisited(QroPromoPlacementType
         if (unit.placement == placement) SetLinkVisitedStatus(unit.promoURL, false);
 }
 
-const QroPromoFetcherUnit* OfflinePromoFetchUnitsProvider::FirstUnvisited(const std::vector<QroPromoFetcherUnit>& units,
-                                                                          QroPromoPlacementType placement) {
+const QroPromoFetcherUnit* OfflinePromoFetchUnitsProvider::FirstUnvisited(
+    const std::vector<QroPromoFetcherUnit>& units, QroPromoPlacementType placement) {
     for (const QroPromoFetcherUnit& unit : units)
         if (unit.placement == placement && !WasLinkVisited(unit.promoURL)) return &unit;
     return nullptr;

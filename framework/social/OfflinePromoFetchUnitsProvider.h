@@ -7,14 +7,14 @@
 namespace framework {
 
 class OfflinePromoFetchUnitsProvider final : public IPromoFetchUnitsProvider {
-public:
+  public:
     std::vector<QroPromoFetcherUnit> GetUnits() override;
     QroPromoFetcherUnit GetUnvisitedPromo(QroPromoPlacementType placement) override;
     void MarkPromosAsUnvisited(QroPromoPlacementType placement) override;
     bool WasLinkVisited(const std::string& link) override;
     void SetLinkVisitedStatus(const std::string& link, bool wasVisited) override;
 
-private:
+  private:
     /// The first unit of the placement whose link is not visited, or none.
     const QroPromoFetcherUnit* FirstUnvisited(const std::vector<QroPromoFetcherUnit>& units,
                                               QroPromoPlacementType placement);

@@ -8,7 +8,7 @@
 namespace framework {
 
 class PromoFetchUnits : public AssetSingleton<PromoFetchUnits> {
-public:
+  public:
     std::vector<QroPromoFetcherUnit> promoUnits;
 };
 

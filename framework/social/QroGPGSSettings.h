@@ -8,7 +8,7 @@
 namespace framework {
 
 class QroGPGSSettings : public AssetSingleton<QroGPGSSettings>, public IGpgsSettings {
-public:
+  public:
     bool isGpgsEnabled = false;
     /// Read by nothing in the framework; kept for the game's own use.
     std::string appId;

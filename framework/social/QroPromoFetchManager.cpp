@@ -28,7 +28,8 @@ void QroPromoFetchManager::Initialize(std::shared_ptr<IPromoFetchUnitsProvider> 
 std::shared_ptr<IPromoFetchUnitsProvider> QroPromoFetchManager::RequireProvider() {
     std::lock_guard lock(promoMutex);
     if (!unitsProvider)
-        throw lang::InvalidOperationException("QroPromoFetchManager: call Initialize() before asking for promotions.");
+        throw lang::InvalidOperationException(
+            "QroPromoFetchManager: call Initialize() before asking for promotions.");
     return unitsProvider;
 }
 

@@ -16,7 +16,7 @@
 namespace framework {
 
 class QroPromoFetchManager {
-public:
+  public:
     static constexpr std::string_view PLACEMENT_PERIODICAL_SHOW = "periodical_show";
     static constexpr std::string_view PLACEMENT_ELEMENT_OPEN = "element_open";
 
@@ -28,14 +28,15 @@ public:
                                                       QroPromo promo = QroPromo::PriorityPromo);
     /// Opened marks the active unit's link visited; Skipped changes nothing. Before Initialize throws
     /// lang::InvalidOperationException.
-    static void VisitActiveUnit(QroPromoVisitType visitType, std::string_view placement = PLACEMENT_PERIODICAL_SHOW,
+    static void VisitActiveUnit(QroPromoVisitType visitType,
+                                std::string_view placement = PLACEMENT_PERIODICAL_SHOW,
                                 QroPromo promo = QroPromo::PriorityPromo);
     static QroPromoPlacementType GetPlacementType(std::string_view placement);
 
     /// The unit offered last; empty before the first offer.
     static QroPromoFetcherUnit ActivePromo();
 
-private:
+  private:
     static std::shared_ptr<IPromoFetchUnitsProvider> RequireProvider();
     static void ResetStatics();
 };

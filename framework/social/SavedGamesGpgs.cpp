@@ -19,8 +19,10 @@ bool IsPlain(const lang::Type& type) {
     switch (type.Kind()) {
         case lang::TypeKind::Boolean:
         case lang::TypeKind::Integer:
-        case lang::TypeKind::Floating: return true;
-        default: return &type == &lang::TypeOf<lang::DateTime>();
+        case lang::TypeKind::Floating:
+            return true;
+        default:
+            return &type == &lang::TypeOf<lang::DateTime>();
     }
 }
 
@@ -30,7 +32,8 @@ SavedGamesGpgs::SavedGamesGpgs(std::shared_ptr<ISocialGpgs> social) : socialGpgs
 
 SavedGamesGpgs::IJavaClass& SavedGamesGpgs::SavedGamesJavaClass() {
     std::lock_guard lock(classMutex_);
-    if (!javaClassHandle_) javaClassHandle_ = std::make_unique<ActualJavaClass>(std::string(SavedGamesClassName));
+    if (!javaClassHandle_)
+        javaClassHandle_ = std::make_unique<ActualJavaClass>(std::string(SavedGamesClassName));
     return *javaClassHandle_;
 }
 
@@ -52,10 +55,12 @@ void SavedGamesGpgs::Initialize() {
         CustomDebug::Log("SavedGamesGpgs initialized.");
         isInitialized_ = true;
         auto self = shared_from_this();
-        auto saved = QroAndroidJavaCallback::ProxyCallback<bool>([self](bool success) { self->CompleteSave(success); });
+        auto saved = QroAndroidJavaCallback::ProxyCallback<bool>(
+            [self](bool success) { self->CompleteSave(success); });
         auto loaded = QroAndroidJavaCallback::ProxyCallback<android::JavaString>(
             [self](const android::JavaString& text) { self->CompleteLoad(text); });
-        SavedGamesJavaClass().CallStatic(SetCallbacksMethodName, {android::JavaValue(saved), android::JavaValue(loaded)});
+        SavedGamesJavaClass().CallStatic(SetCallbacksMethodName,
+                                         {android::JavaValue(saved), android::JavaValue(loaded)});
         return;
     }
     CustomDebug::Log("Try authenticate for initialize SavedGamesGpgs");
@@ -94,7 +99,8 @@ void SavedGamesGpgs::SetDateTime(const std::string& key, lang::DateTime value, b
     Set(key, Box(value), shouldSaveImmediately);
 }
 
-void SavedGamesGpgs::SetString(const std::string& key, std::optional<std::string> value, bool shouldSaveImmediately) {
+void SavedGamesGpgs::SetString(const std::string& key, std::optional<std::string> value,
+                               bool shouldSaveImmediately) {
     Set(key, value ? Box(std::move(*value)) : lang::ObjectPtr(), shouldSaveImmediately);
 }
 
@@ -117,7 +123,8 @@ T SavedGamesGpgs::Read(const std::string& key, T defaultValue) {
         // A date-time comes back from the document as its text.
         if (&type == &lang::TypeOf<std::string>()) {
             lang::DateTime date;
-            if (lang::DateTime::TryParse(*value.template As<std::string>(), date, lang::DateTimeStyles::RoundtripKind))
+            if (lang::DateTime::TryParse(*value.template As<std::string>(), date,
+                                         lang::DateTimeStyles::RoundtripKind))
                 return date;
             return defaultValue;
         }
@@ -127,23 +134,33 @@ T SavedGamesGpgs::Read(const std::string& key, T defaultValue) {
     }
     if (!IsPlain(type)) return defaultValue;
     if (&type == &lang::TypeOf<lang::DateTime>() || &target == &lang::TypeOf<lang::DateTime>())
-        throw lang::InvalidCastException("Invalid cast from '" + type.Name() + "' to '" + target.Name() + "'.");
+        throw lang::InvalidCastException("Invalid cast from '" + type.Name() + "' to '" + target.Name() +
+                                         "'.");
     return *ValueConversion::ChangeType(value, target).template As<T>();
 }
 
-bool SavedGamesGpgs::GetBool(const std::string& key, bool defaultValue) { return Read(key, defaultValue); }
+bool SavedGamesGpgs::GetBool(const std::string& key, bool defaultValue) {
+    return Read(key, defaultValue);
+}
 
-float SavedGamesGpgs::GetFloat(const std::string& key, float defaultValue) { return Read(key, defaultValue); }
+float SavedGamesGpgs::GetFloat(const std::string& key, float defaultValue) {
+    return Read(key, defaultValue);
+}
 
-double SavedGamesGpgs::GetDouble(const std::string& key, double defaultValue) { return Read(key, defaultValue); }
+double SavedGamesGpgs::GetDouble(const std::string& key, double defaultValue) {
+    return Read(key, defaultValue);
+}
 
-int32_t SavedGamesGpgs::GetInt(const std::string& key, int32_t defaultValue) { return Read(key, defaultValue); }
+int32_t SavedGamesGpgs::GetInt(const std::string& key, int32_t defaultValue) {
+    return Read(key, defaultValue);
+}
 
 lang::DateTime SavedGamesGpgs::GetDateTime(const std::string& key, lang::DateTime defaultValue) {
     return Read(key, defaultValue);
 }
 
-std::optional<std::string> SavedGamesGpgs::GetString(const std::string& key, std::optional<std::string> defaultValue) {
+std::optional<std::string> SavedGamesGpgs::GetString(const std::string& key,
+                                                     std::optional<std::string> defaultValue) {
     bool found = false;
     const lang::ObjectPtr value = Find(key, found);
     if (!found || !value) return defaultValue;

@@ -31,7 +31,7 @@ namespace framework {
 class ISocialGpgs;
 
 class SavedGamesGpgs final : public ISavedGamesGpgs, public std::enable_shared_from_this<SavedGamesGpgs> {
-public:
+  public:
     static constexpr std::string_view SavedGamesClassName = "com.kendral.QroSocialGPGS.QroSavedGamesGPGS";
     static constexpr std::string_view InitMethodName = "QroSavedGamesGPGSInit";
     static constexpr std::string_view SetCallbacksMethodName = "QroSavedGamesGPGSSetCallbacks";
@@ -41,24 +41,24 @@ public:
 
     /// The Java class the saved games call.
     class IJavaClass {
-    public:
+      public:
         virtual ~IJavaClass() = default;
         virtual void CallStatic(std::string_view methodName, const android::JavaArgs& args) = 0;
     };
     /// Over a handle of the Java class named at construction (opened then).
     class ActualJavaClass final : public IJavaClass {
-    public:
+      public:
         explicit ActualJavaClass(std::string className) : javaClass_(std::move(className)) {}
         void CallStatic(std::string_view methodName, const android::JavaArgs& args) override {
             javaClass_.CallStaticWith(methodName, args);
         }
 
-    private:
+      private:
         android::JavaClass javaClass_;
     };
     /// Calls nothing.
     class DummyJavaClass final : public IJavaClass {
-    public:
+      public:
         void CallStatic(std::string_view, const android::JavaArgs&) override {}
     };
 
@@ -78,8 +78,10 @@ public:
     void SetFloat(const std::string& key, float value, bool shouldSaveImmediately = false) override;
     void SetDouble(const std::string& key, double value, bool shouldSaveImmediately = false) override;
     void SetInt(const std::string& key, int32_t value, bool shouldSaveImmediately = false) override;
-    void SetDateTime(const std::string& key, lang::DateTime value, bool shouldSaveImmediately = false) override;
-    void SetString(const std::string& key, std::optional<std::string> value, bool shouldSaveImmediately = false) override;
+    void SetDateTime(const std::string& key, lang::DateTime value,
+                     bool shouldSaveImmediately = false) override;
+    void SetString(const std::string& key, std::optional<std::string> value,
+                   bool shouldSaveImmediately = false) override;
 
     /// The typed reads: an absent key, a null value or a nested object or array gives the default. Numbers
     /// and booleans convert between each other (integers from fractions round half to even; out of range
@@ -90,7 +92,8 @@ public:
     float GetFloat(const std::string& key, float defaultValue = 0.0f) override;
     double GetDouble(const std::string& key, double defaultValue = 0.0) override;
     int32_t GetInt(const std::string& key, int32_t defaultValue = 0) override;
-    lang::DateTime GetDateTime(const std::string& key, lang::DateTime defaultValue = lang::DateTime()) override;
+    lang::DateTime GetDateTime(const std::string& key,
+                               lang::DateTime defaultValue = lang::DateTime()) override;
     std::optional<std::string> GetString(const std::string& key,
                                          std::optional<std::string> defaultValue = std::nullopt) override;
 
@@ -109,7 +112,7 @@ public:
     /// The Java class, opened on first use.
     IJavaClass& SavedGamesJavaClass();
 
-private:
+  private:
     void Set(const std::string& key, lang::ObjectPtr value, bool shouldSaveImmediately);
     /// The stored value, or empty with `found` false.
     lang::ObjectPtr Find(const std::string& key, bool& found) const;

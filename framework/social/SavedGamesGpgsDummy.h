@@ -7,7 +7,7 @@
 namespace framework {
 
 class SavedGamesGpgsDummy final : public ISavedGamesGpgs {
-public:
+  public:
     void AddOnProgressLoad(ProgressHandler handler) override { onProgressLoad_.Add(std::move(handler)); }
     void RemoveOnProgressLoad(const ProgressHandler& handler) override { onProgressLoad_.Remove(handler); }
     void AddOnProgressSaved(ProgressHandler handler) override { onProgressSaved_.Add(std::move(handler)); }
@@ -29,9 +29,12 @@ public:
     double GetDouble(const std::string&, double = 0.0) override { return 0.0; }
     int32_t GetInt(const std::string&, int32_t = 0) override { return 0; }
     /// 0001-01-01 00:00:00.
-    lang::DateTime GetDateTime(const std::string&, lang::DateTime = lang::DateTime()) override { return lang::DateTime(); }
+    lang::DateTime GetDateTime(const std::string&, lang::DateTime = lang::DateTime()) override {
+        return lang::DateTime();
+    }
     /// None, not the caller's default.
-    std::optional<std::string> GetString(const std::string&, std::optional<std::string> = std::nullopt) override {
+    std::optional<std::string> GetString(const std::string&,
+                                         std::optional<std::string> = std::nullopt) override {
         return std::nullopt;
     }
 
@@ -42,7 +45,7 @@ public:
     void LoadGameProgress() override {}
     void DeleteGameProgress() override {}
 
-private:
+  private:
     lang::Event<bool> onProgressLoad_;
     lang::Event<bool> onProgressSaved_;
 };

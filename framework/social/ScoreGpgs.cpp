@@ -5,7 +5,8 @@
 
 namespace framework {
 
-ScoreGpgs::ScoreGpgs(std::string leaderboardId, const NativeScore& record, std::shared_ptr<ISocialGpgs> social)
+ScoreGpgs::ScoreGpgs(std::string leaderboardId, const NativeScore& record,
+                     std::shared_ptr<ISocialGpgs> social)
     : socialGpgs_(std::move(social)),
       leaderboardID_(std::move(leaderboardId)),
       value_(record.score),

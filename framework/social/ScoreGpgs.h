@@ -12,7 +12,7 @@ namespace framework {
 class ISocialGpgs;
 
 class ScoreGpgs final : public IScoreGpgs {
-public:
+  public:
     /// From an entry of `leaderboardId`; the rank keeps its low 32 bits. `social` may be null.
     ScoreGpgs(std::string leaderboardId, const NativeScore& record, std::shared_ptr<ISocialGpgs> social);
 
@@ -27,7 +27,7 @@ public:
     /// Without a social object: logs an error and calls back false.
     void ReportScore(ReportCallback callback) override;
 
-private:
+  private:
     std::shared_ptr<ISocialGpgs> socialGpgs_;
     mutable std::mutex mutex_;  ///< the writable members
     std::string leaderboardID_;

@@ -29,11 +29,15 @@ T RecordOf(const nlohmann::ordered_json& json) {
     return record;
 }
 
-void ClearEngineSocial() { engine::Social::SetActive(nullptr); }
+void ClearEngineSocial() {
+    engine::Social::SetActive(nullptr);
+}
 
 }  // namespace
 
-void DescribeType(lang::TypeBuilder<SocialGpgs::QroSocialGPGS>& t) { t.Named("Modules.Social.SocialGpgs+QroSocialGPGS"); }
+void DescribeType(lang::TypeBuilder<SocialGpgs::QroSocialGPGS>& t) {
+    t.Named("Modules.Social.SocialGpgs+QroSocialGPGS");
+}
 
 SocialGpgs::SocialGpgs(std::shared_ptr<ILocalUserGpgs> localUser, std::shared_ptr<IGpgsSettings> settings)
     : localUser_(std::move(localUser)) {
@@ -42,9 +46,12 @@ SocialGpgs::SocialGpgs(std::shared_ptr<ILocalUserGpgs> localUser, std::shared_pt
 
 LeaderboardTimeSpan SocialGpgs::TimeSpanOf(ScoreTimeScope timeScope) {
     switch (timeScope) {
-        case ScoreTimeScope::Today: return LeaderboardTimeSpan::Daily;
-        case ScoreTimeScope::Week: return LeaderboardTimeSpan::Weekly;
-        default: return LeaderboardTimeSpan::AllTime;
+        case ScoreTimeScope::Today:
+            return LeaderboardTimeSpan::Daily;
+        case ScoreTimeScope::Week:
+            return LeaderboardTimeSpan::Weekly;
+        default:
+            return LeaderboardTimeSpan::AllTime;
     }
 }
 
@@ -66,7 +73,9 @@ void SocialGpgs::Activate() {
     Java::CallStatic(InitMethodName, webClientId_);
 }
 
-void SocialGpgs::SignOut() { Java::CallStatic(SignOutMethodName); }
+void SocialGpgs::SignOut() {
+    Java::CallStatic(SignOutMethodName);
+}
 
 std::string SocialGpgs::GetServerAuthCode() {
     if (webClientId_.empty()) return {};
@@ -87,14 +96,16 @@ void SocialGpgs::LoadScores(const std::string& leaderboardID, LeaderboardType le
     if (!callback) return;
     auto self = shared_from_this();
     auto proxy = QroAndroidJavaCallback::ProxyCallback<android::JavaString>(
-        [self, leaderboardID, leaderboardType, callback = std::move(callback)](const android::JavaString& text) {
+        [self, leaderboardID, leaderboardType,
+         callback = std::move(callback)](const android::JavaString& text) {
             callback(self->ParseScores(text, leaderboardID, leaderboardType));
         });
     Java::CallStatic(LoadScoresMethodName, leaderboardID, static_cast<int32_t>(leaderboardType),
                      static_cast<int32_t>(TimeSpanOf(timeScope)), rowCount, proxy);
 }
 
-std::optional<ScoreList> SocialGpgs::ParseScores(const android::JavaString& text, const std::string& leaderboardID,
+std::optional<ScoreList> SocialGpgs::ParseScores(const android::JavaString& text,
+                                                 const std::string& leaderboardID,
                                                  LeaderboardType leaderboardType) {
     if (!text || text->empty()) return std::nullopt;
     try {
@@ -127,14 +138,17 @@ void SocialGpgs::ReportProgress(const std::string& achievementID, double progres
 }
 
 void SocialGpgs::ReportScore(int64_t score, const std::string& board, BoolCallback callback) {
-    Java::CallStatic(SubmitScoreMethodName, score, board, QroAndroidJavaCallback::ProxyCallback<bool>(std::move(callback)));
+    Java::CallStatic(SubmitScoreMethodName, score, board,
+                     QroAndroidJavaCallback::ProxyCallback<bool>(std::move(callback)));
 }
 
 std::shared_ptr<IAchievementGpgs> SocialGpgs::CreateAchievement() {
     return std::make_shared<AchievementGpgs>(shared_from_this());
 }
 
-void SocialGpgs::LoadAchievementDescriptions(AchievementsCallback callback) { LoadAchievements(std::move(callback)); }
+void SocialGpgs::LoadAchievementDescriptions(AchievementsCallback callback) {
+    LoadAchievements(std::move(callback));
+}
 
 void SocialGpgs::LoadAchievements(AchievementsCallback callback) {
     if (!callback) return;
@@ -155,7 +169,8 @@ std::optional<AchievementList> SocialGpgs::ParseAchievements(const android::Java
         if (json.empty()) return std::nullopt;
         AchievementList achievements;
         for (const auto& element : json)
-            achievements.push_back(std::make_shared<AchievementGpgs>(RecordOf<NativeAchievement>(element), shared_from_this()));
+            achievements.push_back(
+                std::make_shared<AchievementGpgs>(RecordOf<NativeAchievement>(element), shared_from_this()));
         return achievements;
     } catch (const std::exception& e) {
         CustomDebug::LogError(std::string("Gpgs: the achievements cannot be read: ") + e.what());
@@ -163,7 +178,9 @@ std::optional<AchievementList> SocialGpgs::ParseAchievements(const android::Java
     }
 }
 
-void SocialGpgs::ShowAchievementsUI() { Java::CallStatic(ShowAchievementsUiMethodName); }
+void SocialGpgs::ShowAchievementsUI() {
+    Java::CallStatic(ShowAchievementsUiMethodName);
+}
 
 std::shared_ptr<ILeaderboardGpgs> SocialGpgs::CreateLeaderboard() {
     const framework::LeaderboardConfiguration configuration = GetLeaderboardConfiguration();
@@ -188,7 +205,9 @@ bool SocialGpgs::GetLoading(const std::shared_ptr<ILeaderboardGpgs>& board) {
     return board->loading();
 }
 
-void SocialGpgs::ShowLeaderboardUI() { Java::CallStatic(ShowLeaderboardUiMethodName); }
+void SocialGpgs::ShowLeaderboardUI() {
+    Java::CallStatic(ShowLeaderboardUiMethodName);
+}
 
 void SocialGpgs::LoadUsers(const std::vector<std::string>&, UsersCallback) {}
 

@@ -10,7 +10,8 @@
 // Activate makes it the engine's active social platform (engine::Social), so the engine's own social calls
 // come here; the engine keeps it from then on.
 //
-// Make it with std::make_shared: the scores, achievements and boards it makes keep it, and so does the engine.
+// Make it with std::make_shared: the scores, achievements and boards it makes keep it, and so does the
+// engine.
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,7 +27,7 @@ namespace framework {
 class IGpgsSettings;
 
 class SocialGpgs final : public ISocialGpgs, public std::enable_shared_from_this<SocialGpgs> {
-public:
+  public:
     static constexpr std::string_view InitMethodName = "QroSocialGPGSInit";
     static constexpr std::string_view UnlockAchievementMethodName = "QroSocialGPGSUnlockAchievement";
     static constexpr std::string_view SubmitScoreMethodName = "QroSocialGPGSSubmitScore";
@@ -60,8 +61,8 @@ public:
     bool HasPermission(GooglePermission permission) override;
     void RequestPermission(GooglePermission permission, BoolCallback callback) override;
     /// Without a callback nothing is asked. CurrentPlayer loads one entry (an object), the others a list.
-    void LoadScores(const std::string& leaderboardID, LeaderboardType leaderboardType, ScoreTimeScope timeScope,
-                    int32_t rowCount, ScoresCallback callback) override;
+    void LoadScores(const std::string& leaderboardID, LeaderboardType leaderboardType,
+                    ScoreTimeScope timeScope, int32_t rowCount, ScoresCallback callback) override;
 
     std::shared_ptr<ILocalUserGpgs> localUser() const override { return localUser_; }
     void ReportProgress(const std::string& achievementID, double progress, BoolCallback callback) override;
@@ -81,7 +82,7 @@ public:
     void Authenticate(const std::shared_ptr<ILocalUserGpgs>& user, BoolMessageCallback callback) override;
     void LoadFriends(const std::shared_ptr<ILocalUserGpgs>& user, BoolCallback callback) override;
 
-private:
+  private:
     /// The list a scores text gives; none for empty text, JSON null or text that is not the JSON expected.
     std::optional<ScoreList> ParseScores(const android::JavaString& text, const std::string& leaderboardID,
                                          LeaderboardType leaderboardType);

@@ -9,7 +9,7 @@
 namespace framework {
 
 class SocialGpgsDummy final : public ISocialGpgs {
-public:
+  public:
     bool IsRequestedAuthCode() const override { return false; }
     framework::LeaderboardConfiguration GetLeaderboardConfiguration() const override;
     void SetLeaderboardConfiguration(const framework::LeaderboardConfiguration& value) override;
@@ -18,7 +18,8 @@ public:
     std::string GetServerAuthCode() override { return {}; }
     bool HasPermission(GooglePermission) override { return false; }
     void RequestPermission(GooglePermission, BoolCallback callback) override { Fail(callback); }
-    void LoadScores(const std::string&, LeaderboardType, ScoreTimeScope, int32_t, ScoresCallback callback) override {
+    void LoadScores(const std::string&, LeaderboardType, ScoreTimeScope, int32_t,
+                    ScoresCallback callback) override {
         if (callback) callback(std::nullopt);
     }
 
@@ -40,19 +41,25 @@ public:
     void LoadScores(const std::string&, ScoresCallback callback) override {
         if (callback) callback(std::nullopt);
     }
-    void LoadScores(const std::shared_ptr<ILeaderboardGpgs>&, BoolCallback callback) override { Fail(callback); }
+    void LoadScores(const std::shared_ptr<ILeaderboardGpgs>&, BoolCallback callback) override {
+        Fail(callback);
+    }
     bool GetLoading(const std::shared_ptr<ILeaderboardGpgs>&) override { return false; }
     void ShowLeaderboardUI() override {}
     void LoadUsers(const std::vector<std::string>&, UsersCallback callback) override {
         if (callback) callback(std::nullopt);
     }
-    void Authenticate(const std::shared_ptr<ILocalUserGpgs>&, BoolCallback callback) override { Fail(callback); }
+    void Authenticate(const std::shared_ptr<ILocalUserGpgs>&, BoolCallback callback) override {
+        Fail(callback);
+    }
     void Authenticate(const std::shared_ptr<ILocalUserGpgs>&, BoolMessageCallback callback) override {
         if (callback) callback(false, std::string());
     }
-    void LoadFriends(const std::shared_ptr<ILocalUserGpgs>&, BoolCallback callback) override { Fail(callback); }
+    void LoadFriends(const std::shared_ptr<ILocalUserGpgs>&, BoolCallback callback) override {
+        Fail(callback);
+    }
 
-private:
+  private:
     static void Fail(const BoolCallback& callback) {
         if (callback) callback(false);
     }

@@ -10,7 +10,7 @@
 namespace framework {
 
 class UserProfileGpgs : public virtual IUserProfileGpgs {
-public:
+  public:
     UserProfileGpgs() = default;
     /// `userName` from the profile's display name, `id` from its id.
     explicit UserProfileGpgs(const NativeUserProfile& profile);
@@ -24,11 +24,11 @@ public:
     /// None.
     std::shared_ptr<engine::Texture2D> image() const override { return nullptr; }
 
-protected:
+  protected:
     /// Sets both fields together, so a reader never sees one without the other.
     void SetNameAndId(std::string userName, std::string id);
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::string userName_;
     std::string id_;

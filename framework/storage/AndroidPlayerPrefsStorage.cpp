@@ -4,10 +4,16 @@
 
 namespace framework {
 
-std::string AndroidPlayerPrefsStorage::Load(std::string_view key) { return CustomPlayerPrefs::GetString(key); }
+std::string AndroidPlayerPrefsStorage::Load(std::string_view key) {
+    return CustomPlayerPrefs::GetString(key);
+}
 
-void AndroidPlayerPrefsStorage::Save(std::string_view key, std::string_view value) { CustomPlayerPrefs::SetString(key, value); }
+void AndroidPlayerPrefsStorage::Save(std::string_view key, std::string_view value) {
+    CustomPlayerPrefs::SetString(key, value);
+}
 
-void AndroidPlayerPrefsStorage::Remove(std::string_view key) { CustomPlayerPrefs::DeleteKey(key); }
+void AndroidPlayerPrefsStorage::Remove(std::string_view key) {
+    CustomPlayerPrefs::DeleteKey(key);
+}
 
 }  // namespace framework

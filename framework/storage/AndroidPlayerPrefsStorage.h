@@ -7,7 +7,7 @@
 namespace framework {
 
 class AndroidPlayerPrefsStorage final : public IStorage {
-public:
+  public:
     void Initialize() override {}
     std::string Load(std::string_view key) override;
     void Save(std::string_view key, std::string_view value) override;

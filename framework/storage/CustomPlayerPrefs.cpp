@@ -11,7 +11,9 @@ void CustomPlayerPrefs::SetBool(std::string_view key, bool value, bool isSaveImm
     SetInt(key, value ? BOOL_TRUE_INT_VALUE : BOOL_FALSE_INT_VALUE, isSaveImmediately);
 }
 
-bool CustomPlayerPrefs::GetBool(std::string_view key) { return GetInt(key, DEFAULT_INT_VALUE) == BOOL_TRUE_INT_VALUE; }
+bool CustomPlayerPrefs::GetBool(std::string_view key) {
+    return GetInt(key, DEFAULT_INT_VALUE) == BOOL_TRUE_INT_VALUE;
+}
 
 bool CustomPlayerPrefs::GetBool(std::string_view key, bool defaultValue) {
     return GetInt(key, defaultValue ? BOOL_TRUE_INT_VALUE : BOOL_FALSE_INT_VALUE) == BOOL_TRUE_INT_VALUE;
@@ -64,7 +66,9 @@ std::string CustomPlayerPrefs::GetString(std::string_view key, std::string_view 
     return PlayerPrefs::GetString(key, defaultValue);
 }
 
-bool CustomPlayerPrefs::HasKey(std::string_view key) { return PlayerPrefs::HasKey(key); }
+bool CustomPlayerPrefs::HasKey(std::string_view key) {
+    return PlayerPrefs::HasKey(key);
+}
 
 void CustomPlayerPrefs::DeleteKey(std::string_view key) {
     PlayerPrefs::DeleteKey(key);
@@ -76,13 +80,17 @@ void CustomPlayerPrefs::DeleteAll() {
     Save();
 }
 
-void CustomPlayerPrefs::Save() { PlayerPrefs::Save(); }
+void CustomPlayerPrefs::Save() {
+    PlayerPrefs::Save();
+}
 
 void CustomPlayerPrefs::SetStoredText(std::string_view key, std::string_view text, bool save) {
     PlayerPrefs::SetString(key, text);
     if (save) Save();
 }
 
-std::string CustomPlayerPrefs::StoredText(std::string_view key) { return PlayerPrefs::GetString(key, ""); }
+std::string CustomPlayerPrefs::StoredText(std::string_view key) {
+    return PlayerPrefs::GetString(key, "");
+}
 
 }  // namespace framework

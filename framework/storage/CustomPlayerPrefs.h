@@ -25,7 +25,7 @@
 namespace framework {
 
 class CustomPlayerPrefs {
-public:
+  public:
     static constexpr const char* DOUBLE_FORMAT_SPECIFIER = "G17";
     static constexpr int32_t DEFAULT_INT_VALUE = 0;
     static constexpr int32_t BOOL_TRUE_INT_VALUE = 1;
@@ -54,15 +54,16 @@ public:
 
     static void SetDateTime(std::string_view key, lang::DateTime value, bool isSaveImmediately = false);
     /// Absent or empty gives `defaultValue`; text that is not a 64-bit integer throws lang::FormatException
-    /// (lang::OverflowException beyond 64 bits), a decoded date outside the valid range lang::ArgumentException.
-    /// A local time reads back as the local time of the same instant in the current time zone.
+    /// (lang::OverflowException beyond 64 bits), a decoded date outside the valid range
+    /// lang::ArgumentException. A local time reads back as the local time of the same instant in the current
+    /// time zone.
     static lang::DateTime GetDateTime(std::string_view key, lang::DateTime defaultValue = DEFAULT_DATE_TIME);
 
     static void SetString(std::string_view key, std::string_view value, bool isSaveImmediately = false);
     static std::string GetString(std::string_view key, std::string_view defaultValue = DEFAULT_STRING);
 
-    /// Stores the object's JSON; a null one (empty std::optional, std::shared_ptr or lang::ObjectPtr) as empty
-    /// text.
+    /// Stores the object's JSON; a null one (empty std::optional, std::shared_ptr or lang::ObjectPtr) as
+    /// empty text.
     template <class T>
     static void SetObjectValue(std::string_view key, const T& value, bool saveImmediately = false);
     /// Absent or empty text gives `defaultValue`. Otherwise the text is read by the outside JSON library;
@@ -79,7 +80,7 @@ public:
     /// Saves the store: every value so far becomes durable.
     static void Save();
 
-private:
+  private:
     static void SetStoredText(std::string_view key, std::string_view text, bool save);
     static std::string StoredText(std::string_view key);
 };

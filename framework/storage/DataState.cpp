@@ -89,7 +89,8 @@ void DataState::StateLeaf::Remove(std::string_view valueName) {
     auto value = node->values_.find(segments.back());
     if (value == node->values_.end()) return;
     node->values_.erase(value);
-    if (auto leaf = node->leaves_.find(segments.back()); leaf != node->leaves_.end()) node->leaves_.erase(leaf);
+    if (auto leaf = node->leaves_.find(segments.back()); leaf != node->leaves_.end())
+        node->leaves_.erase(leaf);
 }
 
 // ============================================================================================ DataState

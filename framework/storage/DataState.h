@@ -26,10 +26,10 @@
 namespace framework {
 
 class DataState {
-public:
+  public:
     /// A value with the type it was stored as (type-erased, for listeners and the service).
     class StateValue {
-    public:
+      public:
         StateValue() = default;
         /// `object` is a box of `type`, or for a reference the object seen as `type` (empty for null).
         StateValue(lang::ObjectPtr object, const lang::Type& type, bool reference)
@@ -58,7 +58,7 @@ public:
         const lang::Type& Type() const { return *type_; }
         bool IsReference() const { return reference_; }
 
-    private:
+      private:
         lang::ObjectPtr object_;
         const lang::Type* type_ = &ObjectType();
         bool reference_ = true;
@@ -69,7 +69,7 @@ public:
 
     /// One node: its values and child nodes by name (two separate name spaces).
     class StateLeaf {
-    public:
+      public:
         StateLeaf() = default;
         StateLeaf(const StateLeaf&) = delete;
         StateLeaf& operator=(const StateLeaf&) = delete;
@@ -100,7 +100,7 @@ public:
         bool TryGetValue(std::string_view valueName, StateValue& value) const;
         void SetValue(std::string_view valueName, StateValue value);
 
-    private:
+      private:
         const StateLeaf* Child(std::string_view name) const;
         StateLeaf& ChildOrNew(std::string_view name);
 
@@ -111,15 +111,17 @@ public:
 
     /// A listener of one path, in the group that was current when it was added.
     class StateListener {
-    public:
+      public:
         StateListener(Callback callback, std::string groupName, std::string listenValue)
-            : callback_(std::move(callback)), groupName_(std::move(groupName)), listenValue_(std::move(listenValue)) {}
+            : callback_(std::move(callback)),
+              groupName_(std::move(groupName)),
+              listenValue_(std::move(listenValue)) {}
         const Callback& UpdateCallback() const { return callback_; }
         const std::string& GroupName() const { return groupName_; }
         /// The full path it watches, as passed.
         const std::string& ListenValue() const { return listenValue_; }
 
-    private:
+      private:
         Callback callback_;
         std::string groupName_;
         std::string listenValue_;
@@ -157,11 +159,13 @@ public:
     void Stop(std::string_view groupName);
 
     void SetValue(std::string_view valueName, StateValue value);
-    bool TryGetValue(std::string_view valueName, StateValue& value) const { return leaf_.TryGetValue(valueName, value); }
+    bool TryGetValue(std::string_view valueName, StateValue& value) const {
+        return leaf_.TryGetValue(valueName, value);
+    }
     const StateLeaf& Root() const { return leaf_; }
     const std::vector<StateListener>& Listeners() const { return listeners_; }
 
-private:
+  private:
     std::vector<StateListener> listeners_;
     StateLeaf leaf_;
     std::string currentGroup_ = std::string(DefaultGroup);
@@ -184,7 +188,8 @@ DataState::StateValue DataState::StateValue::Of(T value) {
         return StateValue(std::move(value), ObjectType(), true);
     } else if constexpr (detail::StateReference<T>::value) {
         using U = typename detail::StateReference<T>::Element;
-        return StateValue(value ? lang::ObjectPtr(std::move(value)) : lang::ObjectPtr(), lang::TypeOf<U>(), true);
+        return StateValue(value ? lang::ObjectPtr(std::move(value)) : lang::ObjectPtr(), lang::TypeOf<U>(),
+                          true);
     } else {
         return StateValue(Box(std::move(value)), lang::TypeOf<T>(), false);
     }

@@ -3,8 +3,8 @@
 #include "framework/json/PlatformJson.h"
 #include "framework/services/InitQueueServiceAttribute.h"
 #include "framework/services/Services.h"
-#include "framework/util/StaticState.h"
 #include "framework/storage/CustomPlayerPrefs.h"
+#include "framework/util/StaticState.h"
 #include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/lang/DateTime.h"
 
@@ -36,16 +36,19 @@ std::shared_ptr<IDataStateService> DataStateService::Instance() {
     return instance;
 }
 
-void DataStateService::ResetInstance() { TheInstance().reset(); }
+void DataStateService::ResetInstance() {
+    TheInstance().reset();
+}
 
-void DataStateService::InitializeService(host::IServiceContainer& container, CompleteCallback onCompleteCallback,
-                                         ErrorCallback) {
+void DataStateService::InitializeService(host::IServiceContainer& container,
+                                         CompleteCallback onCompleteCallback, ErrorCallback) {
     if (!container.GetService<IDataStateService>() && !TheInstance()) TheInstance() = shared_from_this();
     if (onCompleteCallback) onCompleteCallback();
 }
 
 DataState::StateValue DataStateService::GetValue(std::string_view path, DataState::StateValue defaultValue) {
-    DataState::StateValue value = DataState::StateValue::ZeroOf(defaultValue.Type(), defaultValue.IsReference());
+    DataState::StateValue value =
+        DataState::StateValue::ZeroOf(defaultValue.Type(), defaultValue.IsReference());
     if (state_.TryGetValue(path, value)) return value;
     state_.SetValue(path, ReadPrefs(path, defaultValue));
     state_.TryGetValue(path, value);
@@ -75,7 +78,9 @@ void DataStateService::AddListener(std::string_view valueName, DataState::Callba
     state_.AddListener(valueName, std::move(callback));
 }
 
-void DataStateService::RemoveListener(std::string_view valueName) { state_.RemoveListener(valueName); }
+void DataStateService::RemoveListener(std::string_view valueName) {
+    state_.RemoveListener(valueName);
+}
 
 void DataStateService::WritePrefs(std::string_view path, const DataState::StateValue& value) {
     const lang::ObjectPtr object = value.Object().ToRuntimeType();
@@ -96,18 +101,23 @@ void DataStateService::WritePrefs(std::string_view path, const DataState::StateV
     }
 }
 
-DataState::StateValue DataStateService::ReadPrefs(std::string_view path, const DataState::StateValue& defaultValue) {
+DataState::StateValue DataStateService::ReadPrefs(std::string_view path,
+                                                  const DataState::StateValue& defaultValue) {
     const DataState::StateValue& d = defaultValue;
     if (Is<int32_t>(d)) return DataState::StateValue::Of(CustomPlayerPrefs::GetInt(path, d.As<int32_t>()));
     if (Is<float>(d)) return DataState::StateValue::Of(CustomPlayerPrefs::GetFloat(path, d.As<float>()));
-    if (Is<std::string>(d)) return DataState::StateValue::Of(CustomPlayerPrefs::GetString(path, d.As<std::string>()));
+    if (Is<std::string>(d))
+        return DataState::StateValue::Of(CustomPlayerPrefs::GetString(path, d.As<std::string>()));
     if (Is<bool>(d)) return DataState::StateValue::Of(CustomPlayerPrefs::GetBool(path, d.As<bool>()));
     const lang::ObjectPtr defaultObject = d.Object().ToRuntimeType();
-    if (Is<lang::DateTime>(d) || (defaultObject && defaultObject.PointerType() == &lang::TypeOf<lang::DateTime>()))
-        return DataState::StateValue::Of(CustomPlayerPrefs::GetDateTime(path, *defaultObject.As<lang::DateTime>()));
+    if (Is<lang::DateTime>(d) ||
+        (defaultObject && defaultObject.PointerType() == &lang::TypeOf<lang::DateTime>()))
+        return DataState::StateValue::Of(
+            CustomPlayerPrefs::GetDateTime(path, *defaultObject.As<lang::DateTime>()));
     const std::string text = CustomPlayerPrefs::GetString(path);
     if (text.empty()) return defaultValue;
-    if (&d.Type() == &ObjectType()) return DataState::StateValue(PlatformJson::Deserialize(text, ObjectType()), ObjectType(), true);
+    if (&d.Type() == &ObjectType())
+        return DataState::StateValue(PlatformJson::Deserialize(text, ObjectType()), ObjectType(), true);
     const nlohmann::ordered_json json = PlatformJson::Parse(text);
     if (d.IsReference() && json.is_null()) return DataState::StateValue(lang::ObjectPtr(), d.Type(), true);
     lang::ObjectPtr object = d.Type().CreateInstance();
@@ -115,13 +125,16 @@ DataState::StateValue DataStateService::ReadPrefs(std::string_view path, const D
     return DataState::StateValue(std::move(object), d.Type(), d.IsReference());
 }
 
-void DescribeType(lang::TypeBuilder<IDataStateService>& t) { t.Named("Modules.General.IDataStateService").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IDataStateService>& t) {
+    t.Named("Modules.General.IDataStateService").AsInterface();
+}
 
 void DescribeType(lang::TypeBuilder<DataStateService>& t) {
     t.Named("Modules.General.DataStateService")
         .Interface<IInitializableService>()
         .Interface<IDataStateService>()
-        .Attribute(InitQueueServiceAttribute::Key, InitQueueServiceAttribute(-667, lang::TypeOf<IDataStateService>()));
+        .Attribute(InitQueueServiceAttribute::Key,
+                   InitQueueServiceAttribute(-667, lang::TypeOf<IDataStateService>()));
 }
 
 }  // namespace framework

@@ -5,9 +5,9 @@
 //
 // Stored forms by the value's type: int32_t, float and std::string as the store's own; bool as 1 or 0
 // (true only for 1); a date-time (whenever the value is one, also through lang::ObjectPtr) as
-// CustomPlayerPrefs writes dates; anything else as JSON of the outside library (framework/json/PlatformJson.h),
-// read back without a second reader. A stored date that is not a decimal integer, or JSON that does not read
-// as the type, throws to the caller of Get and leaves the tree unchanged.
+// CustomPlayerPrefs writes dates; anything else as JSON of the outside library
+// (framework/json/PlatformJson.h), read back without a second reader. A stored date that is not a decimal
+// integer, or JSON that does not read as the type, throws to the caller of Get and leaves the tree unchanged.
 //
 // The game shell reads the text at "placement" (PlacementPath) with the default "no_placement_specified".
 // Not synchronised: one thread at a time.
@@ -25,7 +25,7 @@ namespace framework {
 class DataStateService : public IInitializableService,
                          public IDataStateService,
                          public std::enable_shared_from_this<DataStateService> {
-public:
+  public:
     static constexpr std::string_view PlacementPath = "placement";
     static constexpr std::string_view NoPlacementSpecified = "no_placement_specified";
 
@@ -49,7 +49,7 @@ public:
     /// Forgets Instance(), as at process start (for the framework's static reset between tests).
     static void ResetInstance();
 
-private:
+  private:
     static void WritePrefs(std::string_view path, const DataState::StateValue& value);
     static DataState::StateValue ReadPrefs(std::string_view path, const DataState::StateValue& defaultValue);
 

@@ -12,7 +12,7 @@
 namespace framework {
 
 class IDataStateService {
-public:
+  public:
     virtual ~IDataStateService() = default;
 
     /// The value at the path; the first time a path is asked for, it is read from its preference key

@@ -7,7 +7,7 @@
 namespace framework {
 
 class IStorage {
-public:
+  public:
     virtual ~IStorage() = default;
     virtual void Initialize() = 0;
     /// The text under `key`; empty when there is none.

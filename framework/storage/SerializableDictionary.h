@@ -21,7 +21,7 @@ struct SerializableDictionaryAttribute {
 
 template <class TKey, class TValue>
 class SerializableDictionary {
-public:
+  public:
     std::vector<TKey> keysList;      ///< stored with the asset
     std::vector<TValue> valuesList;  ///< stored with the asset
 
@@ -54,7 +54,7 @@ public:
     /// a value is skipped.
     void OnAfterDeserialize();
 
-private:
+  private:
     OrderedMap<TKey, TValue> dictionary_;
 };
 
@@ -90,7 +90,8 @@ bool SerializableDictionary<TKey, TValue>::TryGetValue(const TKey& key, TValue& 
 
 template <class TKey, class TValue>
 void SerializableDictionary<TKey, TValue>::Add(const TKey& key, TValue value) {
-    if (dictionary_.contains(key)) throw lang::ArgumentException("An item with the same key has already been added.");
+    if (dictionary_.contains(key))
+        throw lang::ArgumentException("An item with the same key has already been added.");
     dictionary_[key] = std::move(value);
 }
 

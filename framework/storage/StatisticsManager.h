@@ -11,7 +11,7 @@
 namespace framework {
 
 class StatisticsManager : public IStatisticsManager {
-public:
+  public:
     static constexpr bool IsVibrationEnabledByDefault = true;
     static constexpr bool IsMusicEnabledByDefault = true;
     static constexpr bool IsSoundEnabledByDefault = true;
@@ -49,7 +49,7 @@ public:
     void SetCountryCode(const std::string& value) override;
     bool IsLocatedInChina() const override;
 
-private:
+  private:
     lang::Event<int32_t> onCurrentLevelChanged_;
 };
 

@@ -10,7 +10,7 @@
 namespace framework {
 
 class StorageUtility {
-public:
+  public:
     /// Made on first use (from any thread), with an initialised AndroidPlayerPrefsStorage.
     static StorageUtility& Instance();
 
@@ -18,7 +18,7 @@ public:
     void Save(std::string_view key, std::string_view value) { concreteStorage_->Save(key, value); }
     void Remove(std::string_view key) { concreteStorage_->Remove(key); }
 
-private:
+  private:
     StorageUtility();
     std::unique_ptr<IStorage> concreteStorage_;
 };

@@ -13,15 +13,15 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/math/Random.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Random.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Guid.h"
 
 namespace framework {
 
 class ArrayExtension {
-public:
+  public:
     /// Returns an integer from min (included) to max (excluded).
     using RandomFactory = std::function<int(int min, int max)>;
 
@@ -51,7 +51,8 @@ public:
         return list.empty() ? T{} : list.back();
     }
 
-    /// A copy one shorter without the element at `index`; an index outside the array gives a copy of it whole.
+    /// A copy one shorter without the element at `index`; an index outside the array gives a copy of it
+    /// whole.
     template <class T>
     static std::vector<T> RemoveAt(const std::vector<T>& array, int index);
     /// The elements of a not in b (a's order), then those of b not in a (b's order); repeats are kept.
@@ -76,32 +77,34 @@ public:
     template <class T>
     static std::vector<T>& InitWith(std::vector<T>& list, const std::type_identity_t<T>& value, int count);
     template <class T, class F>
-        requires std::is_invocable_r_v<T, F&>
+    requires std::is_invocable_r_v<T, F&>
     static std::vector<T>& InitWith(std::vector<T>& list, F&& factory, int count);
     template <class T, class F>
-        requires(std::is_invocable_r_v<T, F&, int> && !std::is_invocable_v<F&>)
-    static std::vector<T>& InitWith(std::vector<T>& list, F&& factory, int count);
+    requires(std::is_invocable_r_v<T, F&, int> &&
+             !std::is_invocable_v<F&>) static std::vector<T>& InitWith(std::vector<T>& list, F&& factory,
+                                                                       int count);
 
     /// Sets every element to `value` / a new factory() / factory(i), i ascending. Returns `array`.
     template <class T>
     static std::vector<T>& FillWith(std::vector<T>& array, const std::type_identity_t<T>& value);
     template <class T, class F>
-        requires std::is_invocable_r_v<T, F&>
+    requires std::is_invocable_r_v<T, F&>
     static std::vector<T>& FillWith(std::vector<T>& array, F&& factory);
     template <class T, class F>
-        requires(std::is_invocable_r_v<T, F&, int> && !std::is_invocable_v<F&>)
-    static std::vector<T>& FillWith(std::vector<T>& array, F&& factory);
+    requires(std::is_invocable_r_v<T, F&, int> &&
+             !std::is_invocable_v<F&>) static std::vector<T>& FillWith(std::vector<T>& array, F&& factory);
     /// A two-dimensional array as rows of equal length: element [r][c] for each column c ascending, within it
     /// each row r ascending; the factory forms are called in that order, the last with (r, c). Rows of
     /// different lengths throw lang::ArgumentException.
     template <class T>
-    static std::vector<std::vector<T>>& FillWith(std::vector<std::vector<T>>& array, const std::type_identity_t<T>& value);
+    static std::vector<std::vector<T>>& FillWith(std::vector<std::vector<T>>& array,
+                                                 const std::type_identity_t<T>& value);
     template <class T, class F>
-        requires std::is_invocable_r_v<T, F&>
+    requires std::is_invocable_r_v<T, F&>
     static std::vector<std::vector<T>>& FillWith(std::vector<std::vector<T>>& array, F&& factory);
     template <class T, class F>
-        requires(std::is_invocable_r_v<T, F&, int, int> && !std::is_invocable_v<F&>)
-    static std::vector<std::vector<T>>& FillWith(std::vector<std::vector<T>>& array, F&& factory);
+    requires(std::is_invocable_r_v<T, F&, int, int> && !std::is_invocable_v<F&>) static std::vector<
+        std::vector<T>>& FillWith(std::vector<std::vector<T>>& array, F&& factory);
 
     /// Shuffles in place: for i = count down to 2, swaps element i-1 with element randomFactory(0, i).
     /// A list of fewer than two elements never calls the generator.
@@ -121,9 +124,10 @@ public:
 
     /// Calls breakFunc on each element until it returns true; nothing when breakFunc is empty.
     template <std::ranges::input_range R>
-    static void ForEach(const R& sequence, const std::function<bool(const std::ranges::range_value_t<R>&)>& breakFunc);
+    static void ForEach(const R& sequence,
+                        const std::function<bool(const std::ranges::range_value_t<R>&)>& breakFunc);
 
-private:
+  private:
     static int EngineRange(int min, int max) { return engine::Random::Range(min, max); }
     template <class T>
     static bool Contains(const std::vector<T>& list, const T& element) {
@@ -136,13 +140,15 @@ private:
 // ---------------------------------------------------------------------------------------------
 
 template <std::ranges::input_range R>
-std::vector<std::ranges::range_value_t<R>> ArrayExtension::RandomObjects(const R& sequence, int elementsCount) {
+std::vector<std::ranges::range_value_t<R>> ArrayExtension::RandomObjects(const R& sequence,
+                                                                         int elementsCount) {
     using T = std::ranges::range_value_t<R>;
     std::vector<std::pair<lang::Guid, T>> keyed;
     for (const auto& element : sequence) keyed.emplace_back(lang::Guid::NewGuid(), element);
     const size_t n = keyed.size();
     const size_t k = elementsCount <= 0 ? 1 : std::min(n, static_cast<size_t>(elementsCount));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<T> out;
     out.reserve(std::min(k, n));
     for (size_t i = 0; i < k && i < n; ++i) out.push_back(std::move(keyed[i].second));
@@ -182,7 +188,8 @@ bool ArrayExtension::ArrayEqual(const std::vector<engine::Ref<T>>& a, const std:
 template <class T>
 bool ArrayExtension::ArrayContains(const std::vector<engine::Ref<T>>& array, const engine::Ref<T>& value) {
     if (value.Get() == nullptr) return false;
-    return std::any_of(array.begin(), array.end(), [&](const engine::Ref<T>& element) { return element == value; });
+    return std::any_of(array.begin(), array.end(),
+                       [&](const engine::Ref<T>& element) { return element == value; });
 }
 
 template <class T>
@@ -195,23 +202,24 @@ std::vector<T>& ArrayExtension::EnsureLength(std::vector<T>& array, int desiredL
 }
 
 template <class T>
-std::vector<T>& ArrayExtension::InitWith(std::vector<T>& list, const std::type_identity_t<T>& value, int count) {
+std::vector<T>& ArrayExtension::InitWith(std::vector<T>& list, const std::type_identity_t<T>& value,
+                                         int count) {
     list.clear();
     for (int i = 0; i < count; ++i) list.push_back(value);
     return list;
 }
 
 template <class T, class F>
-    requires std::is_invocable_r_v<T, F&>
-std::vector<T>& ArrayExtension::InitWith(std::vector<T>& list, F&& factory, int count) {
+requires std::is_invocable_r_v<T, F&> std::vector<T>
+&ArrayExtension::InitWith(std::vector<T>& list, F&& factory, int count) {
     list.clear();
     for (int i = 0; i < count; ++i) list.push_back(factory());
     return list;
 }
 
 template <class T, class F>
-    requires(std::is_invocable_r_v<T, F&, int> && !std::is_invocable_v<F&>)
-std::vector<T>& ArrayExtension::InitWith(std::vector<T>& list, F&& factory, int count) {
+requires(std::is_invocable_r_v<T, F&, int> && !std::is_invocable_v<F&>) std::vector<T>
+&ArrayExtension::InitWith(std::vector<T>& list, F&& factory, int count) {
     list.clear();
     for (int i = 0; i < count; ++i) list.push_back(factory(i));
     return list;
@@ -224,15 +232,15 @@ std::vector<T>& ArrayExtension::FillWith(std::vector<T>& array, const std::type_
 }
 
 template <class T, class F>
-    requires std::is_invocable_r_v<T, F&>
-std::vector<T>& ArrayExtension::FillWith(std::vector<T>& array, F&& factory) {
+requires std::is_invocable_r_v<T, F&> std::vector<T>
+&ArrayExtension::FillWith(std::vector<T>& array, F&& factory) {
     for (T& element : array) element = factory();
     return array;
 }
 
 template <class T, class F>
-    requires(std::is_invocable_r_v<T, F&, int> && !std::is_invocable_v<F&>)
-std::vector<T>& ArrayExtension::FillWith(std::vector<T>& array, F&& factory) {
+requires(std::is_invocable_r_v<T, F&, int> && !std::is_invocable_v<F&>) std::vector<T>
+&ArrayExtension::FillWith(std::vector<T>& array, F&& factory) {
     for (size_t i = 0; i < array.size(); ++i) array[i] = factory(static_cast<int>(i));
     return array;
 }
@@ -241,13 +249,14 @@ template <class T>
 size_t ArrayExtension::Columns(const std::vector<std::vector<T>>& array) {
     const size_t columns = array.empty() ? 0 : array.front().size();
     for (const auto& row : array)
-        if (row.size() != columns) throw lang::ArgumentException("FillWith: the rows of a two-dimensional array differ in length.");
+        if (row.size() != columns)
+            throw lang::ArgumentException("FillWith: the rows of a two-dimensional array differ in length.");
     return columns;
 }
 
 template <class T>
 std::vector<std::vector<T>>& ArrayExtension::FillWith(std::vector<std::vector<T>>& array,
-                                                     const std::type_identity_t<T>& value) {
+                                                      const std::type_identity_t<T>& value) {
     const size_t columns = Columns(array);
     for (size_t c = 0; c < columns; ++c)
         for (auto& row : array) row[c] = value;
@@ -255,8 +264,8 @@ std::vector<std::vector<T>>& ArrayExtension::FillWith(std::vector<std::vector<T>
 }
 
 template <class T, class F>
-    requires std::is_invocable_r_v<T, F&>
-std::vector<std::vector<T>>& ArrayExtension::FillWith(std::vector<std::vector<T>>& array, F&& factory) {
+requires std::is_invocable_r_v<T, F&> std::vector<std::vector<T>>
+&ArrayExtension::FillWith(std::vector<std::vector<T>>& array, F&& factory) {
     const size_t columns = Columns(array);
     for (size_t c = 0; c < columns; ++c)
         for (auto& row : array) row[c] = factory();
@@ -264,11 +273,12 @@ std::vector<std::vector<T>>& ArrayExtension::FillWith(std::vector<std::vector<T>
 }
 
 template <class T, class F>
-    requires(std::is_invocable_r_v<T, F&, int, int> && !std::is_invocable_v<F&>)
-std::vector<std::vector<T>>& ArrayExtension::FillWith(std::vector<std::vector<T>>& array, F&& factory) {
+requires(std::is_invocable_r_v<T, F&, int, int> && !std::is_invocable_v<F&>) std::vector<std::vector<T>>
+&ArrayExtension::FillWith(std::vector<std::vector<T>>& array, F&& factory) {
     const size_t columns = Columns(array);
     for (size_t c = 0; c < columns; ++c)
-        for (size_t r = 0; r < array.size(); ++r) array[r][c] = factory(static_cast<int>(r), static_cast<int>(c));
+        for (size_t r = 0; r < array.size(); ++r)
+            array[r][c] = factory(static_cast<int>(r), static_cast<int>(c));
     return array;
 }
 

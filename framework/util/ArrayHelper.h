@@ -10,10 +10,10 @@
 namespace framework {
 
 class ArrayHelper {
-public:
+  public:
     /// Appends a default-constructed T and returns it.
     template <class T>
-        requires std::is_default_constructible_v<T>
+    requires std::is_default_constructible_v<T>
     static T& AddArrayElement(std::vector<T>& array) {
         array.emplace_back();
         return array.back();

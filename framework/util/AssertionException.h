@@ -1,5 +1,6 @@
 #pragma once
-// What a failed Assert throws: the host's exception, with its stack trace from the caller of the assertion on.
+// What a failed Assert throws: the host's exception, with its stack trace from the caller of the assertion
+// on.
 
 #include "host/assertions/AssertionException.h"
 

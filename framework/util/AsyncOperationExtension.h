@@ -25,7 +25,7 @@ concept DoneFlagOperation = requires(const Op& op) {
 };
 
 class AsyncOperationExtension {
-public:
+  public:
     /// Called when the routine has seen its operation through; may be empty.
     using FinishCallback = lang::Delegate<void()>;
     /// One step of a step-wise task: does the step and tells whether a further one is left.
@@ -43,7 +43,7 @@ public:
     /// already ended.
     static void StopRoutine(const engine::RoutineHandle& routine);
 
-private:
+  private:
     template <class Op>
     static engine::Routine WaitForOperation(std::shared_ptr<Op> operation, FinishCallback finishCallback);
     static engine::Routine RunSteps(Step task, FinishCallback finishCallback);
@@ -63,7 +63,8 @@ engine::RoutineHandle AsyncOperationExtension::StartRoutine(std::shared_ptr<Op> 
 }
 
 template <class Op>
-engine::Routine AsyncOperationExtension::WaitForOperation(std::shared_ptr<Op> operation, FinishCallback finishCallback) {
+engine::Routine AsyncOperationExtension::WaitForOperation(std::shared_ptr<Op> operation,
+                                                          FinishCallback finishCallback) {
     while (!operation->IsDone()) co_yield nullptr;
     if (finishCallback) finishCallback();
 }

@@ -11,8 +11,10 @@ host::ExtendedVersion BaseExtension::ToVersion(std::string_view text) {
     size_t start = 0;
     while (true) {
         const size_t dot = text.find('.', start);
-        const std::string_view part = text.substr(start, dot == std::string_view::npos ? text.size() - start : dot - start);
-        if (part.empty() || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        const std::string_view part =
+            text.substr(start, dot == std::string_view::npos ? text.size() - start : dot - start);
+        if (part.empty() ||
+            !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
             throw lang::FormatException(lang::NumberText::BadFormatMessage);
         parts.push_back(lang::NumberText::Parse<int32_t>(part));
         if (dot == std::string_view::npos) break;

@@ -16,7 +16,9 @@ constexpr float kSamePivot = 9.99999944e-11f;
 
 template <class PointAt>
 std::vector<Vector3> Sample(int count, const char* parameter, PointAt pointAt) {
-    if (count < 0) throw lang::ArgumentOutOfRangeException(parameter, "Bezier: a curve cannot have a negative number of points.");
+    if (count < 0)
+        throw lang::ArgumentOutOfRangeException(parameter,
+                                                "Bezier: a curve cannot have a negative number of points.");
     std::vector<Vector3> points;
     points.reserve(static_cast<size_t>(count));
     const float step = count > 0 ? 1.0f / static_cast<float>(count) : 0.0f;
@@ -26,17 +28,20 @@ std::vector<Vector3> Sample(int count, const char* parameter, PointAt pointAt) {
 
 }  // namespace
 
-Vector3 Bezier::GetLinearPoint(const Vector3& start, const Vector3& end, float t) { return start + (end - start) * t; }
+Vector3 Bezier::GetLinearPoint(const Vector3& start, const Vector3& end, float t) {
+    return start + (end - start) * t;
+}
 
 Vector3 Bezier::GetQuadraticPoint(const Vector3& start, const Vector3& end, const Vector3& pivot, float t) {
     const float u = 1.0f - t;
     return start * (u * u) + pivot * (2.0f * u * t) + end * (t * t);
 }
 
-Vector3 Bezier::GetCubicPoint(const Vector3& start, const Vector3& end, const Vector3& pivot1, const Vector3& pivot2,
-                              float t) {
+Vector3 Bezier::GetCubicPoint(const Vector3& start, const Vector3& end, const Vector3& pivot1,
+                              const Vector3& pivot2, float t) {
     const float u = 1.0f - t;
-    return start * (u * u * u) + pivot1 * (3.0f * u * u * t) + pivot2 * (3.0f * u * t * t) + end * (t * t * t);
+    return start * (u * u * u) + pivot1 * (3.0f * u * u * t) + pivot2 * (3.0f * u * t * t) +
+           end * (t * t * t);
 }
 
 std::vector<Vector3> Bezier::GetLinearCurve(const Vector3& start, const Vector3& end, int pointsCount) {
@@ -45,7 +50,8 @@ std::vector<Vector3> Bezier::GetLinearCurve(const Vector3& start, const Vector3&
 
 std::vector<Vector3> Bezier::GetQuadraticCurve(const Vector3& start, const Vector3& end, const Vector3& pivot,
                                                int pointsCount) {
-    return Sample(pointsCount, "pointsCount", [&](float t) { return GetQuadraticPoint(start, end, pivot, t); });
+    return Sample(pointsCount, "pointsCount",
+                  [&](float t) { return GetQuadraticPoint(start, end, pivot, t); });
 }
 
 std::vector<Vector3> Bezier::GetQuadraticCurve(const Vector3& start, const Vector3& end, float curviness,

@@ -14,7 +14,7 @@
 namespace framework {
 
 class Bezier {
-public:
+  public:
     using Vector3 = engine::Vector3;
 
     /// start + (end - start) t.
@@ -26,8 +26,8 @@ public:
                                  const Vector3& pivot2, float t);
 
     static std::vector<Vector3> GetLinearCurve(const Vector3& start, const Vector3& end, int pointsCount);
-    static std::vector<Vector3> GetQuadraticCurve(const Vector3& start, const Vector3& end, const Vector3& pivot,
-                                                  int pointsCount);
+    static std::vector<Vector3> GetQuadraticCurve(const Vector3& start, const Vector3& end,
+                                                  const Vector3& pivot, int pointsCount);
     /// A quadratic curve whose pivot lies |s| = |end - start| / 2 * |curviness| from the middle of the
     /// segment, perpendicular to it in the x-y plane and always at z = 0; with y up, a positive curviness
     /// bends to the right of the direction start -> end. Curviness 0 gives the straight line. Ends with the

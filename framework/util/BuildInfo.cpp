@@ -34,9 +34,11 @@ Dictionary Read() {
         return values;
     }
     for (const auto& [key, value] : json.items()) {
-        if (value.is_string()) values.emplace(key, value.get<std::string>());
-        else lang::Log::Warning("assets", std::string(BuildInfo::BuildInfoFileResourcePath) + ": '" + key +
-                                              "' is not text; it is ignored");
+        if (value.is_string())
+            values.emplace(key, value.get<std::string>());
+        else
+            lang::Log::Warning("assets", std::string(BuildInfo::BuildInfoFileResourcePath) + ": '" + key +
+                                             "' is not text; it is ignored");
     }
     return values;
 }

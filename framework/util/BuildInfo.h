@@ -10,7 +10,7 @@
 namespace framework {
 
 class BuildInfo {
-public:
+  public:
     /// Debug logging (CustomDebug), assertions and the debug screens. The same switch CustomDebug reads.
     static constexpr bool IsDebugBuild = GAME_DEBUG_BUILD != 0;
     /// The simulated ad network is supported and the "fake" store is used.

@@ -21,7 +21,7 @@ namespace framework {
 
 template <class T>
 class CallbackCache {
-public:
+  public:
     using Callback = lang::Delegate<void(const T&)>;
 
     /// Adds `callback` under `key` unless an equal one (the same function on the same target) is there.
@@ -34,10 +34,11 @@ public:
     /// Forgets the key's callbacks without calling them.
     void RemoveAll(const std::string& key) { callbacks_.erase(key); }
 
-private:
+  private:
     struct Entry {
         std::vector<Callback> callbacks;
-        uint64_t generation = 0;  ///< changes whenever the list stops being a delivery's snapshot plus additions
+        uint64_t generation =
+            0;  ///< changes whenever the list stops being a delivery's snapshot plus additions
     };
 
     std::unordered_map<std::string, Entry> callbacks_;
@@ -66,9 +67,12 @@ bool CallbackCache<T>::Call(const std::string& key, const T& arg) {
     it = callbacks_.find(key);
     if (it == callbacks_.end() || it->second.generation != generation) return true;
     auto& list = it->second.callbacks;
-    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(std::min(snapshot.size(), list.size())));
-    if (list.empty()) callbacks_.erase(it);
-    else it->second.generation = nextGeneration_++;  // an outer delivery of this key must not erase these
+    list.erase(list.begin(),
+               list.begin() + static_cast<std::ptrdiff_t>(std::min(snapshot.size(), list.size())));
+    if (list.empty())
+        callbacks_.erase(it);
+    else
+        it->second.generation = nextGeneration_++;  // an outer delivery of this key must not erase these
     return true;
 }
 

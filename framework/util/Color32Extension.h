@@ -10,16 +10,28 @@
 namespace framework {
 
 class Color32Extension {
-public:
+  public:
     /// Random r, g, b in 0..255 (drawn in that order), alpha 255.
     static engine::Color32 RandomColor();
 
     /// A new colour (r, g, b, a); `c` is ignored.
     static engine::Color32 Set(const engine::Color32& c, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
-    static engine::Color32 SetR(engine::Color32 c, uint8_t value) { c.r = value; return c; }
-    static engine::Color32 SetG(engine::Color32 c, uint8_t value) { c.g = value; return c; }
-    static engine::Color32 SetB(engine::Color32 c, uint8_t value) { c.b = value; return c; }
-    static engine::Color32 SetA(engine::Color32 c, uint8_t value) { c.a = value; return c; }
+    static engine::Color32 SetR(engine::Color32 c, uint8_t value) {
+        c.r = value;
+        return c;
+    }
+    static engine::Color32 SetG(engine::Color32 c, uint8_t value) {
+        c.g = value;
+        return c;
+    }
+    static engine::Color32 SetB(engine::Color32 c, uint8_t value) {
+        c.b = value;
+        return c;
+    }
+    static engine::Color32 SetA(engine::Color32 c, uint8_t value) {
+        c.a = value;
+        return c;
+    }
 
     /// r, g and b each + shift, at most 255; alpha unchanged: (250, 10, 0, 7) by 10 gives (255, 20, 10, 7).
     static engine::Color32 Shift(const engine::Color32& c, uint8_t shift);

@@ -19,7 +19,9 @@ Color ColorExtension::RandomColor() {
     return {r, g, b, 1.0f};
 }
 
-Color ColorExtension::Set(const Color&, float r, float g, float b, float a) { return {r, g, b, a}; }
+Color ColorExtension::Set(const Color&, float r, float g, float b, float a) {
+    return {r, g, b, a};
+}
 
 Color ColorExtension::Shift(const Color& c, float shift) {
     return {Mathf::Clamp01(c.r + shift), Mathf::Clamp01(c.g + shift), Mathf::Clamp01(c.b + shift), c.a};
@@ -35,9 +37,12 @@ float ColorExtension::GetHue(const Color& c) {
     const float min = std::min({c.r, c.g, c.b});
     const float delta = max - min;
     float h = 0.0f;
-    if (Mathf::Approximately(max, c.r)) h = (c.g - c.b) / delta;
-    else if (Mathf::Approximately(max, c.g)) h = (c.b - c.r) / delta + 2.0f;
-    else if (Mathf::Approximately(max, c.b)) h = (c.r - c.g) / delta + 4.0f;
+    if (Mathf::Approximately(max, c.r))
+        h = (c.g - c.b) / delta;
+    else if (Mathf::Approximately(max, c.g))
+        h = (c.b - c.r) / delta + 2.0f;
+    else if (Mathf::Approximately(max, c.b))
+        h = (c.r - c.g) / delta + 4.0f;
     h *= 60.0f;
     if (h < 0.0f) h += 360.0f;
     return h;
@@ -51,6 +56,8 @@ float ColorExtension::GetSaturation(const Color& c) {
     return (max - min) / (2.0f - max - min);
 }
 
-std::string ColorExtension::ToHex(const Color& c) { return Color32Extension::ToHex(engine::Color32(c)); }
+std::string ColorExtension::ToHex(const Color& c) {
+    return Color32Extension::ToHex(engine::Color32(c));
+}
 
 }  // namespace framework

@@ -9,16 +9,28 @@
 namespace framework {
 
 class ColorExtension {
-public:
+  public:
     /// Uniform random r, g, b (drawn in that order), alpha 1.
     static engine::Color RandomColor();
 
     /// A new colour (r, g, b, a); `c` is ignored.
     static engine::Color Set(const engine::Color& c, float r, float g, float b, float a);
-    static engine::Color SetR(engine::Color c, float value) { c.r = value; return c; }
-    static engine::Color SetG(engine::Color c, float value) { c.g = value; return c; }
-    static engine::Color SetB(engine::Color c, float value) { c.b = value; return c; }
-    static engine::Color SetA(engine::Color c, float value) { c.a = value; return c; }
+    static engine::Color SetR(engine::Color c, float value) {
+        c.r = value;
+        return c;
+    }
+    static engine::Color SetG(engine::Color c, float value) {
+        c.g = value;
+        return c;
+    }
+    static engine::Color SetB(engine::Color c, float value) {
+        c.b = value;
+        return c;
+    }
+    static engine::Color SetA(engine::Color c, float value) {
+        c.a = value;
+        return c;
+    }
 
     /// r, g and b each + shift (may be negative), clamped into 0..1; alpha unchanged.
     static engine::Color Shift(const engine::Color& c, float shift);

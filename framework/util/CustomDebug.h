@@ -13,7 +13,7 @@
 namespace framework {
 
 class CustomDebug {
-public:
+  public:
     /// Whether this is a debug build.
     static constexpr bool Enable() { return GAME_DEBUG_BUILD != 0; }
 
@@ -62,7 +62,7 @@ public:
     /// The platform-log category every CustomDebug line carries.
     static constexpr std::string_view Category = "CustomDebug";
 
-private:
+  private:
     template <class T>
     static void Write(lang::LogLevel level, const T& message) {
         if constexpr (Enable()) {
@@ -72,7 +72,9 @@ private:
                 WriteText(level, lang::Format("{0}", message));
         }
     }
-    static void WriteText(lang::LogLevel level, const std::string& text) { lang::Log::Write(level, Category, text); }
+    static void WriteText(lang::LogLevel level, const std::string& text) {
+        lang::Log::Write(level, Category, text);
+    }
 };
 
 }  // namespace framework

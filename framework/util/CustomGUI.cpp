@@ -37,8 +37,12 @@ void DescribeType(lang::TypeBuilder<CustomGUI>& t) {
         .Field("secondsForClicks", &CustomGUI::secondsForClicks);
 }
 
-lang::Event<>& CustomGUI::OnDebugGUI() { return State().onDebugGUI; }
-bool CustomGUI::IsShown() { return State().needShowDebugGui; }
+lang::Event<>& CustomGUI::OnDebugGUI() {
+    return State().onDebugGUI;
+}
+bool CustomGUI::IsShown() {
+    return State().needShowDebugGui;
+}
 
 void CustomGUI::SetInput(std::shared_ptr<IDebugInput> input) {
     StaticState::Register(&CustomGUI::ResetStatics);
@@ -82,12 +86,13 @@ void CustomGUI::ResetClickTimes() {
 void CustomGUI::Update() {
     Overlay& o = State();
     if (!o.input) return;
-    ProcessInput(o.input->Read(), engine::Time::RealtimeSinceStartup(), static_cast<float>(engine::Screen::Width()),
-                 static_cast<float>(engine::Screen::Height()));
+    ProcessInput(o.input->Read(), engine::Time::RealtimeSinceStartup(),
+                 static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
     if (o.needShowDebugGui && shouldStopTouches) o.input->ResetInputAxes();
 }
 
-void CustomGUI::ProcessInput(const DebugInputState& input, float realtime, float screenWidth, float screenHeight) {
+void CustomGUI::ProcessInput(const DebugInputState& input, float realtime, float screenWidth,
+                             float screenHeight) {
     Overlay& o = State();
     std::optional<engine::Vector2> tap;
     if (input.isDevicePlatform) {
@@ -96,7 +101,8 @@ void CustomGUI::ProcessInput(const DebugInputState& input, float realtime, float
         tap = input.mousePosition;
     }
     if (tap && !clickTimes_.empty() &&
-        Inside(*tap, clicksRectMinRelativePosition, clicksRectMaxRelativePosition, screenWidth, screenHeight)) {
+        Inside(*tap, clicksRectMinRelativePosition, clicksRectMaxRelativePosition, screenWidth,
+               screenHeight)) {
         clickTimes_[static_cast<size_t>(clickTimesIndex_)] = realtime;
         clickTimesIndex_ = (clickTimesIndex_ + 1) % static_cast<int32_t>(clickTimes_.size());
     }

@@ -35,7 +35,7 @@ struct DebugInputState {
 };
 
 class IDebugInput {
-public:
+  public:
     virtual ~IDebugInput() = default;
     virtual DebugInputState Read() = 0;
     /// Drops this frame's input, so the game sees none.
@@ -43,7 +43,7 @@ public:
 };
 
 class CustomGUI final : public SingletonComponent<CustomGUI> {
-public:
+  public:
     /// Raised while the overlay shows, each time the engine draws.
     static lang::Event<>& OnDebugGUI();
     /// The overlay shows.
@@ -63,12 +63,12 @@ public:
     /// `realtime` is the real time since start-up in seconds; the screen size is in pixels.
     void ProcessInput(const DebugInputState& input, float realtime, float screenWidth, float screenHeight);
 
-protected:
+  protected:
     void OnCreate() override;
     void OnRemove() override;
     void Update() override;
 
-private:
+  private:
     void ResetClickTimes();
     static void ResetStatics();
 

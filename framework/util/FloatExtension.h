@@ -7,7 +7,7 @@
 namespace framework {
 
 class FloatExtension {
-public:
+  public:
     /// A value of 1000 or more is multiplied by 0.001 until it is below 1000 and gets the suffix of the
     /// step count: "K", "M", "B", "T", then "aa", "bb" ... "zz". The text is then
     ///   with isThreeDigits, a value above 100:          no decimals ("123K", "500")

@@ -10,7 +10,7 @@
 namespace framework {
 
 class HashSetExtensions {
-public:
+  public:
     /// True for a null set or one without elements.
     template <class T, class... Rest>
     static bool IsNullOrEmpty(const std::unordered_set<T, Rest...>* set) {

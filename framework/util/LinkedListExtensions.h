@@ -7,7 +7,7 @@
 namespace framework {
 
 class LinkedListExtensions {
-public:
+  public:
     /// True for a null list or one without elements.
     template <class T>
     static bool IsNullOrEmpty(const std::list<T>* list) {

@@ -10,7 +10,7 @@
 namespace framework {
 
 class ListExtensions {
-public:
+  public:
     /// Appends.
     template <class T>
     static void Enqueue(std::vector<T>& list, T obj) {
@@ -46,7 +46,7 @@ public:
     static constexpr const char* IndexOutOfRangeMessage =
         "Index was out of range. Must be non-negative and less than the size of the collection.";
 
-private:
+  private:
     template <class L>
     static auto& Front(L& list) {
         if (list.empty()) throw lang::ArgumentOutOfRangeException("index", IndexOutOfRangeMessage);

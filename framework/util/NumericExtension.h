@@ -6,7 +6,7 @@
 namespace framework {
 
 class NumericExtension {
-public:
+  public:
     /// `min` when value compares below it, else value when it compares at most `max`, else `max`. With
     /// min > max a value below min gives min and any other gives max.
     template <class T>

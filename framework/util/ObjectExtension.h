@@ -8,7 +8,7 @@
 namespace framework {
 
 class ObjectExtension {
-public:
+  public:
     /// True for an empty handle and once its object has been destroyed.
     template <class T>
     static bool IsNull(const engine::Ref<T>& obj) {

@@ -13,14 +13,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsSeparator(char c) { return PathUtils::PATH_SEPARATORS.find(c) != std::string_view::npos; }
+bool IsSeparator(char c) {
+    return PathUtils::PATH_SEPARATORS.find(c) != std::string_view::npos;
+}
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
     size_t start = 0;
     while (true) {
         size_t at = text.find(separator, start);
-        pieces.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        pieces.emplace_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) return pieces;
         start = at + 1;
     }
@@ -57,7 +60,9 @@ std::string BeforeLast(std::string_view path, char mark) {
 
 }  // namespace
 
-std::string PathUtils::GetDataRoot() { return (AssetSource::Root() / "StreamingAssets").generic_string(); }
+std::string PathUtils::GetDataRoot() {
+    return (AssetSource::Root() / "StreamingAssets").generic_string();
+}
 
 std::string PathUtils::GetStreamingAssetsFile(std::string_view fileName, const char* extension) {
     std::string path = AppendPathComponent(GetDataRoot(), fileName);
@@ -97,9 +102,13 @@ std::string PathUtils::AppendWwwJarPrefix(std::string_view path) {
     return std::string(WWW_JAR_PREFIX) + std::string(path);
 }
 
-std::string PathUtils::RemoveLastPathComponent(std::string_view path) { return BeforeLast(path, '/'); }
+std::string PathUtils::RemoveLastPathComponent(std::string_view path) {
+    return BeforeLast(path, '/');
+}
 
-std::string PathUtils::RemovePathExtension(std::string_view path) { return BeforeLast(path, CHAR_DOT); }
+std::string PathUtils::RemovePathExtension(std::string_view path) {
+    return BeforeLast(path, CHAR_DOT);
+}
 
 std::string PathUtils::ShellString(std::string_view text) {
     std::string quoted;
@@ -146,7 +155,8 @@ std::string PathUtils::FindPathByPattern(std::string_view pattern, PathPatternTy
     const std::string directoryPart = RemoveLastPathComponent(normalized);
     std::vector<std::string> found;
     std::error_code ec;
-    for (fs::recursive_directory_iterator it(AssetSource::Root(), ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::recursive_directory_iterator it(AssetSource::Root(), ec), end; !ec && it != end;
+         it.increment(ec)) {
         const fs::path& p = it->path();
         if (!Matches(p.filename().string(), last)) continue;
         if (type == PathPatternType::Directory) {

@@ -12,7 +12,7 @@ namespace framework {
 enum class PathPatternType : int32_t { File = 1, Directory = 2 };
 
 class PathUtils {
-public:
+  public:
     static constexpr std::string_view CSV_EXTENSION = "csv";
     static constexpr std::string_view PNG_EXTENSION = "png";
     static constexpr std::string_view CAF_EXTENSION = "caf";

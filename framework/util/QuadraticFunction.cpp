@@ -19,7 +19,8 @@ std::vector<float> QuadraticFunction::Solutions(float /*a*/, float b, float c, f
         const float t2 = std::sqrt((-p - s) / 2.0f);
         return {t1 - shift, -t1 - shift, t2 - shift, -t2 - shift};
     }
-    const float y = CubicFunction::Solutions(1.0f, -c, b * d - 4.0f * e, -(d * d + (b2 - 4.0f * c) * e)).front();
+    const float y =
+        CubicFunction::Solutions(1.0f, -c, b * d - 4.0f * e, -(d * d + (b2 - 4.0f * c) * e)).front();
     const float h = b2 / 4.0f - c + y;
     const float k = b2 / 2.0f - c - y;
     const float sqrtH = std::sqrt(h);

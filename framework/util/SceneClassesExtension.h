@@ -10,7 +10,7 @@
 namespace framework {
 
 class SceneClassesExtension {
-public:
+  public:
     /// Null when the scene is not loaded. Else the first T on an active object of that scene, else the first
     /// T of the scene (inactive included), searched root by root, depth first; null when there is none.
     template <class T>
@@ -32,11 +32,13 @@ template <class T>
 T* SceneClassesExtension::GetRootComponent(const engine::Scene& scene) {
     if (!scene.IsLoaded()) return nullptr;
     for (T* found : engine::Object::FindObjectsOfType<T>(false)) {
-        if (auto* component = dynamic_cast<engine::Component*>(found); component && component->GetGameObject()->GetScene() == scene)
+        if (auto* component = dynamic_cast<engine::Component*>(found);
+            component && component->GetGameObject()->GetScene() == scene)
             return found;
     }
     for (T* found : engine::Object::FindObjectsOfType<T>(true)) {
-        if (auto* component = dynamic_cast<engine::Component*>(found); component && component->GetGameObject()->GetScene() == scene)
+        if (auto* component = dynamic_cast<engine::Component*>(found);
+            component && component->GetGameObject()->GetScene() == scene)
             return found;
     }
     return nullptr;

@@ -14,7 +14,7 @@
 namespace framework {
 
 class SceneObjectExtension {
-public:
+  public:
     /// `go`'s own first T, else the first in its descendants, depth first; inactive objects included.
     template <class T>
     static T* FindComponentInChildren(engine::GameObject* go) {
@@ -45,7 +45,7 @@ public:
     /// Sets the layer (0..31) of `go` and every descendant.
     static void SetLayerRecursively(engine::GameObject* go, int newLayer);
 
-private:
+  private:
     template <class T>
     static void CollectFirst(engine::GameObject& go, std::vector<T*>& list);
 };
@@ -58,7 +58,8 @@ void SceneObjectExtension::FindComponentsInChildren(engine::GameObject* go, std:
 template <class T>
 void SceneObjectExtension::CollectFirst(engine::GameObject& go, std::vector<T*>& list) {
     if (T* own = go.GetComponent<T>()) list.push_back(own);
-    for (engine::Transform* child : go.GetTransform()->Children()) CollectFirst(*child->GetGameObject(), list);
+    for (engine::Transform* child : go.GetTransform()->Children())
+        CollectFirst(*child->GetGameObject(), list);
 }
 
 template <class T>

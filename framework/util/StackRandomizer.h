@@ -9,7 +9,7 @@
 namespace framework {
 
 class StackRandomizer {
-public:
+  public:
     /// Values 0 .. count-1.
     StackRandomizer(int count, int stackSize);
     /// Values startValue .. startValue + count - 1. At most count - 1 recent picks are excluded (a larger
@@ -23,9 +23,9 @@ public:
     /// How many recent picks are excluded.
     int StackSize() const { return stackSize_; }
 
-private:
-    std::vector<int> objects_;    ///< the candidates, ascending
-    std::deque<int> stack_;       ///< recent picks, oldest first
+  private:
+    std::vector<int> objects_;  ///< the candidates, ascending
+    std::deque<int> stack_;     ///< recent picks, oldest first
     int stackSize_ = 0;
     std::vector<int> copyArray_;  ///< scratch: the candidates allowed this time
 };

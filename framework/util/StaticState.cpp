@@ -22,7 +22,8 @@ Resets& Table() {
 void StaticState::Register(void (*reset)()) {
     Resets& t = Table();
     std::lock_guard lock(t.mutex);
-    if (std::find(t.functions.begin(), t.functions.end(), reset) == t.functions.end()) t.functions.push_back(reset);
+    if (std::find(t.functions.begin(), t.functions.end(), reset) == t.functions.end())
+        t.functions.push_back(reset);
 }
 
 void StaticState::ResetAll() {

@@ -6,7 +6,7 @@
 namespace framework {
 
 class StaticState {
-public:
+  public:
     /// Adds a reset function; the same function registered again is kept once. Safe from any thread.
     static void Register(void (*reset)());
     /// Runs every registered reset, last registered first. Main thread, with no engine frame running.

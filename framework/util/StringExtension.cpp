@@ -6,7 +6,9 @@ namespace framework {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // One run of digits in its short form.
 void AppendShortRun(std::string& out, std::string_view run) {

@@ -12,7 +12,7 @@
 namespace framework {
 
 class StringExtension {
-public:
+  public:
     static constexpr std::string_view UNDERSCORE_SYMBOL = "_";
     /// Extra capacity reserved for the underscores when converting to snake case.
     static constexpr int STANDARD_VARIABLE_NAME_MAX_WORDS_COUNT = 5;
@@ -38,7 +38,8 @@ public:
     static std::string PascalToSnakeCase(std::string_view s);
     /// `source` with the last occurrence of `find` replaced (byte-wise search); unchanged when there is
     /// none, and for an empty `find`.
-    static std::string ReplaceLastOccurrence(std::string_view source, std::string_view find, std::string_view replace);
+    static std::string ReplaceLastOccurrence(std::string_view source, std::string_view find,
+                                             std::string_view replace);
 
     /// Invariant parsing ('.' decimal point, ',' group separators, surrounding white space allowed,
     /// see lang::NumberText); `defaultValue` when the text is not a number of the type.

@@ -9,7 +9,7 @@
 namespace framework {
 
 class TimeSpanExtension {
-public:
+  public:
     /// "hh:mm:ss", whole days dropped (25:03:04 gives "01:03:04"); "00:00:00" for a span of 0 or less.
     static std::string ToHHMMSS(const lang::TimeSpan& timeSpan);
     /// "hh:mm", days dropped; "00:00" for a span of 0 or less.
@@ -18,7 +18,8 @@ public:
     static std::string ToMMSS(const lang::TimeSpan& timeSpan);
     /// Minutes including the hours, then seconds: 1:02:03 gives "62:03" (days dropped).
     static std::string ToTimerString(const lang::TimeSpan& timeSpan);
-    /// Hours including the days, unpadded, then minutes and seconds: 25:03:04 gives "25:03:04", 5 s "0:00:05".
+    /// Hours including the days, unpadded, then minutes and seconds: 25:03:04 gives "25:03:04", 5 s
+    /// "0:00:05".
     static std::string ToShortTimeString(const lang::TimeSpan& timeSpan);
 };
 

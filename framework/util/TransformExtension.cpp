@@ -24,12 +24,24 @@ void SetGlobal(Transform& t, float Vector3::*axis, float value) {
 
 }  // namespace
 
-void TransformExtension::SetLocalPositionX(Transform& t, float value) { SetLocal(t, &Vector3::x, value); }
-void TransformExtension::SetLocalPositionY(Transform& t, float value) { SetLocal(t, &Vector3::y, value); }
-void TransformExtension::SetLocalPositionZ(Transform& t, float value) { SetLocal(t, &Vector3::z, value); }
-void TransformExtension::SetGlobalPositionX(Transform& t, float value) { SetGlobal(t, &Vector3::x, value); }
-void TransformExtension::SetGlobalPositionY(Transform& t, float value) { SetGlobal(t, &Vector3::y, value); }
-void TransformExtension::SetGlobalPositionZ(Transform& t, float value) { SetGlobal(t, &Vector3::z, value); }
+void TransformExtension::SetLocalPositionX(Transform& t, float value) {
+    SetLocal(t, &Vector3::x, value);
+}
+void TransformExtension::SetLocalPositionY(Transform& t, float value) {
+    SetLocal(t, &Vector3::y, value);
+}
+void TransformExtension::SetLocalPositionZ(Transform& t, float value) {
+    SetLocal(t, &Vector3::z, value);
+}
+void TransformExtension::SetGlobalPositionX(Transform& t, float value) {
+    SetGlobal(t, &Vector3::x, value);
+}
+void TransformExtension::SetGlobalPositionY(Transform& t, float value) {
+    SetGlobal(t, &Vector3::y, value);
+}
+void TransformExtension::SetGlobalPositionZ(Transform& t, float value) {
+    SetGlobal(t, &Vector3::z, value);
+}
 
 std::string TransformExtension::FullTransformName(const Transform* t) {
     std::vector<const Transform*> chain;

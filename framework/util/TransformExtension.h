@@ -8,7 +8,7 @@
 namespace framework {
 
 class TransformExtension {
-public:
+  public:
     /// One coordinate of the local position replaced, the other two kept.
     static void SetLocalPositionX(engine::Transform& t, float value);
     static void SetLocalPositionY(engine::Transform& t, float value);

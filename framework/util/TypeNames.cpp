@@ -4,6 +4,8 @@
 
 namespace framework {
 
-std::string DemangledName(const char* mangled) { return host::TypeNameHelper::GetCppName(mangled); }
+std::string DemangledName(const char* mangled) {
+    return host::TypeNameHelper::GetCppName(mangled);
+}
 
 }  // namespace framework

@@ -8,6 +8,8 @@ namespace framework {
 
 /// "game::Shooter" for a mangled symbol or type name; the input itself when it cannot be demangled.
 std::string DemangledName(const char* mangled);
-inline std::string DemangledName(const std::type_info& type) { return DemangledName(type.name()); }
+inline std::string DemangledName(const std::type_info& type) {
+    return DemangledName(type.name());
+}
 
 }  // namespace framework

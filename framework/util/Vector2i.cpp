@@ -28,10 +28,13 @@ Vector2i::Vector2i(std::string_view text) {
 
 int32_t Vector2i::Distance(const Vector2i& v1, const Vector2i& v2) {
     const int64_t distance = std::llabs(int64_t{v1.x} - v2.x) + std::llabs(int64_t{v1.y} - v2.y);
-    if (distance > INT32_MAX) throw lang::OverflowException("Vector2i: the distance does not fit in 32 bits.");
+    if (distance > INT32_MAX)
+        throw lang::OverflowException("Vector2i: the distance does not fit in 32 bits.");
     return static_cast<int32_t>(distance);
 }
 
-std::string Vector2i::ToString() const { return lang::NumberText::ToString(x) + "  " + lang::NumberText::ToString(y); }
+std::string Vector2i::ToString() const {
+    return lang::NumberText::ToString(x) + "  " + lang::NumberText::ToString(y);
+}
 
 }  // namespace framework

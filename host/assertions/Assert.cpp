@@ -4,8 +4,12 @@
 
 namespace host {
 
-void Assert::Fail(const std::string& message) { throw AssertionException(message); }
+void Assert::Fail(const std::string& message) {
+    throw AssertionException(message);
+}
 
-std::string Assert::ClassName(const std::type_info& type) { return TypeNameHelper::GetCppName(type.name()); }
+std::string Assert::ClassName(const std::type_info& type) {
+    return TypeNameHelper::GetCppName(type.name());
+}
 
 }  // namespace host

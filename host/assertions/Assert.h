@@ -1,8 +1,8 @@
 #pragma once
-// Assertions for debug builds (GAME_DEBUG_BUILD): a failure throws AssertionException with the caller's message,
-// or with the default text when the message is null. In other builds every operation does nothing. C++ cannot
-// drop a call's arguments as the build switch does, so arguments are still evaluated there: keep them free of
-// side effects. The framework's Assert is this one.
+// Assertions for debug builds (GAME_DEBUG_BUILD): a failure throws AssertionException with the caller's
+// message, or with the default text when the message is null. In other builds every operation does nothing.
+// C++ cannot drop a call's arguments as the build switch does, so arguments are still evaluated there: keep
+// them free of side effects. The framework's Assert is this one.
 //
 // The operations are inlined into their caller and fail through one hidden function, so no frame of Assert
 // shows in the exception's StackTrace.
@@ -25,7 +25,8 @@ class Assert {
     /// Default: "Assertion exception.\nExpected: 'true'\nBut was: 'false'".
     [[gnu::always_inline]] static void IsTrue(bool condition, const char* message = nullptr) {
         if constexpr (Enabled) {
-            if (!condition) Fail(message ? message : "Assertion exception.\nExpected: 'true'\nBut was: 'false'");
+            if (!condition)
+                Fail(message ? message : "Assertion exception.\nExpected: 'true'\nBut was: 'false'");
         }
     }
     /// Fails when `object` (a pointer, smart pointer or anything comparable with nullptr) is not null.
@@ -36,23 +37,27 @@ class Assert {
         if constexpr (Enabled) {
             if (!(object == nullptr))
                 Fail(message ? std::string(message)
-                             : lang::Format("Assertion exception.\nExpected: 'null'\nBut was: '{0}'", TextOf(object)));
+                             : lang::Format("Assertion exception.\nExpected: 'null'\nBut was: '{0}'",
+                                            TextOf(object)));
         }
     }
     /// Default: "Assertion exception.\nExpected: 'not null'\nBut was: 'null'".
     template <class T>
     [[gnu::always_inline]] static void IsNotNull(const T& object, const char* message = nullptr) {
         if constexpr (Enabled) {
-            if (object == nullptr) Fail(message ? message : "Assertion exception.\nExpected: 'not null'\nBut was: 'null'");
+            if (object == nullptr)
+                Fail(message ? message : "Assertion exception.\nExpected: 'not null'\nBut was: 'null'");
         }
     }
-    /// Default: "Assertion exception.\nExpected: '{0}'\nBut was: '{1}'" with the expected value, then the actual
-    /// one.
-    [[gnu::always_inline]] static void AreEquals(int32_t actual, int32_t expected, const char* message = nullptr) {
+    /// Default: "Assertion exception.\nExpected: '{0}'\nBut was: '{1}'" with the expected value, then the
+    /// actual one.
+    [[gnu::always_inline]] static void AreEquals(int32_t actual, int32_t expected,
+                                                 const char* message = nullptr) {
         if constexpr (Enabled) {
             if (actual != expected)
                 Fail(message ? std::string(message)
-                             : lang::Format("Assertion exception.\nExpected: '{0}'\nBut was: '{1}'", expected, actual));
+                             : lang::Format("Assertion exception.\nExpected: '{0}'\nBut was: '{1}'", expected,
+                                            actual));
         }
     }
     /// Always fails. Default: "Assertion exception was thrown explicitly.".
@@ -65,14 +70,19 @@ class Assert {
 
     template <class T>
     static std::string TextOf(const T& object) {
-        if constexpr (std::is_pointer_v<T>) return TextOfPointee(*object);
-        else if constexpr (requires { object.get(); }) return TextOfPointee(*object.get());
-        else return ClassName(typeid(T));
+        if constexpr (std::is_pointer_v<T>)
+            return TextOfPointee(*object);
+        else if constexpr (requires { object.get(); })
+            return TextOfPointee(*object.get());
+        else
+            return ClassName(typeid(T));
     }
     template <class P>
     static std::string TextOfPointee(const P& pointee) {
-        if constexpr (requires { pointee.ToString(); }) return std::string(pointee.ToString());
-        else return ClassName(typeid(pointee));
+        if constexpr (requires { pointee.ToString(); })
+            return std::string(pointee.ToString());
+        else
+            return ClassName(typeid(pointee));
     }
     static std::string ClassName(const std::type_info& type);
 };

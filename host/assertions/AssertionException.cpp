@@ -16,8 +16,8 @@ HOST_HIDDEN_FROM_STACK_TRACE AssertionException::AssertionException(const std::s
     : lang::Exception(message) {
     void* frames[kMaxFrames];
     const int count = backtrace(frames, kMaxFrames);
-    // Frames of the capture itself (a sanitizer's wrapper of backtrace) come before this one; they are no part
-    // of the caller's stack.
+    // Frames of the capture itself (a sanitizer's wrapper of backtrace) come before this one; they are no
+    // part of the caller's stack.
     int first = 0;
     while (first < count && !ExceptionExtensions::IsHiddenFrame(frames[first])) ++first;
     if (first == count) first = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// What a failed host::Assert throws. It records the call stack where it is made; StackTrace renders it without
-// the frames of functions marked hidden (see ExceptionExtensions), so a failed assertion's trace starts at the
-// code that called Assert.
+// What a failed host::Assert throws. It records the call stack where it is made; StackTrace renders it
+// without the frames of functions marked hidden (see ExceptionExtensions), so a failed assertion's trace
+// starts at the code that called Assert.
 
 #include <optional>
 #include <string>
@@ -15,8 +15,8 @@ class AssertionException : public lang::Exception {
   public:
     explicit AssertionException(const std::string& message);
 
-    /// ExceptionExtensions::GetStackTraceWithoutHiddenMethods of this exception, computed on first request and
-    /// then kept.
+    /// ExceptionExtensions::GetStackTraceWithoutHiddenMethods of this exception, computed on first request
+    /// and then kept.
     const std::string& StackTrace() const;
     /// The return addresses recorded when the exception was made, innermost first.
     const std::vector<void*>& Frames() const { return frames_; }

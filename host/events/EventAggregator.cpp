@@ -35,7 +35,8 @@ SubscriberDispatch::Entry SubscriberDispatch::Find(const lang::Type& eventType) 
 
 // ---------------------------------------------------------------------------- ComplexSubscriberDescriptor
 
-detail::SubscriberDispatch::Entry ComplexSubscriberDescriptor::FindHandler(const lang::Type& eventType) const {
+detail::SubscriberDispatch::Entry ComplexSubscriberDescriptor::FindHandler(
+    const lang::Type& eventType) const {
     if (!root_) return {};
     auto tryType = [&](const lang::Type& t) -> detail::SubscriberDispatch::Entry {
         auto entry = detail::SubscriberDispatch::Find(t);
@@ -153,7 +154,8 @@ void EventAggregator::Scope::Dispose() {
     {
         std::lock_guard aggregatorLock(aggregator_->mutex_);
         for (const auto& token : tokens_)
-            if (auto* d = dynamic_cast<const ISubscriberDescriptor*>(token.get())) aggregator_->RemoveLocked(*d);
+            if (auto* d = dynamic_cast<const ISubscriberDescriptor*>(token.get()))
+                aggregator_->RemoveLocked(*d);
     }
     tokens_.clear();
 }

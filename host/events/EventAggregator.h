@@ -12,7 +12,7 @@
 namespace host {
 
 class EventAggregator : public IEventAggregator, public std::enable_shared_from_this<EventAggregator> {
-public:
+  public:
     size_t SubscribersCount() const override;
     bool RemoveSubscriber(const SubscriptionToken& token) override;
     using ISubscribersCollection::RemoveSubscriber;
@@ -21,12 +21,12 @@ public:
 
     class Scope;
 
-protected:
+  protected:
     SubscriptionToken Add(std::shared_ptr<ISubscriberDescriptor> descriptor) override;
     SubscriptionToken RemoveEqual(const ISubscriberDescriptor& probe) override;
     lang::Task<void> Publish(const lang::Type& eventType, std::shared_ptr<const void> evt) override;
 
-private:
+  private:
     friend class Scope;
     /// Removes that very descriptor (or an equal one); returns the stored one or null. Lock held by caller.
     SubscriptionToken RemoveLocked(const ISubscriberDescriptor& descriptor);
@@ -38,7 +38,7 @@ private:
 /// Records the tokens of the subscriptions made through it; Dispose removes them from the aggregator.
 /// Lock order: the scope's, then the aggregator's.
 class EventAggregator::Scope final : public IEventAggregatorScope {
-public:
+  public:
     explicit Scope(std::shared_ptr<EventAggregator> aggregator) : aggregator_(std::move(aggregator)) {}
     /// The number of tokens recorded in the scope.
     size_t SubscribersCount() const override;
@@ -46,11 +46,11 @@ public:
     using ISubscribersCollection::RemoveSubscriber;
     void Dispose() override;
 
-protected:
+  protected:
     SubscriptionToken Add(std::shared_ptr<ISubscriberDescriptor> descriptor) override;
     SubscriptionToken RemoveEqual(const ISubscriberDescriptor& probe) override;
 
-private:
+  private:
     void Forget(const SubscriptionToken& token);
 
     std::shared_ptr<EventAggregator> aggregator_;

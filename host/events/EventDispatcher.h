@@ -8,7 +8,7 @@
 namespace host {
 
 class EventDispatcher {
-public:
+  public:
     /// Subscribes a callback; every call makes a new subscription (the same callback twice runs twice),
     /// removable only by its token.
     template <EventType T>
@@ -20,7 +20,8 @@ public:
         };
         return Aggregator().AddSubscriber<T>(std::move(handler));
     }
-    /// Publishes; the result is not awaited, so only errors thrown synchronously by a handler reach the caller.
+    /// Publishes; the result is not awaited, so only errors thrown synchronously by a handler reach the
+    /// caller.
     template <EventType T>
     static void Dispatch(std::shared_ptr<T> evt) {
         (void)Aggregator().PublishEventAsync<T>(std::move(evt));

@@ -8,9 +8,11 @@
 namespace host {
 
 class IEvent {
-public:
+  public:
     virtual ~IEvent() = default;
-    friend void DescribeType(lang::TypeBuilder<IEvent>& t) { t.Named("Modules.Brakken.Events.IEvent").AsInterface(); }
+    friend void DescribeType(lang::TypeBuilder<IEvent>& t) {
+        t.Named("Modules.Brakken.Events.IEvent").AsInterface();
+    }
 };
 
 template <class T>

@@ -12,7 +12,7 @@ class IEventAggregatorScope;
 /// Subscriptions. Every AddSubscriber returns a token (null for a null subscriber); every RemoveSubscriber
 /// says whether a subscription was removed. Adding a subscriber equal to one present changes nothing.
 class ISubscribersCollection {
-public:
+  public:
     virtual ~ISubscribersCollection() = default;
     virtual size_t SubscribersCount() const = 0;
 
@@ -50,7 +50,7 @@ public:
         return RemoveEqual(ComplexSubscriberDescriptor(std::move(subscriber))) != nullptr;
     }
 
-protected:
+  protected:
     /// Adds the descriptor unless an equal one is there; returns the stored one.
     virtual SubscriptionToken Add(std::shared_ptr<ISubscriberDescriptor> descriptor) = 0;
     /// Removes the stored descriptor equal to `probe`; returns it, or null when none was there.
@@ -58,24 +58,25 @@ protected:
 };
 
 class IEventAggregator : public ISubscribersCollection {
-public:
+  public:
     /// Calls every subscriber that handles T, in subscription order, on this thread, under the aggregator's
     /// lock. The task completes when every task they returned has, and fails with all their errors. A null
     /// event gives a completed task. An exception thrown by a handler propagates at once.
     template <EventType T>
     lang::Task<void> PublishEventAsync(std::shared_ptr<T> evt) {
         if (!evt) return lang::Task<>::CompletedTask();
-        return Publish(lang::TypeOf<T>(), std::static_pointer_cast<const void>(std::shared_ptr<const T>(std::move(evt))));
+        return Publish(lang::TypeOf<T>(),
+                       std::static_pointer_cast<const void>(std::shared_ptr<const T>(std::move(evt))));
     }
     /// A scope: the subscriptions made through it can be removed together.
     virtual std::shared_ptr<IEventAggregatorScope> CreateScope() = 0;
 
-protected:
+  protected:
     virtual lang::Task<void> Publish(const lang::Type& eventType, std::shared_ptr<const void> evt) = 0;
 };
 
 class IEventAggregatorScope : public ISubscribersCollection {
-public:
+  public:
     /// Removes every subscription made through the scope from the aggregator. The scope stays usable.
     virtual void Dispose() = 0;
 };

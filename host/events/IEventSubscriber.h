@@ -11,7 +11,7 @@ namespace host {
 
 /// Common root of every IEventSubscriber<T>, so an object can be asked at run time which it implements.
 class IEventSubscriberRoot {
-public:
+  public:
     virtual ~IEventSubscriberRoot() = default;
 };
 
@@ -22,7 +22,8 @@ struct SubscriberDispatch {
     /// Whether `subscriber` implements IEventSubscriber of the event type.
     using Implements = bool (*)(IEventSubscriberRoot* subscriber);
     /// Calls its handler (Implements must be true).
-    using Call = lang::Task<void> (*)(IEventSubscriberRoot* subscriber, const std::shared_ptr<const void>& evt);
+    using Call = lang::Task<void> (*)(IEventSubscriberRoot* subscriber,
+                                      const std::shared_ptr<const void>& evt);
     struct Entry {
         Implements implements = nullptr;
         Call call = nullptr;
@@ -35,12 +36,15 @@ struct SubscriberDispatch {
 
 template <EventType T>
 class IEventSubscriber : public virtual IEventSubscriberRoot {
-public:
-    IEventSubscriber() { static const bool registered = (Register(), true); (void)registered; }
+  public:
+    IEventSubscriber() {
+        static const bool registered = (Register(), true);
+        (void)registered;
+    }
     /// Handles the event; may return an empty task for "done".
     virtual lang::Task<void> OnHandleEventAsync(const std::shared_ptr<T>& evt) = 0;
 
-private:
+  private:
     static void Register() {
         detail::SubscriberDispatch::Register(
             lang::TypeOf<T>(),

@@ -37,7 +37,8 @@ void AppHost::SetInstance(std::shared_ptr<IAppHost> appHost) {
 void AppHost::AttachAppHost(std::shared_ptr<IAppHost> appHost) {
     std::lock_guard lock(Mutex());
     if (Active() == appHost) return;
-    if (Active() && appHost) throw lang::InvalidOperationException("Another application host is already active.");
+    if (Active() && appHost)
+        throw lang::InvalidOperationException("Another application host is already active.");
     Active() = std::move(appHost);
 }
 
@@ -47,7 +48,8 @@ void AppHost::DetachAppHost(const IAppHost* appHost) {
         std::lock_guard lock(Mutex());
         if (Active().get() == appHost) previous = std::move(Active());
     }
-    if (!previous) lang::Log::Warning(LogCategory, "Failed to detach application host because it is not attached.");
+    if (!previous)
+        lang::Log::Warning(LogCategory, "Failed to detach application host because it is not attached.");
 }
 
 std::shared_ptr<CommonAppHostBuilder> AppHost::CreateDefault() {

@@ -16,7 +16,8 @@ lang::Task<void> BuildAndRunAsync(IAppHostBuilder& builder) {
     return ApplyExceptionLogger(appHost->RunAsync());
 }
 
-lang::Task<void> BuildAndRunAsync(IAppHostBuilder& builder, std::shared_ptr<IAppLifecycleHandler> appLifecycleHandler) {
+lang::Task<void> BuildAndRunAsync(IAppHostBuilder& builder,
+                                  std::shared_ptr<IAppLifecycleHandler> appLifecycleHandler) {
     builder.AddAppLifecycleHandler(std::move(appLifecycleHandler));
     return BuildAndRunAsync(builder);
 }

@@ -13,7 +13,8 @@ class IAppLifecycleHandler;
 /// Build, then RunAsync, then ApplyExceptionLogger on that task; returns the logger's task.
 lang::Task<void> BuildAndRunAsync(IAppHostBuilder& builder);
 /// AddAppLifecycleHandler first, then the same.
-lang::Task<void> BuildAndRunAsync(IAppHostBuilder& builder, std::shared_ptr<IAppLifecycleHandler> appLifecycleHandler);
+lang::Task<void> BuildAndRunAsync(IAppHostBuilder& builder,
+                                  std::shared_ptr<IAppLifecycleHandler> appLifecycleHandler);
 /// A continuation of `task` on the calling thread's synchronisation context (InvalidOperationException on a
 /// thread without one): it logs "Thread Id = {0}" (information) with the thread it runs on and, when `task`
 /// faulted, each of its errors; it always completes normally.

@@ -21,7 +21,8 @@ std::shared_ptr<IAppHostPlugin> AppHostPluginsHub::Chunk::Get(const std::type_in
 }
 
 bool AppHostPluginsHub::Chunk::Remove(const IAppHostPlugin& plugin) {
-    auto it = std::find_if(plugins_.begin(), plugins_.end(), [&](const auto& p) { return p.get() == &plugin; });
+    auto it =
+        std::find_if(plugins_.begin(), plugins_.end(), [&](const auto& p) { return p.get() == &plugin; });
     if (it == plugins_.end()) return false;
     plugins_.erase(it);
     ++version_;
@@ -29,7 +30,8 @@ bool AppHostPluginsHub::Chunk::Remove(const IAppHostPlugin& plugin) {
 }
 
 bool AppHostPluginsHub::Chunk::Remove(const std::type_info& pluginType) {
-    auto it = std::find_if(plugins_.begin(), plugins_.end(), [&](const auto& p) { return typeid(*p) == pluginType; });
+    auto it = std::find_if(plugins_.begin(), plugins_.end(),
+                           [&](const auto& p) { return typeid(*p) == pluginType; });
     if (it == plugins_.end()) return false;
     plugins_.erase(it);
     ++version_;
@@ -47,7 +49,8 @@ void AppHostPluginsHub::AddPlugin(std::shared_ptr<IAppHostPlugin> plugin) {
     if (!plugin) return;
     const std::type_info& type = typeid(*plugin);
     if (uniquePlugins_.count(type))
-        throw lang::InvalidOperationException("Failed to add plugin of type '" + TypeNameHelper::GetFullName(type) +
+        throw lang::InvalidOperationException("Failed to add plugin of type '" +
+                                              TypeNameHelper::GetFullName(type) +
                                               "' because it already exists.");
     std::shared_ptr<Chunk> chunk = GetChunk(plugin->Layer());
     if (!chunk) {
@@ -124,7 +127,7 @@ void AppHostPluginsHub::Sort() {
     // Insertion sort, highest layer first; one chunk per layer makes the order total.
     for (size_t i = 1; i < chunks_.size(); ++i)
         for (size_t j = i; j > 0 && static_cast<int32_t>(chunks_[j - 1]->Layer()) <
-                                         static_cast<int32_t>(chunks_[j]->Layer());
+                                        static_cast<int32_t>(chunks_[j]->Layer());
              --j)
             std::swap(chunks_[j - 1], chunks_[j]);
     isSorted_ = true;
@@ -137,7 +140,8 @@ const std::vector<std::shared_ptr<AppHostPluginsHub::Chunk>>& AppHostPluginsHub:
 
 void AppHostPluginsHub::CheckUnchanged(uint64_t version, uint64_t current) {
     if (version != current)
-        throw lang::InvalidOperationException("Collection was modified; enumeration operation may not execute.");
+        throw lang::InvalidOperationException(
+            "Collection was modified; enumeration operation may not execute.");
 }
 
 }  // namespace host

@@ -9,14 +9,18 @@ namespace host {
 void AppLifecycleDispatcher::Add(std::shared_ptr<IAppLifecycleHandlerDescriptor> descriptor) {
     if (!descriptor) return;
     if (!descriptor->Handler()) throw lang::ArgumentNullException("handler");
-    if (isInProgress_) descriptorsToAdd_.push_back(std::move(descriptor));
-    else AddNow(std::move(descriptor));
+    if (isInProgress_)
+        descriptorsToAdd_.push_back(std::move(descriptor));
+    else
+        AddNow(std::move(descriptor));
 }
 
 void AppLifecycleDispatcher::Remove(const std::shared_ptr<IAppLifecycleHandlerDescriptor>& descriptor) {
     if (!descriptor) return;
-    if (isInProgress_) descriptorsToRemove_.push_back(descriptor);
-    else RemoveNow(*descriptor);
+    if (isInProgress_)
+        descriptorsToRemove_.push_back(descriptor);
+    else
+        RemoveNow(*descriptor);
 }
 
 void AppLifecycleDispatcher::Remove(const IAppLifecycleHandler& handler) {
@@ -34,8 +38,8 @@ bool AppLifecycleDispatcher::Contains(const IAppLifecycleHandler& handler) const
     return TryGetDescriptor(handler, descriptor);
 }
 
-bool AppLifecycleDispatcher::TryGetDescriptor(const IAppLifecycleHandler& handler,
-                                              std::shared_ptr<IAppLifecycleHandlerDescriptor>& descriptor) const {
+bool AppLifecycleDispatcher::TryGetDescriptor(
+    const IAppLifecycleHandler& handler, std::shared_ptr<IAppLifecycleHandlerDescriptor>& descriptor) const {
     for (const auto& d : descriptors_)
         if (d->Handler().get() == &handler) {
             descriptor = d;

@@ -20,7 +20,8 @@ class IAppLifecycleHandlerDescriptor {
 
 class AppLifecycleHandlerDescriptor final : public IAppLifecycleHandlerDescriptor {
   public:
-    AppLifecycleHandlerDescriptor(std::shared_ptr<IAppLifecycleHandler> handler, AppHostLayer layer, int32_t order)
+    AppLifecycleHandlerDescriptor(std::shared_ptr<IAppLifecycleHandler> handler, AppHostLayer layer,
+                                  int32_t order)
         : handler_(std::move(handler)), layer_(layer), order_(order) {}
 
     const std::shared_ptr<IAppLifecycleHandler>& Handler() const override { return handler_; }

@@ -54,7 +54,8 @@ lang::Task<void> CommonAppHost::RunAsync() {
     AppHost::AttachAppHost(self);
     CreateSceneObject();
     lang::Task<void> platformStep = RunAsyncImpl();
-    if (!platformStep.IsValid()) throw lang::InvalidOperationException("The platform start step returned no task.");
+    if (!platformStep.IsValid())
+        throw lang::InvalidOperationException("The platform start step returned no task.");
     co_await platformStep;
     co_await RunPlugins();
     ProcessAppLaunch();
@@ -71,7 +72,8 @@ void CommonAppHost::CreateSceneObject() {
 lang::Task<void> CommonAppHost::RunPlugins() {
     auto checked = [](lang::Task<void> task, const IAppHostPlugin& plugin, const char* step) {
         if (!task.IsValid())
-            throw lang::InvalidOperationException("The plugin '" + TypeNameHelper::GetFullName(typeid(plugin)) +
+            throw lang::InvalidOperationException("The plugin '" +
+                                                  TypeNameHelper::GetFullName(typeid(plugin)) +
                                                   "' returned no task from " + step + ".");
         return task;
     };

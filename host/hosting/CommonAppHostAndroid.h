@@ -15,12 +15,14 @@ class CommonAppHostAndroid final : public CommonAppHost {
     static constexpr const char* AppHostClassName = "org.brakken.foundation.apphost.AppHost";
 
     /// A host registered in `serviceContainer` (see CommonAppHost).
-    static std::shared_ptr<CommonAppHostAndroid> Create(std::shared_ptr<IServiceContainer> serviceContainer,
-                                                        std::shared_ptr<IEventAggregator> eventAggregator,
-                                                        std::shared_ptr<host::AppLifecycleDispatcher> dispatcher,
-                                                        std::shared_ptr<AppHostPluginsHub> plugins) {
-        return CommonAppHost::Create<CommonAppHostAndroid>(std::move(serviceContainer), std::move(eventAggregator),
-                                                           std::move(dispatcher), std::move(plugins));
+    static std::shared_ptr<CommonAppHostAndroid> Create(
+        std::shared_ptr<IServiceContainer> serviceContainer,
+        std::shared_ptr<IEventAggregator> eventAggregator,
+        std::shared_ptr<host::AppLifecycleDispatcher> dispatcher,
+        std::shared_ptr<AppHostPluginsHub> plugins) {
+        return CommonAppHost::Create<CommonAppHostAndroid>(std::move(serviceContainer),
+                                                           std::move(eventAggregator), std::move(dispatcher),
+                                                           std::move(plugins));
     }
 
   protected:

@@ -23,11 +23,16 @@ const std::shared_ptr<IEventAggregator>& CommonAppHostBuilder::Aggregator() {
     return eventAggregator_;
 }
 
-IServiceContainer& CommonAppHostBuilder::ServiceContainer() { return *Container(); }
+IServiceContainer& CommonAppHostBuilder::ServiceContainer() {
+    return *Container();
+}
 
-IEventAggregator& CommonAppHostBuilder::EventAggregator() { return *Aggregator(); }
+IEventAggregator& CommonAppHostBuilder::EventAggregator() {
+    return *Aggregator();
+}
 
-CommonAppHostBuilder& CommonAppHostBuilder::SetServiceContainer(std::shared_ptr<IServiceContainer> container) {
+CommonAppHostBuilder& CommonAppHostBuilder::SetServiceContainer(
+    std::shared_ptr<IServiceContainer> container) {
     // The container's own three services (IServiceContainer::Count) do not count as use.
     constexpr size_t builtIn = 3;
     if (Container()->Count() > builtIn)
@@ -42,14 +47,16 @@ CommonAppHostBuilder& CommonAppHostBuilder::SetServiceContainer(std::shared_ptr<
 CommonAppHostBuilder& CommonAppHostBuilder::SetEventAggregator(std::shared_ptr<IEventAggregator> aggregator) {
     if (Aggregator()->SubscribersCount() > 0)
         throw lang::InvalidOperationException(
-            "Failed to change a EventAggregator implementation because current implementation is already in use. "
+            "Failed to change a EventAggregator implementation because current implementation is already in "
+            "use. "
             "To avoid this issue you should call SetEventAggregator on top before any other methods of "
             "IAppHostBuilder.");
     eventAggregator_ = std::move(aggregator);
     return *this;
 }
 
-CommonAppHostBuilder& CommonAppHostBuilder::AddAppLifecycleHandler(std::shared_ptr<IAppLifecycleHandler> handler) {
+CommonAppHostBuilder& CommonAppHostBuilder::AddAppLifecycleHandler(
+    std::shared_ptr<IAppLifecycleHandler> handler) {
     if (handler) Add(*appLifecycleDispatcher_, std::move(handler), AppHostLayer::Application, 0);
     return *this;
 }

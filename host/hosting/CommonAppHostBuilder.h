@@ -24,9 +24,9 @@ class CommonAppHostBuilder : public IAppHostBuilder {
 
     IServiceContainer& ServiceContainer() override;
     /// Throws InvalidOperationException "Failed to change a ServiceContainer implementation because current
-    /// implementation is already in use. To avoid this issue you should call SetServiceContainer on top before
-    /// any other methods of IAppHostBuilder." when the current container holds a registration. Null makes
-    /// the next read create a default one.
+    /// implementation is already in use. To avoid this issue you should call SetServiceContainer on top
+    /// before any other methods of IAppHostBuilder." when the current container holds a registration. Null
+    /// makes the next read create a default one.
     CommonAppHostBuilder& SetServiceContainer(std::shared_ptr<IServiceContainer> container) override;
     IEventAggregator& EventAggregator();
     /// The same rule on the current aggregator's subscribers ("Failed to change a EventAggregator

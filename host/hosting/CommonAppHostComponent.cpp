@@ -7,8 +7,10 @@ namespace host {
 
 void CommonAppHostComponent::OnApplicationPause(bool paused) {
     if (!appHost_) return;
-    if (paused) appHost_->ProcessAppPause();
-    else appHost_->ProcessAppResume();
+    if (paused)
+        appHost_->ProcessAppPause();
+    else
+        appHost_->ProcessAppResume();
 }
 
 void CommonAppHostComponent::OnDestroy() {

@@ -8,12 +8,14 @@ namespace host {
 class CommonAppHostDummy final : public CommonAppHost {
   public:
     /// A host registered in `serviceContainer` (see CommonAppHost).
-    static std::shared_ptr<CommonAppHostDummy> Create(std::shared_ptr<IServiceContainer> serviceContainer,
-                                                      std::shared_ptr<IEventAggregator> eventAggregator,
-                                                      std::shared_ptr<host::AppLifecycleDispatcher> dispatcher,
-                                                      std::shared_ptr<AppHostPluginsHub> plugins) {
-        return CommonAppHost::Create<CommonAppHostDummy>(std::move(serviceContainer), std::move(eventAggregator),
-                                                         std::move(dispatcher), std::move(plugins));
+    static std::shared_ptr<CommonAppHostDummy> Create(
+        std::shared_ptr<IServiceContainer> serviceContainer,
+        std::shared_ptr<IEventAggregator> eventAggregator,
+        std::shared_ptr<host::AppLifecycleDispatcher> dispatcher,
+        std::shared_ptr<AppHostPluginsHub> plugins) {
+        return CommonAppHost::Create<CommonAppHostDummy>(std::move(serviceContainer),
+                                                         std::move(eventAggregator), std::move(dispatcher),
+                                                         std::move(plugins));
     }
 
   protected:

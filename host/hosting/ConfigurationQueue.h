@@ -19,13 +19,11 @@ class ConfigurationQueue {
 
     /// Queues a step: a function of the configuration returning a task.
     template <class F>
-        requires std::is_same_v<std::invoke_result_t<F&, T&>, lang::Task<void>>
-    void Add(F step) {
-        queue_.push_back(Step(std::move(step)));
-    }
+    requires std::is_same_v<std::invoke_result_t<F&, T&>, lang::Task<void>>
+    void Add(F step) { queue_.push_back(Step(std::move(step))); }
     /// Queues a procedure on the configuration as a step that completes at once.
     template <class F>
-        requires std::is_void_v<std::invoke_result_t<F&, T&>>
+    requires std::is_void_v<std::invoke_result_t<F&, T&>>
     void Add(F action) {
         queue_.push_back([action = std::move(action)](T& config) mutable {
             action(config);

@@ -19,6 +19,8 @@ void DescribeType(lang::TypeBuilder<IAppLifecycleHandler>& t) {
     t.Named("Modules.Brakken.IAppLifecycleHandler").AsInterface();
 }
 
-void DescribeType(lang::TypeBuilder<IAppHostPlugin>& t) { t.Named("Modules.Brakken.IAppHostPlugin").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IAppHostPlugin>& t) {
+    t.Named("Modules.Brakken.IAppHostPlugin").AsInterface();
+}
 
 }  // namespace host

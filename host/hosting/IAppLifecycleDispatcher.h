@@ -23,23 +23,25 @@ class IAppLifecycleDispatcher {
     /// Whether that descriptor object is in the list (queued additions do not count).
     virtual bool Contains(const IAppLifecycleHandlerDescriptor& descriptor) const = 0;
     virtual bool Contains(const IAppLifecycleHandler& handler) const = 0;
-    /// The first descriptor in list order whose handler is that object; false (and `descriptor` null) when none.
+    /// The first descriptor in list order whose handler is that object; false (and `descriptor` null) when
+    /// none.
     virtual bool TryGetDescriptor(const IAppLifecycleHandler& handler,
                                   std::shared_ptr<IAppLifecycleHandlerDescriptor>& descriptor) const = 0;
 };
 
-/// Adds a handler with a new descriptor (layer Application and order 0 unless given) and returns the descriptor.
+/// Adds a handler with a new descriptor (layer Application and order 0 unless given) and returns the
+/// descriptor.
 inline std::shared_ptr<IAppLifecycleHandlerDescriptor> Add(IAppLifecycleDispatcher& dispatcher,
-                                                            std::shared_ptr<IAppLifecycleHandler> handler,
-                                                            AppHostLayer layer = AppHostLayer::Application,
-                                                            int32_t order = 0) {
+                                                           std::shared_ptr<IAppLifecycleHandler> handler,
+                                                           AppHostLayer layer = AppHostLayer::Application,
+                                                           int32_t order = 0) {
     auto descriptor = std::make_shared<AppLifecycleHandlerDescriptor>(std::move(handler), layer, order);
     dispatcher.Add(descriptor);
     return descriptor;
 }
 inline std::shared_ptr<IAppLifecycleHandlerDescriptor> Add(IAppLifecycleDispatcher& dispatcher,
-                                                            std::shared_ptr<IAppLifecycleHandler> handler,
-                                                            int32_t order) {
+                                                           std::shared_ptr<IAppLifecycleHandler> handler,
+                                                           int32_t order) {
     return Add(dispatcher, std::move(handler), AppHostLayer::Application, order);
 }
 

@@ -26,8 +26,9 @@ HandleTable& Table() {
 intptr_t CallbackWrapper::ToIntPtr() {
     std::shared_ptr<CallbackWrapper> self = weak_from_this().lock();
     if (!self)
-        throw lang::InvalidOperationException("A callback wrapper is held by a std::shared_ptr; make it with "
-                                              "std::make_shared.");
+        throw lang::InvalidOperationException(
+            "A callback wrapper is held by a std::shared_ptr; make it with "
+            "std::make_shared.");
     HandleTable& table = Table();
     std::lock_guard lock(table.mutex);
     if (handle_ != 0 && table.entries.count(handle_)) return handle_;
@@ -46,7 +47,8 @@ void CallbackWrapper::Dispose() {
     table.entries.erase(it);
 }
 
-std::shared_ptr<CallbackWrapper> CallbackWrapper::Take(intptr_t context, bool (*isKind)(const CallbackWrapper&)) {
+std::shared_ptr<CallbackWrapper> CallbackWrapper::Take(intptr_t context,
+                                                       bool (*isKind)(const CallbackWrapper&)) {
     if (context == 0) return nullptr;
     HandleTable& table = Table();
     std::lock_guard lock(table.mutex);

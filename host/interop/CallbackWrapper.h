@@ -40,9 +40,8 @@ class CallbackWrapper : public lang::IDisposable, public std::enable_shared_from
     /// it is found.
     template <class T>
     static std::shared_ptr<T> FromIntPtr(intptr_t context) {
-        return std::static_pointer_cast<T>(Take(context, [](const CallbackWrapper& w) {
-            return dynamic_cast<const T*>(&w) != nullptr;
-        }));
+        return std::static_pointer_cast<T>(
+            Take(context, [](const CallbackWrapper& w) { return dynamic_cast<const T*>(&w) != nullptr; }));
     }
     /// Releases the registration; native code can no longer reach the wrapper.
     void Dispose() override;

@@ -10,12 +10,14 @@ void Guarded(const std::string& interfaceName, const std::function<void()>& call
         call();
     } catch (const std::exception& e) {
         try {
-            lang::Log::Error(pinvoke::CallbackWrapper::LogCategory, interfaceName + ".onComplete: the callback failed: " + e.what());
+            lang::Log::Error(pinvoke::CallbackWrapper::LogCategory,
+                             interfaceName + ".onComplete: the callback failed: " + e.what());
         } catch (...) {
         }
     } catch (...) {
         try {
-            lang::Log::Error(pinvoke::CallbackWrapper::LogCategory, interfaceName + ".onComplete: the callback failed");
+            lang::Log::Error(pinvoke::CallbackWrapper::LogCategory,
+                             interfaceName + ".onComplete: the callback failed");
         } catch (...) {
         }
     }

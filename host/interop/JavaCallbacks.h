@@ -26,7 +26,9 @@ void Guarded(const std::string& interfaceName, const std::function<void()>& call
 class BooleanCallbackWrapperBase : public android::JavaProxy {
   public:
     explicit BooleanCallbackWrapperBase(std::string interfaceName) : JavaProxy(std::move(interfaceName)) {
-        DefineMethod<bool>("onComplete", [this](bool value) { detail::Guarded(InterfaceName(), [&] { OnComplete(value); }); });
+        DefineMethod<bool>("onComplete", [this](bool value) {
+            detail::Guarded(InterfaceName(), [&] { OnComplete(value); });
+        });
     }
 
   protected:
@@ -36,8 +38,9 @@ class BooleanCallbackWrapperBase : public android::JavaProxy {
 class Int32CallbackWrapperBase : public android::JavaProxy {
   public:
     explicit Int32CallbackWrapperBase(std::string interfaceName) : JavaProxy(std::move(interfaceName)) {
-        DefineMethod<int32_t>("onComplete",
-                              [this](int32_t value) { detail::Guarded(InterfaceName(), [&] { OnComplete(value); }); });
+        DefineMethod<int32_t>("onComplete", [this](int32_t value) {
+            detail::Guarded(InterfaceName(), [&] { OnComplete(value); });
+        });
     }
 
   protected:
@@ -112,7 +115,8 @@ class StringCallbackWrapper final : public StringCallbackWrapperBase {
     static constexpr const char* DefaultInterface = "org.brakken.foundation.callbacks.ManagedStringCallback";
     using Callback = std::function<void(const std::optional<std::string>&)>;
 
-    explicit StringCallbackWrapper(Callback callback) : StringCallbackWrapper(DefaultInterface, std::move(callback)) {}
+    explicit StringCallbackWrapper(Callback callback)
+        : StringCallbackWrapper(DefaultInterface, std::move(callback)) {}
     StringCallbackWrapper(std::string interfaceName, Callback callback)
         : StringCallbackWrapperBase(std::move(interfaceName)), callback_(std::move(callback)) {}
 

@@ -159,7 +159,8 @@ class Int32CallbackWrapper final : public Int32CallbackWrapperBase {
 class StringCallbackWrapper final : public StringCallbackWrapperBase {
   public:
     using Callback = std::function<void(const std::optional<std::string>&)>;
-    explicit StringCallbackWrapper(Callback callback, CallbackWrapperOptions options = CallbackWrapperOptions::Default)
+    explicit StringCallbackWrapper(Callback callback,
+                                   CallbackWrapperOptions options = CallbackWrapperOptions::Default)
         : StringCallbackWrapperBase(options), callback_(std::move(callback)) {}
 
   protected:

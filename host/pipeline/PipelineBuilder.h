@@ -39,12 +39,14 @@ class PipelineBuilder {
     /// Builds, then submits to the builder's executor (PipelineExecutor::Instance() when none was set).
     std::shared_ptr<Pipeline<T>> BuildAndSubmit() {
         std::shared_ptr<Pipeline<T>> pipeline = Build();
-        (executor_ ? executor_ : std::static_pointer_cast<IPipelineExecutor>(PipelineExecutor::Instance()))->Add(pipeline);
+        (executor_ ? executor_ : std::static_pointer_cast<IPipelineExecutor>(PipelineExecutor::Instance()))
+            ->Add(pipeline);
         return pipeline;
     }
 
   private:
-    std::shared_ptr<typename Pipeline<T>::TaskQueue> tasks_ = std::make_shared<typename Pipeline<T>::TaskQueue>();
+    std::shared_ptr<typename Pipeline<T>::TaskQueue> tasks_ =
+        std::make_shared<typename Pipeline<T>::TaskQueue>();
     std::shared_ptr<T> context_;
     std::shared_ptr<IPipelineExecutor> executor_;
 };

@@ -34,9 +34,13 @@ void PipelineExecutor::StartNext() {
     pipelines_.pop_front();
     lang::SynchronizationContext* context = lang::SynchronizationContext::Current();
     lang::Task<PipelineStatus> run = next->ExecuteAsync();
-    auto startNext = [self = shared_from_this(), next](const lang::Task<PipelineStatus>&) { self->StartNext(); };
-    if (context) run.ContinueWith(startNext, *context);
-    else run.ContinueWith(startNext);
+    auto startNext = [self = shared_from_this(), next](const lang::Task<PipelineStatus>&) {
+        self->StartNext();
+    };
+    if (context)
+        run.ContinueWith(startNext, *context);
+    else
+        run.ContinueWith(startNext);
 }
 
 }  // namespace host

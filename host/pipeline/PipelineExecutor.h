@@ -12,7 +12,8 @@
 
 namespace host {
 
-class PipelineExecutor final : public IPipelineExecutor, public std::enable_shared_from_this<PipelineExecutor> {
+class PipelineExecutor final : public IPipelineExecutor,
+                               public std::enable_shared_from_this<PipelineExecutor> {
   public:
     /// The process's executor, made on first use.
     static const std::shared_ptr<PipelineExecutor>& Instance();

@@ -13,7 +13,8 @@ namespace host {
 class FieldInfo {
   public:
     /// An instance field, listed by `listingType` (the type it was looked up in).
-    FieldInfo(const lang::Type& listingType, const lang::Field& field) : listingType_(&listingType), field_(&field) {}
+    FieldInfo(const lang::Type& listingType, const lang::Field& field)
+        : listingType_(&listingType), field_(&field) {}
     /// A static field.
     explicit FieldInfo(const StaticFieldInfo& field) : static_(&field) {}
 
@@ -21,13 +22,13 @@ class FieldInfo {
     const lang::Type& FieldType() const { return field_ ? field_->FieldType() : static_->fieldType(); }
     bool IsStatic() const { return static_ != nullptr; }
 
-    /// The field inside `obj`, or the static field (obj ignored). Throws lang::ArgumentException "Object does not
-    /// match target type." when `obj` is not of the type the field was looked up in.
+    /// The field inside `obj`, or the static field (obj ignored). Throws lang::ArgumentException "Object does
+    /// not match target type." when `obj` is not of the type the field was looked up in.
     void* Address(const lang::ObjectPtr& obj) const;
     /// A box viewing the field's value; it keeps `obj` alive.
     lang::ObjectPtr GetValue(const lang::ObjectPtr& obj) const;
-    /// Assigns `value`: a value of exactly the field's type, or for a field holding a std::shared_ptr an object
-    /// that can be seen as its element (null included). Anything else throws lang::ArgumentException
+    /// Assigns `value`: a value of exactly the field's type, or for a field holding a std::shared_ptr an
+    /// object that can be seen as its element (null included). Anything else throws lang::ArgumentException
     /// "Object of type '...' cannot be converted to type '...'.".
     template <class V>
     void SetValue(const lang::ObjectPtr& obj, V value) const;
@@ -42,8 +43,8 @@ template <class V>
 void FieldInfo::SetValue(const lang::ObjectPtr& obj, V value) const {
     void* address = Address(obj);
     const lang::Type& type = FieldType();
-    constexpr bool isObject = std::is_same_v<V, lang::ObjectPtr> || std::is_null_pointer_v<V> ||
-                              detail::IsSharedPointer<V>::value;
+    constexpr bool isObject =
+        std::is_same_v<V, lang::ObjectPtr> || std::is_null_pointer_v<V> || detail::IsSharedPointer<V>::value;
     if constexpr (!isObject) {
         if (&type == &lang::TypeOf<V>()) {
             *static_cast<V*>(address) = std::move(value);

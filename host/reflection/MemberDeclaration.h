@@ -40,8 +40,9 @@ class MemberDeclaration {
     /// A static field at `address`.
     template <class V>
     MemberDeclaration& StaticField(std::string_view name, V* address);
-    /// An instance property of type V. `getter` is called as getter(const T&) and gives a V; `setter` is called as
-    /// setter(T&, V); member function pointers serve. Either may be nullptr (write-only or read-only).
+    /// An instance property of type V. `getter` is called as getter(const T&) and gives a V; `setter` is
+    /// called as setter(T&, V); member function pointers serve. Either may be nullptr (write-only or
+    /// read-only).
     template <class V, class G, class S = std::nullptr_t>
     MemberDeclaration& Property(std::string_view name, G getter, S setter = nullptr);
     /// A static property: getter() and setter(V).
@@ -50,22 +51,25 @@ class MemberDeclaration {
     /// An instance method with its parameters' names. `access` is BindingFlags::Public or ::NonPublic. Throws
     /// lang::ArgumentException when the number of names differs from the number of parameters.
     template <class R, class C, class... A>
-    MemberDeclaration& Method(std::string_view name, R (C::*method)(A...), std::vector<std::string> parameterNames,
+    MemberDeclaration& Method(std::string_view name, R (C::*method)(A...),
+                              std::vector<std::string> parameterNames,
                               BindingFlags access = BindingFlags::Public);
     template <class R, class C, class... A>
     MemberDeclaration& Method(std::string_view name, R (C::*method)(A...) const,
-                              std::vector<std::string> parameterNames, BindingFlags access = BindingFlags::Public);
+                              std::vector<std::string> parameterNames,
+                              BindingFlags access = BindingFlags::Public);
     /// A static method.
     template <class R, class... A>
-    MemberDeclaration& StaticMethod(std::string_view name, R (*function)(A...), std::vector<std::string> parameterNames,
+    MemberDeclaration& StaticMethod(std::string_view name, R (*function)(A...),
+                                    std::vector<std::string> parameterNames,
                                     BindingFlags access = BindingFlags::Public);
 
   private:
     template <class V, bool IsStatic, class G, class S>
     MemberDeclaration& AddProperty(std::string_view name, G getter, S setter);
     template <class R, class... A, class F>
-    MemberDeclaration& AddMethod(std::string_view name, bool isStatic, F call, std::vector<std::string> parameterNames,
-                                 BindingFlags access);
+    MemberDeclaration& AddMethod(std::string_view name, bool isStatic, F call,
+                                 std::vector<std::string> parameterNames, BindingFlags access);
     void CheckNewName(std::string_view name) const;
 
     template <class P>
@@ -80,7 +84,8 @@ class MemberDeclaration {
 // ============================================================================================ inline bodies
 
 template <class T>
-MemberDeclaration<T>::MemberDeclaration(lang::TypeBuilder<T>& builder) : members_(std::make_shared<TypeMembers>()) {
+MemberDeclaration<T>::MemberDeclaration(lang::TypeBuilder<T>& builder)
+    : members_(std::make_shared<TypeMembers>()) {
     builder.Attribute(TypeMembers::AttributeKey, members_);
 }
 
@@ -124,8 +129,10 @@ MemberDeclaration<T>& MemberDeclaration<T>::AddProperty(std::string_view name, G
     property.static_ = IsStatic;
     if constexpr (!std::is_null_pointer_v<G>) {
         auto get = [getter](void* self) -> V {
-            if constexpr (IsStatic) return std::invoke(getter);
-            else return std::invoke(getter, *static_cast<const T*>(self));
+            if constexpr (IsStatic)
+                return std::invoke(getter);
+            else
+                return std::invoke(getter, *static_cast<const T*>(self));
         };
         property.get_ = [get](void* self) { return ReflectionValues::Box<V>(get(self)); };
         property.bindGet_ = [get](std::shared_ptr<void> self) -> std::any {
@@ -134,8 +141,10 @@ MemberDeclaration<T>& MemberDeclaration<T>::AddProperty(std::string_view name, G
     }
     if constexpr (!std::is_null_pointer_v<S>) {
         auto set = [setter](void* self, V value) {
-            if constexpr (IsStatic) std::invoke(setter, std::move(value));
-            else std::invoke(setter, *static_cast<T*>(self), std::move(value));
+            if constexpr (IsStatic)
+                std::invoke(setter, std::move(value));
+            else
+                std::invoke(setter, *static_cast<T*>(self), std::move(value));
         };
         property.set_ = [set](void* self, const lang::ObjectPtr& value) { set(self, Argument<V>(value)); };
         property.bindSet_ = [set](std::shared_ptr<void> self) -> std::any {
@@ -149,7 +158,8 @@ MemberDeclaration<T>& MemberDeclaration<T>::AddProperty(std::string_view name, G
 template <class T>
 template <class R, class C, class... A>
 MemberDeclaration<T>& MemberDeclaration<T>::Method(std::string_view name, R (C::*method)(A...),
-                                                   std::vector<std::string> parameterNames, BindingFlags access) {
+                                                   std::vector<std::string> parameterNames,
+                                                   BindingFlags access) {
     static_assert(std::is_base_of_v<C, T>, "Method: the function must be a member of the type or of a base");
     auto call = [method](void* self, A... arguments) -> R {
         return (static_cast<T*>(self)->*method)(std::forward<A>(arguments)...);
@@ -160,7 +170,8 @@ MemberDeclaration<T>& MemberDeclaration<T>::Method(std::string_view name, R (C::
 template <class T>
 template <class R, class C, class... A>
 MemberDeclaration<T>& MemberDeclaration<T>::Method(std::string_view name, R (C::*method)(A...) const,
-                                                   std::vector<std::string> parameterNames, BindingFlags access) {
+                                                   std::vector<std::string> parameterNames,
+                                                   BindingFlags access) {
     static_assert(std::is_base_of_v<C, T>, "Method: the function must be a member of the type or of a base");
     auto call = [method](void* self, A... arguments) -> R {
         return (static_cast<const T*>(self)->*method)(std::forward<A>(arguments)...);
@@ -171,7 +182,8 @@ MemberDeclaration<T>& MemberDeclaration<T>::Method(std::string_view name, R (C::
 template <class T>
 template <class R, class... A>
 MemberDeclaration<T>& MemberDeclaration<T>::StaticMethod(std::string_view name, R (*function)(A...),
-                                                         std::vector<std::string> parameterNames, BindingFlags access) {
+                                                         std::vector<std::string> parameterNames,
+                                                         BindingFlags access) {
     auto call = [function](void*, A... arguments) -> R { return function(std::forward<A>(arguments)...); };
     return AddMethod<R, A...>(name, true, call, std::move(parameterNames), access);
 }
@@ -179,8 +191,9 @@ MemberDeclaration<T>& MemberDeclaration<T>::StaticMethod(std::string_view name, 
 template <class T>
 template <class R, class... A, class F>
 MemberDeclaration<T>& MemberDeclaration<T>::AddMethod(std::string_view name, bool isStatic, F call,
-                                                      std::vector<std::string> parameterNames, BindingFlags access) {
-    static_assert(((!std::is_reference_v<A> || std::is_const_v<std::remove_reference_t<A>>) && ...),
+                                                      std::vector<std::string> parameterNames,
+                                                      BindingFlags access) {
+    static_assert(((!std::is_reference_v<A> || std::is_const_v<std::remove_reference_t<A>>)&&...),
                   "Method: parameters are taken by value or by const reference");
     CheckNewName(name);
     if (parameterNames.size() != sizeof...(A))
@@ -210,10 +223,13 @@ template <class T>
 template <class P>
 P MemberDeclaration<T>::Argument(const lang::ObjectPtr& box) {
     std::optional<P> value;
-    if (!ReflectionValues::TryUnbox<P>(box, value)) ReflectionValues::ThrowNotConvertible(box, lang::TypeOf<P>());
+    if (!ReflectionValues::TryUnbox<P>(box, value))
+        ReflectionValues::ThrowNotConvertible(box, lang::TypeOf<P>());
     if (value) return *std::move(value);
-    if constexpr (std::is_same_v<P, lang::ObjectPtr> || detail::IsSharedPointer<P>::value) return P{};
-    else ReflectionValues::ThrowNotConvertible(box, lang::TypeOf<P>());
+    if constexpr (std::is_same_v<P, lang::ObjectPtr> || detail::IsSharedPointer<P>::value)
+        return P{};
+    else
+        ReflectionValues::ThrowNotConvertible(box, lang::TypeOf<P>());
 }
 
 template <class T>

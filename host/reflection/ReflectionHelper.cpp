@@ -45,21 +45,26 @@ const MethodInfo* ReflectionHelper::FindMethod(const lang::Type* type, std::stri
     return nullptr;
 }
 
-MethodCallable ReflectionHelper::CreateDelegateToMethod(const lang::Type* objectType, std::string_view methodName,
+MethodCallable ReflectionHelper::CreateDelegateToMethod(const lang::Type* objectType,
+                                                        std::string_view methodName,
                                                         BindingFlags bindingFlags) {
     const MethodInfo* method = FindMethod(objectType, methodName, bindingFlags);
     if (!method) ThrowMissingMethod();
     if (!method->IsStatic())
-        throw lang::ArgumentException("Static method requires null instance, non-static method requires non-null "
-                                      "instance.");
+        throw lang::ArgumentException(
+            "Static method requires null instance, non-static method requires non-null "
+            "instance.");
     return MethodCallable(*method);
 }
 
 void ReflectionHelper::ThrowBindFailure() {
     throw lang::ArgumentException(
-        "Cannot bind to the target method because its signature is not compatible with that of the delegate type.");
+        "Cannot bind to the target method because its signature is not compatible with that of the delegate "
+        "type.");
 }
 
-void ReflectionHelper::ThrowMissingMethod() { throw lang::ArgumentNullException("method"); }
+void ReflectionHelper::ThrowMissingMethod() {
+    throw lang::ArgumentNullException("method");
+}
 
 }  // namespace host

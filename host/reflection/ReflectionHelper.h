@@ -1,6 +1,6 @@
 #pragma once
-// Fields, properties and methods of a type by name, over the type registry: instance fields are the registry's,
-// static fields, properties and methods are those declared with MemberDeclaration.
+// Fields, properties and methods of a type by name, over the type registry: instance fields are the
+// registry's, static fields, properties and methods are those declared with MemberDeclaration.
 //
 // Each lookup takes a type, an optional object and a member name. With an object it looks among the type's
 // instance members (its bases' included), without one among the type's own static members; public and
@@ -49,25 +49,30 @@ class ReflectionHelper {
                               V fieldValue);
     /// Sets the property when found (see PropertyInfo::SetValue); a missing property is ignored.
     template <class V>
-    static void SetPropertyValue(const lang::Type* type, const lang::ObjectPtr& obj, std::string_view propertyName,
-                                 V propertyValue);
+    static void SetPropertyValue(const lang::Type* type, const lang::ObjectPtr& obj,
+                                 std::string_view propertyName, V propertyValue);
 
     /// The property's getter bound to `obj`, as a callable of signature Sig (V() for a property of type V). A
-    /// signature that does not fit gives an empty function, or with `throwOnBindFailure` lang::ArgumentException.
-    /// A missing property or getter throws lang::ArgumentNullException (parameter "method").
+    /// signature that does not fit gives an empty function, or with `throwOnBindFailure`
+    /// lang::ArgumentException. A missing property or getter throws lang::ArgumentNullException (parameter
+    /// "method").
     template <class Sig>
     static std::function<Sig> CreateDelegateToPropertyGet(const lang::Type* type, const lang::ObjectPtr& obj,
-                                                          std::string_view propertyName, bool throwOnBindFailure);
+                                                          std::string_view propertyName,
+                                                          bool throwOnBindFailure);
     /// The same for the setter (signature void(V)).
     template <class Sig>
     static std::function<Sig> CreateDelegateToPropertySet(const lang::Type* type, const lang::ObjectPtr& obj,
-                                                          std::string_view propertyName, bool throwOnBindFailure);
-    /// The method that `bindingFlags` find by name, bound to `objectInstance` (ignored for a static method), as
-    /// a callable of signature Sig. A signature that does not fit, or an instance method without an instance of
-    /// the type, is a bind failure (as above); a missing method throws lang::ArgumentNullException ("method").
+                                                          std::string_view propertyName,
+                                                          bool throwOnBindFailure);
+    /// The method that `bindingFlags` find by name, bound to `objectInstance` (ignored for a static method),
+    /// as a callable of signature Sig. A signature that does not fit, or an instance method without an
+    /// instance of the type, is a bind failure (as above); a missing method throws
+    /// lang::ArgumentNullException ("method").
     template <class Sig>
-    static std::function<Sig> CreateDelegateToMethod(const lang::Type* objectType, std::string_view methodName,
-                                                     BindingFlags bindingFlags, bool throwOnBindFailure,
+    static std::function<Sig> CreateDelegateToMethod(const lang::Type* objectType,
+                                                     std::string_view methodName, BindingFlags bindingFlags,
+                                                     bool throwOnBindFailure,
                                                      const lang::ObjectPtr& objectInstance);
     /// The static method that `bindingFlags` find by name, callable with its own parameters. Throws
     /// lang::ArgumentNullException ("method") when none is found and lang::ArgumentException when the method
@@ -76,7 +81,8 @@ class ReflectionHelper {
                                                  BindingFlags bindingFlags);
 
     /// The method that `flags` find by name: the type's own first, then (for instance methods) its bases'.
-    static const MethodInfo* FindMethod(const lang::Type* type, std::string_view methodName, BindingFlags flags);
+    static const MethodInfo* FindMethod(const lang::Type* type, std::string_view methodName,
+                                        BindingFlags flags);
 
   private:
     template <class Sig>
@@ -106,9 +112,10 @@ std::optional<T> ReflectionHelper::GetPropertyValue(const lang::Type* type, cons
 }
 
 template <class V>
-void ReflectionHelper::SetFieldValue(const lang::Type* type, const lang::ObjectPtr& obj, std::string_view fieldName,
-                                     V fieldValue) {
-    if (std::optional<FieldInfo> field = GetFieldInfo(type, obj, fieldName)) field->SetValue(obj, std::move(fieldValue));
+void ReflectionHelper::SetFieldValue(const lang::Type* type, const lang::ObjectPtr& obj,
+                                     std::string_view fieldName, V fieldValue) {
+    if (std::optional<FieldInfo> field = GetFieldInfo(type, obj, fieldName))
+        field->SetValue(obj, std::move(fieldValue));
 }
 
 template <class V>
@@ -119,7 +126,8 @@ void ReflectionHelper::SetPropertyValue(const lang::Type* type, const lang::Obje
 }
 
 template <class Sig>
-std::function<Sig> ReflectionHelper::CreateDelegateToPropertyGet(const lang::Type* type, const lang::ObjectPtr& obj,
+std::function<Sig> ReflectionHelper::CreateDelegateToPropertyGet(const lang::Type* type,
+                                                                 const lang::ObjectPtr& obj,
                                                                  std::string_view propertyName,
                                                                  bool throwOnBindFailure) {
     const PropertyInfo* property = GetPropertyInfo(type, obj, propertyName);
@@ -128,7 +136,8 @@ std::function<Sig> ReflectionHelper::CreateDelegateToPropertyGet(const lang::Typ
 }
 
 template <class Sig>
-std::function<Sig> ReflectionHelper::CreateDelegateToPropertySet(const lang::Type* type, const lang::ObjectPtr& obj,
+std::function<Sig> ReflectionHelper::CreateDelegateToPropertySet(const lang::Type* type,
+                                                                 const lang::ObjectPtr& obj,
                                                                  std::string_view propertyName,
                                                                  bool throwOnBindFailure) {
     const PropertyInfo* property = GetPropertyInfo(type, obj, propertyName);
@@ -137,8 +146,10 @@ std::function<Sig> ReflectionHelper::CreateDelegateToPropertySet(const lang::Typ
 }
 
 template <class Sig>
-std::function<Sig> ReflectionHelper::CreateDelegateToMethod(const lang::Type* objectType, std::string_view methodName,
-                                                            BindingFlags bindingFlags, bool throwOnBindFailure,
+std::function<Sig> ReflectionHelper::CreateDelegateToMethod(const lang::Type* objectType,
+                                                            std::string_view methodName,
+                                                            BindingFlags bindingFlags,
+                                                            bool throwOnBindFailure,
                                                             const lang::ObjectPtr& objectInstance) {
     const MethodInfo* method = FindMethod(objectType, methodName, bindingFlags);
     if (!method) ThrowMissingMethod();

@@ -41,8 +41,10 @@ std::vector<const lang::Type*> MethodInfo::ParameterTypes() const {
     return types;
 }
 
-lang::ObjectPtr MethodInfo::Invoke(const lang::ObjectPtr& obj, std::span<const lang::ObjectPtr> arguments) const {
-    if (arguments.size() != parameterNames_.size()) throw lang::ArgumentException("Parameter count mismatch.");
+lang::ObjectPtr MethodInfo::Invoke(const lang::ObjectPtr& obj,
+                                   std::span<const lang::ObjectPtr> arguments) const {
+    if (arguments.size() != parameterNames_.size())
+        throw lang::ArgumentException("Parameter count mismatch.");
     void* self = static_ ? nullptr : ReflectionValues::TargetAs(obj, DeclaringType()).Get();
     return invoke_(self, arguments);
 }

@@ -21,7 +21,8 @@ template <class T>
 class MemberDeclaration;
 class TypeMembers;
 
-/// Gives a registered type's descriptor; member types are resolved on use, as declarations may not query types.
+/// Gives a registered type's descriptor; member types are resolved on use, as declarations may not query
+/// types.
 using TypeGetter = const lang::Type& (*)();
 
 /// A static field: its registered type and address.
@@ -78,9 +79,9 @@ class MethodInfo {
     const lang::Type& ReturnType() const { return returnType_(); }
     const std::vector<std::string>& ParameterNames() const { return parameterNames_; }
     std::vector<const lang::Type*> ParameterTypes() const;
-    /// Calls the method on `obj` (ignored for a static method) with boxed arguments; the result boxed, empty for
-    /// void. Throws lang::ArgumentException "Parameter count mismatch." for another number of arguments, and when
-    /// an argument is not of its parameter's type or `obj` not of the declaring type.
+    /// Calls the method on `obj` (ignored for a static method) with boxed arguments; the result boxed, empty
+    /// for void. Throws lang::ArgumentException "Parameter count mismatch." for another number of arguments,
+    /// and when an argument is not of its parameter's type or `obj` not of the declaring type.
     lang::ObjectPtr Invoke(const lang::ObjectPtr& obj, std::span<const lang::ObjectPtr> arguments) const;
     /// The method bound to `obj` (ignored for a static method), as a std::function<R(Args...)> in a std::any.
     std::any Bind(const lang::ObjectPtr& obj) const;

@@ -10,7 +10,8 @@ class BsonDataSerializer final : public JsonDataSerializerBase {
   public:
     /// With CreateDefaultSettings().
     BsonDataSerializer() = default;
-    explicit BsonDataSerializer(JsonSerializerSettings settings) : JsonDataSerializerBase(std::move(settings)) {}
+    explicit BsonDataSerializer(JsonSerializerSettings settings)
+        : JsonDataSerializerBase(std::move(settings)) {}
 
     void Serialize(Stream& stream, const lang::ObjectPtr& value) override;
     /// Bytes that are not one BSON document throw nlohmann::json::parse_error.

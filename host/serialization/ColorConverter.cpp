@@ -14,8 +14,12 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-bool IsColor(const lang::Type& type) { return type == lang::TypeOf<engine::Color>(); }
-bool IsColor32(const lang::Type& type) { return type == lang::TypeOf<engine::Color32>(); }
+bool IsColor(const lang::Type& type) {
+    return type == lang::TypeOf<engine::Color>();
+}
+bool IsColor32(const lang::Type& type) {
+    return type == lang::TypeOf<engine::Color32>();
+}
 
 const json* Component(const json& object, const char* name) {
     auto it = object.find(name);
@@ -26,7 +30,8 @@ float ReadFloat(const json& object, const char* name) {
     const json* v = Component(object, name);
     if (!v) return 0.0f;
     if (!v->is_number())
-        throw lang::FormatException(std::string("expected a number for the colour's \"") + name + "\", got " + v->dump());
+        throw lang::FormatException(std::string("expected a number for the colour's \"") + name + "\", got " +
+                                    v->dump());
     return static_cast<float>(v->get<double>());
 }
 
@@ -34,12 +39,14 @@ uint8_t ReadByte(const json& object, const char* name) {
     const json* v = Component(object, name);
     if (!v) return 0;
     auto bad = [&]() -> uint8_t {
-        throw lang::FormatException(std::string("expected a byte (0 to 255) or a fraction (0 to 1) for the colour's \"") +
-                                    name + "\", got " + v->dump());
+        throw lang::FormatException(
+            std::string("expected a byte (0 to 255) or a fraction (0 to 1) for the colour's \"") + name +
+            "\", got " + v->dump());
     };
     if (v->is_number_unsigned() || v->is_number_integer()) {
-        int64_t i = v->is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(v->get<uint64_t>(), 256))
-                                            : v->get<int64_t>();
+        int64_t i = v->is_number_unsigned()
+                        ? static_cast<int64_t>(std::min<uint64_t>(v->get<uint64_t>(), 256))
+                        : v->get<int64_t>();
         if (i < 0 || i > 255) return bad();
         return static_cast<uint8_t>(i);
     }
@@ -56,7 +63,9 @@ uint8_t ReadByte(const json& object, const char* name) {
 
 }  // namespace
 
-bool ColorConverter::CanConvert(const lang::Type& type) const { return IsColor(type) || IsColor32(type); }
+bool ColorConverter::CanConvert(const lang::Type& type) const {
+    return IsColor(type) || IsColor32(type);
+}
 
 json ColorConverter::WriteJson(const void* value, const lang::Type& type) const {
     json out = json::object();
@@ -73,7 +82,8 @@ json ColorConverter::WriteJson(const void* value, const lang::Type& type) const 
         out["g"] = c.g;
         out["b"] = c.b;
     } else {
-        throw lang::NotSupportedException("ColorConverter converts engine colours only, not '" + type.FullName() + "'.");
+        throw lang::NotSupportedException("ColorConverter converts engine colours only, not '" +
+                                          type.FullName() + "'.");
     }
     return out;
 }
@@ -84,13 +94,14 @@ void ColorConverter::ReadJson(const json& v, void* target, const lang::Type& typ
     const json empty = json::object();
     const json& object = v.is_null() ? empty : v;
     if (IsColor(type)) {
-        *static_cast<engine::Color*>(target) =
-            engine::Color(ReadFloat(object, "r"), ReadFloat(object, "g"), ReadFloat(object, "b"), ReadFloat(object, "a"));
+        *static_cast<engine::Color*>(target) = engine::Color(ReadFloat(object, "r"), ReadFloat(object, "g"),
+                                                             ReadFloat(object, "b"), ReadFloat(object, "a"));
     } else if (IsColor32(type)) {
-        *static_cast<engine::Color32*>(target) =
-            engine::Color32(ReadByte(object, "r"), ReadByte(object, "g"), ReadByte(object, "b"), ReadByte(object, "a"));
+        *static_cast<engine::Color32*>(target) = engine::Color32(
+            ReadByte(object, "r"), ReadByte(object, "g"), ReadByte(object, "b"), ReadByte(object, "a"));
     } else {
-        throw lang::NotSupportedException("ColorConverter converts engine colours only, not '" + type.FullName() + "'.");
+        throw lang::NotSupportedException("ColorConverter converts engine colours only, not '" +
+                                          type.FullName() + "'.");
     }
 }
 

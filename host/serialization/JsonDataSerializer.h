@@ -10,7 +10,8 @@ class JsonDataSerializer final : public JsonDataSerializerBase {
   public:
     /// With CreateDefaultSettings().
     JsonDataSerializer() = default;
-    explicit JsonDataSerializer(JsonSerializerSettings settings) : JsonDataSerializerBase(std::move(settings)) {}
+    explicit JsonDataSerializer(JsonSerializerSettings settings)
+        : JsonDataSerializerBase(std::move(settings)) {}
 
     void Serialize(Stream& stream, const lang::ObjectPtr& value) override;
     lang::ObjectPtr Deserialize(Stream& stream, const lang::Type& type) override;

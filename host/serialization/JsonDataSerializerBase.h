@@ -23,7 +23,8 @@ class JsonDataSerializerBase : public ISerializer, public IStreamSerializer, pub
 
   protected:
     JsonDataSerializerBase() : serializerSettings_(CreateDefaultSettings()) {}
-    explicit JsonDataSerializerBase(JsonSerializerSettings settings) : serializerSettings_(std::move(settings)) {}
+    explicit JsonDataSerializerBase(JsonSerializerSettings settings)
+        : serializerSettings_(std::move(settings)) {}
 
     /// A serializer over the settings, made for each call.
     virtual JsonSerializer CreateDefaultSerializer() const { return JsonSerializer(serializerSettings_); }

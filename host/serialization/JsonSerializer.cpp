@@ -48,7 +48,8 @@ bool StoreInteger(const json& v, void* target) {
     if (v.is_number_integer()) {
         int64_t i = v.get<int64_t>();
         if constexpr (std::is_unsigned_v<I>) {
-            if (i < 0 || static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<I>::max())) return false;
+            if (i < 0 || static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<I>::max()))
+                return false;
         } else {
             if (i < static_cast<int64_t>(std::numeric_limits<I>::min()) ||
                 i > static_cast<int64_t>(std::numeric_limits<I>::max()))
@@ -86,9 +87,12 @@ bool ReadInteger(const json& v, void* target, const std::type_info& t) {
 
 std::string KeyText(const void* key, const lang::Type& type) {
     switch (type.Kind()) {
-        case lang::TypeKind::String: return *static_cast<const std::string*>(key);
-        case lang::TypeKind::Boolean: return *static_cast<const bool*>(key) ? "true" : "false";
-        case lang::TypeKind::Enum: return std::to_string(type.Enum()->Get(key));
+        case lang::TypeKind::String:
+            return *static_cast<const std::string*>(key);
+        case lang::TypeKind::Boolean:
+            return *static_cast<const bool*>(key) ? "true" : "false";
+        case lang::TypeKind::Enum:
+            return std::to_string(type.Enum()->Get(key));
         case lang::TypeKind::Integer:
         case lang::TypeKind::Char: {
             json number = type.Kind() == lang::TypeKind::Char
@@ -96,7 +100,9 @@ std::string KeyText(const void* key, const lang::Type& type) {
                               : WriteInteger(key, type);
             return number.dump();
         }
-        default: throw lang::NotSupportedException("Map keys of type '" + type.FullName() + "' are not supported.");
+        default:
+            throw lang::NotSupportedException("Map keys of type '" + type.FullName() +
+                                              "' are not supported.");
     }
 }
 
@@ -114,15 +120,21 @@ class Writer {
         for (const auto& converter : settings_.converters)
             if (converter && converter->CanConvert(type)) return converter->WriteJson(value, type);
         switch (type.Kind()) {
-            case lang::TypeKind::Boolean: return json(*static_cast<const bool*>(value));
-            case lang::TypeKind::Char: return json(static_cast<uint16_t>(*static_cast<const char16_t*>(value)));
-            case lang::TypeKind::Integer: return WriteInteger(value, type);
+            case lang::TypeKind::Boolean:
+                return json(*static_cast<const bool*>(value));
+            case lang::TypeKind::Char:
+                return json(static_cast<uint16_t>(*static_cast<const char16_t*>(value)));
+            case lang::TypeKind::Integer:
+                return WriteInteger(value, type);
             case lang::TypeKind::Floating:
                 if (*type.CppType() == typeid(float)) return json(*static_cast<const float*>(value));
                 return json(*static_cast<const double*>(value));
-            case lang::TypeKind::String: return json(*static_cast<const std::string*>(value));
-            case lang::TypeKind::Enum: return json(type.Enum()->Get(value));
-            case lang::TypeKind::Record: return WriteRecord(value, type);
+            case lang::TypeKind::String:
+                return json(*static_cast<const std::string*>(value));
+            case lang::TypeKind::Enum:
+                return json(type.Enum()->Get(value));
+            case lang::TypeKind::Record:
+                return WriteRecord(value, type);
             case lang::TypeKind::Sequence: {
                 const lang::SequenceInfo& seq = *type.Sequence();
                 json out = json::array();
@@ -150,7 +162,8 @@ class Writer {
                 return Write(runtime.Get(), *runtime.PointerType());
             }
             default:
-                throw lang::NotSupportedException("Values of type '" + type.FullName() + "' cannot be written as JSON.");
+                throw lang::NotSupportedException("Values of type '" + type.FullName() +
+                                                  "' cannot be written as JSON.");
         }
     }
 
@@ -159,7 +172,8 @@ class Writer {
         json out = json::object();
         std::set<std::string> written;
         for (const lang::Field& field : type.Fields())
-            if (written.insert(field.Name()).second) out[field.Name()] = Write(field.Get(value), field.FieldType());
+            if (written.insert(field.Name()).second)
+                out[field.Name()] = Write(field.Get(value), field.FieldType());
         return out;
     }
 
@@ -174,7 +188,9 @@ json JsonSerializer::Serialize(const lang::ObjectPtr& value) const {
     return Serialize(runtime.Get(), *runtime.PointerType());
 }
 
-json JsonSerializer::Serialize(const void* value, const lang::Type& type) const { return Writer(settings_).Write(value, type); }
+json JsonSerializer::Serialize(const void* value, const lang::Type& type) const {
+    return Writer(settings_).Write(value, type);
+}
 
 // ============================================================================================ reading
 
@@ -198,30 +214,46 @@ class JsonSerializer::Reader {
                 return;
             case lang::TypeKind::Char:
             case lang::TypeKind::Integer:
-                if (!ReadInteger(v, target, *type.CppType())) Expected("a whole number within " + type.DisplayName(), v);
+                if (!ReadInteger(v, target, *type.CppType()))
+                    Expected("a whole number within " + type.DisplayName(), v);
                 return;
             case lang::TypeKind::Floating:
                 if (!v.is_number()) Expected("a number", v);
-                if (*type.CppType() == typeid(float)) *static_cast<float*>(target) = static_cast<float>(v.get<double>());
-                else *static_cast<double*>(target) = v.get<double>();
+                if (*type.CppType() == typeid(float))
+                    *static_cast<float*>(target) = static_cast<float>(v.get<double>());
+                else
+                    *static_cast<double*>(target) = v.get<double>();
                 return;
             case lang::TypeKind::String:
                 if (!v.is_string()) Expected("a string", v);
                 *static_cast<std::string*>(target) = v.get<std::string>();
                 return;
-            case lang::TypeKind::Enum: ReadEnum(v, target, type); return;
-            case lang::TypeKind::Record: ReadRecord(v, target, type); return;
-            case lang::TypeKind::Sequence: ReadSequence(v, target, type); return;
-            case lang::TypeKind::Map: ReadMap(v, target, type); return;
+            case lang::TypeKind::Enum:
+                ReadEnum(v, target, type);
+                return;
+            case lang::TypeKind::Record:
+                ReadRecord(v, target, type);
+                return;
+            case lang::TypeKind::Sequence:
+                ReadSequence(v, target, type);
+                return;
+            case lang::TypeKind::Map:
+                ReadMap(v, target, type);
+                return;
             case lang::TypeKind::Optional: {
                 const lang::OptionalInfo& opt = *type.Optional();
-                if (v.is_null()) opt.Reset(target);
-                else Read(v, opt.Emplace(target), opt.ElementType());
+                if (v.is_null())
+                    opt.Reset(target);
+                else
+                    Read(v, opt.Emplace(target), opt.ElementType());
                 return;
             }
-            case lang::TypeKind::Handle: ReadHandle(v, target, type); return;
+            case lang::TypeKind::Handle:
+                ReadHandle(v, target, type);
+                return;
             default:
-                throw lang::NotSupportedException("Values of type '" + type.FullName() + "' cannot be read from JSON.");
+                throw lang::NotSupportedException("Values of type '" + type.FullName() +
+                                                  "' cannot be read from JSON.");
         }
     }
 
@@ -250,9 +282,12 @@ class JsonSerializer::Reader {
             return;
         }
         int64_t number = 0;
-        if (v.is_number_unsigned()) number = static_cast<int64_t>(v.get<uint64_t>());
-        else if (v.is_number_integer()) number = v.get<int64_t>();
-        else Expected("a member of " + type.DisplayName(), v);
+        if (v.is_number_unsigned())
+            number = static_cast<int64_t>(v.get<uint64_t>());
+        else if (v.is_number_integer())
+            number = v.get<int64_t>();
+        else
+            Expected("a member of " + type.DisplayName(), v);
         info.Set(target, number);
     }
 
@@ -293,9 +328,12 @@ class JsonSerializer::Reader {
 
     void ReadKey(const std::string& text, void* key, const lang::Type& type) {
         switch (type.Kind()) {
-            case lang::TypeKind::String: *static_cast<std::string*>(key) = text; return;
+            case lang::TypeKind::String:
+                *static_cast<std::string*>(key) = text;
+                return;
             case lang::TypeKind::Boolean:
-                if (text != "true" && text != "false") Fail("expected a key of true or false, got \"" + text + "\"");
+                if (text != "true" && text != "false")
+                    Fail("expected a key of true or false, got \"" + text + "\"");
                 *static_cast<bool*>(key) = text == "true";
                 return;
             case lang::TypeKind::Enum:
@@ -303,11 +341,15 @@ class JsonSerializer::Reader {
             case lang::TypeKind::Char: {
                 json number = json::parse(text, nullptr, false);
                 if (number.is_discarded() || !number.is_number()) number = json(text);  // enum names
-                if (type.Kind() == lang::TypeKind::Enum) ReadEnum(number, key, type);
-                else if (!ReadInteger(number, key, *type.CppType())) Fail("expected a whole-number key, got \"" + text + "\"");
+                if (type.Kind() == lang::TypeKind::Enum)
+                    ReadEnum(number, key, type);
+                else if (!ReadInteger(number, key, *type.CppType()))
+                    Fail("expected a whole-number key, got \"" + text + "\"");
                 return;
             }
-            default: throw lang::NotSupportedException("Map keys of type '" + type.FullName() + "' are not supported.");
+            default:
+                throw lang::NotSupportedException("Map keys of type '" + type.FullName() +
+                                                  "' are not supported.");
         }
     }
 

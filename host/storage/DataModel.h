@@ -8,7 +8,8 @@
 //         std::vector<std::string> badges;
 //     };
 //     void DescribeType(lang::TypeBuilder<Profile>& t) {
-//         t.Named("Game.Profile").Base<host::DataModel>().Field("level", &Profile::level).Field("badges", ...);
+//         t.Named("Game.Profile").Base<host::DataModel>().Field("level", &Profile::level).Field("badges",
+//         ...);
 //     }
 //
 // The data source that loaded a model is kept with it (not stored), so the model can save and close itself.

@@ -60,7 +60,8 @@ bool DataModelSingleton<T>::Close() {
     std::shared_ptr<IDataSource> source = GetDataSource();
     if (source) {
         if (!DataModel::Close()) return false;
-        if (std::shared_ptr<IAppHost> appHost = AppHost::Instance()) appHost->StorageService()->DataSources().Remove(source);
+        if (std::shared_ptr<IAppHost> appHost = AppHost::Instance())
+            appHost->StorageService()->DataSources().Remove(source);
     }
     if (Held().get() == this) Held().reset();
     return true;

@@ -32,9 +32,11 @@ void DataSourceBase::LogFailure(const std::string& message, const std::exception
 DataSourceBase::DataSourceBase(const lang::Type& modelType, std::string identifier)
     : modelType_(modelType), identifier_(std::move(identifier)) {
     if (!modelType.IsAssignableTo(lang::TypeOf<DataModel>()) || !modelType.DefaultConstructor())
-        throw lang::ArgumentException("A data model type derives from DataModel and has a parameterless "
-                                      "constructor; '" + modelType.DisplayName() + "' does not.",
-                                      "modelType");
+        throw lang::ArgumentException(
+            "A data model type derives from DataModel and has a parameterless "
+            "constructor; '" +
+                modelType.DisplayName() + "' does not.",
+            "modelType");
     if (IsBlank(identifier_)) identifier_ = DataSourceUtilities::GetIdentifierFromType(modelType);
 }
 
@@ -55,7 +57,8 @@ void DataSourceBase::Load() {
     if (dataModel_) return;
     std::weak_ptr<DataSourceBase> self = weak_from_this();
     if (self.expired())
-        throw lang::InvalidOperationException("A data source is held by a std::shared_ptr; make it with std::make_shared.");
+        throw lang::InvalidOperationException(
+            "A data source is held by a std::shared_ptr; make it with std::make_shared.");
     std::shared_ptr<DataModel> model = MakeModel(LoadDataModel());
     model->dataSource_ = std::static_pointer_cast<IDataSource>(self.lock());
     dataModel_ = std::move(model);
@@ -78,14 +81,16 @@ bool DataSourceBase::Close(bool save) {
 
 // ============================================================================================ adapters
 
-bool DataSourceBase::TrySerializeAsStream(ISerializer& serializer, Stream& stream, const lang::ObjectPtr& data) {
+bool DataSourceBase::TrySerializeAsStream(ISerializer& serializer, Stream& stream,
+                                          const lang::ObjectPtr& data) {
     auto* s = dynamic_cast<IStreamSerializer*>(&serializer);
     if (!s) return false;
     s->Serialize(stream, data);
     return true;
 }
 
-bool DataSourceBase::TrySerializeAsString(ISerializer& serializer, Stream& stream, const lang::ObjectPtr& data) {
+bool DataSourceBase::TrySerializeAsString(ISerializer& serializer, Stream& stream,
+                                          const lang::ObjectPtr& data) {
     auto* s = dynamic_cast<IStringSerializer*>(&serializer);
     if (!s) return false;
     std::string text = s->Serialize(data);
@@ -100,7 +105,8 @@ bool DataSourceBase::TrySerializeAsString(ISerializer& serializer, Stream& strea
     return true;
 }
 
-bool DataSourceBase::TrySerializeAsStream(ISerializer& serializer, std::string& text, const lang::ObjectPtr& data) {
+bool DataSourceBase::TrySerializeAsStream(ISerializer& serializer, std::string& text,
+                                          const lang::ObjectPtr& data) {
     auto* s = dynamic_cast<IStreamSerializer*>(&serializer);
     if (!s) {
         text.clear();
@@ -112,7 +118,8 @@ bool DataSourceBase::TrySerializeAsStream(ISerializer& serializer, std::string& 
     return true;
 }
 
-bool DataSourceBase::TrySerializeAsString(ISerializer& serializer, std::string& text, const lang::ObjectPtr& data) {
+bool DataSourceBase::TrySerializeAsString(ISerializer& serializer, std::string& text,
+                                          const lang::ObjectPtr& data) {
     auto* s = dynamic_cast<IStringSerializer*>(&serializer);
     if (!s) {
         text.clear();
@@ -148,8 +155,8 @@ bool DataSourceBase::TryDeserializeAsString(ISerializer& serializer, Stream& str
     return true;
 }
 
-bool DataSourceBase::TryDeserializeAsStream(ISerializer& serializer, const std::string& text, lang::ObjectPtr& data,
-                                            const lang::Type& type) {
+bool DataSourceBase::TryDeserializeAsStream(ISerializer& serializer, const std::string& text,
+                                            lang::ObjectPtr& data, const lang::Type& type) {
     auto* s = dynamic_cast<IStreamSerializer*>(&serializer);
     data = nullptr;
     if (!s) return false;
@@ -158,8 +165,8 @@ bool DataSourceBase::TryDeserializeAsStream(ISerializer& serializer, const std::
     return true;
 }
 
-bool DataSourceBase::TryDeserializeAsString(ISerializer& serializer, const std::string& text, lang::ObjectPtr& data,
-                                            const lang::Type& type) {
+bool DataSourceBase::TryDeserializeAsString(ISerializer& serializer, const std::string& text,
+                                            lang::ObjectPtr& data, const lang::Type& type) {
     auto* s = dynamic_cast<IStringSerializer*>(&serializer);
     data = nullptr;
     if (!s) return false;
@@ -185,12 +192,17 @@ std::shared_ptr<DataModel> DataSourceUtilities::ConvertToDataModel(const lang::O
     lang::ObjectPtr model = data.CastTo(modelType);
     if (!model)
         throw lang::InvalidCastException("The type if data '" + data.RuntimeType()->FullName() +
-                                         "' doesn't match expected type of data model '" + modelType.FullName() + "'");
+                                         "' doesn't match expected type of data model '" +
+                                         modelType.FullName() + "'");
     return model.As<DataModel>();
 }
 
-void DescribeType(lang::TypeBuilder<DataModel>& t) { t.Named("Modules.Brakken.Storage.DataModel"); }
+void DescribeType(lang::TypeBuilder<DataModel>& t) {
+    t.Named("Modules.Brakken.Storage.DataModel");
+}
 
-void DescribeType(lang::TypeBuilder<IDataSource>& t) { t.Named("Modules.Brakken.Storage.IDataSource").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IDataSource>& t) {
+    t.Named("Modules.Brakken.Storage.IDataSource").AsInterface();
+}
 
 }  // namespace host

@@ -56,7 +56,8 @@ class DataSourceBase : public IDataSource, public std::enable_shared_from_this<D
     // needs; failures of the serializer or of base64 pass to the caller.
     /// Stream serializer into the stream (which the serializer closes).
     static bool TrySerializeAsStream(ISerializer& serializer, Stream& stream, const lang::ObjectPtr& data);
-    /// Text serializer; its text into the stream as UTF-8 without a byte-order mark, then the stream is closed.
+    /// Text serializer; its text into the stream as UTF-8 without a byte-order mark, then the stream is
+    /// closed.
     static bool TrySerializeAsString(ISerializer& serializer, Stream& stream, const lang::ObjectPtr& data);
     /// Stream serializer into memory; `text` is the bytes in standard base64.
     static bool TrySerializeAsStream(ISerializer& serializer, std::string& text, const lang::ObjectPtr& data);
@@ -69,10 +70,10 @@ class DataSourceBase : public IDataSource, public std::enable_shared_from_this<D
     static bool TryDeserializeAsString(ISerializer& serializer, Stream& stream, lang::ObjectPtr& data,
                                        const lang::Type& type);
     /// Decodes the base64 text, then deserialises the bytes.
-    static bool TryDeserializeAsStream(ISerializer& serializer, const std::string& text, lang::ObjectPtr& data,
-                                       const lang::Type& type);
-    static bool TryDeserializeAsString(ISerializer& serializer, const std::string& text, lang::ObjectPtr& data,
-                                       const lang::Type& type);
+    static bool TryDeserializeAsStream(ISerializer& serializer, const std::string& text,
+                                       lang::ObjectPtr& data, const lang::Type& type);
+    static bool TryDeserializeAsString(ISerializer& serializer, const std::string& text,
+                                       lang::ObjectPtr& data, const lang::Type& type);
 
   private:
     std::shared_ptr<DataModel> MakeModel(const lang::ObjectPtr& data) const;

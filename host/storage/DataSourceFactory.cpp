@@ -15,7 +15,8 @@ namespace host {
 namespace {
 
 std::string IdentifierOr(const std::string& identifier, const lang::Type& modelType) {
-    bool blank = std::all_of(identifier.begin(), identifier.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+    bool blank = std::all_of(identifier.begin(), identifier.end(),
+                             [](unsigned char c) { return std::isspace(c) != 0; });
     return blank ? DataSourceUtilities::GetIdentifierFromType(modelType) : identifier;
 }
 
@@ -36,14 +37,11 @@ std::shared_ptr<IDataSource> DataSourceFactory::CreateDefaultKeyValueDataSource(
                                                 std::make_shared<JsonDataSerializer>());
 }
 
-std::shared_ptr<IDataSource> DataSourceFactory::CreateDefaultFileSystemDataSource(const lang::Type& modelType,
-                                                                                  const std::string& identifier,
-                                                                                  const std::string& path,
-                                                                                  StorageScope scope) {
-    return std::make_shared<FileSystemDataSource>(modelType, IdentifierOr(identifier, modelType), path,
-                                                  std::make_shared<CommonFileSystemStorage>(),
-                                                  std::make_shared<BsonDataSerializer>(), scope,
-                                                  DataSourceBackupMode::KeepPreviousCopy);
+std::shared_ptr<IDataSource> DataSourceFactory::CreateDefaultFileSystemDataSource(
+    const lang::Type& modelType, const std::string& identifier, const std::string& path, StorageScope scope) {
+    return std::make_shared<FileSystemDataSource>(
+        modelType, IdentifierOr(identifier, modelType), path, std::make_shared<CommonFileSystemStorage>(),
+        std::make_shared<BsonDataSerializer>(), scope, DataSourceBackupMode::KeepPreviousCopy);
 }
 
 }  // namespace host

@@ -39,7 +39,8 @@ std::shared_ptr<IDataSource> DataSourceHub::GetDataSource(const std::string& ide
 std::shared_ptr<IDataSource> DataSourceHub::operator[](const std::string& identifier) const {
     auto it = dataSources_.find(identifier);
     if (it == dataSources_.end())
-        throw lang::KeyNotFoundException("The given key '" + identifier + "' was not present in the dictionary.");
+        throw lang::KeyNotFoundException("The given key '" + identifier +
+                                         "' was not present in the dictionary.");
     return it->second;
 }
 
@@ -65,11 +66,12 @@ void DataSourceHub::Walk(const char* method, const std::function<void(IDataSourc
             errors.push_back(std::current_exception());
         }
         if (version_ != version)
-            throw lang::InvalidOperationException("Collection was modified; enumeration operation may not execute.");
+            throw lang::InvalidOperationException(
+                "Collection was modified; enumeration operation may not execute.");
     }
     if (!errors.empty())
-        throw lang::AggregateException(std::string("One or more exceptions occurred in method '") + method + "'.",
-                                       std::move(errors));
+        throw lang::AggregateException(
+            std::string("One or more exceptions occurred in method '") + method + "'.", std::move(errors));
 }
 
 void DataSourceHub::SaveAll() {

@@ -12,7 +12,9 @@ namespace host {
 class DataSourceHub final : public IDataSourceHub {
   public:
     void Add(std::shared_ptr<IDataSource> dataSource) override;
-    bool Contains(const std::string& identifier) const override { return dataSources_.count(identifier) != 0; }
+    bool Contains(const std::string& identifier) const override {
+        return dataSources_.count(identifier) != 0;
+    }
     bool Contains(const IDataSource& dataSource) const override;
     bool Remove(const std::string& identifier) override;
     bool Remove(const std::shared_ptr<IDataSource>& dataSource) override;

@@ -21,7 +21,8 @@ class DataSourceUtilities {
     static std::string GetPathFromIdentifier(const std::string& identifier) { return identifier + ".dat"; }
     /// Null stays null; an object of `modelType` is that model; anything else throws InvalidCastException
     /// "The type if data '{0}' doesn't match expected type of data model '{1}'".
-    static std::shared_ptr<DataModel> ConvertToDataModel(const lang::ObjectPtr& data, const lang::Type& modelType);
+    static std::shared_ptr<DataModel> ConvertToDataModel(const lang::ObjectPtr& data,
+                                                         const lang::Type& modelType);
 };
 
 }  // namespace host

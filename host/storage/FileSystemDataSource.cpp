@@ -10,8 +10,8 @@ namespace fs = std::filesystem;
 
 namespace host {
 
-FileSystemDataSource::FileSystemDataSource(const lang::Type& modelType, std::string identifier, std::string path,
-                                           std::shared_ptr<IFileSystemStorage> storage,
+FileSystemDataSource::FileSystemDataSource(const lang::Type& modelType, std::string identifier,
+                                           std::string path, std::shared_ptr<IFileSystemStorage> storage,
                                            std::shared_ptr<ISerializer> serializer, StorageScope scope,
                                            DataSourceBackupMode backupMode)
     : DataSourceBase(modelType, std::move(identifier)),
@@ -28,7 +28,8 @@ FileSystemDataSource::FileSystemDataSource(const lang::Type& modelType, std::str
 }
 
 void FileSystemDataSource::RequireKnownMode() const {
-    if (backupMode_ != DataSourceBackupMode::Disabled && backupMode_ != DataSourceBackupMode::KeepPreviousCopy)
+    if (backupMode_ != DataSourceBackupMode::Disabled &&
+        backupMode_ != DataSourceBackupMode::KeepPreviousCopy)
         throw lang::NotSupportedException(
             "Backup mode '" +
             lang::TypeOf<DataSourceBackupMode>().Enum()->Format(static_cast<int64_t>(backupMode_)) +
@@ -40,12 +41,18 @@ std::string FileSystemDataSource::GetAbsolutePath(DataSourceFileKind kind) {
     if (backupMode_ == DataSourceBackupMode::Disabled) return *absolutePath_;
     const char* suffix = nullptr;
     switch (kind) {
-        case DataSourceFileKind::Actual: return *absolutePath_;
-        case DataSourceFileKind::Backup: suffix = "bak"; break;
-        case DataSourceFileKind::Temp: suffix = "tmp"; break;
+        case DataSourceFileKind::Actual:
+            return *absolutePath_;
+        case DataSourceFileKind::Backup:
+            suffix = "bak";
+            break;
+        case DataSourceFileKind::Temp:
+            suffix = "tmp";
+            break;
         default:
             throw lang::NotSupportedException(
-                "File kind '" + lang::TypeOf<DataSourceFileKind>().Enum()->Format(static_cast<int64_t>(kind)) +
+                "File kind '" +
+                lang::TypeOf<DataSourceFileKind>().Enum()->Format(static_cast<int64_t>(kind)) +
                 "' is not supported.");
     }
     fs::path main(*absolutePath_);
@@ -53,7 +60,9 @@ std::string FileSystemDataSource::GetAbsolutePath(DataSourceFileKind kind) {
     return (main.parent_path() / name).string();
 }
 
-bool FileSystemDataSource::Exists(DataSourceFileKind kind) { return storage_->FileExists(GetAbsolutePath(kind)); }
+bool FileSystemDataSource::Exists(DataSourceFileKind kind) {
+    return storage_->FileExists(GetAbsolutePath(kind));
+}
 
 bool FileSystemDataSource::IsExists() {
     RequireKnownMode();
@@ -93,7 +102,8 @@ lang::ObjectPtr FileSystemDataSource::ReadFile(DataSourceFileKind kind) {
                      TryDeserializeAsString(*serializer_, *stream, data, DataModelType());
         stream->Dispose();
         if (!known) {
-            lang::Log::Error(LogCategory, "Unsupported serializer type: " + TypeNameHelper::GetFullName(typeid(*serializer_)));
+            lang::Log::Error(LogCategory, "Unsupported serializer type: " +
+                                              TypeNameHelper::GetFullName(typeid(*serializer_)));
             return {};
         }
         if (isMain) mainFileDamaged_ = false;
@@ -119,7 +129,8 @@ bool FileSystemDataSource::WriteFile(const std::string& path, const std::shared_
                      TrySerializeAsString(*serializer_, *stream, data);
         stream->Dispose();
         if (!known) {
-            lang::Log::Error(LogCategory, "Unsupported serializer type: " + TypeNameHelper::GetFullName(typeid(*serializer_)));
+            lang::Log::Error(LogCategory, "Unsupported serializer type: " +
+                                              TypeNameHelper::GetFullName(typeid(*serializer_)));
             return false;
         }
         return true;

@@ -44,10 +44,11 @@ class FileSystemDataSource final : public DataSourceBase {
     template <class T>
     static std::shared_ptr<FileSystemDataSource> Create(std::string identifier, std::string path,
                                                         std::shared_ptr<IFileSystemStorage> storage,
-                                                        std::shared_ptr<ISerializer> serializer, StorageScope scope,
-                                                        DataSourceBackupMode backupMode) {
-        return std::make_shared<FileSystemDataSource>(lang::TypeOf<T>(), std::move(identifier), std::move(path),
-                                                      std::move(storage), std::move(serializer), scope, backupMode);
+                                                        std::shared_ptr<ISerializer> serializer,
+                                                        StorageScope scope, DataSourceBackupMode backupMode) {
+        return std::make_shared<FileSystemDataSource>(lang::TypeOf<T>(), std::move(identifier),
+                                                      std::move(path), std::move(storage),
+                                                      std::move(serializer), scope, backupMode);
     }
 
     const std::string& Path() const { return path_; }

@@ -14,7 +14,8 @@ class IDataSourceHub {
   public:
     virtual ~IDataSourceHub() = default;
     /// Enters the source under its identifier; an identifier already present throws ArgumentException
-    /// "An item with the same key has already been added. Key: {0}", as does a null source (ArgumentNullException).
+    /// "An item with the same key has already been added. Key: {0}", as does a null source
+    /// (ArgumentNullException).
     virtual void Add(std::shared_ptr<IDataSource> dataSource) = 0;
     virtual bool Contains(const std::string& identifier) const = 0;
     /// Whether the entry under the source's identifier is this very object.

@@ -16,7 +16,8 @@ class IStorageService {
     virtual ~IStorageService() = default;
     /// The data sources saved on pause; InvalidOperationException before the service has run.
     virtual IDataSourceHub& DataSources() = 0;
-    /// The factory the framework makes data sources with; InvalidOperationException before the service has run.
+    /// The factory the framework makes data sources with; InvalidOperationException before the service has
+    /// run.
     virtual IDataSourceFactory& DataSourceFactory() = 0;
     /// The absolute folder of a scope. A scope other than Roaming, Local and Cache throws
     /// NotImplementedException "Unable to determine a root path for storage scope '${0}'" ({0}: its name).

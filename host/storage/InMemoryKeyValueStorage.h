@@ -26,7 +26,8 @@ class InMemoryKeyValueStorage final : public IKeyValueStorage {
     std::string Get(const std::string& key) override {
         auto it = table_.find(key);
         if (it == table_.end())
-            throw lang::KeyNotFoundException("The given key '" + key + "' was not present in the dictionary.");
+            throw lang::KeyNotFoundException("The given key '" + key +
+                                             "' was not present in the dictionary.");
         return it->second;
     }
     bool Set(const std::string& key, const std::string& value) override {

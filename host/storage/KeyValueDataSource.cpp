@@ -1,6 +1,5 @@
 #include "host/storage/KeyValueDataSource.h"
 
-
 #include "host/TypeNameHelper.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
@@ -19,11 +18,17 @@ KeyValueDataSource::KeyValueDataSource(const lang::Type& modelType, std::string 
     if (!serializer_) throw lang::ArgumentNullException("serializer");
 }
 
-bool KeyValueDataSource::IsExists() { return storage_->ContainsKey(key_); }
+bool KeyValueDataSource::IsExists() {
+    return storage_->ContainsKey(key_);
+}
 
-std::shared_ptr<DataModel> KeyValueDataSource::Peek() { return ToDetachedModel(LoadDataModel()); }
+std::shared_ptr<DataModel> KeyValueDataSource::Peek() {
+    return ToDetachedModel(LoadDataModel());
+}
 
-void KeyValueDataSource::Delete() { storage_->Remove(key_); }
+void KeyValueDataSource::Delete() {
+    storage_->Remove(key_);
+}
 
 lang::ObjectPtr KeyValueDataSource::LoadDataModel() {
     try {
@@ -33,7 +38,8 @@ lang::ObjectPtr KeyValueDataSource::LoadDataModel() {
         if (TryDeserializeAsString(*serializer_, value, data, DataModelType()) ||
             TryDeserializeAsStream(*serializer_, value, data, DataModelType()))
             return data;
-        lang::Log::Error(LogCategory, "Unsupported serializer type: " + TypeNameHelper::GetFullName(typeid(*serializer_)));
+        lang::Log::Error(LogCategory,
+                         "Unsupported serializer type: " + TypeNameHelper::GetFullName(typeid(*serializer_)));
     } catch (const lang::ArgumentNullException& e) {
         LogFailure("Failed to get data. Key is null", e);
     } catch (const lang::KeyNotFoundException& e) {
@@ -48,9 +54,10 @@ bool KeyValueDataSource::SaveDataModel(const std::shared_ptr<DataModel>& model) 
     try {
         const lang::ObjectPtr data = lang::ObjectPtr(model).ToRuntimeType();
         std::string text;
-        if (!TrySerializeAsString(*serializer_, text, data) && !TrySerializeAsStream(*serializer_, text, data)) {
-            lang::Log::Error(LogCategory,
-                             "Unsupported serializer type: '" + TypeNameHelper::GetFullName(typeid(*serializer_)));
+        if (!TrySerializeAsString(*serializer_, text, data) &&
+            !TrySerializeAsStream(*serializer_, text, data)) {
+            lang::Log::Error(LogCategory, "Unsupported serializer type: '" +
+                                              TypeNameHelper::GetFullName(typeid(*serializer_)));
             return false;
         }
         // A store that cannot keep the text must not be reported as saved.

@@ -4,7 +4,9 @@
 
 namespace host {
 
-bool PlayerPrefsStorage::ContainsKey(const std::string& key) { return engine::PlayerPrefs::HasKey(key); }
+bool PlayerPrefsStorage::ContainsKey(const std::string& key) {
+    return engine::PlayerPrefs::HasKey(key);
+}
 
 bool PlayerPrefsStorage::Remove(const std::string& key) {
     if (!engine::PlayerPrefs::HasKey(key)) return false;
@@ -21,12 +23,16 @@ bool PlayerPrefsStorage::TryGetValue(const std::string& key, std::string& value)
     return true;
 }
 
-std::string PlayerPrefsStorage::Get(const std::string& key) { return engine::PlayerPrefs::GetString(key); }
+std::string PlayerPrefsStorage::Get(const std::string& key) {
+    return engine::PlayerPrefs::GetString(key);
+}
 
 bool PlayerPrefsStorage::Set(const std::string& key, const std::string& value) {
     return engine::PlayerPrefs::SetString(key, value);
 }
 
-bool PlayerPrefsStorage::Save() { return engine::PlayerPrefs::Save(); }
+bool PlayerPrefsStorage::Save() {
+    return engine::PlayerPrefs::Save();
+}
 
 }  // namespace host

@@ -25,9 +25,12 @@ const std::string& StorageServiceAndroid::CacheStoragePath() {
 std::string StorageServiceAndroid::GetScopeLocation(StorageScope scope) {
     switch (scope) {
         case StorageScope::Roaming:
-        case StorageScope::Local: return GetScopeDefaultLocation(InternalStoragePath(), scope);
-        case StorageScope::Cache: return CacheStoragePath();
-        default: ThrowUnknownScope(scope);
+        case StorageScope::Local:
+            return GetScopeDefaultLocation(InternalStoragePath(), scope);
+        case StorageScope::Cache:
+            return CacheStoragePath();
+        default:
+            ThrowUnknownScope(scope);
     }
 }
 

@@ -32,10 +32,17 @@ lang::Task<void> StorageServiceBase::RunAsync(const StorageServiceConfig& config
 std::string StorageServiceBase::GetScopeDefaultLocation(const std::string& rootPath, StorageScope scope) {
     const char* folder = nullptr;
     switch (scope) {
-        case StorageScope::Roaming: folder = RoamingDirectory; break;
-        case StorageScope::Local: folder = LocalDirectory; break;
-        case StorageScope::Cache: folder = CacheDirectory; break;
-        default: ThrowUnknownScope(scope);
+        case StorageScope::Roaming:
+            folder = RoamingDirectory;
+            break;
+        case StorageScope::Local:
+            folder = LocalDirectory;
+            break;
+        case StorageScope::Cache:
+            folder = CacheDirectory;
+            break;
+        default:
+            ThrowUnknownScope(scope);
     }
     return (std::filesystem::path(rootPath) / folder).string();
 }
@@ -59,7 +66,9 @@ void DescribeType(lang::TypeBuilder<IStorageService>& t) {
 }
 
 void DescribeType(lang::TypeBuilder<StorageServiceBase>& t) {
-    t.Named("Modules.Brakken.Storage.StorageServiceBase").Interface<IStorageService>().Interface<IAppLifecycleHandler>();
+    t.Named("Modules.Brakken.Storage.StorageServiceBase")
+        .Interface<IStorageService>()
+        .Interface<IAppLifecycleHandler>();
 }
 
 }  // namespace host

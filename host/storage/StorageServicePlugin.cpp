@@ -9,7 +9,8 @@
 
 namespace host {
 
-StorageServicePlugin::StorageServicePlugin(std::shared_ptr<StorageServiceConfig> config) : config_(std::move(config)) {
+StorageServicePlugin::StorageServicePlugin(std::shared_ptr<StorageServiceConfig> config)
+    : config_(std::move(config)) {
     if (!config_) throw lang::ArgumentNullException("config");
 }
 

@@ -6,7 +6,8 @@
 namespace host {
 
 IAppHostBuilder& AddStorageService(IAppHostBuilder& builder) {
-    return builder.AddPlugin(std::make_shared<StorageServicePlugin>(std::make_shared<StorageServiceConfig>()));
+    return builder.AddPlugin(
+        std::make_shared<StorageServicePlugin>(std::make_shared<StorageServiceConfig>()));
 }
 
 IAppHostBuilder& ConfigureStorageService(IAppHostBuilder& builder,

@@ -12,6 +12,7 @@ class StorageServiceConfig;
 IAppHostBuilder& AddStorageService(IAppHostBuilder& builder);
 /// Calls `action` with the configuration of the builder's storage plugin (KeyNotFoundException when it
 /// was not added) before the host runs: replace the factory, add data sources. Returns the builder.
-IAppHostBuilder& ConfigureStorageService(IAppHostBuilder& builder, const std::function<void(StorageServiceConfig&)>& action);
+IAppHostBuilder& ConfigureStorageService(IAppHostBuilder& builder,
+                                         const std::function<void(StorageServiceConfig&)>& action);
 
 }  // namespace host

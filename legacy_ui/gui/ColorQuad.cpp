@@ -43,9 +43,13 @@ void ColorQuad::SetOffset(const engine::Vector2& value) {
     UpdateOffset();
 }
 
-engine::Transform* ColorQuad::CachedTransform() const { return GetTransform(); }
+engine::Transform* ColorQuad::CachedTransform() const {
+    return GetTransform();
+}
 
-engine::MeshFilter* ColorQuad::Filter() { return detail::GetOrAdd<engine::MeshFilter>(*this); }
+engine::MeshFilter* ColorQuad::Filter() {
+    return detail::GetOrAdd<engine::MeshFilter>(*this);
+}
 
 engine::MeshRenderer* ColorQuad::CachedRenderer() {
     if (!renderer_.Get()) {
@@ -65,7 +69,10 @@ void ColorQuad::UpdateMesh() {
     const float w = size.x, h = size.y;
     const detail::QuadEdges e = detail::EdgesFor(anchor, w, h);
     const float sx = scale.x * sizeMultiplier.x, sy = scale.y * sizeMultiplier.y;
-    mesh->SetVertices({{e.left, e.bottom, 0.0f}, {e.left, e.top, 0.0f}, {e.left + w, e.bottom, 0.0f}, {e.left + w, e.top, 0.0f}});
+    mesh->SetVertices({{e.left, e.bottom, 0.0f},
+                       {e.left, e.top, 0.0f},
+                       {e.left + w, e.bottom, 0.0f},
+                       {e.left + w, e.top, 0.0f}});
     mesh->SetTriangles({0, 1, 2, 1, 3, 2});
     mesh->SetUv({{0.0f, 0.0f}, {0.0f, sy}, {sx, 0.0f}, {sx, sy}});
     engine::Transform* transform = GetTransform();
@@ -77,7 +84,8 @@ void ColorQuad::UpdateMeshRenderer() {
     engine::MeshRenderer* renderer = CachedRenderer();
     if (!renderer) return;
     const float smallestScale = std::min(scale.x * sizeMultiplier.x, scale.y * sizeMultiplier.y);
-    renderer->SetEnabled(tintColor.a > kVisibleAlpha && smallestScale > kVisibleScale && std::min(size.x, size.y) > 0.0f);
+    renderer->SetEnabled(tintColor.a > kVisibleAlpha && smallestScale > kVisibleScale &&
+                         std::min(size.x, size.y) > 0.0f);
 }
 
 void ColorQuad::UpdateColor() {
@@ -88,7 +96,8 @@ void ColorQuad::UpdateColor() {
 
 void ColorQuad::UpdateOffset() {
     engine::MeshRenderer* renderer = CachedRenderer();
-    if (renderer && renderer->GetSharedMaterial()) renderer->GetSharedMaterial()->SetMainTextureOffset(offset);
+    if (renderer && renderer->GetSharedMaterial())
+        renderer->GetSharedMaterial()->SetMainTextureOffset(offset);
 }
 
 void ColorQuad::Awake() {

@@ -10,8 +10,8 @@
 #include "legacy_ui/tweens/targets/IColorQuad.h"
 #include "legacy_ui/tweens/targets/ITextureOffsetTarget.h"
 #include "platform/engine/core/Behaviour.h"
-#include "platform/engine/math/Color.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Mesh.h"
 
@@ -24,7 +24,7 @@ class Transform;
 namespace legacy_ui {
 
 class ColorQuad : public engine::Behaviour, public IColorQuad, public ITextureOffsetTarget {
-public:
+  public:
     using AnchorEnum = QuadAnchor;
 
     /// The generated mesh; made on the first rebuild when none is set.
@@ -64,10 +64,10 @@ public:
     /// The material's texture offset of "_MainTex".
     void UpdateOffset();
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     engine::MeshFilter* Filter();
 
     engine::Ref<engine::MeshRenderer> renderer_;

@@ -37,7 +37,8 @@ void DrawableMesh::CheckSpriteCollectionData() {
     for (const zindleSpriteDefinition& definition : dataInstance->spriteDefinitions) {
         if (definition.name != spriteAtlasName) continue;
         if (!definition.uvs.empty()) uvFromSprite = definition.uvs.front();
-        if (engine::MeshRenderer* renderer = CachedMeshRenderer()) renderer->SetSharedMaterial(definition.materialInst);
+        if (engine::MeshRenderer* renderer = CachedMeshRenderer())
+            renderer->SetSharedMaterial(definition.materialInst);
         isUVFromSpriteAvailible = true;
         return;
     }
@@ -52,10 +53,14 @@ void DrawableMesh::RecalculateAnchor(std::vector<engine::Vector3>& vertices) con
         maxY = std::max(maxY, v.y);
     }
     float dx = 0.0f, dy = 0.0f;
-    if (vertAnchor == VerticalAnchor::Top) dy = -maxY;
-    else if (vertAnchor == VerticalAnchor::Bottom) dy = -minY;
-    if (horizAnchor == HorizontalAnchor::Left) dx = -minX;
-    else if (horizAnchor == HorizontalAnchor::Right) dx = -maxX;
+    if (vertAnchor == VerticalAnchor::Top)
+        dy = -maxY;
+    else if (vertAnchor == VerticalAnchor::Bottom)
+        dy = -minY;
+    if (horizAnchor == HorizontalAnchor::Left)
+        dx = -minX;
+    else if (horizAnchor == HorizontalAnchor::Right)
+        dx = -maxX;
     for (engine::Vector3& v : vertices) {
         v.x += dx;
         v.y += dy;

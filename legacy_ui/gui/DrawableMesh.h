@@ -12,8 +12,8 @@
 #include "legacy_ui/sprites/zindleSpriteCollectionData.h"
 #include "legacy_ui/tweens/targets/IColorDrawableMesh.h"
 #include "platform/engine/core/Behaviour.h"
-#include "platform/engine/math/Color.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 
@@ -28,7 +28,7 @@ enum class VerticalAnchor : int32_t { Top = 0, Center = 1, Bottom = 2 };
 enum class HorizontalAnchor : int32_t { Left = 0, Center = 1, Right = 2 };
 
 class DrawableMesh : public engine::Behaviour, public IColorDrawableMesh {
-public:
+  public:
     std::shared_ptr<zindleSpriteCollectionData> data;
     /// The sprite of `data` whose texture the mesh uses.
     std::string spriteAtlasName;
@@ -64,10 +64,10 @@ public:
     /// The mesh's vertices = originalVertices scaled in x and y, z 0.
     virtual void UpdateAnimatedScale();
 
-protected:
+  protected:
     DrawableMesh() = default;
 
-private:
+  private:
     engine::Ref<engine::MeshFilter> meshFilter_;
     engine::Ref<engine::MeshRenderer> meshRenderer_;
 };

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "legacy_ui/tweens/ToolkitDisplay.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
@@ -77,8 +77,8 @@ void GUIButtonStateSwitcher::OnEnable() {
     if (zindleUIItem* item = UIItem()) {
         downSubscription_ =
             item->OnDown().Subscribe(lang::Delegate<void()>(this, &GUIButtonStateSwitcher::UIItem_OnDown));
-        releaseSubscription_ =
-            item->OnRelease().Subscribe(lang::Delegate<void()>(this, &GUIButtonStateSwitcher::UIItem_OnRelease));
+        releaseSubscription_ = item->OnRelease().Subscribe(
+            lang::Delegate<void()>(this, &GUIButtonStateSwitcher::UIItem_OnRelease));
     }
     ShowSprite(normalSpriteName);
     if (engine::Transform* content = contentRoot.Get()) initialY = content->LocalPosition().y;
@@ -104,7 +104,9 @@ void GUIButtonStateSwitcher::Update() {
 
 void DescribeType(lang::TypeBuilder<GUIButtonStateSwitcher::ButtonState>& t) {
     using S = GUIButtonStateSwitcher::ButtonState;
-    t.Named("LegacyUI.GUIButtonStateSwitcher+ButtonState").Value("Released", S::Released).Value("Pressed", S::Pressed);
+    t.Named("LegacyUI.GUIButtonStateSwitcher+ButtonState")
+        .Value("Released", S::Released)
+        .Value("Pressed", S::Pressed);
 }
 
 void DescribeType(lang::TypeBuilder<GUIButtonStateSwitcher>& t) {

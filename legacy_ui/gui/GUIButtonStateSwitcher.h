@@ -17,7 +17,7 @@
 namespace legacy_ui {
 
 class GUIButtonStateSwitcher : public engine::Behaviour, public ILayoutCellHandler {
-public:
+  public:
     enum class ButtonState : int32_t { Released = 0, Pressed = 1 };
 
     engine::Ref<zindleBaseSprite> buttonSprite;
@@ -50,13 +50,13 @@ public:
     void UIItem_OnDown();
     void UIItem_OnRelease();
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     void ShowSprite(const std::string& name);
     void RestoreLayout();
 

@@ -20,7 +20,8 @@ std::string GUIDynamicCounter::CurrentValueString() const {
     return prefixString + lang::NumberText::ToString(currentValue, "F0") + postfixString;
 }
 
-void GUIDynamicCounter::SetValue(float value, bool immediately, const std::string& prefix, const std::string& postfix) {
+void GUIDynamicCounter::SetValue(float value, bool immediately, const std::string& prefix,
+                                 const std::string& postfix) {
     if (isRoundCounter && roundValue > 0) {
         const float step = static_cast<float>(roundValue);
         const float r = std::fmod(value, step);

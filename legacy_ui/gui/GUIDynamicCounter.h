@@ -14,7 +14,7 @@
 namespace legacy_ui {
 
 class GUIDynamicCounter : public engine::Behaviour {
-public:
+  public:
     engine::Ref<zindleTextMesh> counterLabel;
     /// The fraction of the remaining distance added per frame.
     float filterValue = 0.1f;
@@ -39,12 +39,13 @@ public:
     /// prefix + the value with no decimals + postfix.
     std::string CurrentValueString() const;
     /// Sets the target (and, with `immediately`, the shown value). Raises nothing.
-    void SetValue(float value, bool immediately, const std::string& prefix = {}, const std::string& postfix = {});
+    void SetValue(float value, bool immediately, const std::string& prefix = {},
+                  const std::string& postfix = {});
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     lang::Event<> onCounterValueChanged_;
     lang::Event<> onCounterValueChangeEnded_;
 };

@@ -21,14 +21,17 @@ void GUIMesh::InitRendererReference() {
     cachedRenderer_ = renderer ? renderer : GetComponent<engine::Renderer>();
 }
 
-engine::Transform* GUIMesh::CachedTransform() const { return GetTransform(); }
+engine::Transform* GUIMesh::CachedTransform() const {
+    return GetTransform();
+}
 
 engine::Vector3 GUIMesh::CachedMeshDimensions() {
     engine::Renderer* renderer = cachedRenderer_.Get();
     if (cachedMeshDimensions.SqrMagnitude() < 1e-10f && renderer) {
         const engine::Vector3 size = renderer->GetBounds().Size();
         const engine::Vector3 scale = GetTransform()->LossyScale();
-        cachedMeshDimensions = {Measured(size.x, scale.x), Measured(size.y, scale.y), Measured(size.z, scale.z)};
+        cachedMeshDimensions = {Measured(size.x, scale.x), Measured(size.y, scale.y),
+                                Measured(size.z, scale.z)};
     }
     return cachedMeshDimensions;
 }
@@ -39,10 +42,18 @@ void GUIMesh::RepositionForCell(const LayoutCellInfo& info) {
     engine::Transform* transform = GetTransform();
     engine::Vector3 p = transform->LocalPosition();
     switch (info.anchor) {
-        case AnchorType::Top: p.y = height / 2.0f; break;
-        case AnchorType::Bottom: p.y = -height / 2.0f; break;
-        case AnchorType::Left: p.x = -width / 2.0f; break;
-        case AnchorType::Right: p.x = width / 2.0f; break;
+        case AnchorType::Top:
+            p.y = height / 2.0f;
+            break;
+        case AnchorType::Bottom:
+            p.y = -height / 2.0f;
+            break;
+        case AnchorType::Left:
+            p.x = -width / 2.0f;
+            break;
+        case AnchorType::Right:
+            p.x = width / 2.0f;
+            break;
         case AnchorType::Center:
             p.x = 0.0f;
             p.y = 0.0f;

@@ -16,7 +16,7 @@ class Transform;
 namespace legacy_ui {
 
 class GUIMesh : public engine::Behaviour, public ILayoutCellHandler {
-public:
+  public:
     /// The renderer measured; none: the one on the own object.
     engine::Ref<engine::Renderer> meshRenderer;
     bool isUniformScale = true;
@@ -28,10 +28,10 @@ public:
     void InitRendererReference();
     void RepositionForCell(const LayoutCellInfo& info) override;
 
-protected:
+  protected:
     void Awake() override { InitRendererReference(); }
 
-private:
+  private:
     engine::Ref<engine::Renderer> cachedRenderer_;
 };
 

@@ -19,10 +19,15 @@ void GUIOrientationManager::CheckOrientation() {
     lastScreenOrientation = code;
     switch (orientation) {
         case engine::ScreenOrientation::Portrait:
-        case engine::ScreenOrientation::PortraitUpsideDown: RotateToPortrait(); break;
+        case engine::ScreenOrientation::PortraitUpsideDown:
+            RotateToPortrait();
+            break;
         case engine::ScreenOrientation::LandscapeLeft:
-        case engine::ScreenOrientation::LandscapeRight: RotateToLandscape(); break;
-        default: break;
+        case engine::ScreenOrientation::LandscapeRight:
+            RotateToLandscape();
+            break;
+        default:
+            break;
     }
 }
 

@@ -14,7 +14,7 @@
 namespace legacy_ui {
 
 class GUIOrientationManager : public framework::SingletonComponent<GUIOrientationManager> {
-public:
+  public:
     /// The host's orientation codes last seen; 0 until the first check.
     int32_t lastDeviceOrientation = 0;
     int32_t lastScreenOrientation = 0;
@@ -33,11 +33,11 @@ public:
     void RotateToLandscape();
     void RotateToPortrait();
 
-protected:
+  protected:
     void OnCreate() override;
     void Update() override { CheckOrientation(); }
 
-private:
+  private:
     std::shared_ptr<SizeHelperSettings> cachedSizeHelperSettings_;
 };
 

@@ -35,7 +35,9 @@ void GradientQuad::SetOffset(const engine::Vector2& value) {
     UpdateOffset();
 }
 
-engine::Transform* GradientQuad::CachedTransform() const { return GetTransform(); }
+engine::Transform* GradientQuad::CachedTransform() const {
+    return GetTransform();
+}
 
 engine::MeshRenderer* GradientQuad::CachedRenderer() {
     if (!renderer_.Get()) {
@@ -98,7 +100,8 @@ void GradientQuad::UpdateMesh() {
 
 void GradientQuad::UpdateOffset() {
     engine::MeshRenderer* renderer = CachedRenderer();
-    if (renderer && renderer->GetSharedMaterial()) renderer->GetSharedMaterial()->SetMainTextureOffset(offset);
+    if (renderer && renderer->GetSharedMaterial())
+        renderer->GetSharedMaterial()->SetMainTextureOffset(offset);
 }
 
 void GradientQuad::Awake() {

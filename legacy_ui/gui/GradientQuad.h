@@ -10,8 +10,8 @@
 #include "legacy_ui/gui/QuadAnchor.h"
 #include "legacy_ui/tweens/targets/ITextureOffsetTarget.h"
 #include "platform/engine/core/Behaviour.h"
-#include "platform/engine/math/Gradient.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Gradient.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Mesh.h"
 
@@ -25,7 +25,7 @@ namespace legacy_ui {
 enum class GradientDirectionEnum : int32_t { Horizontal = 0, Vertical = 1 };
 
 class GradientQuad : public engine::Behaviour, public ITextureOffsetTarget {
-public:
+  public:
     using AnchorEnum = QuadAnchor;
 
     std::shared_ptr<engine::Mesh> mesh;
@@ -62,10 +62,10 @@ public:
     void UpdateMeshRenderer() {}
     void InitMaterial() {}
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     engine::Ref<engine::MeshRenderer> renderer_;
 };
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "platform/engine/math/Color.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/MeshFilter.h"
@@ -21,8 +21,8 @@ T* GetOrAdd(const engine::Component& owner) {
     return object ? object->AddComponent<T>() : nullptr;
 }
 
-/// The quad's own mesh, emptied for a rebuild: the one it keeps, else the filter's, else a new one named after
-/// the object; the filter is given it.
+/// The quad's own mesh, emptied for a rebuild: the one it keeps, else the filter's, else a new one named
+/// after the object; the filter is given it.
 inline engine::Mesh& ClearedQuadMesh(std::shared_ptr<engine::Mesh>& mesh, engine::MeshFilter* filter,
                                      const std::string& name) {
     if (!mesh && filter) mesh = filter->GetSharedMesh();

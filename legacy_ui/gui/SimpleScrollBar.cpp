@@ -30,8 +30,10 @@ void SimpleScrollBar::ScrollView_OnContentPositionChanged() {
     float a = 0.0f;
     if (engine::Transform* content = view->contentContainer.Get()) {
         const engine::Vector3 p = content->LocalPosition();
-        if (view->scrollAxes == zindleUIScrollView::ScrollAxes::Vertical) a = -p.y;
-        else if (view->scrollAxes == zindleUIScrollView::ScrollAxes::Horizontal) a = -p.x;
+        if (view->scrollAxes == zindleUIScrollView::ScrollAxes::Vertical)
+            a = -p.y;
+        else if (view->scrollAxes == zindleUIScrollView::ScrollAxes::Horizontal)
+            a = -p.x;
         if (isInversed) a = -a;
     }
     // Without a length to scroll the bar stays at the start.
@@ -45,7 +47,9 @@ void SimpleScrollBar::OnEnable() {
             lang::Delegate<void()>(this, &SimpleScrollBar::ScrollView_OnContentPositionChanged));
 }
 
-void SimpleScrollBar::OnDisable() { subscription_.Reset(); }
+void SimpleScrollBar::OnDisable() {
+    subscription_.Reset();
+}
 
 void DescribeType(lang::TypeBuilder<SimpleScrollBar>& t) {
     t.Named("LegacyUI.SimpleScrollBar")

@@ -14,7 +14,7 @@
 namespace legacy_ui {
 
 class SimpleScrollBar : public engine::Behaviour, public ILayoutCellHandler {
-public:
+  public:
     engine::Ref<zindleUIScrollView> scrollView;
     engine::Ref<engine::Transform> beginTransform;
     engine::Ref<engine::Transform> endTransform;
@@ -30,11 +30,11 @@ public:
     void RepositionForCell(const LayoutCellInfo& info) override;
     void ScrollView_OnContentPositionChanged();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     lang::Subscription subscription_;
 };
 

@@ -60,7 +60,8 @@ void TrapezoidMesh::UpdateMesh() {
     originalMeshColors = std::move(colors);
     originalVertices = std::move(vertices);
     if (detail::SquaredDistance(color, engine::Color::white) >= detail::kSameValue) UpdateAnimatedColors();
-    if (detail::SquaredDistance(scale, engine::Vector2(1.0f, 1.0f)) >= detail::kSameValue) UpdateAnimatedScale();
+    if (detail::SquaredDistance(scale, engine::Vector2(1.0f, 1.0f)) >= detail::kSameValue)
+        UpdateAnimatedScale();
 }
 
 void DescribeType(lang::TypeBuilder<TrapezoidMesh>& t) {

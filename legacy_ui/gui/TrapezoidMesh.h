@@ -8,7 +8,7 @@
 namespace legacy_ui {
 
 class TrapezoidMesh : public DrawableMesh {
-public:
+  public:
     float topWidth = 0.0f;
     float bottomWidth = 0.0f;
     float height = 0.0f;
@@ -26,7 +26,7 @@ public:
     void UpdateMesh() override;
     void SetBaseMeshColor(const engine::Color& value) override;
 
-protected:
+  protected:
     void Awake() override { UpdateMesh(); }
 };
 

@@ -6,9 +6,9 @@
 
 #include "legacy_ui/layout/SizeSetter.h"
 #include "legacy_ui/tweens/ToolkitDisplay.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
@@ -18,7 +18,9 @@ UIButtonScaler::UIButtonScaler() {
     RegisterRoutine("UpScaleTween", &UIButtonScaler::UpScaleTween);
 }
 
-engine::Vector3 UIButtonScaler::LocalScale() const { return GetTransform()->LocalScale(); }
+engine::Vector3 UIButtonScaler::LocalScale() const {
+    return GetTransform()->LocalScale();
+}
 
 void UIButtonScaler::SetLocalScale(const engine::Vector3& value) {
     GetTransform()->SetLocalScale(value);
@@ -29,7 +31,9 @@ void UIButtonScaler::SetLocalScale(const engine::Vector3& value) {
     }
 }
 
-engine::Transform* UIButtonScaler::CachedTransform() const { return GetTransform(); }
+engine::Transform* UIButtonScaler::CachedTransform() const {
+    return GetTransform();
+}
 
 engine::BoxCollider2D* UIButtonScaler::CachedBoxCollider() {
     if (!cachedBoxCollider_.Get()) {
@@ -70,7 +74,8 @@ float UIButtonScaler::ApplyMethod(float t, Method method) {
     constexpr float kTwoPi = std::numbers::pi_v<float> * 2.0f;
     t = std::clamp(t, 0.0f, 1.0f);
     switch (method) {
-        case Method::Linear: return t;
+        case Method::Linear:
+            return t;
         case Method::EaseIn: {
             const float v = 1.0f - std::sin((1.0f - t) * kHalfPi);
             return v * v;
@@ -90,9 +95,13 @@ float UIButtonScaler::ApplyMethod(float t, Method method) {
     return t;
 }
 
-engine::Routine UIButtonScaler::DownScaleTween() { return ScaleTween(downDuration, downMethod, useDownCurve, &downCurve); }
+engine::Routine UIButtonScaler::DownScaleTween() {
+    return ScaleTween(downDuration, downMethod, useDownCurve, &downCurve);
+}
 
-engine::Routine UIButtonScaler::UpScaleTween() { return ScaleTween(upDuration, upMethod, useUpCurve, &upCurve); }
+engine::Routine UIButtonScaler::UpScaleTween() {
+    return ScaleTween(upDuration, upMethod, useUpCurve, &upCurve);
+}
 
 engine::Routine UIButtonScaler::ScaleTween(float duration, Method method, bool useCurve,
                                            const engine::AnimationCurve* curve) {
@@ -119,7 +128,8 @@ void UIButtonScaler::Awake() {
 
 void UIButtonScaler::OnEnable() {
     if (zindleUIItem* item = myItem.Get()) {
-        downSubscription_ = item->OnDown().Subscribe(lang::Delegate<void()>(this, &UIButtonScaler::ButtonDown));
+        downSubscription_ =
+            item->OnDown().Subscribe(lang::Delegate<void()>(this, &UIButtonScaler::ButtonDown));
         lang::Event<>& up = useOnReleaseInsteadOfOnUp ? item->OnRelease() : item->OnUp();
         upSubscription_ = up.Subscribe(lang::Delegate<void()>(this, &UIButtonScaler::ButtonUp));
     }

@@ -6,11 +6,11 @@
 
 #include "legacy_ui/sprites/zindleUIItem.h"
 #include "legacy_ui/tweens/Tweener.h"
-#include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
-#include "platform/engine/time/Routine.h"
+#include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/time/Routine.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -20,7 +20,7 @@ class Transform;
 namespace legacy_ui {
 
 class UIButtonScaler : public engine::Behaviour {
-public:
+  public:
     engine::Ref<zindleUIItem> myItem;
     /// Seconds.
     float downDuration = 0.1f;
@@ -31,10 +31,12 @@ public:
     bool cachedUpScaleOnAwake = true;
     Method downMethod = Method::Linear;
     bool useDownCurve = true;
-    engine::AnimationCurve downCurve{engine::Keyframe(0.0f, 0.0f, 0.0f, 1.0f), engine::Keyframe(1.0f, 1.0f, 1.0f, 0.0f)};
+    engine::AnimationCurve downCurve{engine::Keyframe(0.0f, 0.0f, 0.0f, 1.0f),
+                                     engine::Keyframe(1.0f, 1.0f, 1.0f, 0.0f)};
     Method upMethod = Method::Linear;
     bool useUpCurve = true;
-    engine::AnimationCurve upCurve{engine::Keyframe(0.0f, 0.0f, 0.0f, 1.0f), engine::Keyframe(1.0f, 1.0f, 1.0f, 0.0f)};
+    engine::AnimationCurve upCurve{engine::Keyframe(0.0f, 0.0f, 0.0f, 1.0f),
+                                   engine::Keyframe(1.0f, 1.0f, 1.0f, 0.0f)};
     bool useOnReleaseInsteadOfOnUp = false;
     bool isIgnoringTimeScale = false;
     /// The collider scales with the button.
@@ -65,13 +67,14 @@ public:
     engine::Routine DownScaleTween();
     engine::Routine UpScaleTween();
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
-    engine::Routine ScaleTween(float duration, Method method, bool useCurve, const engine::AnimationCurve* curve);
+  private:
+    engine::Routine ScaleTween(float duration, Method method, bool useCurve,
+                               const engine::AnimationCurve* curve);
 
     engine::Ref<engine::BoxCollider2D> cachedBoxCollider_;
     lang::Subscription downSubscription_;

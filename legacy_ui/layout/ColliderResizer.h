@@ -10,7 +10,7 @@
 namespace legacy_ui {
 
 class ColliderResizer : public engine::Behaviour, public ILayoutCellHandler {
-public:
+  public:
     static constexpr const char* kColliderNotSetMessage = "Collider not set !";
 
     float yCoof = 1.0f;
@@ -21,7 +21,7 @@ public:
 
     void RepositionForCell(const LayoutCellInfo& info) override;
 
-private:
+  private:
     engine::Ref<ICellBoxCollider> ownCollider_;
     bool ownLookedUp_ = false;
 };

@@ -8,8 +8,8 @@
 namespace legacy_ui {
 
 void ColliderSetter::UpdateSize() {
-    SizeHelper::RecalculateCollider(GetComponent<engine::BoxCollider2D>(), colliderFactorType, colliderFitType,
-                                    roundFloatPreference);
+    SizeHelper::RecalculateCollider(GetComponent<engine::BoxCollider2D>(), colliderFactorType,
+                                    colliderFitType, roundFloatPreference);
     SizeHelper::RecalculatePosition(GetTransform(), positionFactorType, roundFloatPreference);
 }
 

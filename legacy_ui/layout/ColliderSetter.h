@@ -6,7 +6,7 @@
 namespace legacy_ui {
 
 class ColliderSetter : public SizeSetter {
-public:
+  public:
     SizeFactor colliderFactorType = SizeFactor::MinFactor;
     /// Which sides of the collider become the whole working screen's.
     Fit colliderFitType = Fit::DontFit;

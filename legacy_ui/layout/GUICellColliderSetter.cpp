@@ -2,8 +2,8 @@
 
 #include "legacy_ui/layout/ScreenDimensions.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/device/Screen.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/device/Screen.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
@@ -27,7 +27,8 @@ void GUICellColliderSetter::RepositionForCell(const LayoutCellInfo& info) {
         const engine::Rect& slot = place->ReceivedRect();
         collider->SetSize({slot.width * sizeMultiplier, slot.height * sizeMultiplier, 1.0f});
     } else {
-        collider->SetSize({info.cellRect.width * sizeMultiplier, info.cellRect.height * sizeMultiplier, 1.0f});
+        collider->SetSize(
+            {info.cellRect.width * sizeMultiplier, info.cellRect.height * sizeMultiplier, 1.0f});
     }
 }
 

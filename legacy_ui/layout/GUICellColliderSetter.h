@@ -12,7 +12,7 @@
 namespace legacy_ui {
 
 class GUICellColliderSetter : public engine::Behaviour, public ILayoutCellHandler {
-public:
+  public:
     /// A cell whose slot and position the collider follows instead of the calling cell.
     engine::Ref<GUILayoutCell> rePositionPlace;
     engine::Ref<ICellBoxCollider> settedCollider;
@@ -21,7 +21,7 @@ public:
     /// Nothing without a collider.
     void RepositionForCell(const LayoutCellInfo& info) override;
 
-private:
+  private:
     engine::Ref<ICellBoxCollider> toReposition_;
     bool ownLookedUp_ = false;
 };

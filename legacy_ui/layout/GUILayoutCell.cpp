@@ -40,8 +40,9 @@ void GUILayoutCell::InitHandlerObjects() {
                 "no handlers found in GUILayoutCell references, gameObject name = " + CachedName(), this);
             continue;
         }
-        const bool listed = std::any_of(layoutHandlers_.begin(), layoutHandlers_.end(),
-                                        [handler](const engine::Ref<ILayoutCellHandler>& h) { return h == handler; });
+        const bool listed =
+            std::any_of(layoutHandlers_.begin(), layoutHandlers_.end(),
+                        [handler](const engine::Ref<ILayoutCellHandler>& h) { return h == handler; });
         if (!listed) layoutHandlers_.emplace_back(handler);
     }
 }
@@ -53,8 +54,10 @@ void GUILayoutCell::Reposition(GUILayouterType layouterType, const engine::Rect&
     engine::Transform* transform = GetTransform();
     engine::Vector3 position = transform->LocalPosition();
     const engine::Vector2 centre = rect.Center();
-    if (layouterType == GUILayouterType::Vertical) position.y = centre.y;
-    else position.x = centre.x;
+    if (layouterType == GUILayouterType::Vertical)
+        position.y = centre.y;
+    else
+        position.x = centre.x;
     transform->SetLocalPosition(position);
 
     if (layoutHandlers_.empty() && !layoutHandlerObjects.empty()) InitHandlerObjects();

@@ -21,7 +21,7 @@ namespace legacy_ui {
 enum class GUILayoutCellType : int32_t { FixedSize = 0, Flexible = 1, RelativeFixedSize = 2 };
 
 class GUILayoutCell : public engine::Behaviour, public ILayoutCellTarget {
-public:
+  public:
     /// Appended to the cell's object name when a listed object has no handler.
     static constexpr const char* kNotFoundHandlersSuffix = "(NOT_FOUND_HANDLERS)";
 
@@ -59,10 +59,10 @@ public:
     /// Doubles a fixed size on a high-density display.
     virtual void MultiplyRetinaSize();
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     engine::Rect receivedRect_;
     GUILayouterType receivedType_ = GUILayouterType::Horizontal;
     std::vector<engine::Ref<ILayoutCellHandler>> layoutHandlers_;

@@ -30,7 +30,9 @@ void GUILayouter::OnEnable() {
     StartCoroutine(InitializeAtEndOfFrame());
 }
 
-void GUILayouter::OnDestroy() { orientationSubscription_.Reset(); }
+void GUILayouter::OnDestroy() {
+    orientationSubscription_.Reset();
+}
 
 void GUILayouter::ResetLayouter() {
     occupiedPixels_.reset();
@@ -38,7 +40,8 @@ void GUILayouter::ResetLayouter() {
 }
 
 GUILayouterRotationType GUILayouter::SpanRotation() const {
-    return rotationType != GUILayouterRotationType::Both ? rotationType : LayoutOrientation::CurrentRotationType();
+    return rotationType != GUILayouterRotationType::Both ? rotationType
+                                                         : LayoutOrientation::CurrentRotationType();
 }
 
 void GUILayouter::Initialize() {
@@ -77,7 +80,9 @@ void GUILayouter::UpdateLayout() {
         const GUILayoutCell* cell = ref.Get();
         if (!cell) continue;
         switch (cell->type) {
-            case GUILayoutCellType::FixedSize: fixed += static_cast<int>(cell->sizeValue); break;
+            case GUILayoutCellType::FixedSize:
+                fixed += static_cast<int>(cell->sizeValue);
+                break;
             case GUILayoutCellType::RelativeFixedSize:
                 fixed += static_cast<int>(cell->sizeValue * static_cast<float>(total));
                 break;
@@ -100,14 +105,21 @@ void GUILayouter::UpdateLayout() {
         if (!cell) continue;
         float extent = 0.0f;
         switch (cell->type) {
-            case GUILayoutCellType::FixedSize: extent = cell->sizeValue; break;
-            case GUILayoutCellType::RelativeFixedSize: extent = cell->sizeValue * static_cast<float>(total); break;
-            case GUILayoutCellType::Flexible: extent = weighted ? cell->sizeValue * free / weights : 0.0f; break;
+            case GUILayoutCellType::FixedSize:
+                extent = cell->sizeValue;
+                break;
+            case GUILayoutCellType::RelativeFixedSize:
+                extent = cell->sizeValue * static_cast<float>(total);
+                break;
+            case GUILayoutCellType::Flexible:
+                extent = weighted ? cell->sizeValue * free / weights : 0.0f;
+                break;
         }
         const float centre = isInversed ? static_cast<float>(cursor) - extent / 2.0f
                                         : static_cast<float>(cursor) + extent / 2.0f;
-        const engine::Rect slot = vertical ? engine::Rect(-across / 2.0f, centre - extent / 2.0f, across, extent)
-                                           : engine::Rect(centre - extent / 2.0f, -across / 2.0f, extent, across);
+        const engine::Rect slot = vertical
+                                      ? engine::Rect(-across / 2.0f, centre - extent / 2.0f, across, extent)
+                                      : engine::Rect(centre - extent / 2.0f, -across / 2.0f, extent, across);
         cursor += isInversed ? -static_cast<int>(extent) : static_cast<int>(extent);
         cell->Reposition(type, slot);
     }
@@ -120,11 +132,21 @@ void GUILayouter::RepositionForCell(const LayoutCellInfo& info) {
     engine::Transform* transform = GetTransform();
     const float z = transform->LocalPosition().z;
     switch (info.anchor) {
-        case AnchorType::Top: transform->SetLocalPosition({0.0f, h / 2.0f, z}); break;
-        case AnchorType::Bottom: transform->SetLocalPosition({0.0f, -h / 2.0f, z}); break;
-        case AnchorType::Left: transform->SetLocalPosition({-w / 2.0f, 0.0f, z}); break;
-        case AnchorType::Right: transform->SetLocalPosition({w / 2.0f, 0.0f, z}); break;
-        case AnchorType::Center: transform->SetLocalPosition({0.0f, 0.0f, z}); break;
+        case AnchorType::Top:
+            transform->SetLocalPosition({0.0f, h / 2.0f, z});
+            break;
+        case AnchorType::Bottom:
+            transform->SetLocalPosition({0.0f, -h / 2.0f, z});
+            break;
+        case AnchorType::Left:
+            transform->SetLocalPosition({-w / 2.0f, 0.0f, z});
+            break;
+        case AnchorType::Right:
+            transform->SetLocalPosition({w / 2.0f, 0.0f, z});
+            break;
+        case AnchorType::Center:
+            transform->SetLocalPosition({0.0f, 0.0f, z});
+            break;
     }
 }
 
@@ -135,8 +157,10 @@ void GUILayouter::OnDeviceOrientationChanged(GUILayouterRotationType rotation) {
     }
     if (rotationType != GUILayouterRotationType::Both) GetGameObject()->SetActive(rotationType == rotation);
     ResetLayouter();
-    if (IsActiveAndEnabled()) StartCoroutine(InitializeAtEndOfFrame());
-    else isDirty_ = true;
+    if (IsActiveAndEnabled())
+        StartCoroutine(InitializeAtEndOfFrame());
+    else
+        isDirty_ = true;
 }
 
 engine::Routine GUILayouter::InitializeAtEndOfFrame() {

@@ -20,14 +20,14 @@
 #include "legacy_ui/layout/LayoutOrientation.h"
 #include "legacy_ui/tweens/targets/ILayouterTarget.h"
 #include "platform/engine/core/Behaviour.h"
-#include "platform/engine/math/Rect.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/lang/Event.h"
 
 namespace legacy_ui {
 
 class GUILayouter : public engine::Behaviour, public ILayoutCellHandler, public ILayouterTarget {
-public:
+  public:
     /// Logged (after the object's name) when flexible cells share free pixels with no weight.
     static constexpr const char* kZeroWeightsMessage = ": Weights for flexible cells is 0!";
 
@@ -50,7 +50,8 @@ public:
     /// True while a rebuild waits for the layouter to be enabled again.
     bool IsDirty() const { return isDirty_; }
 
-    /// Places every collected cell in the current span; nothing without cells or when the first was destroyed.
+    /// Places every collected cell in the current span; nothing without cells or when the first was
+    /// destroyed.
     void UpdateLayout() override;
     /// Without a span: takes the working screen, long side along the rotation's long axis.
     void Initialize();
@@ -59,13 +60,13 @@ public:
     /// Takes the cell's rectangle as the span, then moves itself by the cell's anchor.
     void RepositionForCell(const LayoutCellInfo& info) override;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void CollectCells();
     void OnDeviceOrientationChanged(GUILayouterRotationType rotation);
     /// The rotation whose span a root takes: its own when it serves one, else the device's.

@@ -8,7 +8,9 @@
 
 namespace legacy_ui {
 
-void Grid::Start() { Reposition(); }
+void Grid::Start() {
+    Reposition();
+}
 
 void Grid::Update() {
     if (!repositionNow) return;
@@ -19,8 +21,9 @@ void Grid::Update() {
 std::vector<engine::Transform*> Grid::GetChilds() const {
     std::vector<engine::Transform*> children = GetTransform()->Children();
     if (sorted)
-        std::stable_sort(children.begin(), children.end(),
-                         [](const engine::Transform* a, const engine::Transform* b) { return a->Name() < b->Name(); });
+        std::stable_sort(
+            children.begin(), children.end(),
+            [](const engine::Transform* a, const engine::Transform* b) { return a->Name() < b->Name(); });
     return children;
 }
 

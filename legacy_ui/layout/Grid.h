@@ -12,7 +12,7 @@
 namespace legacy_ui {
 
 class Grid : public engine::Behaviour {
-public:
+  public:
     enum class Arrangement : int32_t { Horizontal = 0, Vertical = 1 };
 
     Arrangement arrangement = Arrangement::Horizontal;
@@ -36,11 +36,11 @@ public:
     void Remove(engine::Transform* child);
     lang::Event<>& OnRepositionEnded() { return onRepositionEnded_; }
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     lang::Event<> onRepositionEnded_;
 };
 

@@ -12,7 +12,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class ICellBoxCollider {
-public:
+  public:
     virtual ~ICellBoxCollider() = default;
     virtual engine::Vector3 Center() const = 0;
     virtual void SetCenter(const engine::Vector3& center) = 0;

@@ -7,7 +7,7 @@
 namespace legacy_ui {
 
 class ILayoutCellHandler {
-public:
+  public:
     virtual ~ILayoutCellHandler() = default;
     virtual void RepositionForCell(const LayoutCellInfo& info) = 0;
 };

@@ -18,7 +18,7 @@ namespace legacy_ui {
 enum class GUILayouterRotationType : int32_t { Both = 0, Portrait = 1, Landscape = 2 };
 
 class LayoutOrientation {
-public:
+  public:
     /// The reported rotation. Before any report: Landscape when the screen is wider than high, else
     /// Portrait, and that answer is kept until a report.
     static GUILayouterRotationType CurrentRotationType();

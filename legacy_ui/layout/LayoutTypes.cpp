@@ -23,10 +23,16 @@ void DescribeType(lang::TypeBuilder<AnchorType>& t) {
         .Value("Center", AnchorType::Center);
 }
 
-void DescribeType(lang::TypeBuilder<ILayoutCellHandler>& t) { t.Named("LegacyUI.ILayoutCellHandler").AsInterface(); }
+void DescribeType(lang::TypeBuilder<ILayoutCellHandler>& t) {
+    t.Named("LegacyUI.ILayoutCellHandler").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<ICellBoxCollider>& t) { t.Named("LegacyUI.ICellBoxCollider").AsInterface(); }
+void DescribeType(lang::TypeBuilder<ICellBoxCollider>& t) {
+    t.Named("LegacyUI.ICellBoxCollider").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<GUILayoutUpdater>& t) { t.Named("LegacyUI.GUILayoutUpdater").Base<engine::Behaviour>(); }
+void DescribeType(lang::TypeBuilder<GUILayoutUpdater>& t) {
+    t.Named("LegacyUI.GUILayoutUpdater").Base<engine::Behaviour>();
+}
 
 }  // namespace legacy_ui

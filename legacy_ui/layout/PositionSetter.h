@@ -6,7 +6,7 @@
 namespace legacy_ui {
 
 class PositionSetter : public SizeSetter {
-public:
+  public:
     SizeFactor positionFactorType = SizeFactor::MinFactor;
 
     void UpdateSize() override;

@@ -6,7 +6,7 @@
 namespace legacy_ui {
 
 class ScaleSetter : public SizeSetter {
-public:
+  public:
     SizeFactor scaleFactorType = SizeFactor::MinFactor;
 
     void UpdateSize() override;

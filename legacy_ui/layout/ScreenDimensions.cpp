@@ -15,14 +15,19 @@ bool ScreenDimensions::IsAndroidDeviceTall() {
 
 float ScreenDimensions::AndroidScreenMultiplier() {
     const int longSide = std::max(engine::Screen::Width(), engine::Screen::Height());
-    float multiplier = static_cast<float>(std::max(kReferenceLongSide, kReferenceShortSide)) / static_cast<float>(longSide);
+    float multiplier =
+        static_cast<float>(std::max(kReferenceLongSide, kReferenceShortSide)) / static_cast<float>(longSide);
     if (IsAndroidDeviceTall()) multiplier *= kDownscaleMultiplier;
     return multiplier;
 }
 
-int ScreenDimensions::Width() { return Scaled(engine::Screen::Width()); }
+int ScreenDimensions::Width() {
+    return Scaled(engine::Screen::Width());
+}
 
-int ScreenDimensions::Height() { return Scaled(engine::Screen::Height()); }
+int ScreenDimensions::Height() {
+    return Scaled(engine::Screen::Height());
+}
 
 int ScreenDimensions::Scaled(int pixels) {
     const float density = ZindleSystem::IsRetina() ? 1.0f : 0.5f;

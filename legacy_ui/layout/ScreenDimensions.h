@@ -6,7 +6,7 @@
 namespace legacy_ui {
 
 class ScreenDimensions {
-public:
+  public:
     /// The reference screen (long side, short side).
     static constexpr int kReferenceLongSide = 2272;
     static constexpr int kReferenceShortSide = 1280;
@@ -21,7 +21,7 @@ public:
     static float AndroidScreenMultiplier();
     static bool IsAndroidDeviceTall();
 
-private:
+  private:
     static int Scaled(int pixels);
 };
 

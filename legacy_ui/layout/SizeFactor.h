@@ -16,7 +16,7 @@ enum class SizeFactor : int32_t {
     One = 0,
     MaxFactor = 1,
     MinFactor = 2,
-    TwoFactor = 3,         ///< x by the width factor, y by the height factor
+    TwoFactor = 3,  ///< x by the width factor, y by the height factor
     HeightFactor = 4,
     WidthFactor = 5,
     MirrorTwoFactor = 6,   ///< x by the height factor, y by the width factor

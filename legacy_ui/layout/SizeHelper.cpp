@@ -31,12 +31,15 @@ namespace {
 
 int UsableBase(int value, int fallback, const char* name) {
     if (value > 0) return value;
-    lang::Log::Error("legacy_ui", std::string("SizeHelperSettings: ") + name + " of " + std::to_string(value) +
-                                      " is not a size, using " + std::to_string(fallback));
+    lang::Log::Error("legacy_ui", std::string("SizeHelperSettings: ") + name + " of " +
+                                      std::to_string(value) + " is not a size, using " +
+                                      std::to_string(fallback));
     return fallback;
 }
 
-engine::Vector3 WithXY(const engine::Vector3& v, float x, float y) { return {x, y, v.z}; }
+engine::Vector3 WithXY(const engine::Vector3& v, float x, float y) {
+    return {x, y, v.z};
+}
 
 }  // namespace
 
@@ -45,15 +48,19 @@ SizeHelper::Factors_& SizeHelper::Storage() {
     return factors;
 }
 
-void SizeHelper::Reset() { Storage() = Factors_{}; }
+void SizeHelper::Reset() {
+    Storage() = Factors_{};
+}
 
 const SizeHelper::Factors_& SizeHelper::Cached() {
     Factors_& f = Storage();
     if (f.factor < 0.0f) {
         framework::StaticState::Register(&Reset);
         auto settings = SizeHelperSettings::Instance();
-        const int baseHeight = UsableBase(settings->baseHeight, SizeHelperSettings::kDefaultBaseHeight, "baseHeight");
-        const int baseWidth = UsableBase(settings->baseWidth, SizeHelperSettings::kDefaultBaseWidth, "baseWidth");
+        const int baseHeight =
+            UsableBase(settings->baseHeight, SizeHelperSettings::kDefaultBaseHeight, "baseHeight");
+        const int baseWidth =
+            UsableBase(settings->baseWidth, SizeHelperSettings::kDefaultBaseWidth, "baseWidth");
         f.heightFactor = static_cast<float>(ScreenDimensions::Height()) / static_cast<float>(baseHeight);
         f.widthFactor = static_cast<float>(ScreenDimensions::Width()) / static_cast<float>(baseWidth);
         f.factor = f.heightFactor / f.widthFactor;
@@ -63,12 +70,24 @@ const SizeHelper::Factors_& SizeHelper::Cached() {
     return f;
 }
 
-float SizeHelper::Factor() { return Cached().factor; }
-float SizeHelper::HeightFactor() { return Cached().heightFactor; }
-float SizeHelper::WidthFactor() { return Cached().widthFactor; }
-float SizeHelper::MaxFactor() { return Cached().maxFactor; }
-float SizeHelper::MinFactor() { return Cached().minFactor; }
-engine::Vector2 SizeHelper::Factors() { return {WidthFactor(), HeightFactor()}; }
+float SizeHelper::Factor() {
+    return Cached().factor;
+}
+float SizeHelper::HeightFactor() {
+    return Cached().heightFactor;
+}
+float SizeHelper::WidthFactor() {
+    return Cached().widthFactor;
+}
+float SizeHelper::MaxFactor() {
+    return Cached().maxFactor;
+}
+float SizeHelper::MinFactor() {
+    return Cached().minFactor;
+}
+engine::Vector2 SizeHelper::Factors() {
+    return {WidthFactor(), HeightFactor()};
+}
 
 float SizeHelper::RoundFloat(float value, RoundFloatEnum roundPreference) {
     const int decimals = static_cast<int>(roundPreference);
@@ -90,15 +109,24 @@ engine::Vector3 SizeHelper::RoundVector3(const engine::Vector3& vector, RoundFlo
 
 engine::Vector3 SizeHelper::RecalculateByFactor(const engine::Vector3& v, SizeFactor type) {
     switch (type) {
-        case SizeFactor::One: return v;
-        case SizeFactor::MaxFactor: return WithXY(v, v.x * MaxFactor(), v.y * MaxFactor());
-        case SizeFactor::MinFactor: return WithXY(v, v.x * MinFactor(), v.y * MinFactor());
-        case SizeFactor::TwoFactor: return WithXY(v, v.x * WidthFactor(), v.y * HeightFactor());
-        case SizeFactor::HeightFactor: return WithXY(v, v.x * HeightFactor(), v.y * HeightFactor());
-        case SizeFactor::WidthFactor: return WithXY(v, v.x * WidthFactor(), v.y * WidthFactor());
-        case SizeFactor::MirrorTwoFactor: return WithXY(v, v.x * HeightFactor(), v.y * WidthFactor());
-        case SizeFactor::OnlyWidhtFactor: return WithXY(v, v.x * WidthFactor(), v.y);
-        case SizeFactor::OnlyHeightFactor: return WithXY(v, v.x, v.y * HeightFactor());
+        case SizeFactor::One:
+            return v;
+        case SizeFactor::MaxFactor:
+            return WithXY(v, v.x * MaxFactor(), v.y * MaxFactor());
+        case SizeFactor::MinFactor:
+            return WithXY(v, v.x * MinFactor(), v.y * MinFactor());
+        case SizeFactor::TwoFactor:
+            return WithXY(v, v.x * WidthFactor(), v.y * HeightFactor());
+        case SizeFactor::HeightFactor:
+            return WithXY(v, v.x * HeightFactor(), v.y * HeightFactor());
+        case SizeFactor::WidthFactor:
+            return WithXY(v, v.x * WidthFactor(), v.y * WidthFactor());
+        case SizeFactor::MirrorTwoFactor:
+            return WithXY(v, v.x * HeightFactor(), v.y * WidthFactor());
+        case SizeFactor::OnlyWidhtFactor:
+            return WithXY(v, v.x * WidthFactor(), v.y);
+        case SizeFactor::OnlyHeightFactor:
+            return WithXY(v, v.x, v.y * HeightFactor());
     }
     return v;
 }
@@ -108,21 +136,30 @@ engine::Vector3 SizeHelper::RecalculateByFit(const engine::Vector3& v, Fit type,
     const float width = static_cast<float>(ScreenDimensions::Width()) / divisor;
     const float height = static_cast<float>(ScreenDimensions::Height()) / divisor;
     switch (type) {
-        case Fit::DontFit: return v;
-        case Fit::Height: return WithXY(v, v.x, height);
-        case Fit::Width: return WithXY(v, width, v.y);
-        case Fit::Full: return WithXY(v, width, height);
+        case Fit::DontFit:
+            return v;
+        case Fit::Height:
+            return WithXY(v, v.x, height);
+        case Fit::Width:
+            return WithXY(v, width, v.y);
+        case Fit::Full:
+            return WithXY(v, width, height);
     }
     return v;
 }
 
 float SizeHelper::RecalculateValue(float value, SizeFactor factorType) {
     switch (factorType) {
-        case SizeFactor::MaxFactor: return value * MaxFactor();
-        case SizeFactor::MinFactor: return value * MinFactor();
-        case SizeFactor::HeightFactor: return value * HeightFactor();
-        case SizeFactor::WidthFactor: return value * WidthFactor();
-        default: return value;
+        case SizeFactor::MaxFactor:
+            return value * MaxFactor();
+        case SizeFactor::MinFactor:
+            return value * MinFactor();
+        case SizeFactor::HeightFactor:
+            return value * HeightFactor();
+        case SizeFactor::WidthFactor:
+            return value * WidthFactor();
+        default:
+            return value;
     }
 }
 
@@ -131,14 +168,17 @@ engine::Vector3 SizeHelper::RecalculatePosition(const engine::Vector3& position,
     return RoundVector3(RecalculateByFactor(position, factorType), roundPreference);
 }
 
-void SizeHelper::RecalculatePosition(engine::Transform* transform, SizeFactor factorType, RoundFloatEnum roundPreference) {
+void SizeHelper::RecalculatePosition(engine::Transform* transform, SizeFactor factorType,
+                                     RoundFloatEnum roundPreference) {
     if (!transform) return;
     transform->SetLocalPosition(RecalculatePosition(transform->LocalPosition(), factorType, roundPreference));
 }
 
-void SizeHelper::RecalculateScale(engine::Transform* transform, SizeFactor factorType, RoundFloatEnum roundPreference) {
+void SizeHelper::RecalculateScale(engine::Transform* transform, SizeFactor factorType,
+                                  RoundFloatEnum roundPreference) {
     if (!transform) return;
-    transform->SetLocalScale(RoundVector3(RecalculateByFactor(transform->LocalScale(), factorType), roundPreference));
+    transform->SetLocalScale(
+        RoundVector3(RecalculateByFactor(transform->LocalScale(), factorType), roundPreference));
 }
 
 void SizeHelper::RecalculateFOV(ITweenCamera* camera, SizeFactor factorType, RoundFloatEnum roundPreference) {
@@ -150,11 +190,13 @@ void SizeHelper::RecalculateCollider(engine::BoxCollider2D* collider, SizeFactor
                                      RoundFloatEnum roundPreference) {
     if (!collider) return;
     const engine::Vector2 size = collider->Size();
-    engine::Vector3 scaled = RecalculateByFit(RecalculateByFactor({size.x, size.y, 0.0f}, factorType), fitType, false);
+    engine::Vector3 scaled =
+        RecalculateByFit(RecalculateByFactor({size.x, size.y, 0.0f}, factorType), fitType, false);
     scaled = RoundVector3(scaled, roundPreference);
     collider->SetSize({scaled.x, scaled.y});
     const engine::Vector2 offset = collider->Offset();
-    const engine::Vector3 centre = RoundVector3(RecalculateByFactor({offset.x, offset.y, 0.0f}, factorType), roundPreference);
+    const engine::Vector3 centre =
+        RoundVector3(RecalculateByFactor({offset.x, offset.y, 0.0f}, factorType), roundPreference);
     collider->SetOffset({centre.x, centre.y});
 }
 

@@ -22,7 +22,7 @@ class ISpriteScale;
 class ITweenCamera;
 
 class SizeHelper {
-public:
+  public:
     /// HeightFactor / WidthFactor.
     static float Factor();
     /// Working height over base height.
@@ -51,9 +51,11 @@ public:
                                                RoundFloatEnum roundPreference);
 
     /// Its local position recalculated.
-    static void RecalculatePosition(engine::Transform* transform, SizeFactor factorType, RoundFloatEnum roundPreference);
+    static void RecalculatePosition(engine::Transform* transform, SizeFactor factorType,
+                                    RoundFloatEnum roundPreference);
     /// Its local scale by factor, rounded.
-    static void RecalculateScale(engine::Transform* transform, SizeFactor factorType, RoundFloatEnum roundPreference);
+    static void RecalculateScale(engine::Transform* transform, SizeFactor factorType,
+                                 RoundFloatEnum roundPreference);
     /// Its field of view by value, rounded.
     static void RecalculateFOV(ITweenCamera* camera, SizeFactor factorType, RoundFloatEnum roundPreference);
     /// Size by factor, then fitted to the whole working screen, then rounded; the offset by factor, rounded.
@@ -67,7 +69,7 @@ public:
     static void RecalculateSizeSprite(ISpriteScale* sprite, SizeFactor factorType, Fit fitType,
                                       RoundFloatEnum roundPreference);
 
-private:
+  private:
     struct Factors_;
     static Factors_& Storage();
     static const Factors_& Cached();

@@ -7,7 +7,7 @@
 namespace legacy_ui {
 
 class SizeHelperSettings : public framework::AssetSingleton<SizeHelperSettings> {
-public:
+  public:
     static constexpr int kDefaultBaseHeight = 1136;
     static constexpr int kDefaultBaseWidth = 640;
 

@@ -4,7 +4,9 @@
 
 namespace legacy_ui {
 
-void SizeSetter::Awake() { Init(); }
+void SizeSetter::Awake() {
+    Init();
+}
 
 void SizeSetter::Init() {
     if (start) return;

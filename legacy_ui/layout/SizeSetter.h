@@ -9,7 +9,7 @@
 namespace legacy_ui {
 
 class SizeSetter : public engine::Behaviour {
-public:
+  public:
     /// Remove the setter once it has scaled its object.
     bool destroyAfterInit = false;
     RoundFloatEnum roundFloatPreference = RoundFloatEnum::DontRoundFloat;
@@ -23,7 +23,7 @@ public:
     /// Scales the own object.
     virtual void UpdateSize() = 0;
 
-protected:
+  protected:
     void Awake() override;
 };
 

@@ -8,7 +8,8 @@
 namespace legacy_ui {
 
 void SpriteSetter::UpdateSize() {
-    SizeHelper::RecalculateSizeSprite(GetComponent<ISpriteScale>(), spriteFactorType, Fit::DontFit, roundFloatPreference);
+    SizeHelper::RecalculateSizeSprite(GetComponent<ISpriteScale>(), spriteFactorType, Fit::DontFit,
+                                      roundFloatPreference);
     SizeHelper::RecalculatePosition(GetTransform(), positionFactorType, roundFloatPreference);
 }
 

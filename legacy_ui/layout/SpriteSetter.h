@@ -6,7 +6,7 @@
 namespace legacy_ui {
 
 class SpriteSetter : public SizeSetter {
-public:
+  public:
     SizeFactor spriteFactorType = SizeFactor::MinFactor;
     SizeFactor positionFactorType = SizeFactor::MinFactor;
 

@@ -6,7 +6,8 @@ namespace legacy_ui::detail {
 
 std::shared_ptr<engine::Material> MakeAtlasMaterial(const std::string& texturePath, const std::string& shader,
                                                     const std::string& name) {
-    auto material = std::make_shared<engine::Material>(shader.empty() ? engine::Material::kDefaultShader : shader);
+    auto material =
+        std::make_shared<engine::Material>(shader.empty() ? engine::Material::kDefaultShader : shader);
     material->name = name;
     if (texturePath.empty()) return material;
     if (std::shared_ptr<engine::Sprite> atlas = engine::Sprites::Load(texturePath))

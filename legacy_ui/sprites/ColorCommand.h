@@ -11,14 +11,14 @@
 namespace legacy_ui {
 
 class ColorCommand {
-public:
+  public:
     virtual ~ColorCommand() = default;
     /// Changes the running style from this character on.
     virtual void Apply(zindleTextGeomGen::InlineStyler& styler) const = 0;
 };
 
 class SetColorCommand final : public ColorCommand {
-public:
+  public:
     /// What a colour command with a bad digit, or cut short, sets.
     static constexpr engine::Color32 ErrorColor{255, 0, 255, 255};
 
@@ -33,11 +33,12 @@ public:
 };
 
 class SetTexUCommand final : public ColorCommand {
-public:
+  public:
     explicit SetTexUCommand(float u) : texU(u) {}
     /// The gradient row as a fraction of the font's gradient count (of 1 when that is 0 or less).
     void Apply(zindleTextGeomGen::InlineStyler& styler) const override {
-        styler.meshGradientTexU = texU / static_cast<float>(styler.curGradientCount > 0 ? styler.curGradientCount : 1);
+        styler.meshGradientTexU =
+            texU / static_cast<float>(styler.curGradientCount > 0 ? styler.curGradientCount : 1);
     }
 
     /// The digit's value.

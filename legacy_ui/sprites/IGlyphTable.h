@@ -16,7 +16,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class IGlyphTable {
-public:
+  public:
     virtual ~IGlyphTable() = default;
 
     /// The glyph of `code`, else the glyph of `fallback`; null when the table has neither.

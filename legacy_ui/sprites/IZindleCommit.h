@@ -10,7 +10,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class IZindleCommit {
-public:
+  public:
     virtual ~IZindleCommit() = default;
     /// Builds the queued changes; false when it could not yet.
     virtual bool DoCommit() = 0;

@@ -12,7 +12,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class IZindleEngineCamera {
-public:
+  public:
     virtual ~IZindleEngineCamera() = default;
     /// Bit n set: layer n is drawn.
     virtual uint32_t CullingMask() const = 0;

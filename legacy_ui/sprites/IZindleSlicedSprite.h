@@ -12,7 +12,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class IZindleSlicedSprite {
-public:
+  public:
     virtual ~IZindleSlicedSprite() = default;
     virtual engine::Vector2 Dimensions() const = 0;
     virtual void SetDimensions(const engine::Vector2& dimensions) = 0;

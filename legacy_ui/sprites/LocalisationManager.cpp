@@ -41,7 +41,9 @@ const LanguageAsset& LocalisationManager::Record(int index) const {
     return defaultLanguageAsset;
 }
 
-const LanguageAsset& LocalisationManager::CurrentLanguageAsset() const { return Record(currentRecord_); }
+const LanguageAsset& LocalisationManager::CurrentLanguageAsset() const {
+    return Record(currentRecord_);
+}
 
 void LocalisationManager::SetKeysFile(std::shared_ptr<engine::TextAsset> file) {
     if (file == keysFile_) return;
@@ -86,12 +88,14 @@ std::string LocalisationManager::GetTextByKey(const std::string& key) {
     return it == texts.end() ? key : it->second;
 }
 
-std::vector<std::shared_ptr<zindleFontData>> LocalisationManager::FontsNamedIn(const engine::TextAsset& fonts) const {
+std::vector<std::shared_ptr<zindleFontData>> LocalisationManager::FontsNamedIn(
+    const engine::TextAsset& fonts) const {
     std::vector<std::shared_ptr<zindleFontData>> found;
     for (const std::string& row : framework::CSVReader::SplitCsvGridByRows(fonts.Text())) {
         const std::string wanted = row + " data";
-        auto it = std::find_if(fontsData.begin(), fontsData.end(),
-                               [&wanted](const std::shared_ptr<zindleFontData>& f) { return f && f->Name() == wanted; });
+        auto it = std::find_if(
+            fontsData.begin(), fontsData.end(),
+            [&wanted](const std::shared_ptr<zindleFontData>& f) { return f && f->Name() == wanted; });
         if (it != fontsData.end()) found.push_back(*it);
     }
     return found;

@@ -5,8 +5,8 @@
 // manager exists in the scene, texts show as written. Separate from the framework's localisation.
 //
 // In the table's texts "%tag_line%" stands for a line feed and "%tag_comma%" for a comma. Duplicate keys
-// (the first text stays) and empty texts are logged and skipped when the table is built, on the first look-up.
-// Main thread only (adding and removing OnLanguageChanged handlers is safe from any thread).
+// (the first text stays) and empty texts are logged and skipped when the table is built, on the first
+// look-up. Main thread only (adding and removing OnLanguageChanged handlers is safe from any thread).
 
 #include <memory>
 #include <optional>
@@ -34,7 +34,7 @@ struct LanguageAsset {
 };
 
 class LocalisationManager : public framework::SingletonComponent<LocalisationManager> {
-public:
+  public:
     static constexpr const char* kLineTag = "%tag_line%";
     static constexpr const char* kCommaTag = "%tag_comma%";
     static constexpr const char* kDuplicateKeyMessage = "KEY ALLREADY EXISTS = ";
@@ -47,13 +47,15 @@ public:
 
     /// Raised after ChangeLanguage switched the table.
     static lang::Event<>& OnLanguageChanged();
-    /// The text for `key` from the live manager (InstanceIfExist); `key` itself when there is no manager or no
-    /// text.
+    /// The text for `key` from the live manager (InstanceIfExist); `key` itself when there is no manager or
+    /// no text.
     static std::string LocalizedStringOrSource(const std::string& key);
 
     /// The record in use: the default one until ChangeLanguage picks another.
     const LanguageAsset& CurrentLanguageAsset() const;
-    const std::string& CurrentLanguageAssetLanguageName() const { return CurrentLanguageAsset().languageName; }
+    const std::string& CurrentLanguageAssetLanguageName() const {
+        return CurrentLanguageAsset().languageName;
+    }
     const std::vector<framework::SystemLanguage>& CurrentLanguageAssetLanguages() const {
         return CurrentLanguageAsset().languages;
     }
@@ -70,7 +72,9 @@ public:
     /// The default record's fonts, found on first read when that record has its texts and fonts resources
     /// (empty otherwise).
     const std::vector<std::shared_ptr<zindleFontData>>& DefaultLanguageFonts();
-    const std::vector<std::shared_ptr<zindleFontData>>& CurrentLanguageFonts() const { return currentLanguageFonts_; }
+    const std::vector<std::shared_ptr<zindleFontData>>& CurrentLanguageFonts() const {
+        return currentLanguageFonts_;
+    }
     /// Stores the list, padded to the default list's length so index i of one maps to index i of the other:
     /// with the list's last entry, or, for an empty list, with the default fonts themselves.
     void SetCurrentLanguageFonts(std::vector<std::shared_ptr<zindleFontData>> fonts);
@@ -80,11 +84,11 @@ public:
     /// is already in use.
     void ChangeLanguage(framework::SystemLanguage language);
 
-protected:
+  protected:
     /// Starts with the default record and its fonts, then registers the singleton.
     void OnCreate() override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<LocalisationManager>& t);
 
     const LanguageAsset& Record(int index) const;

@@ -15,7 +15,9 @@ std::vector<ZindleCamera*>& Cameras() {
 }
 }  // namespace
 
-const std::vector<ZindleCamera*>& ZindleCamera::AllCameras() { return Cameras(); }
+const std::vector<ZindleCamera*>& ZindleCamera::AllCameras() {
+    return Cameras();
+}
 
 ZindleCamera* ZindleCamera::CameraForLayer(int layer) {
     if (layer < 0 || layer >= 32) return nullptr;
@@ -38,13 +40,15 @@ float ZindleCamera::GetSizeAtDistance(float distance) const {
     switch (settings.projection) {
         case ZindleCameraProjection::Orthographic:
             if (settings.orthographicType == ZindleCameraOrthographicType::PixelsPerMeter) {
-                return settings.orthographicPixelsPerMeter != 0.0f ? 1.0f / settings.orthographicPixelsPerMeter : 1.0f;
+                return settings.orthographicPixelsPerMeter != 0.0f
+                           ? 1.0f / settings.orthographicPixelsPerMeter
+                           : 1.0f;
             }
             return nativeHeight != 0.0f ? 2.0f * settings.orthographicSize / nativeHeight : 1.0f;
         case ZindleCameraProjection::Perspective:
             if (nativeHeight == 0.0f) return 1.0f;
-            return 2.0f * std::tan(cameraSettings.fieldOfView * std::numbers::pi_v<float> / 180.0f / 2.0f) * distance /
-                   nativeHeight;
+            return 2.0f * std::tan(cameraSettings.fieldOfView * std::numbers::pi_v<float> / 180.0f / 2.0f) *
+                   distance / nativeHeight;
     }
     return 1.0f;
 }
@@ -53,14 +57,18 @@ void ZindleCamera::Awake() {
     if (!engineCamera.Get()) engineCamera = GetComponent<IZindleEngineCamera>();
 }
 
-void ZindleCamera::OnEnable() { Cameras().push_back(this); }
+void ZindleCamera::OnEnable() {
+    Cameras().push_back(this);
+}
 
 void ZindleCamera::OnDisable() {
     auto& cameras = Cameras();
     cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
 }
 
-void DescribeType(lang::TypeBuilder<IZindleEngineCamera>& t) { t.Named("LegacyUI.IZindleEngineCamera").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IZindleEngineCamera>& t) {
+    t.Named("LegacyUI.IZindleEngineCamera").AsInterface();
+}
 
 void DescribeType(lang::TypeBuilder<ZindleCameraProjection>& t) {
     t.Named("LegacyUI.ZindleCameraProjection")

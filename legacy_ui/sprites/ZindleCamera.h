@@ -24,7 +24,7 @@ struct ZindleCameraSettings {
 };
 
 class ZindleCamera : public engine::Behaviour {
-public:
+  public:
     ZindleCameraSettings cameraSettings;
     int nativeResolutionHeight = 640;
     /// The camera whose settings apply; none: this one.
@@ -42,7 +42,7 @@ public:
     /// settingsRoot, else this camera.
     const ZindleCamera* SettingsRoot() const;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

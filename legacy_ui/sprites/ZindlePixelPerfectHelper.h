@@ -4,7 +4,7 @@
 namespace legacy_ui {
 
 class ZindlePixelPerfectHelper {
-public:
+  public:
     /// Half the view height at `zdist` from a camera with that vertical field of view (degrees).
     static float CalculateScaleForPerspectiveCamera(float fov, float zdist);
 };

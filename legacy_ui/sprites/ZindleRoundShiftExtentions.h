@@ -11,7 +11,7 @@ class Transform;
 namespace legacy_ui {
 
 class ZindleRoundShiftExtentions {
-public:
+  public:
     /// Each component floored.
     static engine::Vector3 FloorVector(const engine::Vector3& v);
     /// The fractional parts of the local x and y positions summed over the transform (when `includeSelf`)

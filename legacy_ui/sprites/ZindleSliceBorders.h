@@ -18,7 +18,7 @@ struct ZindleSliceBorders {
 };
 
 class ZindleSliceBordersCollector : public framework::AssetSingleton<ZindleSliceBordersCollector> {
-public:
+  public:
     /// Sprite name to borders.
     std::map<std::string, ZindleSliceBorders> borders;
 

@@ -19,7 +19,9 @@ ZindleSystem::State& ZindleSystem::GetState() {
     return state;
 }
 
-void ZindleSystem::Reset() { GetState() = State{}; }
+void ZindleSystem::Reset() {
+    GetState() = State{};
+}
 
 const std::string& ZindleSystem::CurrentPlatform() {
     State& state = GetState();

@@ -12,7 +12,7 @@
 namespace legacy_ui {
 
 class ZindleSystem : public engine::ScriptableObject {
-public:
+  public:
     static constexpr const char* guidPrefix = "zindle/zindle_";
     static constexpr const char* assetName = "zindle/zindleSystem";
     static constexpr const char* assetFileName = "zindleSystem.asset";
@@ -30,7 +30,7 @@ public:
     /// CurrentPlatform is "4x".
     static bool IsRetina();
 
-private:
+  private:
     struct State;
     static State& GetState();
     static void Reset();

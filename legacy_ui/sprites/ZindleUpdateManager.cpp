@@ -42,15 +42,21 @@ void ZindleUpdateManager::FlushQueues() {
     }
 }
 
-void ZindleUpdateManager::OnEnable() { FlushQueues(); }
+void ZindleUpdateManager::OnEnable() {
+    FlushQueues();
+}
 
-void ZindleUpdateManager::LateUpdate() { FlushQueues(); }
+void ZindleUpdateManager::LateUpdate() {
+    FlushQueues();
+}
 
 void ZindleUpdateManager::OnDestroy() {
     if (Current().Get() == this) Current() = nullptr;
 }
 
-void DescribeType(lang::TypeBuilder<IZindleCommit>& t) { t.Named("LegacyUI.IZindleCommit").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IZindleCommit>& t) {
+    t.Named("LegacyUI.IZindleCommit").AsInterface();
+}
 
 void DescribeType(lang::TypeBuilder<ZindleUpdateManager>& t) {
     t.Named("LegacyUI.ZindleUpdateManager").Base<engine::Behaviour>();

@@ -11,7 +11,7 @@
 namespace legacy_ui {
 
 class ZindleUpdateManager : public engine::Behaviour {
-public:
+  public:
     /// Waiting for a commit.
     std::vector<engine::Ref<IZindleCommit>> textMeshes;
 
@@ -22,7 +22,7 @@ public:
     /// Drops destroyed entries and commits the rest; those whose commit fails stay queued.
     void FlushQueues();
 
-protected:
+  protected:
     void OnEnable() override;
     void LateUpdate() override;
     void OnDestroy() override;

@@ -31,7 +31,9 @@ engine::MeshRenderer* zindleBaseMesh::CachedRenderer() {
     return renderer_.Get();
 }
 
-engine::Transform* zindleBaseMesh::CachedTransform() const { return GetTransform(); }
+engine::Transform* zindleBaseMesh::CachedTransform() const {
+    return GetTransform();
+}
 
 engine::Mesh* zindleBaseMesh::CachedMesh() {
     engine::MeshFilter* filter = CachedMeshFilter();
@@ -109,7 +111,8 @@ std::shared_ptr<engine::Material> zindleBaseMesh::CurrentMaterial() {
 
 void zindleBaseMesh::SetCurrentMaterial(std::shared_ptr<engine::Material> material) {
     engine::MeshRenderer* renderer = CachedRenderer();
-    if (renderer && renderer->GetSharedMaterial() != material) renderer->SetSharedMaterial(std::move(material));
+    if (renderer && renderer->GetSharedMaterial() != material)
+        renderer->SetSharedMaterial(std::move(material));
 }
 
 void zindleBaseMesh::Awake() {

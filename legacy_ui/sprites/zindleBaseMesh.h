@@ -30,7 +30,7 @@ class Transform;
 namespace legacy_ui {
 
 class zindleBaseMesh : public engine::Behaviour {
-public:
+  public:
     /// Switches the snapping off for every toolkit mesh.
     static inline bool globalDisableRoundShift = true;
 
@@ -67,7 +67,7 @@ public:
     /// Given to the renderer when it differs.
     void SetCurrentMaterial(std::shared_ptr<engine::Material> material);
 
-protected:
+  protected:
     zindleBaseMesh() = default;
 
     void Awake() override;
@@ -76,7 +76,7 @@ protected:
     /// totalShift changed.
     virtual void RoundShiftChanged() = 0;
 
-private:
+  private:
     engine::Ref<engine::MeshFilter> meshFilter_;
     engine::Ref<engine::MeshRenderer> renderer_;
     std::shared_ptr<engine::Mesh> ownMesh_;

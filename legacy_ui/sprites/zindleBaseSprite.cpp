@@ -21,7 +21,9 @@ float SquaredDistance(const engine::Color& x, const engine::Color& y) {
     return r * r + g * g + b * b + a * a;
 }
 
-float Signed(float magnitude, float sign) { return sign < 0.0f ? -magnitude : magnitude; }
+float Signed(float magnitude, float sign) {
+    return sign < 0.0f ? -magnitude : magnitude;
+}
 }  // namespace
 
 void zindleBaseSprite::SetCollection(std::shared_ptr<zindleSpriteCollectionData> value) {
@@ -85,8 +87,10 @@ void zindleBaseSprite::SetSpriteId(int32_t id) {
     const bool sameTopology = old && static_cast<int32_t>(next.positions.size()) == GetCurrentVertexCount() &&
                               next.complexGeometry == old->complexGeometry;
     _spriteId = clamped;
-    if (sameTopology) UpdateVertices();
-    else UpdateGeometry();
+    if (sameTopology)
+        UpdateVertices();
+    else
+        UpdateGeometry();
     UpdateMaterial();
     UpdateCollider();
     spriteChanged_.Raise(this);
@@ -117,7 +121,8 @@ void zindleBaseSprite::SetSprite(std::shared_ptr<zindleSpriteCollectionData> new
     UpdateMaterial();
 }
 
-bool zindleBaseSprite::SetSprite(std::shared_ptr<zindleSpriteCollectionData> newCollection, const std::string& name) {
+bool zindleBaseSprite::SetSprite(std::shared_ptr<zindleSpriteCollectionData> newCollection,
+                                 const std::string& name) {
     const int32_t id = newCollection ? newCollection->PlatformInstance()->GetSpriteIdByName(name) : -1;
     if (id == -1) {
         framework::CustomDebug::LogError("SetSprite - Sprite not found in collection: " + name);
@@ -134,8 +139,10 @@ void zindleBaseSprite::MakePixelPerfect() {
     const float z = GetTransform()->Position().z;
     float s = 1.0f;
     if (ZindleCamera* camera = ZindleCamera::CameraForLayer(GetGameObject()->Layer())) {
-        if (inst && inst->version <= 1) framework::CustomDebug::LogError("Need to rebuild sprite collection.");
-        s = camera->GetSizeAtDistance(z - camera->GetTransform()->Position().z) * invOrthoSize * halfTargetHeight;
+        if (inst && inst->version <= 1)
+            framework::CustomDebug::LogError("Need to rebuild sprite collection.");
+        s = camera->GetSizeAtDistance(z - camera->GetTransform()->Position().z) * invOrthoSize *
+            halfTargetHeight;
     } else if (engine::Camera* main = engine::Camera::Main()) {
         // The engine's cameras are orthographic.
         s = main->OrthographicSize() * invOrthoSize;
@@ -151,7 +158,8 @@ const zindleSpriteDefinition* zindleBaseSprite::CurrentSprite() {
     return &inst->spriteDefinitions[static_cast<size_t>(_spriteId)];
 }
 
-void zindleBaseSprite::SetPositions(std::vector<engine::Vector3>& vertices, std::vector<engine::Vector3>& normals) {
+void zindleBaseSprite::SetPositions(std::vector<engine::Vector3>& vertices,
+                                    std::vector<engine::Vector3>& normals) {
     const zindleSpriteDefinition* definition = CurrentSprite();
     if (!definition) return;
     const size_t count = std::min(vertices.size(), definition->positions.size());
@@ -173,7 +181,8 @@ void zindleBaseSprite::SetColors(std::vector<engine::Color32>& colors) {
 
 namespace {
 engine::Bounds ScaledBy(engine::Bounds bounds, const engine::Vector3& scale) {
-    return engine::Bounds(engine::Vector3::Scale(bounds.center, scale), engine::Vector3::Scale(bounds.Size(), scale));
+    return engine::Bounds(engine::Vector3::Scale(bounds.center, scale),
+                          engine::Vector3::Scale(bounds.Size(), scale));
 }
 }  // namespace
 
@@ -196,7 +205,9 @@ bool zindleBaseSprite::UsesSpriteCollection(const zindleSpriteCollectionData* va
     return collection.get() == value;
 }
 
-void zindleBaseSprite::ForceBuild() { Build(); }
+void zindleBaseSprite::ForceBuild() {
+    Build();
+}
 
 void zindleBaseSprite::UpdateMaterial() {
     const zindleSpriteDefinition* definition = CurrentSprite();
@@ -212,7 +223,9 @@ void zindleBaseSprite::UpdateCollider() {
     box->SetOffset({bounds.center.x, bounds.center.y});
 }
 
-void zindleBaseSprite::CreateCollider() { UpdateCollider(); }
+void zindleBaseSprite::CreateCollider() {
+    UpdateCollider();
+}
 
 void zindleBaseSprite::Awake() {
     zindleBaseMesh::Awake();

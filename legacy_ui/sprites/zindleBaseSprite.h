@@ -17,14 +17,14 @@
 #include "legacy_ui/sprites/zindleSpriteCollectionGenerator.h"
 #include "legacy_ui/tweens/targets/IColorSprite.h"
 #include "legacy_ui/tweens/targets/ISpriteScale.h"
-#include "platform/engine/math/Color.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Color.h"
 #include "platform/lang/Event.h"
 
 namespace legacy_ui {
 
 class zindleBaseSprite : public zindleBaseMesh, public IColorSprite, public ISpriteScale {
-public:
+  public:
     std::shared_ptr<zindleSpriteCollectionData> collection;
     engine::Color _color = engine::Color::white;
     engine::Vector3 _scale = engine::Vector3::one;
@@ -101,8 +101,8 @@ public:
     /// texels); null when that collection cannot be made.
     template <class T>
     static engine::GameObject* CreateFromTexture(std::shared_ptr<engine::Texture2D> texture,
-                                                 const zindleSpriteCollectionSize& size, const engine::Rect& region,
-                                                 const engine::Vector2& anchor);
+                                                 const zindleSpriteCollectionSize& size,
+                                                 const engine::Rect& region, const engine::Vector2& anchor);
 
     /// Whether the sprite draws from `value`.
     virtual bool UsesSpriteCollection(const zindleSpriteCollectionData* value) const;
@@ -121,13 +121,13 @@ public:
     virtual void UpdateCollider();
     virtual void CreateCollider();
 
-protected:
+  protected:
     zindleBaseSprite() = default;
 
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     lang::Event<zindleBaseSprite*> spriteChanged_;
     /// The collection this sprite is counted in.
     std::shared_ptr<zindleSpriteCollectionData> retained_;
@@ -137,8 +137,8 @@ private:
 void DescribeType(lang::TypeBuilder<zindleBaseSprite>& t);
 
 template <class T>
-T* zindleBaseSprite::AddComponent(engine::GameObject* object, std::shared_ptr<zindleSpriteCollectionData> collection,
-                                  int32_t id) {
+T* zindleBaseSprite::AddComponent(engine::GameObject* object,
+                                  std::shared_ptr<zindleSpriteCollectionData> collection, int32_t id) {
     static_assert(std::is_base_of_v<zindleBaseSprite, T>, "AddComponent<T>: T must be a toolkit sprite");
     if (!object) return nullptr;
     T* sprite = object->AddComponent<T>();
@@ -147,12 +147,13 @@ T* zindleBaseSprite::AddComponent(engine::GameObject* object, std::shared_ptr<zi
 }
 
 template <class T>
-T* zindleBaseSprite::AddComponent(engine::GameObject* object, std::shared_ptr<zindleSpriteCollectionData> collection,
+T* zindleBaseSprite::AddComponent(engine::GameObject* object,
+                                  std::shared_ptr<zindleSpriteCollectionData> collection,
                                   const std::string& name) {
     const int32_t id = collection ? collection->PlatformInstance()->GetSpriteIdByName(name) : -1;
     if (id == -1) {
-        framework::CustomDebug::LogErrorFormat("Unable to find sprite named {0} in sprite collection {1}", name,
-                                               collection ? collection->Name() : std::string());
+        framework::CustomDebug::LogErrorFormat("Unable to find sprite named {0} in sprite collection {1}",
+                                               name, collection ? collection->Name() : std::string());
         return nullptr;
     }
     return AddComponent<T>(object, std::move(collection), id);
@@ -161,7 +162,8 @@ T* zindleBaseSprite::AddComponent(engine::GameObject* object, std::shared_ptr<zi
 template <class T>
 engine::GameObject* zindleBaseSprite::CreateFromTexture(std::shared_ptr<engine::Texture2D> texture,
                                                         const zindleSpriteCollectionSize& size,
-                                                        const engine::Rect& region, const engine::Vector2& anchor) {
+                                                        const engine::Rect& region,
+                                                        const engine::Vector2& anchor) {
     std::shared_ptr<zindleSpriteCollectionData> made =
         zindleSpriteCollectionGenerator::CreateFromTexture(std::move(texture), size, region, anchor);
     if (!made) return nullptr;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/util/StringExtension.h"
-#include "platform/lang/Utf8.h"
 #include "platform/lang/NumberText.h"
+#include "platform/lang/Utf8.h"
 
 namespace legacy_ui {
 
@@ -15,7 +15,9 @@ namespace {
 
 // ---- Colour tags ------------------------------------------------------------------------------------------
 
-std::string Hex2(int value) { return lang::NumberText::ToString(std::clamp(value, 0, 255), "X2"); }
+std::string Hex2(int value) {
+    return lang::NumberText::ToString(std::clamp(value, 0, 255), "X2");
+}
 
 /// A channel from 0..1 as two hex digits; nullopt for NaN.
 std::optional<std::string> UnitChannel(float value) {
@@ -29,13 +31,16 @@ std::vector<std::string_view> SplitArguments(std::string_view text) {
     size_t start = 0;
     while (true) {
         const size_t end = text.find(';', start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        parts.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) return parts;
         start = end + 1;
     }
 }
 
-bool IsHexDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHexDigit(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 int HexValue(char32_t c) {
     if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
@@ -127,9 +132,12 @@ std::string zindleColoredText::Colorize(std::string_view text, const engine::Col
         const size_t end = text.find_first_of("<>", start);
         const std::string_view segment =
             text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (segment.starts_with("color=")) out += ParceColor(segment);
-        else if (segment == "/color") out += defaultCommand;
-        else out += segment;
+        if (segment.starts_with("color="))
+            out += ParceColor(segment);
+        else if (segment == "/color")
+            out += defaultCommand;
+        else
+            out += segment;
         if (end == std::string_view::npos) return out;
         start = end + 1;
     }
@@ -152,7 +160,9 @@ void zindleColoredText::RemoveColorCommands(std::u32string_view s) {
         if (i + 1 >= s.size()) break;  // a final "^" is dropped
         const char32_t kind = s[i + 1];
         const auto position = static_cast<int32_t>(text_.size());
-        auto record = [&](std::shared_ptr<const ColorCommand> command) { commandSet_[position] = std::move(command); };
+        auto record = [&](std::shared_ptr<const ColorCommand> command) {
+            commandSet_[position] = std::move(command);
+        };
         auto colorCommand = [&](size_t digits, size_t width) {
             const std::vector<engine::Color32> colors = ReadColors(s, i + 2, digits, width);
             record(std::make_shared<SetColorCommand>(colors.front(), colors.back()));
@@ -163,10 +173,18 @@ void zindleColoredText::RemoveColorCommands(std::u32string_view s) {
                 text_ += U'^';
                 i += 2;
                 break;
-            case U'C': colorCommand(8, 8); break;
-            case U'c': colorCommand(4, 4); break;
-            case U'G': colorCommand(16, 8); break;
-            case U'g': colorCommand(8, 4); break;
+            case U'C':
+                colorCommand(8, 8);
+                break;
+            case U'c':
+                colorCommand(4, 4);
+                break;
+            case U'G':
+                colorCommand(16, 8);
+                break;
+            case U'g':
+                colorCommand(8, 4);
+                break;
             default:
                 if (kind >= U'0' && kind <= U'9') {
                     record(std::make_shared<SetTexUCommand>(static_cast<float>(kind - U'0')));
@@ -193,13 +211,17 @@ void zindleColoredText::Remove(int32_t position, int32_t count) {
     text_.erase(static_cast<size_t>(position), static_cast<size_t>(count));
     ColorCommandSet moved;
     for (auto& [at, command] : commandSet_) {
-        if (at < position) moved[at] = command;
-        else if (at >= position + count) moved[at - count] = command;
+        if (at < position)
+            moved[at] = command;
+        else if (at >= position + count)
+            moved[at - count] = command;
     }
     commandSet_ = std::move(moved);
 }
 
-void zindleColoredText::Replace(char32_t from, char32_t to) { std::replace(text_.begin(), text_.end(), from, to); }
+void zindleColoredText::Replace(char32_t from, char32_t to) {
+    std::replace(text_.begin(), text_.end(), from, to);
+}
 
 int32_t zindleColoredText::IndexOf(char32_t character, int32_t start) const {
     if (start < 0) start = 0;
@@ -217,6 +239,8 @@ void zindleColoredText::ApplyColorCommand(zindleTextGeomGen::InlineStyler& style
     if (it != commandSet_.end()) it->second->Apply(styler);
 }
 
-std::string zindleColoredText::ToString() const { return lang::EncodeUtf8(text_); }
+std::string zindleColoredText::ToString() const {
+    return lang::EncodeUtf8(text_);
+}
 
 }  // namespace legacy_ui

@@ -27,7 +27,7 @@
 namespace legacy_ui {
 
 class zindleColoredText {
-public:
+  public:
     /// The group separator number grouping inserts; shown as a space, never a wrapping point.
     static constexpr char32_t kGroupSeparator = U'\u0011';
 
@@ -63,7 +63,7 @@ public:
     /// The shown text as UTF-8.
     std::string ToString() const;
 
-private:
+  private:
     void RemoveColorCommands(std::u32string_view markedUp);
 
     std::u32string text_;

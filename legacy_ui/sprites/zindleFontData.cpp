@@ -38,11 +38,14 @@ float zindleFontData::KerningAmount(int32_t first, int32_t second) const {
 }
 
 const std::shared_ptr<engine::Material>& zindleFontData::MaterialInst() const {
-    if (!materialInst_) materialInst_ = detail::MakeAtlasMaterial(texture, engine::Material::kDefaultShader, Name());
+    if (!materialInst_)
+        materialInst_ = detail::MakeAtlasMaterial(texture, engine::Material::kDefaultShader, Name());
     return materialInst_;
 }
 
-void DescribeType(lang::TypeBuilder<IGlyphTable>& t) { t.Named("LegacyUI.IGlyphTable").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IGlyphTable>& t) {
+    t.Named("LegacyUI.IGlyphTable").AsInterface();
+}
 
 void DescribeType(lang::TypeBuilder<zindleFontChar>& t) {
     t.Named("LegacyUI.zindleFontChar")

@@ -13,14 +13,14 @@
 #include "legacy_ui/sprites/IGlyphTable.h"
 #include "legacy_ui/sprites/zindleFontChar.h"
 #include "legacy_ui/sprites/zindleSpriteCollectionData.h"
-#include "platform/engine/render/Material.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/render/Material.h"
 #include "platform/engine/resources/ScriptableObject.h"
 
 namespace legacy_ui {
 
 class zindleFontData : public engine::ScriptableObject, public IGlyphTable {
-public:
+  public:
     static constexpr int32_t CURRENT_VERSION = 2;
 
     int32_t version = 0;
@@ -60,7 +60,7 @@ public:
     int32_t GradientCount() const override { return gradientCount; }
     bool IsPacked() const override { return isPacked; }
 
-private:
+  private:
     const zindleFontChar* FromDictionary(int32_t code) const;
     const zindleFontChar* FromList(int32_t code) const;
 

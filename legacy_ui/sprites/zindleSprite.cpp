@@ -71,12 +71,13 @@ void zindleSprite::ReshapeBounds(const engine::Vector3& dMin, const engine::Vect
         const float size = axis == 0 ? z.x : z.y;
         const float want = axis == 0 ? requested.x : requested.y;
         if (scaleAxis <= 8.0f * FLT_MIN || size == 0.0f) continue;  // no size to grow from
-        if (want < std::fabs(texel[axis]) * 0.1f) continue;          // too small to show: keep the old size
+        if (want < std::fabs(texel[axis]) * 0.1f) continue;         // too small to show: keep the old size
         factor[axis] = want / size / scaleAxis;
     }
     const engine::Vector3 next(s.x * factor[0], s.y * factor[1], s.z);
     const engine::Vector3 absNext(std::fabs(next.x), std::fabs(next.y), std::fabs(next.z));
-    const engine::Vector3 newMin = engine::Vector3::Scale(c, next) - engine::Vector3::Scale(absNext, z) * 0.5f;
+    const engine::Vector3 newMin =
+        engine::Vector3::Scale(c, next) - engine::Vector3::Scale(absNext, z) * 0.5f;
     engine::Vector3 offset = oldMin + dMin - newMin;
     offset.z = 0.0f;
     engine::Transform* transform = GetTransform();
@@ -92,17 +93,28 @@ void zindleSprite::RepositionForCell(const LayoutCellInfo& info) {
         const float w = std::fabs(size.x), h = std::fabs(size.y);
         engine::Vector3 p = transform->LocalPosition();
         switch (info.anchor) {
-            case AnchorType::Top: p.y = (cellHeight - h) / 2.0f; break;
-            case AnchorType::Bottom: p.y = (h - cellHeight) / 2.0f; break;
-            case AnchorType::Left: p.x = (w - cellWidth) / 2.0f; break;
-            case AnchorType::Right: p.x = (cellWidth - w) / 2.0f; break;
-            case AnchorType::Center: p.x = 0.0f; break;
+            case AnchorType::Top:
+                p.y = (cellHeight - h) / 2.0f;
+                break;
+            case AnchorType::Bottom:
+                p.y = (h - cellHeight) / 2.0f;
+                break;
+            case AnchorType::Left:
+                p.x = (w - cellWidth) / 2.0f;
+                break;
+            case AnchorType::Right:
+                p.x = (cellWidth - w) / 2.0f;
+                break;
+            case AnchorType::Center:
+                p.x = 0.0f;
+                break;
         }
         transform->SetLocalPosition(p);
         return;
     }
     const zindleSpriteDefinition* definition = CurrentSprite();
-    const engine::Vector3 untrimmed = definition ? definition->GetUntrimmedBounds().Size() : engine::Vector3::zero;
+    const engine::Vector3 untrimmed =
+        definition ? definition->GetUntrimmedBounds().Size() : engine::Vector3::zero;
     engine::Vector3 scale = engine::Vector3::one;
     if (untrimmed.x != 0.0f) scale.x = cellWidth / untrimmed.x;
     if (untrimmed.y != 0.0f) scale.y = cellHeight / untrimmed.y;

@@ -11,22 +11,23 @@
 namespace legacy_ui {
 
 class zindleSprite : public zindleBaseSprite, public ILayoutCellHandler {
-public:
+  public:
     std::vector<engine::Vector3> meshVertices;
     std::vector<engine::Color32> meshColors;
     std::vector<engine::Vector3> meshNormals;
 
-    static zindleSprite* AddComponent(engine::GameObject* object, std::shared_ptr<zindleSpriteCollectionData> coll,
-                                      int32_t id) {
+    static zindleSprite* AddComponent(engine::GameObject* object,
+                                      std::shared_ptr<zindleSpriteCollectionData> coll, int32_t id) {
         return zindleBaseSprite::AddComponent<zindleSprite>(object, std::move(coll), id);
     }
-    static zindleSprite* AddComponent(engine::GameObject* object, std::shared_ptr<zindleSpriteCollectionData> coll,
+    static zindleSprite* AddComponent(engine::GameObject* object,
+                                      std::shared_ptr<zindleSpriteCollectionData> coll,
                                       const std::string& name) {
         return zindleBaseSprite::AddComponent<zindleSprite>(object, std::move(coll), name);
     }
     static engine::GameObject* CreateFromTexture(std::shared_ptr<engine::Texture2D> texture,
-                                                 const zindleSpriteCollectionSize& size, const engine::Rect& region,
-                                                 const engine::Vector2& anchor) {
+                                                 const zindleSpriteCollectionSize& size,
+                                                 const engine::Rect& region, const engine::Vector2& anchor) {
         return zindleBaseSprite::CreateFromTexture<zindleSprite>(std::move(texture), size, region, anchor);
     }
 
@@ -45,7 +46,7 @@ public:
     static void PlaySpriteToFaceAnimation(zindleBaseSprite* sprite);
     static void PlaySpriteToFaceAnimation(zindleBaseSprite* sprite, const engine::Color& color);
 
-protected:
+  protected:
     void Awake() override;
     void RoundShiftChanged() override { UpdateVertices(); }
 };

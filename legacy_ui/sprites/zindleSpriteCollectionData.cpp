@@ -10,9 +10,11 @@ namespace legacy_ui {
 namespace {
 /// Why the definition cannot be drawn as authored; empty when it can.
 std::string Fault(const zindleSpriteDefinition& d) {
-    if (d.uvs.size() != d.positions.size()) return "has " + std::to_string(d.uvs.size()) + " uvs for " +
-                                                    std::to_string(d.positions.size()) + " positions";
-    if (!d.normals.empty() && d.normals.size() != d.positions.size()) return "has normals not one per position";
+    if (d.uvs.size() != d.positions.size())
+        return "has " + std::to_string(d.uvs.size()) + " uvs for " + std::to_string(d.positions.size()) +
+               " positions";
+    if (!d.normals.empty() && d.normals.size() != d.positions.size())
+        return "has normals not one per position";
     if (d.indices.size() % 3 != 0) return "has an index count that is not a multiple of 3";
     for (int32_t index : d.indices)
         if (index < 0 || static_cast<size_t>(index) >= d.positions.size())
@@ -26,9 +28,13 @@ engine::Bounds FromData(const std::vector<engine::Vector3>& data) {
 }
 }  // namespace
 
-engine::Bounds zindleSpriteDefinition::GetBounds() const { return FromData(boundsData); }
+engine::Bounds zindleSpriteDefinition::GetBounds() const {
+    return FromData(boundsData);
+}
 
-engine::Bounds zindleSpriteDefinition::GetUntrimmedBounds() const { return FromData(untrimmedBoundsData); }
+engine::Bounds zindleSpriteDefinition::GetUntrimmedBounds() const {
+    return FromData(untrimmedBoundsData);
+}
 
 zindleSpriteCollectionData* zindleSpriteCollectionData::PlatformInstance() {
     if (!definitionsResolved_) {

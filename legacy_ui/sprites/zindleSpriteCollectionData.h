@@ -28,7 +28,7 @@ struct zindleSpriteCollectionMaterial {
 };
 
 class zindleSpriteCollectionData : public engine::ScriptableObject {
-public:
+  public:
     /// Collections older than this cannot be made pixel perfect.
     static constexpr int32_t CURRENT_VERSION = 3;
 
@@ -48,7 +48,8 @@ public:
     zindleSpriteCollectionData* PlatformInstance();
     /// Number of sprite definitions.
     int32_t Count() const { return static_cast<int32_t>(spriteDefinitions.size()); }
-    /// The id of the first definition named `name`, -1 when there is none. The name table is built on first use.
+    /// The id of the first definition named `name`, -1 when there is none. The name table is built on first
+    /// use.
     int32_t GetSpriteIdByName(const std::string& name);
     /// Counts `sender` once, however often it is added.
     void AddRetainCount(const engine::Object& sender);
@@ -56,7 +57,7 @@ public:
     /// The materials, made on first use (one per authored material).
     const std::vector<std::shared_ptr<engine::Material>>& MaterialInsts();
 
-private:
+  private:
     std::optional<std::unordered_map<std::string, int32_t>> spriteNameLookupDict_;
     std::optional<std::vector<std::shared_ptr<engine::Material>>> materialInsts_;
     bool definitionsResolved_ = false;

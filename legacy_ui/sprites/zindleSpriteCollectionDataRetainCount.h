@@ -10,7 +10,7 @@ namespace legacy_ui {
 class zindleSpriteCollectionData;
 
 class zindleSpriteCollectionDataRetainCount {
-public:
+  public:
     static void AddRetain(zindleSpriteCollectionData* collection, const engine::Object& sender);
     static void RemoveRetain(zindleSpriteCollectionData* collection, const engine::Object& sender);
 };

@@ -10,13 +10,16 @@ namespace legacy_ui {
 
 namespace {
 
-bool Finite(float value) { return std::isfinite(value); }
+bool Finite(float value) {
+    return std::isfinite(value);
+}
 
 /// Why the inputs cannot make a sprite; empty when they can.
-std::string Fault(const engine::Texture2D* texture, const zindleSpriteCollectionSize& size, const engine::Rect& region,
-                  const engine::Vector2& anchor) {
+std::string Fault(const engine::Texture2D* texture, const zindleSpriteCollectionSize& size,
+                  const engine::Rect& region, const engine::Vector2& anchor) {
     if (!texture) return "no texture";
-    if (!Finite(size.orthoSize) || !Finite(size.targetHeight) || size.orthoSize <= 0.0f || size.targetHeight <= 0.0f)
+    if (!Finite(size.orthoSize) || !Finite(size.targetHeight) || size.orthoSize <= 0.0f ||
+        size.targetHeight <= 0.0f)
         return "the collection size needs a positive orthoSize and targetHeight";
     if (!Finite(region.x) || !Finite(region.y) || !Finite(region.width) || !Finite(region.height))
         return "the region is not a finite rectangle";
@@ -26,22 +29,24 @@ std::string Fault(const engine::Texture2D* texture, const zindleSpriteCollection
         return "the region is not inside the texture";
     if (!Finite(anchor.x) || !Finite(anchor.y)) return "the anchor is not a finite point";
     // Both are positive and finite, but their quotient may still leave the floats.
-    if (!Finite(size.TexelSize()) || size.TexelSize() <= 0.0f) return "the collection size gives no texel size";
+    if (!Finite(size.TexelSize()) || size.TexelSize() <= 0.0f)
+        return "the collection size gives no texel size";
     return {};
 }
 
 }  // namespace
 
 std::shared_ptr<zindleSpriteCollectionData> zindleSpriteCollectionGenerator::CreateFromTexture(
-    std::shared_ptr<engine::Texture2D> texture, const zindleSpriteCollectionSize& size, const engine::Rect& region,
-    const engine::Vector2& anchor) {
+    std::shared_ptr<engine::Texture2D> texture, const zindleSpriteCollectionSize& size,
+    const engine::Rect& region, const engine::Vector2& anchor) {
     const std::string name = texture && !texture->Name().empty() ? texture->Name() : std::string("texture");
     if (const std::string fault = Fault(texture.get(), size, region, anchor); !fault.empty()) {
         framework::CustomDebug::LogError("Cannot make a sprite of " + name + ": " + fault + ".");
         return nullptr;
     }
     const float texel = size.TexelSize();
-    const float texWidth = static_cast<float>(texture->Width()), texHeight = static_cast<float>(texture->Height());
+    const float texWidth = static_cast<float>(texture->Width()),
+                texHeight = static_cast<float>(texture->Height());
     const float x0 = -anchor.x * texel, y0 = -anchor.y * texel;
     const float x1 = (region.width - anchor.x) * texel, y1 = (region.height - anchor.y) * texel;
     const float u0 = region.x / texWidth, v0 = region.y / texHeight;

@@ -23,16 +23,15 @@ struct zindleSpriteCollectionSize {
 };
 
 class zindleSpriteCollectionGenerator {
-public:
+  public:
     /// A collection of one sprite, named after the texture, showing `region` (in texels from the texture's
     /// lower-left corner) with its local origin at `anchor` (in texels from the region's lower-left corner),
     /// drawn with a material of its own whose "_MainTex" is the texture. Null, with an error logged, for no
     /// texture, a size that is not finite and positive, or a region that is empty, not finite or not inside
     /// the texture, or an anchor that is not finite.
-    static std::shared_ptr<zindleSpriteCollectionData> CreateFromTexture(std::shared_ptr<engine::Texture2D> texture,
-                                                                         const zindleSpriteCollectionSize& size,
-                                                                         const engine::Rect& region,
-                                                                         const engine::Vector2& anchor);
+    static std::shared_ptr<zindleSpriteCollectionData> CreateFromTexture(
+        std::shared_ptr<engine::Texture2D> texture, const zindleSpriteCollectionSize& size,
+        const engine::Rect& region, const engine::Vector2& anchor);
 };
 
 /// "LegacyUI.zindleSpriteCollectionSize".

@@ -6,7 +6,9 @@
 
 namespace legacy_ui {
 
-zindleSprite* zindleSpriteFromTexture::Sprite() const { return GetComponent<zindleSprite>(); }
+zindleSprite* zindleSpriteFromTexture::Sprite() const {
+    return GetComponent<zindleSprite>();
+}
 
 void zindleSpriteFromTexture::ForceBuild() {
     Clear();
@@ -15,7 +17,8 @@ void zindleSpriteFromTexture::ForceBuild() {
     const float column = static_cast<float>(index % 3) * 0.5f, row = static_cast<float>(index / 3) * 0.5f;
     const float width = static_cast<float>(texture->Width()), height = static_cast<float>(texture->Height());
     spriteCollection_ = zindleSpriteCollectionGenerator::CreateFromTexture(
-        texture, spriteCollectionSize, engine::Rect(0.0f, 0.0f, width, height), {width * column, height * row});
+        texture, spriteCollectionSize, engine::Rect(0.0f, 0.0f, width, height),
+        {width * column, height * row});
     if (!spriteCollection_) return;
     zindleSprite* sprite = Sprite();
     if (!sprite && GetGameObject()) sprite = GetGameObject()->AddComponent<zindleSprite>();
@@ -33,9 +36,13 @@ void zindleSpriteFromTexture::Clear() {
     spriteCollection_.reset();
 }
 
-void zindleSpriteFromTexture::Awake() { ForceBuild(); }
+void zindleSpriteFromTexture::Awake() {
+    ForceBuild();
+}
 
-void zindleSpriteFromTexture::OnDestroy() { Clear(); }
+void zindleSpriteFromTexture::OnDestroy() {
+    Clear();
+}
 
 void DescribeType(lang::TypeBuilder<zindleSpriteFromTexture::Anchor>& t) {
     using A = zindleSpriteFromTexture::Anchor;

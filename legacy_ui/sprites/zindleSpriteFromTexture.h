@@ -17,7 +17,7 @@ namespace legacy_ui {
 class zindleSprite;
 
 class zindleSpriteFromTexture : public engine::Behaviour {
-public:
+  public:
     /// Where the local origin sits on the texture.
     enum class Anchor : int32_t {
         LowerLeft = 0,
@@ -46,11 +46,11 @@ public:
     /// Lets go of the collection it made at once: a sprite that shows it is emptied.
     void Clear();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     std::shared_ptr<zindleSpriteCollectionData> spriteCollection_;
 };
 

@@ -24,16 +24,23 @@ float SnapDown(float value, float step) {
     return std::floor(value / step) * step;
 }
 
-bool SnapsToTexels(const IGlyphTable* font) { return font && font->Version() >= 2; }
+bool SnapsToTexels(const IGlyphTable* font) {
+    return font && font->Version() >= 2;
+}
 
 /// The colour a packed font's vertex carries to pick the glyph's channel.
 engine::Color32 ChannelSelectColor(int32_t channel) {
     switch (channel) {
-        case 0: return {255, 0, 0, 0};
-        case 1: return {0, 255, 0, 0};
-        case 2: return {0, 0, 255, 0};
-        case 3: return {0, 0, 0, 255};
-        default: return {0, 0, 0, 0};
+        case 0:
+            return {255, 0, 0, 0};
+        case 1:
+            return {0, 255, 0, 0};
+        case 2:
+            return {0, 0, 255, 0};
+        case 3:
+            return {0, 0, 0, 255};
+        default:
+            return {0, 0, 0, 0};
     }
 }
 
@@ -50,7 +57,8 @@ int32_t zindleTextGeomGen::GeomData::RequiredAllocatedCharacters() const {
     return std::max(currentAllocatedCharacters, textMeshData->RequiredCharactersCount());
 }
 
-void zindleTextGeomGen::GetTextMeshGeomDesc(const GeomData& geomData, int32_t& numVertices, int32_t& numIndices) {
+void zindleTextGeomGen::GetTextMeshGeomDesc(const GeomData& geomData, int32_t& numVertices,
+                                            int32_t& numIndices) {
     const int32_t required = geomData.RequiredAllocatedCharacters();
     numVertices = required * 4;
     numIndices = required * 6;
@@ -86,46 +94,51 @@ engine::Vector2 zindleTextGeomGen::GetMeshDimensionsForString(const zindleTextMe
     return GetMeshDimensionsForString(data, text, 0, text.Length());
 }
 
-engine::Vector2 zindleTextGeomGen::GetMeshDimensionsForString(const zindleTextMeshData& data, const std::string& text) {
+engine::Vector2 zindleTextGeomGen::GetMeshDimensionsForString(const zindleTextMeshData& data,
+                                                              const std::string& text) {
     return GetMeshDimensionsForString(data, zindleColoredText(text, engine::Color::white));
 }
 
 float zindleTextGeomGen::GetYAnchorForHeight(const zindleTextMeshData& data, float height) {
     const float lineHeight = data.ActualLineHeight();
     switch (static_cast<int32_t>(data.anchor) / 3) {
-        case 0: return -lineHeight;
+        case 0:
+            return -lineHeight;
         case 1: {
             const float y = -height / 2.0f - lineHeight;
             const IGlyphTable* font = data.FontInst();
             if (!SnapsToTexels(font)) return y;
             return SnapDown(y, data.scale.y * data.lineBreakScale.y * font->TexelSize().y);
         }
-        default: return -height - lineHeight;
+        default:
+            return -height - lineHeight;
     }
 }
 
 float zindleTextGeomGen::GetXAnchorForWidth(const zindleTextMeshData& data, float width) {
     switch (static_cast<int32_t>(data.anchor) % 3) {
-        case 0: return 0.0f;
+        case 0:
+            return 0.0f;
         case 1: {
             const float x = -width / 2.0f;
             const IGlyphTable* font = data.FontInst();
             if (!SnapsToTexels(font)) return x;
             return SnapDown(x, data.scale.x * data.lineBreakScale.x * font->TexelSize().x);
         }
-        default: return -width;
+        default:
+            return -width;
     }
 }
 
-void zindleTextGeomGen::PostAlignTextData(std::span<engine::Vector3> positions, int32_t offset, int32_t firstGlyph,
-                                          int32_t endGlyph, float shift) {
+void zindleTextGeomGen::PostAlignTextData(std::span<engine::Vector3> positions, int32_t offset,
+                                          int32_t firstGlyph, int32_t endGlyph, float shift) {
     const int32_t fit = QuadsThatFit(positions.size(), offset);
     for (int32_t glyph = std::max(firstGlyph, 0); glyph < std::min(endGlyph, fit); ++glyph)
         for (int32_t k = 0; k < 4; ++k) positions[static_cast<size_t>(offset + glyph * 4 + k)].x += shift;
 }
 
-void zindleTextGeomGen::SetTextMeshIndices(const GeomData& geomData, std::span<int32_t> indices, int32_t offset,
-                                           int32_t firstVertex) {
+void zindleTextGeomGen::SetTextMeshIndices(const GeomData& geomData, std::span<int32_t> indices,
+                                           int32_t offset, int32_t firstVertex) {
     const int32_t required = geomData.RequiredAllocatedCharacters();
     for (int32_t i = 0; i < required; ++i) {
         const size_t at = static_cast<size_t>(offset) + static_cast<size_t>(i) * 6;
@@ -165,7 +178,8 @@ void zindleTextGeomGen::SetTextMeshGeom(const GeomData& geomData, std::span<engi
     float x = 0.0f;
     int32_t glyph = 0, lineFirst = 0;
     auto alignLine = [&] {
-        if (glyph > lineFirst) PostAlignTextData(positions, offset, lineFirst, glyph, GetXAnchorForWidth(data, x));
+        if (glyph > lineFirst)
+            PostAlignTextData(positions, offset, lineFirst, glyph, GetXAnchorForWidth(data, x));
     };
 
     for (int32_t i = 0; i < text.Length() && glyph < slots; ++i) {
@@ -211,7 +225,8 @@ void zindleTextGeomGen::SetTextMeshGeom(const GeomData& geomData, std::span<engi
         }
         x += (g.advance + spacing) * s.x * l.x;
         if (data.kerning && font && i + 1 < text.Length())
-            x += font->KerningAmount(static_cast<int32_t>(c), static_cast<int32_t>(text.At(i + 1))) * s.x * l.x;
+            x += font->KerningAmount(static_cast<int32_t>(c), static_cast<int32_t>(text.At(i + 1))) * s.x *
+                 l.x;
         ++glyph;
     }
     alignLine();

@@ -21,7 +21,7 @@ class zindleColoredText;
 class zindleTextMeshData;
 
 class zindleTextGeomGen {
-public:
+  public:
     /// The running style while quads are laid out; colour commands change it.
     struct InlineStyler {
         engine::Color32 meshTopColor{255, 255, 255, 255};
@@ -48,17 +48,21 @@ public:
     static void SetTextMeshGeom(const GeomData& geomData, std::span<engine::Vector3> positions,
                                 std::span<engine::Vector2> uvs, std::span<engine::Vector2> uv2s,
                                 std::span<engine::Color32> colors, int32_t offset);
-    /// Six indices per required glyph from index `offset` on: (v, v+1, v+3, v+2, v, v+3), v = firstVertex + 4i.
+    /// Six indices per required glyph from index `offset` on: (v, v+1, v+3, v+2, v, v+3), v = firstVertex +
+    /// 4i.
     static void SetTextMeshIndices(const GeomData& geomData, std::span<int32_t> indices, int32_t offset,
                                    int32_t firstVertex);
 
     /// Width and height (negative: one line measures -ActualLineHeight) of the characters from `start`, at
     /// most `count` of them.
-    static engine::Vector2 GetMeshDimensionsForString(const zindleTextMeshData& data, const zindleColoredText& text,
-                                                      int32_t start, int32_t count);
-    static engine::Vector2 GetMeshDimensionsForString(const zindleTextMeshData& data, const zindleColoredText& text);
+    static engine::Vector2 GetMeshDimensionsForString(const zindleTextMeshData& data,
+                                                      const zindleColoredText& text, int32_t start,
+                                                      int32_t count);
+    static engine::Vector2 GetMeshDimensionsForString(const zindleTextMeshData& data,
+                                                      const zindleColoredText& text);
     /// Of a plain string, its markup taken out with white as the default colour.
-    static engine::Vector2 GetMeshDimensionsForString(const zindleTextMeshData& data, const std::string& text);
+    static engine::Vector2 GetMeshDimensionsForString(const zindleTextMeshData& data,
+                                                      const std::string& text);
 
     /// The y of the first line for a text of this (negative) height, by the anchor's row.
     static float GetYAnchorForHeight(const zindleTextMeshData& data, float height);

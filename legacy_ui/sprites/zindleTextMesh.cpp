@@ -15,7 +15,9 @@
 namespace legacy_ui {
 
 namespace {
-float Signed(float magnitude, float sign) { return sign < 0.0f ? -magnitude : magnitude; }
+float Signed(float magnitude, float sign) {
+    return sign < 0.0f ? -magnitude : magnitude;
+}
 }  // namespace
 
 void zindleTextMesh::Changed(bool clearFormatted) {
@@ -171,7 +173,8 @@ void zindleTextMesh::MakePixelPerfect() {
     float s = 1.0f;
     if (ZindleCamera* camera = ZindleCamera::CameraForLayer(GetGameObject()->Layer())) {
         if (font && font->version <= 0) framework::CustomDebug::LogError("Need to rebuild font.");
-        s = camera->GetSizeAtDistance(z - camera->GetTransform()->Position().z) * invOrthoSize * halfTargetHeight;
+        s = camera->GetSizeAtDistance(z - camera->GetTransform()->Position().z) * invOrthoSize *
+            halfTargetHeight;
     } else if (engine::Camera* main = engine::Camera::Main()) {
         // The engine's cameras are orthographic.
         s = main->OrthographicSize() * invOrthoSize;
@@ -231,7 +234,8 @@ void zindleTextMesh::SetColors() {
             if (premultiplied) value = value * alpha / 255;
             return static_cast<uint8_t>(value);
         };
-        colors[i] = engine::Color32(channel(c.r, u.r), channel(c.g, u.g), channel(c.b, u.b), static_cast<uint8_t>(alpha));
+        colors[i] = engine::Color32(channel(c.r, u.r), channel(c.g, u.g), channel(c.b, u.b),
+                                    static_cast<uint8_t>(alpha));
     }
 }
 
@@ -260,7 +264,8 @@ bool zindleTextMesh::DoNotUse__CommitInternal() {
         topologyChanged = true;
     }
     if (topologyChanged || (static_cast<int32_t>(updateFlags) & 1) != 0) {
-        if (font->TextureGradients() && uv2.size() != vertices.size()) uv2.assign(vertices.size(), engine::Vector2::zero);
+        if (font->TextureGradients() && uv2.size() != vertices.size())
+            uv2.assign(vertices.size(), engine::Vector2::zero);
         zindleTextGeomGen::SetTextMeshGeom(geom, vertices, uvs, uv2, untintedColors, 0);
         if (IsRoundShiftActive())
             for (engine::Vector3& v : vertices)
@@ -269,8 +274,10 @@ bool zindleTextMesh::DoNotUse__CommitInternal() {
         if (offset.x != 0.0f || offset.y != 0.0f)
             for (engine::Vector3& v : vertices) v += offset;
     }
-    if (font->IsPacked()) colors = untintedColors;
-    else SetColors();
+    if (font->IsPacked())
+        colors = untintedColors;
+    else
+        SetColors();
 
     if (topologyChanged) SetMeshTriangles({});
     SetMeshVertices(vertices);

@@ -24,7 +24,7 @@ class zindleTextMesh : public zindleBaseMesh,
                        public IZindleCommit,
                        public IColorTextMesh,
                        public ILayoutCellHandler {
-public:
+  public:
     enum class UpdateFlags : int32_t { UpdateNone = 0, UpdateAll = 1 };
 
     zindleTextMeshData data;
@@ -114,11 +114,11 @@ public:
     bool DoNotUse__CommitInternal();
     bool DoCommit() override { return DoNotUse__CommitInternal(); }
 
-protected:
+  protected:
     void Awake() override;
     void RoundShiftChanged() override { SetNeedUpdate(UpdateFlags::UpdateAll); }
 
-private:
+  private:
     /// Tints the untinted colours into `colors`.
     void SetColors();
     void Changed(bool clearFormatted);

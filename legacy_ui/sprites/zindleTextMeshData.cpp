@@ -16,7 +16,9 @@ const IGlyphTable* zindleTextMeshData::FontInst() const {
     return font.get();
 }
 
-float zindleTextMeshData::Spacing() const { return spacing * (ToolkitDisplay::IsRetina() ? 2.0f : 1.0f); }
+float zindleTextMeshData::Spacing() const {
+    return spacing * (ToolkitDisplay::IsRetina() ? 2.0f : 1.0f);
+}
 
 void zindleTextMeshData::SetUserScale(const engine::Vector3& value) {
     const bool moved = (value - scale).SqrMagnitude() >= 1e-10f;
@@ -31,7 +33,8 @@ float zindleTextMeshData::ActualLineHeight() const {
 
 int32_t zindleTextMeshData::RequiredCharactersCount() {
     const std::u32string& characters = FormattedText().Characters();
-    const auto glyphs = static_cast<int32_t>(characters.size() - std::count(characters.begin(), characters.end(), U'\n'));
+    const auto glyphs =
+        static_cast<int32_t>(characters.size() - std::count(characters.begin(), characters.end(), U'\n'));
     return std::max(glyphs, prewarmedCharactersCount);
 }
 
@@ -48,7 +51,9 @@ zindleColoredText zindleTextMeshData::FormatTextImpl(const std::string& source, 
 
 namespace {
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
 
 /// Inserts the group separator before every third digit from the right of each digit run.
 void GroupNumbers(zindleColoredText& text) {
@@ -103,7 +108,9 @@ void TrimWithDots(zindleColoredText& text, const zindleTextMeshData& data) {
     }
 }
 
-void Uniform(engine::Vector3& scale, float value) { scale = engine::Vector3(value, value, value); }
+void Uniform(engine::Vector3& scale, float value) {
+    scale = engine::Vector3(value, value, value);
+}
 
 }  // namespace
 
@@ -116,10 +123,17 @@ void zindleTextMeshData::ConvertString(zindleColoredText& text, zindleTextMeshDa
     const float w0 = first.x, h0 = first.y;
     if (data.maxTextLength > 0.0f && w0 > data.maxTextLength) {
         switch (data.breakMode) {
-            case LineBreakMode::ScaleDown: Uniform(data.lineBreakScale, data.maxTextLength / w0); break;
-            case LineBreakMode::LineBreak: BreakLines(text, data); break;
-            case LineBreakMode::ThreeDots: TrimWithDots(text, data); break;
-            case LineBreakMode::DoNothing: break;
+            case LineBreakMode::ScaleDown:
+                Uniform(data.lineBreakScale, data.maxTextLength / w0);
+                break;
+            case LineBreakMode::LineBreak:
+                BreakLines(text, data);
+                break;
+            case LineBreakMode::ThreeDots:
+                TrimWithDots(text, data);
+                break;
+            case LineBreakMode::DoNothing:
+                break;
         }
     }
 
@@ -144,11 +158,10 @@ engine::Bounds zindleTextMeshData::BoundsOf(const zindleColoredText& coloured) c
     const IGlyphTable* glyphs = FontInst();
     const float fontLineHeight = glyphs ? glyphs->LineHeight() : 0.0f;
     // lineSpacing enters here as its raw value, not as a percentage.
-    const engine::Vector3 centre(
-        zindleTextGeomGen::GetXAnchorForWidth(*this, size.x) + size.x / 2.0f,
-        zindleTextGeomGen::GetYAnchorForHeight(*this, size.y) + size.y / 2.0f +
-            (fontLineHeight + lineSpacing) * scale.y * lineBreakScale.y,
-        0.0f);
+    const engine::Vector3 centre(zindleTextGeomGen::GetXAnchorForWidth(*this, size.x) + size.x / 2.0f,
+                                 zindleTextGeomGen::GetYAnchorForHeight(*this, size.y) + size.y / 2.0f +
+                                     (fontLineHeight + lineSpacing) * scale.y * lineBreakScale.y,
+                                 0.0f);
     return engine::Bounds(centre, engine::Vector3(size.x, -size.y, 0.0f));
 }
 
@@ -156,7 +169,9 @@ engine::Bounds zindleTextMeshData::GetEstimatedMeshBoundsForString(const std::st
     return BoundsOf(zindleColoredText(value, engine::Color::white));
 }
 
-engine::Bounds zindleTextMeshData::EstimatedMeshBounds() { return BoundsOf(FormattedText()); }
+engine::Bounds zindleTextMeshData::EstimatedMeshBounds() {
+    return BoundsOf(FormattedText());
+}
 
 void DescribeType(lang::TypeBuilder<zindleTextMeshData::LineBreakMode>& t) {
     using Mode = zindleTextMeshData::LineBreakMode;

@@ -22,7 +22,7 @@
 namespace legacy_ui {
 
 class zindleTextMeshData {
-public:
+  public:
     /// What is done with a text wider than maxTextLength.
     enum class LineBreakMode : int32_t { ScaleDown = 0, LineBreak = 1, ThreeDots = 2, DoNothing = 3 };
 
@@ -83,7 +83,7 @@ public:
     /// The same for the formatted text.
     engine::Bounds EstimatedMeshBounds();
 
-private:
+  private:
     engine::Bounds BoundsOf(const zindleColoredText& coloured) const;
     static void ConvertString(zindleColoredText& coloured, zindleTextMeshData& data);
 

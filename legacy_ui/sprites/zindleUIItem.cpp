@@ -5,8 +5,12 @@
 
 namespace legacy_ui {
 
-void DescribeType(lang::TypeBuilder<zindleUIItem>& t) { t.Named("LegacyUI.zindleUIItem").Base<engine::Behaviour>(); }
+void DescribeType(lang::TypeBuilder<zindleUIItem>& t) {
+    t.Named("LegacyUI.zindleUIItem").Base<engine::Behaviour>();
+}
 
-void DescribeType(lang::TypeBuilder<IZindleSlicedSprite>& t) { t.Named("LegacyUI.IZindleSlicedSprite").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IZindleSlicedSprite>& t) {
+    t.Named("LegacyUI.IZindleSlicedSprite").AsInterface();
+}
 
 }  // namespace legacy_ui

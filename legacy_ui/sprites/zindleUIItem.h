@@ -10,7 +10,7 @@
 namespace legacy_ui {
 
 class zindleUIItem : public engine::Behaviour, public engine::IMouseHandler {
-public:
+  public:
     lang::Event<>& OnDown() { return onDown_; }
     lang::Event<>& OnUp() { return onUp_; }
     lang::Event<>& OnRelease() { return onRelease_; }
@@ -23,7 +23,7 @@ public:
         onClick_.Raise();
     }
 
-private:
+  private:
     lang::Event<> onDown_;
     lang::Event<> onUp_;
     lang::Event<> onRelease_;

@@ -15,7 +15,7 @@ class Transform;
 namespace legacy_ui {
 
 class zindleUIScrollView : public engine::Behaviour {
-public:
+  public:
     enum class ScrollAxes : int32_t { Horizontal = 0, Vertical = 1, ByZ = 2 };
 
     ScrollAxes scrollAxes = ScrollAxes::Vertical;
@@ -29,7 +29,7 @@ public:
     /// Puts the container at `localPosition` and raises OnContentPositionChange.
     void MoveContent(const engine::Vector3& localPosition);
 
-private:
+  private:
     lang::Event<> onContentPositionChange_;
 };
 

@@ -21,8 +21,12 @@ TextureProvider* TextureCache::GetTextureProvider(const std::string& path, Textu
     if (auto it = providers.find(path); it != providers.end()) return it->second.get();
     std::unique_ptr<TextureProvider> made;
     switch (source) {
-        case TextureDataSource::Resources: made = std::make_unique<TextureProviderResources>(path); break;
-        case TextureDataSource::StreamingAssets: made = std::make_unique<TextureProviderStream>(path); break;
+        case TextureDataSource::Resources:
+            made = std::make_unique<TextureProviderResources>(path);
+            break;
+        case TextureDataSource::StreamingAssets:
+            made = std::make_unique<TextureProviderStream>(path);
+            break;
         case TextureDataSource::WWW:
             framework::CustomDebug::LogError("No URL texture provider in this program: " + path);
             return nullptr;

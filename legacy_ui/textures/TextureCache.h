@@ -10,7 +10,7 @@
 namespace legacy_ui {
 
 class TextureCache {
-public:
+  public:
     /// The provider kept for `path`, made for `source` the first time; null for WWW.
     static TextureProvider* GetTextureProvider(const std::string& path, TextureDataSource source);
     /// Unloads and forgets every provider (at shutdown, or between tests).

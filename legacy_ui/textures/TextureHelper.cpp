@@ -58,11 +58,15 @@ void ApplyFormat(engine::Texture2D& texture, TextureFormat format) {
                 p.g = static_cast<uint8_t>((p.g * p.a + 127) / 255);
                 p.b = static_cast<uint8_t>((p.b * p.a + 127) / 255);
                 break;
-            case TextureFormat::RGB24: p.a = 255; break;
+            case TextureFormat::RGB24:
+                p.a = 255;
+                break;
             case TextureFormat::RGB565:
                 p = {Quantise(p.r, 5), Quantise(p.g, 6), Quantise(p.b, 5), 255};
                 break;
-            case TextureFormat::Alpha8: p = {255, 255, 255, p.a}; break;
+            case TextureFormat::Alpha8:
+                p = {255, 255, 255, p.a};
+                break;
         }
     }
     texture.Apply();
@@ -77,7 +81,8 @@ TextureHelper* TextureHelper::Instance() {
     return object->AddComponent<TextureHelper>();  // registers itself as it wakes
 }
 
-std::shared_ptr<engine::Texture2D> TextureHelper::LoadImageToTexture(const std::string& path, bool, TextureFormat format) {
+std::shared_ptr<engine::Texture2D> TextureHelper::LoadImageToTexture(const std::string& path, bool,
+                                                                     TextureFormat format) {
     auto fail = [&path](const std::string& cause) {
         framework::CustomDebug::LogError("File <" + path + "> load error :: " + cause);
         return std::shared_ptr<engine::Texture2D>();
@@ -110,9 +115,12 @@ void TextureHelper::UnloadTexture(zindleSpriteFromTexture* sprite) {
 
 int32_t TextureHelper::TextureFormatToInternal(TextureFormat format) {
     switch (format) {
-        case TextureFormat::Alpha8: return static_cast<int32_t>(Format::Format_A8);
-        case TextureFormat::RGB565: return static_cast<int32_t>(Format::Format_RGB16);
-        default: return static_cast<int32_t>(Format::Format_RGBA32);
+        case TextureFormat::Alpha8:
+            return static_cast<int32_t>(Format::Format_A8);
+        case TextureFormat::RGB565:
+            return static_cast<int32_t>(Format::Format_RGB16);
+        default:
+            return static_cast<int32_t>(Format::Format_RGBA32);
     }
 }
 
@@ -125,6 +133,8 @@ void DescribeType(lang::TypeBuilder<TextureFormat>& t) {
         .Value("RGB565", TextureFormat::RGB565);
 }
 
-void DescribeType(lang::TypeBuilder<TextureHelper>& t) { t.Named("LegacyUI.TextureHelper").Base<engine::Behaviour>(); }
+void DescribeType(lang::TypeBuilder<TextureHelper>& t) {
+    t.Named("LegacyUI.TextureHelper").Base<engine::Behaviour>();
+}
 
 }  // namespace legacy_ui

@@ -20,15 +20,15 @@ class zindleSpriteFromTexture;
 
 /// The pixel formats the loader is asked for.
 enum class TextureFormat : int32_t {
-    Alpha8 = 1,   ///< alpha only; colour reads white
-    RGB24 = 3,    ///< no alpha
+    Alpha8 = 1,  ///< alpha only; colour reads white
+    RGB24 = 3,   ///< no alpha
     RGBA32 = 4,
     ARGB32 = 5,
-    RGB565 = 7,   ///< 5-6-5 bits of colour, no alpha
+    RGB565 = 7,  ///< 5-6-5 bits of colour, no alpha
 };
 
 class TextureHelper : public framework::SingletonComponent<TextureHelper> {
-public:
+  public:
     /// The native loader's format codes.
     enum class Format : int32_t { Format_RGBA32 = 0, Format_RGB16 = 8, Format_A8 = 16 };
     using TextureCallback = lang::Delegate<void(const std::shared_ptr<engine::Texture2D>&)>;
@@ -50,8 +50,8 @@ public:
     static std::shared_ptr<engine::Texture2D> LoadImageToTexture(const std::string& path, bool doMipMaps,
                                                                  TextureFormat format);
     /// Decodes at once, calls `callback` with the result (null on failure) and returns the empty load key.
-    std::string LoadImageToTextureAsync(const std::string& path, const TextureCallback& callback, bool doMipMaps,
-                                        TextureFormat format);
+    std::string LoadImageToTextureAsync(const std::string& path, const TextureCallback& callback,
+                                        bool doMipMaps, TextureFormat format);
     /// Forgets the request under `key`.
     void CancelLoadAsync(const std::string& key) { requests_.erase(key); }
     /// Lets go of a texture the loader made: it lives on while anyone else holds it.
@@ -62,7 +62,7 @@ public:
     /// Alpha8 -> 16, RGB565 -> 8, any other -> 0.
     static int32_t TextureFormatToInternal(TextureFormat format);
 
-private:
+  private:
     std::unordered_map<std::string, AsyncRequest> requests_;
 };
 

@@ -10,7 +10,8 @@ bool TextureProvider::BeginLoadAsync(const std::string& path, TextureCallback ca
         case TextureState::Loading:
             if (callback) callbacks_.AddCallback(path, std::move(callback));
             return false;
-        case TextureState::NotLoaded: break;
+        case TextureState::NotLoaded:
+            break;
     }
     state_ = TextureState::Loading;
     if (callback) callbacks_.AddCallback(path, std::move(callback));

@@ -22,7 +22,7 @@ enum class TextureState : int32_t { NotLoaded = 0, Loading = 1, Loaded = 2 };
 enum class TextureDataSource : int32_t { WWW = 1, Resources = 2, StreamingAssets = 3 };
 
 class TextureProvider {
-public:
+  public:
     using TextureCallback = TextureHelper::TextureCallback;
 
     explicit TextureProvider(std::string url) : url_(std::move(url)) {}
@@ -38,16 +38,18 @@ public:
     bool InProgress() const { return state_ == TextureState::Loading; }
 
     /// Loads at once (stopping a pending load first); the texture, or null when the source has none.
-    virtual std::shared_ptr<engine::Texture2D> Load(const std::string& path, TextureFormat format, bool mipmaps) = 0;
-    /// Loaded: calls back at once. Loading: calls back on completion. NotLoaded: starts a load that calls back
-    /// every waiting caller in the order they asked (with null when the source has no texture).
-    virtual void LoadAsync(const std::string& path, TextureFormat format, bool mipmaps, TextureCallback callback) = 0;
+    virtual std::shared_ptr<engine::Texture2D> Load(const std::string& path, TextureFormat format,
+                                                    bool mipmaps) = 0;
+    /// Loaded: calls back at once. Loading: calls back on completion. NotLoaded: starts a load that calls
+    /// back every waiting caller in the order they asked (with null when the source has no texture).
+    virtual void LoadAsync(const std::string& path, TextureFormat format, bool mipmaps,
+                           TextureCallback callback) = 0;
     /// Releases a loaded texture, or stops a pending load without calling anyone back.
     virtual void UnloadTexture() = 0;
     /// Stops a pending load and drops its waiting callbacks.
     virtual void StopLoading() = 0;
 
-protected:
+  protected:
     /// The part of LoadAsync both providers share: true when the caller is to start the load.
     bool BeginLoadAsync(const std::string& path, TextureCallback callback);
     /// The end of an asynchronous load of `path`.

@@ -11,7 +11,8 @@ namespace legacy_ui {
 
 namespace {
 bool IsResourcePath(const std::string& path) {
-    if (path.empty() || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos) return false;
+    if (path.empty() || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos)
+        return false;
     if (path.front() == '/') return false;
     size_t start = 0;
     while (start <= path.size()) {
@@ -34,9 +35,12 @@ std::shared_ptr<engine::Texture2D> TextureProviderResources::LoadFromResources(c
     return engine::Sprites::LoadPng(file, &error);
 }
 
-TextureProviderResources::~TextureProviderResources() { framework::AsyncOperationExtension::StopRoutine(loading_); }
+TextureProviderResources::~TextureProviderResources() {
+    framework::AsyncOperationExtension::StopRoutine(loading_);
+}
 
-std::shared_ptr<engine::Texture2D> TextureProviderResources::Load(const std::string& path, TextureFormat, bool) {
+std::shared_ptr<engine::Texture2D> TextureProviderResources::Load(const std::string& path, TextureFormat,
+                                                                  bool) {
     if (InProgress()) StopLoading();
     if (IsLoaded()) return texture_;
     texture_ = LoadFromResources(path);
@@ -44,7 +48,8 @@ std::shared_ptr<engine::Texture2D> TextureProviderResources::Load(const std::str
     return texture_;
 }
 
-void TextureProviderResources::LoadAsync(const std::string& path, TextureFormat, bool, TextureCallback callback) {
+void TextureProviderResources::LoadAsync(const std::string& path, TextureFormat, bool,
+                                         TextureCallback callback) {
     if (!BeginLoadAsync(path, std::move(callback))) return;
     // The store reads in the frame after the request, as its asynchronous loads do.
     auto asked = std::make_shared<bool>(false);
@@ -65,8 +70,10 @@ void TextureProviderResources::StopLoading() {
 }
 
 void TextureProviderResources::UnloadTexture() {
-    if (IsLoaded() && texture_) ReleaseTexture(std::exchange(texture_, nullptr));
-    else if (InProgress()) StopLoading();
+    if (IsLoaded() && texture_)
+        ReleaseTexture(std::exchange(texture_, nullptr));
+    else if (InProgress())
+        StopLoading();
     state_ = TextureState::NotLoaded;
 }
 

@@ -8,22 +8,24 @@
 namespace legacy_ui {
 
 class TextureProviderResources final : public TextureProvider {
-public:
+  public:
     using TextureProvider::TextureProvider;
     ~TextureProviderResources() override;
 
-    std::shared_ptr<engine::Texture2D> Load(const std::string& path, TextureFormat format, bool mipmaps) override;
-    void LoadAsync(const std::string& path, TextureFormat format, bool mipmaps, TextureCallback callback) override;
+    std::shared_ptr<engine::Texture2D> Load(const std::string& path, TextureFormat format,
+                                            bool mipmaps) override;
+    void LoadAsync(const std::string& path, TextureFormat format, bool mipmaps,
+                   TextureCallback callback) override;
     void UnloadTexture() override;
     void StopLoading() override;
 
     /// The texture at a resource path, or null when there is none (or the path is not a resource path).
     static std::shared_ptr<engine::Texture2D> LoadFromResources(const std::string& path);
 
-protected:
+  protected:
     void ReleaseTexture(std::shared_ptr<engine::Texture2D> texture) override { texture.reset(); }
 
-private:
+  private:
     /// The running wait for the asynchronous load.
     engine::RoutineHandle loading_;
 };

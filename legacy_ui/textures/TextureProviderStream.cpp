@@ -15,8 +15,7 @@ void TextureProviderStream::LoadAsync(const std::string& path, TextureFormat for
                                       TextureCallback callback) {
     if (!BeginLoadAsync(path, std::move(callback))) return;
     std::string key = TextureHelper::Instance()->LoadImageToTextureAsync(
-        path,
-        TextureCallback([this, path](const std::shared_ptr<engine::Texture2D>& texture) {
+        path, TextureCallback([this, path](const std::shared_ptr<engine::Texture2D>& texture) {
             loadingKey_.reset();
             CompleteLoad(path, texture);
         }),
@@ -33,8 +32,10 @@ void TextureProviderStream::StopLoading() {
 }
 
 void TextureProviderStream::UnloadTexture() {
-    if (IsLoaded() && texture_) ReleaseTexture(std::exchange(texture_, nullptr));
-    else if (InProgress()) StopLoading();
+    if (IsLoaded() && texture_)
+        ReleaseTexture(std::exchange(texture_, nullptr));
+    else if (InProgress())
+        StopLoading();
     state_ = TextureState::NotLoaded;
 }
 

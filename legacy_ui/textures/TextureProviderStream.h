@@ -10,20 +10,22 @@
 namespace legacy_ui {
 
 class TextureProviderStream final : public TextureProvider {
-public:
+  public:
     using TextureProvider::TextureProvider;
 
-    std::shared_ptr<engine::Texture2D> Load(const std::string& path, TextureFormat format, bool mipmaps) override;
-    void LoadAsync(const std::string& path, TextureFormat format, bool mipmaps, TextureCallback callback) override;
+    std::shared_ptr<engine::Texture2D> Load(const std::string& path, TextureFormat format,
+                                            bool mipmaps) override;
+    void LoadAsync(const std::string& path, TextureFormat format, bool mipmaps,
+                   TextureCallback callback) override;
     void UnloadTexture() override;
     void StopLoading() override;
 
-protected:
+  protected:
     void ReleaseTexture(std::shared_ptr<engine::Texture2D> texture) override {
         TextureHelper::UnloadTexture(std::move(texture));
     }
 
-private:
+  private:
     /// The image loader's key of the pending load.
     std::optional<std::string> loadingKey_;
 };

@@ -14,7 +14,9 @@ void tmTextureRender::OnEnable() {
     SetModifiedFlag(ModifiedFlags::ModifiedMaterial);
 }
 
-void tmTextureRender::OnDisable() { LeaveCollections(); }
+void tmTextureRender::OnDisable() {
+    LeaveCollections();
+}
 
 void tmTextureRender::Rebuild() {
     UpdateMaterial();
@@ -33,7 +35,9 @@ void tmBatchRender::OnEnable() {
     SetModifiedFlag(ModifiedFlags::ModifiedMaterial);
 }
 
-void tmBatchRender::OnDisable() { LeaveCollections(); }
+void tmBatchRender::OnDisable() {
+    LeaveCollections();
+}
 
 void tmBatchRender::Rebuild() {
     UpdateMaterial();

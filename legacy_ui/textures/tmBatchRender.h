@@ -7,10 +7,10 @@
 namespace legacy_ui {
 
 class tmBatchRender : public tmTextureRenderBase {
-public:
+  public:
     void Rebuild() override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -16,7 +16,8 @@ std::shared_ptr<tmTextureCollectionPlatform> tmManager::PlatformCollection(const
     for (const std::string& name : {platformName, settings->defaultPlatform}) {
         const tmPlatform* platform = settings->FindPlatform(name);
         const std::string postfix = platform ? platform->postfix : std::string();
-        if (std::find(postfixes.begin(), postfixes.end(), postfix) == postfixes.end()) postfixes.push_back(postfix);
+        if (std::find(postfixes.begin(), postfixes.end(), postfix) == postfixes.end())
+            postfixes.push_back(postfix);
     }
     for (const std::string& postfix : postfixes) {
         const std::string path = std::string(tmSettings::ResourceFolder) + guid + postfix;
@@ -27,7 +28,8 @@ std::shared_ptr<tmTextureCollectionPlatform> tmManager::PlatformCollection(const
     return nullptr;
 }
 
-std::shared_ptr<tmTextureCollectionPlatform> tmManager::MainTexturePlatformCollection(const std::string& guid) {
+std::shared_ptr<tmTextureCollectionPlatform> tmManager::MainTexturePlatformCollection(
+    const std::string& guid) {
     return PlatformCollection(guid, tmSettings::Instance()->currentPlatform);
 }
 
@@ -86,7 +88,8 @@ void tmManager::ClearMaterials() {
 }
 
 void tmManager::QueueModified(tmTextureRenderBase& render) {
-    if (std::none_of(modified_.begin(), modified_.end(), [&render](const auto& queued) { return queued == &render; }))
+    if (std::none_of(modified_.begin(), modified_.end(),
+                     [&render](const auto& queued) { return queued == &render; }))
         modified_.emplace_back(&render);
 }
 
@@ -98,6 +101,8 @@ void tmManager::LateUpdate() {
         if (tmTextureRenderBase* live = render.Get()) live->Rebuild();
 }
 
-void DescribeType(lang::TypeBuilder<tmManager>& t) { t.Named("LegacyUI.tmManager").Base<engine::Behaviour>(); }
+void DescribeType(lang::TypeBuilder<tmManager>& t) {
+    t.Named("LegacyUI.tmManager").Base<engine::Behaviour>();
+}
 
 }  // namespace legacy_ui

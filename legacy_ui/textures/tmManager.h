@@ -17,8 +17,8 @@
 
 #include "framework/services/SingletonComponent.h"
 #include "legacy_ui/textures/tmTextureCollectionPlatform.h"
-#include "platform/engine/math/Rect.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/render/Material.h"
 
 namespace legacy_ui {
@@ -36,14 +36,15 @@ struct tmMaterialKey {
     engine::Rect uv;
 
     friend bool operator<(const tmMaterialKey& a, const tmMaterialKey& b) {
-        return std::tie(a.source, a.mainCollectionGuid, a.lightmapCollectionGuid, a.renderQueue, a.uv.x, a.uv.y,
-                        a.uv.width, a.uv.height) < std::tie(b.source, b.mainCollectionGuid, b.lightmapCollectionGuid,
-                                                            b.renderQueue, b.uv.x, b.uv.y, b.uv.width, b.uv.height);
+        return std::tie(a.source, a.mainCollectionGuid, a.lightmapCollectionGuid, a.renderQueue, a.uv.x,
+                        a.uv.y, a.uv.width, a.uv.height) < std::tie(b.source, b.mainCollectionGuid,
+                                                                    b.lightmapCollectionGuid, b.renderQueue,
+                                                                    b.uv.x, b.uv.y, b.uv.width, b.uv.height);
     }
 };
 
 class tmManager : public framework::SingletonComponent<tmManager> {
-public:
+  public:
     /// The folder of the streaming assets that holds atlases kept there.
     static inline std::string stramingAssetsDirectory = "tmResources";
     /// The queue of a material that names none: the engine's materials carry no queue.
@@ -73,12 +74,12 @@ public:
     /// Rebuilds the render in this manager's next late update (with the settings' autoRebuild).
     void QueueModified(tmTextureRenderBase& render);
 
-protected:
+  protected:
     void LateUpdate() override;
 
-private:
-    using CollectionMaterials =
-        std::map<std::shared_ptr<const tmTextureCollectionPlatform>, std::vector<std::weak_ptr<engine::Material>>>;
+  private:
+    using CollectionMaterials = std::map<std::shared_ptr<const tmTextureCollectionPlatform>,
+                                         std::vector<std::weak_ptr<engine::Material>>>;
 
     std::shared_ptr<tmTextureCollectionPlatform> PlatformCollection(const std::string& guid,
                                                                     const std::string& platformName);

@@ -11,19 +11,22 @@
 namespace legacy_ui {
 
 class tmParticleSystemRender : public tmTextureRenderBase {
-public:
+  public:
     bool useRenderQueue = false;
     int32_t renderQueue = 0;
 
     void Rebuild() override;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
-    std::shared_ptr<engine::Material> MaterialInstance(const std::shared_ptr<engine::Material>& source,
-                                                       const std::shared_ptr<tmTextureCollectionPlatform>& main,
-                                                       const std::shared_ptr<tmTextureCollectionPlatform>& lightmap) override;
-    int32_t RenderQueue() const override { return useRenderQueue ? renderQueue : tmManager::kDefaultRenderQueue; }
+    std::shared_ptr<engine::Material> MaterialInstance(
+        const std::shared_ptr<engine::Material>& source,
+        const std::shared_ptr<tmTextureCollectionPlatform>& main,
+        const std::shared_ptr<tmTextureCollectionPlatform>& lightmap) override;
+    int32_t RenderQueue() const override {
+        return useRenderQueue ? renderQueue : tmManager::kDefaultRenderQueue;
+    }
 };
 
 /// "LegacyUI.tmParticleSystemRender".

@@ -24,7 +24,7 @@ struct tmPlatform {
 };
 
 class tmSettings : public framework::AssetSingleton<tmSettings> {
-public:
+  public:
     static constexpr const char* ResourceFolder = "tmResources/";
     static constexpr const char* AssetsFolder = "Assets/Resources/tmResources/";
     static constexpr const char* ResourceLinkPrefix = "tm";

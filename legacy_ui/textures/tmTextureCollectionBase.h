@@ -33,7 +33,7 @@ struct tmAtlasImportSettings {
 };
 
 class tmTextureCollectionBase : public engine::ScriptableObject {
-public:
+  public:
     std::vector<tmTextureDefenition> textureDefenitions;
     std::string assetGuid;
     std::string collectionGuid;

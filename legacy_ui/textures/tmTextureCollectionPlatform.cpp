@@ -24,8 +24,10 @@ tmTextureCollectionPlatform::~tmTextureCollectionPlatform() {
 void tmTextureCollectionPlatform::SetRetainCount(int32_t count) {
     const int32_t previous = retainCount_;
     retainCount_ = count;
-    if (previous <= 0 && count >= 1) LoadAtlas();
-    else if (previous >= 1 && count <= 0) UnloadAtlas();
+    if (previous <= 0 && count >= 1)
+        LoadAtlas();
+    else if (previous >= 1 && count <= 0)
+        UnloadAtlas();
 }
 
 void tmTextureCollectionPlatform::AddRender(const engine::Object& render) {
@@ -50,9 +52,10 @@ std::string tmTextureCollectionPlatform::AtlasPath(TextureDataSource& source) co
         return assetPath;
     }
     source = TextureDataSource::StreamingAssets;
-    const std::filesystem::path streaming = engine::Application::IsPlaying()
-                                                ? std::filesystem::path(engine::Application::StreamingAssetsPath())
-                                                : std::filesystem::path(engine::Resources::Root()) / "StreamingAssets";
+    const std::filesystem::path streaming =
+        engine::Application::IsPlaying()
+            ? std::filesystem::path(engine::Application::StreamingAssetsPath())
+            : std::filesystem::path(engine::Resources::Root()) / "StreamingAssets";
     return (streaming / tmManager::stramingAssetsDirectory / assetPath).string();
 }
 
@@ -73,13 +76,14 @@ void tmTextureCollectionPlatform::LoadAtlas() {
     loading_ = true;
     ++waitingForLoad_;
     std::weak_ptr<int> alive = alive_;
-    provider->LoadAsync(path, format, mipmaps,
-                        TextureProvider::TextureCallback([this, alive](const std::shared_ptr<engine::Texture2D>& texture) {
-                            if (alive.expired()) return;
-                            loading_ = false;
-                            --waitingForLoad_;
-                            OnAtlasLoaded(texture);
-                        }));
+    provider->LoadAsync(
+        path, format, mipmaps,
+        TextureProvider::TextureCallback([this, alive](const std::shared_ptr<engine::Texture2D>& texture) {
+            if (alive.expired()) return;
+            loading_ = false;
+            --waitingForLoad_;
+            OnAtlasLoaded(texture);
+        }));
 }
 
 void tmTextureCollectionPlatform::OnAtlasLoaded(std::shared_ptr<engine::Texture2D> texture) {
@@ -91,7 +95,8 @@ void tmTextureCollectionPlatform::OnAtlasLoaded(std::shared_ptr<engine::Texture2
     }
     if (retainCount_ <= 0) {
         // Every render let go while the atlas was on its way.
-        if (TextureProvider* provider = TextureCache::GetTextureProvider(path, source)) provider->UnloadTexture();
+        if (TextureProvider* provider = TextureCache::GetTextureProvider(path, source))
+            provider->UnloadTexture();
         return;
     }
     atlas_ = std::move(texture);

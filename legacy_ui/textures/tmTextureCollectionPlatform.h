@@ -14,13 +14,13 @@
 #include "legacy_ui/textures/tmSettings.h"
 #include "legacy_ui/textures/tmTextureCollectionBase.h"
 #include "platform/engine/core/Object.h"
-#include "platform/engine/time/Routine.h"
 #include "platform/engine/render/Texture2D.h"
+#include "platform/engine/time/Routine.h"
 
 namespace legacy_ui {
 
 class tmTextureCollectionPlatform : public tmTextureCollectionBase {
-public:
+  public:
     tmPlatform platform;
     std::string atlasAssetGUID;
     /// A resource path, or with useStreamingAssets a file path inside the manager's streaming folder.
@@ -43,7 +43,7 @@ public:
     /// Collections whose asynchronous atlas load has not completed.
     static int32_t CollectionWaitingForLoadCount() { return waitingForLoad_; }
 
-private:
+  private:
     void LoadAtlas();
     void UnloadAtlas();
     void ReleaseAtlas();

@@ -9,10 +9,10 @@
 namespace legacy_ui {
 
 class tmTextureRender : public tmTextureRenderBase, public ITextureBatchMember {
-public:
+  public:
     void Rebuild() override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -7,7 +7,9 @@
 
 namespace legacy_ui {
 
-void tmTextureRenderBase::Awake() { SetModifiedFlag(ModifiedFlags::All); }
+void tmTextureRenderBase::Awake() {
+    SetModifiedFlag(ModifiedFlags::All);
+}
 
 const std::shared_ptr<tmTextureCollectionPlatform>& tmTextureRenderBase::MainTexCollection() {
     if (!mainTexCollection_ && !mainTexCollectionGUID.empty())
@@ -134,7 +136,8 @@ std::shared_ptr<engine::Material> tmTextureRenderBase::MaterialInstance(
 
 void tmTextureRenderBase::UpdateMaterial() {
     sharedMaterial_ = MaterialInstance(material, MainTexCollection(), LightmapCollection());
-    if (engine::Renderer* renderer = GetComponent<engine::Renderer>()) renderer->SetSharedMaterial(sharedMaterial_);
+    if (engine::Renderer* renderer = GetComponent<engine::Renderer>())
+        renderer->SetSharedMaterial(sharedMaterial_);
 }
 
 void DescribeType(lang::TypeBuilder<tmTextureRenderBase>& t) {

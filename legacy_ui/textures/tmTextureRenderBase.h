@@ -35,7 +35,7 @@ constexpr ModifiedFlags operator&(ModifiedFlags a, ModifiedFlags b) {
 }
 
 class tmTextureRenderBase : public engine::Behaviour {
-public:
+  public:
     /// The source mesh, with UVs over the whole texture.
     std::shared_ptr<engine::Mesh> mesh;
     /// The source material the shared one is copied from.
@@ -73,7 +73,7 @@ public:
     /// Brings the shared material and mesh up to date and clears the flags.
     virtual void Rebuild() = 0;
 
-protected:
+  protected:
     tmTextureRenderBase() = default;
 
     /// Every flag set.
@@ -83,9 +83,10 @@ protected:
     /// The shared material for the current collections.
     virtual void UpdateMaterial();
     /// The manager's material for this combination; the source itself without a manager.
-    virtual std::shared_ptr<engine::Material> MaterialInstance(const std::shared_ptr<engine::Material>& source,
-                                                               const std::shared_ptr<tmTextureCollectionPlatform>& main,
-                                                               const std::shared_ptr<tmTextureCollectionPlatform>& lightmap);
+    virtual std::shared_ptr<engine::Material> MaterialInstance(
+        const std::shared_ptr<engine::Material>& source,
+        const std::shared_ptr<tmTextureCollectionPlatform>& main,
+        const std::shared_ptr<tmTextureCollectionPlatform>& lightmap);
     /// The render queue of the shared material.
     virtual int32_t RenderQueue() const { return tmManager::kDefaultRenderQueue; }
     tmMaterialKey KeyFor(const std::shared_ptr<engine::Material>& source,
@@ -96,7 +97,7 @@ protected:
     void JoinCollections();
     void LeaveCollections();
 
-private:
+  private:
     std::shared_ptr<tmTextureCollectionPlatform> mainTexCollection_;
     std::shared_ptr<tmTextureCollectionPlatform> lightmapCollection_;
     std::shared_ptr<engine::Mesh> sharedMesh_;

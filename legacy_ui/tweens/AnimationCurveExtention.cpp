@@ -5,9 +5,12 @@
 
 namespace legacy_ui {
 
-float AnimationCurveExtention::RoundTo(float x, float step) { return std::nearbyint(x / step) * step; }
+float AnimationCurveExtention::RoundTo(float x, float step) {
+    return std::nearbyint(x / step) * step;
+}
 
-void AnimationCurveExtention::RoundEdges(engine::AnimationCurve& curve, float startTime, float endTime, float yStep) {
+void AnimationCurveExtention::RoundEdges(engine::AnimationCurve& curve, float startTime, float endTime,
+                                         float yStep) {
     std::vector<engine::Keyframe> keys = curve.Keys();
     if (keys.size() > 1) {
         keys.front().time = startTime;

@@ -6,7 +6,7 @@
 namespace legacy_ui {
 
 class AnimationCurveExtention {
-public:
+  public:
     /// x rounded to a multiple of `step`, halves to the even multiple.
     static float RoundTo(float x, float step);
     /// With more than one key: the first key moves to `startTime`, the last to `endTime`, and both values

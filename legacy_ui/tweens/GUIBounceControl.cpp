@@ -32,12 +32,14 @@ void GUIBounceControl::Stop(bool immediately) {
     tween->SetEnabled(false);
 }
 
-void GUIBounceControl::Show(const GUIControlCallback& onFinished, bool immediately, float delay, bool callInvokes) {
+void GUIBounceControl::Show(const GUIControlCallback& onFinished, bool immediately, float delay,
+                            bool callInvokes) {
     GUIControl::Show(onFinished, immediately, delay, callInvokes);
     Play();
 }
 
-void GUIBounceControl::Hide(const GUIControlCallback& onFinished, bool immediately, float delay, bool callInvokes) {
+void GUIBounceControl::Hide(const GUIControlCallback& onFinished, bool immediately, float delay,
+                            bool callInvokes) {
     GUIControl::Hide(onFinished, immediately, delay, callInvokes);
     Stop(immediately);
 }
@@ -68,7 +70,8 @@ void GUIBounceControl::BounceDone(ITweener& finished) {
     tween->SetBeginStateImmediately();
     float delay = middleDelay;
     if (randomMiddleDelay)
-        delay += middleDelay * engine::Random::Range(-randomMiddleDelayPercent, randomMiddleDelayPercent) / 100.0f;
+        delay +=
+            middleDelay * engine::Random::Range(-randomMiddleDelayPercent, randomMiddleDelayPercent) / 100.0f;
     if (bounceSessionTime > 0.0f && sessionTime > bounceSessionTime) {
         delay += bounceSessionDelay;
         sessionTime = -bounceSessionDelay;  // the pause does not count towards the next period

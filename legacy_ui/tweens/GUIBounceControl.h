@@ -10,7 +10,7 @@
 namespace legacy_ui {
 
 class GUIBounceControl : public GUIControl {
-public:
+  public:
     /// The pulsing tween; found or added on the own object when absent.
     engine::Ref<TweenScale> bounceTween;
     bool loopBounce = false;
@@ -48,14 +48,14 @@ public:
     /// The control's hide, then Stop(immediately).
     void Hide(const GUIControlCallback& onFinished, bool immediately, float delay, bool callInvokes) override;
 
-protected:
+  protected:
     void Update() override;
     /// Resumes the bounce tween while pulsing.
     void OnEnable() override;
     /// Pauses the bounce tween.
     void OnDisable() override;
 
-private:
+  private:
     /// The bounce tween's finish callback: schedules the next pulse.
     void BounceDone(ITweener& tween);
 

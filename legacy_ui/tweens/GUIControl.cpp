@@ -16,7 +16,9 @@ constexpr const char* kControlNotSet = ": Child control on GUIControl component 
 // How often the animation routine looks whether the tree has settled.
 constexpr float kPollSeconds = 0.1f;
 
-float RandomOffset(float variance) { return engine::Random::Range(-variance * 0.5f, variance * 0.5f); }
+float RandomOffset(float variance) {
+    return engine::Random::Range(-variance * 0.5f, variance * 0.5f);
+}
 }  // namespace
 
 engine::Transform* GUIControl::CachedTransform() {
@@ -24,15 +26,21 @@ engine::Transform* GUIControl::CachedTransform() {
     return cachedTransform_.Get();
 }
 
-void GUIControl::LogUnset(const char* what) const { framework::CustomDebug::LogError(Name() + what); }
+void GUIControl::LogUnset(const char* what) const {
+    framework::CustomDebug::LogError(Name() + what);
+}
 
 // ================================================================================================
 // State
 // ================================================================================================
 
-bool GUIControl::IsShown() const { return IsSettled(true); }
+bool GUIControl::IsShown() const {
+    return IsSettled(true);
+}
 
-bool GUIControl::IsHidden() const { return IsSettled(false); }
+bool GUIControl::IsHidden() const {
+    return IsSettled(false);
+}
 
 bool GUIControl::IsSettled(bool shown) const {
     for (const TweenData& data : tweensData) {
@@ -48,9 +56,13 @@ bool GUIControl::IsSettled(bool shown) const {
     return true;
 }
 
-float GUIControl::ShowDuration() const { return Duration(true); }
+float GUIControl::ShowDuration() const {
+    return Duration(true);
+}
 
-float GUIControl::HideDuration() const { return Duration(false); }
+float GUIControl::HideDuration() const {
+    return Duration(false);
+}
 
 float GUIControl::Duration(bool show) const {
     float longest = 0.0f;
@@ -73,11 +85,17 @@ float GUIControl::Duration(bool show) const {
 // Showing
 // ================================================================================================
 
-void GUIControl::Show() { Show(GUIControlCallback()); }
+void GUIControl::Show() {
+    Show(GUIControlCallback());
+}
 
-void GUIControl::ShowImmediately() { Show(GUIControlCallback(), true, true); }
+void GUIControl::ShowImmediately() {
+    Show(GUIControlCallback(), true, true);
+}
 
-void GUIControl::Show(const GUIControlCallback& onFinished) { Show(onFinished, false, true); }
+void GUIControl::Show(const GUIControlCallback& onFinished) {
+    Show(onFinished, false, true);
+}
 
 void GUIControl::Show(const GUIControlCallback& onFinished, bool immediately, bool callInvokes) {
     Show(onFinished, immediately, 0.0f, callInvokes);
@@ -100,8 +118,8 @@ void GUIControl::Show(const GUIControlCallback& onFinished, bool immediately, fl
             LogUnset(kControlNotSet);
             continue;
         }
-        control->Show(GUIControlCallback(), immediately, data.showDelay + RandomOffset(data.showDelayVariance) + delay,
-                      callInvokes);
+        control->Show(GUIControlCallback(), immediately,
+                      data.showDelay + RandomOffset(data.showDelayVariance) + delay, callInvokes);
     }
 
     if (GetGameObject()->ActiveInHierarchy()) {
@@ -134,11 +152,17 @@ void GUIControl::ShowTweenData(bool immediately, float delay) {
 // Hiding
 // ================================================================================================
 
-void GUIControl::Hide() { Hide(GUIControlCallback()); }
+void GUIControl::Hide() {
+    Hide(GUIControlCallback());
+}
 
-void GUIControl::HideImmediately() { Hide(GUIControlCallback(), true, true); }
+void GUIControl::HideImmediately() {
+    Hide(GUIControlCallback(), true, true);
+}
 
-void GUIControl::Hide(const GUIControlCallback& onFinished) { Hide(onFinished, false, true); }
+void GUIControl::Hide(const GUIControlCallback& onFinished) {
+    Hide(onFinished, false, true);
+}
 
 void GUIControl::Hide(const GUIControlCallback& onFinished, bool immediately, bool callInvokes) {
     Hide(onFinished, immediately, 0.0f, callInvokes);
@@ -155,10 +179,13 @@ void GUIControl::Hide(const GUIControlCallback& onFinished, bool immediately, fl
         if (onFinished) onFinished(*this);
         return;
     }
-    if (GetGameObject()->ActiveInHierarchy()) StartCoroutine(StartAnimation(ActionWithInvokes{onFinished, callInvokes}));
+    if (GetGameObject()->ActiveInHierarchy())
+        StartCoroutine(StartAnimation(ActionWithInvokes{onFinished, callInvokes}));
 }
 
-void GUIControl::HideControls() { HideControls(false, 0.0f, true); }
+void GUIControl::HideControls() {
+    HideControls(false, 0.0f, true);
+}
 
 void GUIControl::HideControls(bool immediately, float delay, bool callInvokes) {
     HideTweenData(immediately, delay);
@@ -168,8 +195,8 @@ void GUIControl::HideControls(bool immediately, float delay, bool callInvokes) {
             LogUnset(kControlNotSet);
             continue;
         }
-        control->Hide(GUIControlCallback(), immediately, data.hideDelay + RandomOffset(data.hideDelayVariance) + delay,
-                      callInvokes);
+        control->Hide(GUIControlCallback(), immediately,
+                      data.hideDelay + RandomOffset(data.hideDelayVariance) + delay, callInvokes);
     }
 }
 
@@ -196,8 +223,10 @@ void GUIControl::HideTweenData(bool immediately, float delay) {
 
 engine::Routine GUIControl::StartAnimation(ActionWithInvokes action) {
     while (IsAnimating()) {
-        if (isAnimatingIgnoreTimeScale) co_await WaitForRealTimeSeconds(kPollSeconds);
-        else co_await engine::WaitForSeconds{kPollSeconds};
+        if (isAnimatingIgnoreTimeScale)
+            co_await WaitForRealTimeSeconds(kPollSeconds);
+        else
+            co_await engine::WaitForSeconds{kPollSeconds};
     }
     if (action.onFinished) action.onFinished(*this);
     if (IsHidden()) {

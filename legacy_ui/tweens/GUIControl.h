@@ -27,7 +27,7 @@ class GUIControl;
 using GUIControlCallback = lang::Delegate<void(GUIControl&)>;
 
 class GUIControl : public engine::Behaviour {
-public:
+  public:
     /// Delays of one entry, in seconds; the variance adds a uniform offset in [-variance / 2, variance / 2],
     /// drawn afresh for each entry at each call.
     struct ShowableObject {
@@ -111,7 +111,7 @@ public:
     void DeactivateControl();
     void DeactivateObjectsToHide();
 
-protected:
+  protected:
     /// Polls until the tree has settled, then calls the action (its first step runs inside the call that
     /// starts it).
     virtual engine::Routine StartAnimation(ActionWithInvokes action);
@@ -120,7 +120,7 @@ protected:
     virtual void ShowTweenData(bool immediately, float delay);
     virtual void HideTweenData(bool immediately, float delay);
 
-private:
+  private:
     /// IsShown (shown) or IsHidden.
     bool IsSettled(bool shown) const;
     /// ShowDuration (show) or HideDuration.

@@ -11,7 +11,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class ITweenColor {
-public:
+  public:
     virtual ~ITweenColor() = default;
     virtual engine::Color GetColor() const = 0;
     virtual void SetColor(const engine::Color& color) = 0;

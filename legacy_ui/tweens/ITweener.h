@@ -18,7 +18,7 @@ class ITweener;
 using TweenCallback = lang::Delegate<void(ITweener&)>;
 
 class ITweener {
-public:
+  public:
     virtual ~ITweener() = default;
 
     /// Adds one finish callback; an empty one is ignored.

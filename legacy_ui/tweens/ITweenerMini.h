@@ -6,7 +6,7 @@
 namespace legacy_ui {
 
 class ITweenerMini {
-public:
+  public:
     virtual ~ITweenerMini() = default;
 
     /// At rest (disabled) at progress 0.

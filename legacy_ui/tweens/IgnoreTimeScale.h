@@ -7,17 +7,17 @@
 namespace legacy_ui {
 
 class IgnoreTimeScale : public engine::Behaviour {
-public:
+  public:
     /// Real seconds since start-up at the last UpdateRealDeltaTime call.
     float RealTime() const { return realTime_; }
     /// Real seconds since the previous call, cut to whole 0.00001 s (the cut remainder is carried into the
     /// next call, so no time is lost) and capped at 1 s. 0 on the first call after the clock restarted.
     float UpdateRealDeltaTime();
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     float realTime_ = 0.0f;
     float lastRealTime_ = 0.0f;
     float timeDelta_ = 0.0f;

@@ -25,8 +25,8 @@ struct InvokeData {
 
     /// Call(0).
     bool Call() { return Call(0.0f); }
-    /// Asks `script` to call `method` after `callDelay` seconds, or else calls `toDo`; true when either happened.
-    /// Otherwise, with isTrigger, clears the record; false.
+    /// Asks `script` to call `method` after `callDelay` seconds, or else calls `toDo`; true when either
+    /// happened. Otherwise, with isTrigger, clears the record; false.
     bool Call(float callDelay);
     /// Clears script, newScript, toDo and method.
     void Reset();

@@ -20,7 +20,9 @@ bool ToolkitDisplay::IsRetina() {
     return source ? source() : false;
 }
 
-void ToolkitDisplay::SetRetinaSource(std::function<bool()> source) { RetinaSource() = std::move(source); }
+void ToolkitDisplay::SetRetinaSource(std::function<bool()> source) {
+    RetinaSource() = std::move(source);
+}
 
 engine::Vector3 ToolkitDisplay::RecalculatePosition(const engine::Vector3& position) {
     auto& scaler = PositionScaler();

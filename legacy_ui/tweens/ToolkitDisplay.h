@@ -11,7 +11,7 @@
 namespace legacy_ui {
 
 class ToolkitDisplay {
-public:
+  public:
     /// High-density display: fixed positions are doubled. False while no source is installed.
     static bool IsRetina();
     /// Installs the source of IsRetina (empty: back to false).

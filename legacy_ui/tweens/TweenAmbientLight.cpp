@@ -11,9 +11,13 @@ IAmbientLight*& Source() {
 }
 }  // namespace
 
-IAmbientLight* TweenAmbientLight::AmbientLightSource() { return Source(); }
+IAmbientLight* TweenAmbientLight::AmbientLightSource() {
+    return Source();
+}
 
-void TweenAmbientLight::SetAmbientLightSource(IAmbientLight* source) { Source() = source; }
+void TweenAmbientLight::SetAmbientLightSource(IAmbientLight* source) {
+    Source() = source;
+}
 
 engine::Color TweenAmbientLight::CurrentAmbientColor() {
     IAmbientLight* source = Source();
@@ -21,11 +25,12 @@ engine::Color TweenAmbientLight::CurrentAmbientColor() {
 }
 
 void TweenAmbientLight::TweenUpdateRuntime(float eased, bool) {
-    if (IAmbientLight* source = Source()) source->SetAmbientLight(engine::Color::Lerp(beginColor, endColor, eased));
+    if (IAmbientLight* source = Source())
+        source->SetAmbientLight(engine::Color::Lerp(beginColor, endColor, eased));
 }
 
-TweenAmbientLight* TweenAmbientLight::SetGlobalAmbientColor(engine::GameObject* object, const engine::Color& color,
-                                                            float duration) {
+TweenAmbientLight* TweenAmbientLight::SetGlobalAmbientColor(engine::GameObject* object,
+                                                            const engine::Color& color, float duration) {
     TweenAmbientLight* tween = InitObject<TweenAmbientLight>(object, duration);
     tween->beginColor = CurrentAmbientColor();
     tween->endColor = color;

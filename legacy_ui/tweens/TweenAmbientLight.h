@@ -9,7 +9,7 @@
 namespace legacy_ui {
 
 class TweenAmbientLight : public Tweener {
-public:
+  public:
     engine::Color beginColor;
     engine::Color endColor;
 
@@ -22,9 +22,10 @@ public:
 
     /// Blends the ambient light from its current colour to `color` in `duration` seconds, from the next frame
     /// on; the tween sits on `object`.
-    static TweenAmbientLight* SetGlobalAmbientColor(engine::GameObject* object, const engine::Color& color, float duration);
+    static TweenAmbientLight* SetGlobalAmbientColor(engine::GameObject* object, const engine::Color& color,
+                                                    float duration);
 
-protected:
+  protected:
     /// The colour lerp, with the eased value clamped into 0..1.
     void TweenUpdateRuntime(float eased, bool isFinished) override;
 };

@@ -8,13 +8,13 @@
 namespace legacy_ui {
 
 class TweenCameraSize : public Tweener {
-public:
+  public:
     float beginSize = 0.0f;
     float endSize = 0.0f;
     /// Taken from the own object when the component wakes.
     engine::Ref<ITweenCamera> targetCamera;
 
-protected:
+  protected:
     void Awake() override;
     void TweenUpdateRuntime(float eased, bool isFinished) override;
 };

@@ -100,9 +100,13 @@ void TweenColor::Awake() {
     InitReference(false);
 }
 
-void TweenColor::Start() { needHandleMeshRenderer = GetComponent<ITextureBatchMember>() == nullptr; }
+void TweenColor::Start() {
+    needHandleMeshRenderer = GetComponent<ITextureBatchMember>() == nullptr;
+}
 
-void TweenColor::TweenUpdateRuntime(float eased, bool) { SetCurrentColor(engine::Color::Lerp(beginColor, endColor, eased)); }
+void TweenColor::TweenUpdateRuntime(float eased, bool) {
+    SetCurrentColor(engine::Color::Lerp(beginColor, endColor, eased));
+}
 
 TweenColor* TweenColor::SetColor(engine::GameObject* object, const engine::Color& color, float duration) {
     TweenColor* tween = InitObject<TweenColor>(object, duration);
@@ -115,7 +119,11 @@ TweenColor* TweenColor::SetColor(engine::GameObject* object, const engine::Color
 
 void DescribeType(lang::TypeBuilder<TweenColor::ChanelMask>& t) {
     using M = TweenColor::ChanelMask;
-    t.Named("LegacyUI.TweenColor+ChanelMask").Field("r", &M::r).Field("g", &M::g).Field("b", &M::b).Field("a", &M::a);
+    t.Named("LegacyUI.TweenColor+ChanelMask")
+        .Field("r", &M::r)
+        .Field("g", &M::g)
+        .Field("b", &M::b)
+        .Field("a", &M::a);
 }
 
 void DescribeType(lang::TypeBuilder<TweenColor>& t) {

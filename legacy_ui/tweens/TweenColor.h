@@ -17,7 +17,7 @@
 namespace legacy_ui {
 
 class TweenColor : public Tweener {
-public:
+  public:
     /// Which channels the tween writes; scene data gives it as four booleans, [r, g, b, a].
     struct ChanelMask {
         bool r = true;
@@ -69,13 +69,13 @@ public:
     /// Colours `object` from its current colour to `color` in `duration` seconds, from the next frame on.
     static TweenColor* SetColor(engine::GameObject* object, const engine::Color& color, float duration);
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     /// The colour lerp, with the eased value clamped into 0..1.
     void TweenUpdateRuntime(float eased, bool isFinished) override;
 
-private:
+  private:
     lang::Event<> onColorChanged_;
 };
 

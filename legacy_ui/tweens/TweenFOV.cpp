@@ -15,11 +15,15 @@ void TweenFOV::Update() {
 }
 
 void TweenFOV::TweenUpdateRuntime(float eased, bool) {
-    if (ITweenCamera* camera = targetCamera.Get()) camera->SetFieldOfView(endFOV * eased + (1.0f - eased) * beginFOV);
+    if (ITweenCamera* camera = targetCamera.Get())
+        camera->SetFieldOfView(endFOV * eased + (1.0f - eased) * beginFOV);
 }
 
 void DescribeType(lang::TypeBuilder<TweenFOV>& t) {
-    t.Named("LegacyUI.TweenFOV").Base<Tweener>().Field("beginFOV", &TweenFOV::beginFOV).Field("endFOV", &TweenFOV::endFOV)
+    t.Named("LegacyUI.TweenFOV")
+        .Base<Tweener>()
+        .Field("beginFOV", &TweenFOV::beginFOV)
+        .Field("endFOV", &TweenFOV::endFOV)
         .Field("targetCamera", &TweenFOV::targetCamera);
 }
 

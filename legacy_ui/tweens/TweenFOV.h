@@ -8,7 +8,7 @@
 namespace legacy_ui {
 
 class TweenFOV : public Tweener {
-public:
+  public:
     /// Degrees.
     float beginFOV = 0.0f;
     float endFOV = 0.0f;
@@ -18,12 +18,12 @@ public:
     /// Raised first in every frame step. Safe to add and remove from any thread.
     lang::Event<>& OnFovUpdate() { return onFovUpdate_; }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void TweenUpdateRuntime(float eased, bool isFinished) override;
 
-private:
+  private:
     lang::Event<> onFovUpdate_;
 };
 

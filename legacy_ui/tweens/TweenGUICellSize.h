@@ -9,7 +9,7 @@
 namespace legacy_ui {
 
 class TweenGUICellSize : public Tweener {
-public:
+  public:
     float beginSize = 0.0f;
     float endSize = 0.0f;
     /// The cell; a component of the scene.
@@ -23,11 +23,11 @@ public:
     /// Sets the cell and finds both layouters again.
     void SetTarget(ILayoutCellTarget* cell);
 
-protected:
+  protected:
     void Awake() override;
     void TweenUpdateRuntime(float eased, bool isFinished) override;
 
-private:
+  private:
     void FindLayouters();
 };
 

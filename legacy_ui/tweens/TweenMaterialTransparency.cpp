@@ -32,8 +32,8 @@ void TweenMaterialTransparency::TweenUpdateRuntime(float eased, bool) {
     SetCurrentTransparency(beginTransparency + (endTransparency - beginTransparency) * eased);
 }
 
-TweenMaterialTransparency* TweenMaterialTransparency::SetTransparency(engine::GameObject* object, float transparency,
-                                                                      float duration) {
+TweenMaterialTransparency* TweenMaterialTransparency::SetTransparency(engine::GameObject* object,
+                                                                      float transparency, float duration) {
     TweenMaterialTransparency* tween = InitObject<TweenMaterialTransparency>(object, duration);
     tween->beginTransparency = tween->CurrentTransparency();
     tween->endTransparency = transparency;

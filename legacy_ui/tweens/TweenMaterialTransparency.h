@@ -10,7 +10,7 @@
 namespace legacy_ui {
 
 class TweenMaterialTransparency : public Tweener {
-public:
+  public:
     float endTransparency = 0.0f;
     float beginTransparency = 0.0f;
     /// The property's name; turned into transparencyId when the component wakes.
@@ -29,9 +29,10 @@ public:
 
     /// Tweens the property on `object` from its current value to `transparency` in `duration` seconds, from
     /// the next frame on.
-    static TweenMaterialTransparency* SetTransparency(engine::GameObject* object, float transparency, float duration);
+    static TweenMaterialTransparency* SetTransparency(engine::GameObject* object, float transparency,
+                                                      float duration);
 
-protected:
+  protected:
     void Awake() override;
     void TweenUpdateRuntime(float eased, bool isFinished) override;
 };

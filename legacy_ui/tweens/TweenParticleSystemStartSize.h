@@ -7,7 +7,7 @@
 namespace legacy_ui {
 
 class TweenParticleSystemStartSize : public Tweener {
-public:
+  public:
     float endSize = 0.0f;
     float beginSize = 0.0f;
     /// The own particle system, fetched on first use.
@@ -23,7 +23,7 @@ public:
     /// next frame on.
     static TweenParticleSystemStartSize* SetSize(engine::GameObject* object, float size, float duration);
 
-protected:
+  protected:
     void TweenUpdateRuntime(float eased, bool isFinished) override;
 };
 

@@ -22,7 +22,8 @@ void TweenPosition::TweenUpdateRuntime(float eased, bool) {
     CachedTransform()->SetLocalPosition(beginPosition * (1.0f - eased) + endPosition * eased);
 }
 
-TweenPosition* TweenPosition::SetPosition(engine::GameObject* object, const engine::Vector3& position, float duration) {
+TweenPosition* TweenPosition::SetPosition(engine::GameObject* object, const engine::Vector3& position,
+                                          float duration) {
     TweenPosition* tween = InitObject<TweenPosition>(object, duration);
     tween->beginPosition = object->GetTransform()->LocalPosition();
     tween->endPosition = position;

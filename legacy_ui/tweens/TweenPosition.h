@@ -9,7 +9,7 @@
 namespace legacy_ui {
 
 class TweenPosition : public Tweener {
-public:
+  public:
     engine::Vector3 beginPosition = engine::Vector3::zero;
     engine::Vector3 endPosition = engine::Vector3::one;
     /// Use the positions as stored.
@@ -18,9 +18,10 @@ public:
     bool needRecalculatePositions = false;
 
     /// Moves `object` from its local position to `position` in `duration` seconds, from the next frame on.
-    static TweenPosition* SetPosition(engine::GameObject* object, const engine::Vector3& position, float duration);
+    static TweenPosition* SetPosition(engine::GameObject* object, const engine::Vector3& position,
+                                      float duration);
 
-protected:
+  protected:
     /// Converts the positions, then the base wake (so a begin state at start uses the converted values).
     void Awake() override;
     void TweenUpdateRuntime(float eased, bool isFinished) override;

@@ -13,15 +13,20 @@ void TweenRotation::SetTargetTransform(engine::Transform* transform) {
     if (targetTransform.Get() != transform) targetTransform = transform;
 }
 
-engine::Vector3 TweenRotation::CurrentRotation() { return TargetTransform()->LocalEulerAngles(); }
+engine::Vector3 TweenRotation::CurrentRotation() {
+    return TargetTransform()->LocalEulerAngles();
+}
 
-void TweenRotation::SetCurrentRotation(const engine::Vector3& degrees) { TargetTransform()->SetLocalEulerAngles(degrees); }
+void TweenRotation::SetCurrentRotation(const engine::Vector3& degrees) {
+    TargetTransform()->SetLocalEulerAngles(degrees);
+}
 
 void TweenRotation::TweenUpdateRuntime(float eased, bool) {
     SetCurrentRotation(engine::Vector3::LerpUnclamped(beginRotation, endRotation, eased));
 }
 
-TweenRotation* TweenRotation::SetRotation(engine::GameObject* object, const engine::Vector3& rotation, float duration) {
+TweenRotation* TweenRotation::SetRotation(engine::GameObject* object, const engine::Vector3& rotation,
+                                          float duration) {
     TweenRotation* tween = InitObject<TweenRotation>(object, duration);
     tween->beginRotation = tween->CurrentRotation();
     tween->endRotation = rotation;

@@ -8,7 +8,7 @@
 namespace legacy_ui {
 
 class TweenRotation : public Tweener {
-public:
+  public:
     /// The transform it turns; its own object's when absent or destroyed.
     engine::Ref<engine::Transform> targetTransform;
     /// Euler angles in degrees.
@@ -23,9 +23,10 @@ public:
     void SetCurrentRotation(const engine::Vector3& degrees);
 
     /// Turns `object` from its current rotation to `rotation` in `duration` seconds, from the next frame on.
-    static TweenRotation* SetRotation(engine::GameObject* object, const engine::Vector3& rotation, float duration);
+    static TweenRotation* SetRotation(engine::GameObject* object, const engine::Vector3& rotation,
+                                      float duration);
 
-protected:
+  protected:
     void TweenUpdateRuntime(float eased, bool isFinished) override;
 };
 

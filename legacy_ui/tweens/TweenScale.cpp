@@ -13,9 +13,13 @@ void TweenScale::SetTargetTransform(engine::Transform* transform) {
     if (targetTransform.Get() != transform) targetTransform = transform;
 }
 
-engine::Vector3 TweenScale::CurrentScale() { return TargetTransform()->LocalScale(); }
+engine::Vector3 TweenScale::CurrentScale() {
+    return TargetTransform()->LocalScale();
+}
 
-void TweenScale::SetCurrentScale(const engine::Vector3& scale) { TargetTransform()->SetLocalScale(scale); }
+void TweenScale::SetCurrentScale(const engine::Vector3& scale) {
+    TargetTransform()->SetLocalScale(scale);
+}
 
 void TweenScale::TweenUpdateRuntime(float eased, bool) {
     SetCurrentScale(engine::Vector3::LerpUnclamped(beginScale, endScale, eased));

@@ -7,7 +7,7 @@
 namespace legacy_ui {
 
 class TweenScale : public Tweener {
-public:
+  public:
     /// The transform it scales; its own object's when absent or destroyed.
     engine::Ref<engine::Transform> targetTransform;
     engine::Vector3 endScale = engine::Vector3::one;
@@ -23,7 +23,7 @@ public:
     /// Scales `object` from its current scale to `scale` in `duration` seconds, from the next frame on.
     static TweenScale* SetScale(engine::GameObject* object, const engine::Vector3& scale, float duration);
 
-protected:
+  protected:
     void TweenUpdateRuntime(float eased, bool isFinished) override;
 };
 

@@ -12,8 +12,10 @@ engine::Vector2 TweenTextureOffset::CurrentOffset() const {
 
 void TweenTextureOffset::TweenUpdateRuntime(float eased, bool) {
     engine::Vector2 offset = engine::Vector2::LerpUnclamped(beginOffset, endOffset, eased);
-    if (ITextureOffsetTarget* q = colorQuad.Get()) q->SetOffset(offset);
-    else if (ITextureOffsetTarget* g = gadientQuad.Get()) g->SetOffset(offset);
+    if (ITextureOffsetTarget* q = colorQuad.Get())
+        q->SetOffset(offset);
+    else if (ITextureOffsetTarget* g = gadientQuad.Get())
+        g->SetOffset(offset);
 }
 
 TweenTextureOffset* TweenTextureOffset::SetOffset(engine::GameObject* object, float duration,

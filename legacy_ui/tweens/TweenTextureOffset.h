@@ -8,7 +8,7 @@
 namespace legacy_ui {
 
 class TweenTextureOffset : public Tweener {
-public:
+  public:
     engine::Vector2 beginOffset;
     engine::Vector2 endOffset;
     engine::Ref<ITextureOffsetTarget> colorQuad;
@@ -19,9 +19,10 @@ public:
 
     /// Tweens the offset on `object` from its current value to `offset` in `duration` seconds, from the next
     /// frame on.
-    static TweenTextureOffset* SetOffset(engine::GameObject* object, float duration, const engine::Vector2& offset);
+    static TweenTextureOffset* SetOffset(engine::GameObject* object, float duration,
+                                         const engine::Vector2& offset);
 
-protected:
+  protected:
     void TweenUpdateRuntime(float eased, bool isFinished) override;
 };
 

@@ -25,7 +25,8 @@ void TweenTransform::TweenUpdateRuntime(float eased, bool) {
     }
 }
 
-TweenTransform* TweenTransform::SetTransform(engine::GameObject* object, engine::Transform* transform, float duration) {
+TweenTransform* TweenTransform::SetTransform(engine::GameObject* object, engine::Transform* transform,
+                                             float duration) {
     TweenTransform* tween = InitObject<TweenTransform>(object, duration);
     tween->beginTransform = tween->CachedTransform();
     tween->endTransform = transform;

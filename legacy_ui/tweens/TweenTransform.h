@@ -9,7 +9,7 @@
 namespace legacy_ui {
 
 class TweenTransform : public Tweener {
-public:
+  public:
     /// Keep the world z the object had before each step.
     bool ignoreZ = false;
     /// Hold the begin transform's world rotation.
@@ -18,9 +18,10 @@ public:
     engine::Ref<engine::Transform> endTransform;
 
     /// Moves `object` onto `transform` in `duration` seconds, from the next frame on.
-    static TweenTransform* SetTransform(engine::GameObject* object, engine::Transform* transform, float duration);
+    static TweenTransform* SetTransform(engine::GameObject* object, engine::Transform* transform,
+                                        float duration);
 
-protected:
+  protected:
     void TweenUpdateRuntime(float eased, bool isFinished) override;
 };
 

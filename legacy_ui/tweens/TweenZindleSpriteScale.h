@@ -8,7 +8,7 @@
 namespace legacy_ui {
 
 class TweenZindleSpriteScale : public Tweener {
-public:
+  public:
     engine::Ref<ISpriteScale> sprite;
     engine::Vector3 endScale;
     engine::Vector3 beginScale;
@@ -16,7 +16,7 @@ public:
     /// sprite, fetched from the own object on first use; null when there is none.
     ISpriteScale* Sprite();
 
-protected:
+  protected:
     void TweenUpdateRuntime(float eased, bool isFinished) override;
 };
 

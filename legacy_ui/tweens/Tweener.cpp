@@ -16,11 +16,15 @@ constexpr float kHalfPi = 1.5707964f;
 constexpr float kTwoPi = 6.2831855f;
 
 // Sine in double, rounded to float, as the engine's float maths does.
-float Sin(float x) { return static_cast<float>(std::sin(static_cast<double>(x))); }
+float Sin(float x) {
+    return static_cast<float>(std::sin(static_cast<double>(x)));
+}
 
 }  // namespace
 
-Tweener::Tweener() { RegisterRoutine("WaitAndDo", &Tweener::WaitAndDo); }
+Tweener::Tweener() {
+    RegisterRoutine("WaitAndDo", &Tweener::WaitAndDo);
+}
 
 // ================================================================================================
 // State
@@ -46,11 +50,17 @@ void Tweener::SetDelay(float delay) {
     started_ = false;
 }
 
-std::string Tweener::TargetName() const { return Name(); }
+std::string Tweener::TargetName() const {
+    return Name();
+}
 
-bool Tweener::IsBeginStateSet() const { return !Enabled() && factor_ < TWEEN_FACTOR_EPSILON; }
+bool Tweener::IsBeginStateSet() const {
+    return !Enabled() && factor_ < TWEEN_FACTOR_EPSILON;
+}
 
-bool Tweener::IsEndStateSet() const { return !Enabled() && factor_ > 1.0f - TWEEN_FACTOR_EPSILON; }
+bool Tweener::IsEndStateSet() const {
+    return !Enabled() && factor_ > 1.0f - TWEEN_FACTOR_EPSILON;
+}
 
 // ================================================================================================
 // Running
@@ -151,17 +161,23 @@ float Tweener::Ease(float value) const {
 void Tweener::Sample(float value, bool isFinished) {
     float v = Ease(value);
     if (useCurve) v = animationCurve.Evaluate(v);
-    if (engine::Application::IsPlaying()) TweenUpdateRuntime(v, isFinished);
-    else TweenUpdateEditor(v);
+    if (engine::Application::IsPlaying())
+        TweenUpdateRuntime(v, isFinished);
+    else
+        TweenUpdateEditor(v);
 }
 
 // ================================================================================================
 // Rest states
 // ================================================================================================
 
-void Tweener::SetBeginState(float delay, const TweenCallback& callback) { RunToState(false, delay, callback); }
+void Tweener::SetBeginState(float delay, const TweenCallback& callback) {
+    RunToState(false, delay, callback);
+}
 
-void Tweener::SetEndState(float delay, const TweenCallback& callback) { RunToState(true, delay, callback); }
+void Tweener::SetEndState(float delay, const TweenCallback& callback) {
+    RunToState(true, delay, callback);
+}
 
 void Tweener::RunToState(bool toEnd, float delay, const TweenCallback& callback) {
     engine::GameObject* object = GetGameObject();
@@ -174,8 +190,10 @@ void Tweener::RunToState(bool toEnd, float delay, const TweenCallback& callback)
         return;
     }
     // Through the virtual slots: a subclass may refine the jump.
-    if (toEnd) SetEndStateImmediately();
-    else SetBeginStateImmediately();
+    if (toEnd)
+        SetEndStateImmediately();
+    else
+        SetBeginStateImmediately();
     if (callback) callback(*this);
 }
 
@@ -226,8 +244,10 @@ void Tweener::RemoveTimedCallback(const std::string& key) {
 }
 
 void Tweener::SetTimedCallback(float time, const TweenCallback& callback) {
-    if (callback) AddTimedCallback(kOldVersionDefaultKey, time, callback);
-    else RemoveTimedCallback(kOldVersionDefaultKey);
+    if (callback)
+        AddTimedCallback(kOldVersionDefaultKey, time, callback);
+    else
+        RemoveTimedCallback(kOldVersionDefaultKey);
 }
 
 // ================================================================================================
@@ -263,12 +283,19 @@ void DescribeType(lang::TypeBuilder<Method>& t) {
 }
 
 void DescribeType(lang::TypeBuilder<Style>& t) {
-    t.Named("LegacyUI.Style").Value("Once", Style::Once).Value("Loop", Style::Loop).Value("PingPong", Style::PingPong);
+    t.Named("LegacyUI.Style")
+        .Value("Once", Style::Once)
+        .Value("Loop", Style::Loop)
+        .Value("PingPong", Style::PingPong);
 }
 
-void DescribeType(lang::TypeBuilder<ITweener>& t) { t.Named("LegacyUI.ITweener").AsInterface(); }
+void DescribeType(lang::TypeBuilder<ITweener>& t) {
+    t.Named("LegacyUI.ITweener").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<ITweenerMini>& t) { t.Named("LegacyUI.ITweenerMini").AsInterface(); }
+void DescribeType(lang::TypeBuilder<ITweenerMini>& t) {
+    t.Named("LegacyUI.ITweenerMini").AsInterface();
+}
 
 void DescribeType(lang::TypeBuilder<Tweener>& t) {
     t.Named("LegacyUI.Tweener")

@@ -27,11 +27,11 @@
 #include "legacy_ui/tweens/ITweenerMini.h"
 #include "legacy_ui/tweens/IgnoreTimeScale.h"
 #include "legacy_ui/tweens/InvokeData.h"
-#include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
-#include "platform/engine/time/Routine.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/time/Routine.h"
 #include "platform/lang/Event.h"
 #include "platform/lang/Exceptions.h"
 
@@ -59,7 +59,7 @@ struct TimedCallback {
 };
 
 class Tweener : public IgnoreTimeScale, public ITweener, public ITweenerMini {
-public:
+  public:
     /// Tolerance of the begin and end state tests.
     static constexpr float TWEEN_FACTOR_EPSILON = 0.001f;
     /// The key SetTimedCallback keeps its one callback under.
@@ -69,7 +69,8 @@ public:
     Method method = Method::Linear;
     Style style = Style::Once;
     /// Remaps the eased value when useCurve is set; its result is not clamped.
-    engine::AnimationCurve animationCurve{engine::Keyframe(0.0f, 0.0f, 0.0f, 1.0f), engine::Keyframe(1.0f, 1.0f, 1.0f, 0.0f)};
+    engine::AnimationCurve animationCurve{engine::Keyframe(0.0f, 0.0f, 0.0f, 1.0f),
+                                          engine::Keyframe(1.0f, 1.0f, 1.0f, 0.0f)};
     bool useCurve = false;
     /// Run on the unscaled clock.
     bool ignoreTimeScale = true;
@@ -163,7 +164,9 @@ public:
     /// The one callback of older callers, under kOldVersionDefaultKey: added (an existing one stays), or
     /// removed when `callback` is empty.
     void SetTimedCallback(float time, const TweenCallback& callback);
-    const std::vector<std::pair<std::string, TimedCallback>>& TimedCallbacks() const { return timedCallbacks_; }
+    const std::vector<std::pair<std::string, TimedCallback>>& TimedCallbacks() const {
+        return timedCallbacks_;
+    }
 
     // ---- Wait timer (always on the scaled clock)
     /// Calls `action` once `waitTime` scaled seconds have passed (the routine "WaitAndDo" of this component).
@@ -180,7 +183,7 @@ public:
     template <class T>
     static T* InitObject(engine::GameObject* object, float duration);
 
-protected:
+  protected:
     /// Applies the begin state when asked, then switches the tween off.
     void Awake() override;
     /// The frame step (see the top of this file). An override calls this one.
@@ -191,7 +194,7 @@ protected:
     /// Outside a running application (a preview); by default the runtime update.
     virtual void TweenUpdateEditor(float eased) { TweenUpdateRuntime(eased, false); }
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<Tweener>& t);
 
     /// The eased value of progress `value` (not yet through the curve).

@@ -11,7 +11,7 @@
 namespace legacy_ui {
 
 class TweensCurves {
-public:
+  public:
     /// The one library, made on first use. Main thread.
     static TweensCurves& Instance();
 

@@ -13,7 +13,9 @@ size_t SecondDot(const std::string& id) {
 }
 }  // namespace
 
-std::string BundlePrefix::BundleID() { return engine::Application::Identifier(); }
+std::string BundlePrefix::BundleID() {
+    return engine::Application::Identifier();
+}
 
 std::string BundlePrefix::BundleCompanyID() {
     const std::string id = BundleID();
@@ -27,10 +29,18 @@ std::string BundlePrefix::BundleAppID() {
     return second == std::string::npos ? std::string() : id.substr(second + 1);
 }
 
-std::string BundlePrefix::PrefixBundleID() { return BundleID() + std::string(DOT_SUFFIX); }
-std::string BundlePrefix::PrefixLeaderboardID() { return PrefixBundleID() + std::string(LEADERBOARD_SUFFIX); }
-std::string BundlePrefix::PrefixAchievementID() { return PrefixBundleID() + std::string(ACHIEVEMENT_SUFFIX); }
-std::string BundlePrefix::PrefixInAppPurchaseID() { return PrefixBundleID() + std::string(IAP_SUFFIX); }
+std::string BundlePrefix::PrefixBundleID() {
+    return BundleID() + std::string(DOT_SUFFIX);
+}
+std::string BundlePrefix::PrefixLeaderboardID() {
+    return PrefixBundleID() + std::string(LEADERBOARD_SUFFIX);
+}
+std::string BundlePrefix::PrefixAchievementID() {
+    return PrefixBundleID() + std::string(ACHIEVEMENT_SUFFIX);
+}
+std::string BundlePrefix::PrefixInAppPurchaseID() {
+    return PrefixBundleID() + std::string(IAP_SUFFIX);
+}
 
 const std::string& BundlePrefix::CachedBundleID() {
     static const std::string value = BundleID();

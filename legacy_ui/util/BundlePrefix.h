@@ -10,7 +10,7 @@
 namespace legacy_ui {
 
 class BundlePrefix {
-public:
+  public:
     static constexpr std::string_view DOT_SUFFIX = ".";
     static constexpr std::string_view LEADERBOARD_SUFFIX = "gc.lb.";
     static constexpr std::string_view ACHIEVEMENT_SUFFIX = "gc.ach.";

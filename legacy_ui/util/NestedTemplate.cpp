@@ -5,10 +5,14 @@
 
 namespace legacy_ui {
 
-void NestedTemplate::GenerateNewGUID() { templateGuid = lang::Guid::NewGuid().ToString("D"); }
+void NestedTemplate::GenerateNewGUID() {
+    templateGuid = lang::Guid::NewGuid().ToString("D");
+}
 
 void DescribeType(lang::TypeBuilder<NestedTemplate>& t) {
-    t.Named("LegacyUI.NestedTemplate").Base<engine::Behaviour>().Field("templateGuid", &NestedTemplate::templateGuid);
+    t.Named("LegacyUI.NestedTemplate")
+        .Base<engine::Behaviour>()
+        .Field("templateGuid", &NestedTemplate::templateGuid);
 }
 
 }  // namespace legacy_ui

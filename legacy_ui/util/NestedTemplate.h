@@ -9,7 +9,7 @@
 namespace legacy_ui {
 
 class NestedTemplate : public engine::Behaviour {
-public:
+  public:
     std::string templateGuid;
 
     NestedTemplate() { GenerateNewGUID(); }

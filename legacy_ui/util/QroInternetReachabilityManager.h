@@ -11,19 +11,19 @@
 namespace legacy_ui {
 
 class QroInternetReachabilityManager : public framework::SingletonComponent<QroInternetReachabilityManager> {
-public:
+  public:
     /// Real seconds between polls.
     float secondsForCheckReachability = 3.0f;
 
     /// Raised with the new state; subscribers learn the state only from it.
     static lang::Event<engine::NetworkReachability>& OnInternetReachabilityChanged();
 
-protected:
+  protected:
     /// Registers the singleton, then reads and announces the state.
     void OnCreate() override;
     void Update() override;
 
-private:
+  private:
     /// Stores and announces a value that differs from the last one.
     void SetInternetReachability(engine::NetworkReachability value);
 

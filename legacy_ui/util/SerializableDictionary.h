@@ -15,9 +15,9 @@
 namespace legacy_ui {
 
 template <class TKey, class TValue, class TPair>
-    requires std::derived_from<TPair, SerializablePairBase<TKey, TValue>>
+requires std::derived_from<TPair, SerializablePairBase<TKey, TValue>>
 class SerializableDictionary {
-public:
+  public:
     static constexpr const char* kDuplicateKeysMessage = "Duplicate keys in serializable dicitonary";
 
     /// The stored pairs, in order.
@@ -33,7 +33,7 @@ public:
     /// The index of the last stored pair with this key; -1 and false when there is none.
     bool TryGetIndexOfKey(const TKey& key, int& index) const;
 
-private:
+  private:
     std::optional<std::map<TKey, TValue>> cachedDictionary_;
 };
 
@@ -47,7 +47,7 @@ void DescribeType(lang::TypeBuilder<SerializableDictionary<TKey, TValue, TPair>>
 // ---- Inline bodies ---------------------------------------------------------------------------------------
 
 template <class TKey, class TValue, class TPair>
-    requires std::derived_from<TPair, SerializablePairBase<TKey, TValue>>
+requires std::derived_from<TPair, SerializablePairBase<TKey, TValue>>
 const std::map<TKey, TValue>& SerializableDictionary<TKey, TValue, TPair>::CachedDictionary() {
     if (!cachedDictionary_) {
         auto& table = cachedDictionary_.emplace();
@@ -60,15 +60,15 @@ const std::map<TKey, TValue>& SerializableDictionary<TKey, TValue, TPair>::Cache
 }
 
 template <class TKey, class TValue, class TPair>
-    requires std::derived_from<TPair, SerializablePairBase<TKey, TValue>>
-std::vector<TKey> SerializableDictionary<TKey, TValue, TPair>::Keys() {
+requires std::derived_from<TPair, SerializablePairBase<TKey, TValue>> std::vector<TKey>
+SerializableDictionary<TKey, TValue, TPair>::Keys() {
     std::vector<TKey> keys;
     for (const auto& entry : CachedDictionary()) keys.push_back(entry.first);
     return keys;
 }
 
 template <class TKey, class TValue, class TPair>
-    requires std::derived_from<TPair, SerializablePairBase<TKey, TValue>>
+requires std::derived_from<TPair, SerializablePairBase<TKey, TValue>>
 bool SerializableDictionary<TKey, TValue, TPair>::TryGetValue(const TKey& key, TValue& value) {
     const auto& table = CachedDictionary();
     auto it = table.find(key);
@@ -78,7 +78,7 @@ bool SerializableDictionary<TKey, TValue, TPair>::TryGetValue(const TKey& key, T
 }
 
 template <class TKey, class TValue, class TPair>
-    requires std::derived_from<TPair, SerializablePairBase<TKey, TValue>>
+requires std::derived_from<TPair, SerializablePairBase<TKey, TValue>>
 bool SerializableDictionary<TKey, TValue, TPair>::TryGetIndexOfKey(const TKey& key, int& index) const {
     index = -1;
     for (size_t i = 0; i < pairData.size(); ++i)

@@ -11,7 +11,7 @@ namespace legacy_ui {
 
 template <class TKey, class TValue>
 class SerializablePairBase {
-public:
+  public:
     virtual ~SerializablePairBase() = default;
     virtual const TKey& PairKey() const = 0;
     virtual void SetPairKey(TKey key) = 0;
@@ -21,7 +21,7 @@ public:
 
 template <class TKey, class TValue>
 class SerializablePair : public SerializablePairBase<TKey, TValue> {
-public:
+  public:
     TKey pairKey{};
     TValue pairValue{};
 

@@ -6,7 +6,8 @@
 
 namespace android {
 
-AdvertisingIdSource::AdvertisingIdSource(JavaThread& thread) : thread_(thread), id_(lang::Guid::NewGuid().ToString()) {}
+AdvertisingIdSource::AdvertisingIdSource(JavaThread& thread)
+    : thread_(thread), id_(lang::Guid::NewGuid().ToString()) {}
 
 bool AdvertisingIdSource::Request(Answer answer) {
     if (!answer) throw lang::ArgumentNullException("answer");

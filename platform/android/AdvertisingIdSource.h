@@ -13,10 +13,11 @@ namespace android {
 class JavaThread;
 
 class AdvertisingIdSource {
-public:
+  public:
     /// The answer: the identifier (empty text when the device has none), whether tracking is allowed,
     /// and an error text (empty when there is an identifier).
-    using Answer = std::function<void(const std::string& advertisingId, bool trackingEnabled, const std::string& error)>;
+    using Answer =
+        std::function<void(const std::string& advertisingId, bool trackingEnabled, const std::string& error)>;
 
     static constexpr const char* NoIdentifierError = "This device has no advertising identifier.";
 
@@ -33,7 +34,7 @@ public:
     /// Accepted from the start.
     void SetRequestsAccepted(bool accepted);
 
-private:
+  private:
     JavaThread& thread_;
     mutable std::mutex mutex_;
     std::optional<std::string> id_;

@@ -11,7 +11,7 @@ namespace android {
 class JavaRuntime;
 
 class BuildVersion {
-public:
+  public:
     static constexpr std::string_view ClassName = "android.os.Build$VERSION";
 
     /// Defines the Java class in `runtime`, which must outlive this object.
@@ -25,7 +25,7 @@ public:
     std::string Release() const;
     void SetRelease(std::string release);
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::string release_;
 };

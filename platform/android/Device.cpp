@@ -44,10 +44,14 @@ Device::~Device() {
 
 Device& Device::Current() {
     Device* device = current.load();
-    if (!device) throw lang::InvalidOperationException("No device is running; create an android::Device on the main thread first.");
+    if (!device)
+        throw lang::InvalidOperationException(
+            "No device is running; create an android::Device on the main thread first.");
     return *device;
 }
 
-Device* Device::TryCurrent() { return current.load(); }
+Device* Device::TryCurrent() {
+    return current.load();
+}
 
 }  // namespace android

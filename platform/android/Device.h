@@ -29,7 +29,7 @@
 namespace android {
 
 class Device {
-public:
+  public:
     /// Starts the runtime (the calling thread becomes the main thread) and defines the device's classes.
     /// Throws lang::InvalidOperationException while another runtime is running.
     Device();
@@ -58,7 +58,7 @@ public:
     /// QroActivity::SetVisible.
     void SetVisible(bool visible) { activity_->SetVisible(visible); }
 
-private:
+  private:
     std::unique_ptr<JavaRuntime> runtime_;
     std::unique_ptr<android::AdvertisingIdSource> advertisingId_;
     std::unique_ptr<QroActivity> activity_;

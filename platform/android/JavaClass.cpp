@@ -4,7 +4,9 @@
 
 namespace android {
 
-JavaClass::JavaClass(std::string fullName) : name_(std::move(fullName)) { JavaRuntime::Current().OpenClass(name_); }
+JavaClass::JavaClass(std::string fullName) : name_(std::move(fullName)) {
+    JavaRuntime::Current().OpenClass(name_);
+}
 
 JavaValue JavaClass::Invoke(std::string_view method, const JavaArgs& args, std::string_view result) const {
     return JavaRuntime::Current().CallStatic(name_, method, args, result);

@@ -17,7 +17,7 @@
 namespace android {
 
 class JavaClass {
-public:
+  public:
     /// Opens "com.kendral.QroActivity.QroActivity" (nested classes with '$': "android.os.Build$VERSION").
     /// Throws JavaException "java.lang.ClassNotFoundException" when the runtime has no such class.
     explicit JavaClass(std::string fullName);
@@ -41,7 +41,7 @@ public:
         return ReadField(field, JavaType<R>::Descriptor).template As<R>();
     }
 
-private:
+  private:
     JavaValue Invoke(std::string_view method, const JavaArgs& args, std::string_view result) const;
     JavaValue ReadField(std::string_view field, std::string_view type) const;
 

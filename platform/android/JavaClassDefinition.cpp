@@ -30,11 +30,13 @@ void JavaClassDefinition::CheckUnique(const std::vector<Member>& members, const 
     if (member.name.empty()) throw lang::ArgumentException("A Java member needs a name.", "name");
     for (const auto& m : members) {
         if (m.name == member.name && m.descriptor == member.descriptor)
-            throw lang::ArgumentException(name_ + "." + member.name + member.descriptor + " is defined already.", "name");
+            throw lang::ArgumentException(
+                name_ + "." + member.name + member.descriptor + " is defined already.", "name");
     }
 }
 
-JavaClassDefinition& JavaClassDefinition::DefineStatic(std::string name, std::string_view descriptor, StaticBody body) {
+JavaClassDefinition& JavaClassDefinition::DefineStatic(std::string name, std::string_view descriptor,
+                                                       StaticBody body) {
     if (!body) throw lang::ArgumentNullException("body");
     Member member = MethodMember(std::move(name), descriptor);
     CheckUnique(staticMethods_, member);
@@ -43,7 +45,8 @@ JavaClassDefinition& JavaClassDefinition::DefineStatic(std::string name, std::st
     return *this;
 }
 
-JavaClassDefinition& JavaClassDefinition::DefineMethod(std::string name, std::string_view descriptor, MethodBody body) {
+JavaClassDefinition& JavaClassDefinition::DefineMethod(std::string name, std::string_view descriptor,
+                                                       MethodBody body) {
     if (!body) throw lang::ArgumentNullException("body");
     Member member = MethodMember(std::move(name), descriptor);
     CheckUnique(methods_, member);
@@ -52,7 +55,8 @@ JavaClassDefinition& JavaClassDefinition::DefineMethod(std::string name, std::st
     return *this;
 }
 
-JavaClassDefinition& JavaClassDefinition::DefineStaticField(std::string name, std::string_view type, FieldGetter getter) {
+JavaClassDefinition& JavaClassDefinition::DefineStaticField(std::string name, std::string_view type,
+                                                            FieldGetter getter) {
     if (!getter) throw lang::ArgumentNullException("getter");
     JavaDescriptor::CheckType(type, false);
     Member member;
@@ -66,14 +70,17 @@ JavaClassDefinition& JavaClassDefinition::DefineStaticField(std::string name, st
 }
 
 const JavaClassDefinition::Member* JavaClassDefinition::FindMethod(bool isStatic, std::string_view name,
-                                                                   const JavaArgs& args, std::string_view result) const {
+                                                                   const JavaArgs& args,
+                                                                   std::string_view result) const {
     for (const auto& m : isStatic ? staticMethods_ : methods_) {
-        if (m.name == name && JavaDescriptor::ResultFits(result, m.result) && ParametersAccept(m, args)) return &m;
+        if (m.name == name && JavaDescriptor::ResultFits(result, m.result) && ParametersAccept(m, args))
+            return &m;
     }
     return nullptr;
 }
 
-const JavaClassDefinition::Member* JavaClassDefinition::FindField(std::string_view name, std::string_view type) const {
+const JavaClassDefinition::Member* JavaClassDefinition::FindField(std::string_view name,
+                                                                  std::string_view type) const {
     for (const auto& f : fields_)
         if (f.name == name && JavaDescriptor::ResultFits(type, f.result)) return &f;
     return nullptr;

@@ -16,7 +16,7 @@
 namespace android {
 
 class JavaClassDefinition {
-public:
+  public:
     using StaticBody = std::function<JavaValue(const JavaArgs& args)>;
     using MethodBody = std::function<JavaValue(JavaObject& self, const JavaArgs& args)>;
     using FieldGetter = std::function<JavaValue()>;
@@ -50,12 +50,13 @@ public:
 
     /// The first static (or instance) method named `name` whose parameters accept `args` and whose result
     /// fits `result`, or nullptr.
-    const Member* FindMethod(bool isStatic, std::string_view name, const JavaArgs& args, std::string_view result) const;
+    const Member* FindMethod(bool isStatic, std::string_view name, const JavaArgs& args,
+                             std::string_view result) const;
     const Member* FindField(std::string_view name, std::string_view type) const;
     /// Whether any method (static or not) has this name.
     bool HasMethodNamed(std::string_view name) const;
 
-private:
+  private:
     void CheckUnique(const std::vector<Member>& members, const Member& member) const;
 
     std::string name_;

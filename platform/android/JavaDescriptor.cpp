@@ -13,7 +13,14 @@ size_t TypeLength(std::string_view text, bool allowVoid) {
     if (i == text.size()) return 0;
     const bool array = i > 0;
     switch (text[i]) {
-        case 'Z': case 'B': case 'C': case 'S': case 'I': case 'J': case 'F': case 'D':
+        case 'Z':
+        case 'B':
+        case 'C':
+        case 'S':
+        case 'I':
+        case 'J':
+        case 'F':
+        case 'D':
             return i + 1;
         case 'V':
             return allowVoid && !array ? i + 1 : 0;
@@ -28,7 +35,8 @@ size_t TypeLength(std::string_view text, bool allowVoid) {
 }
 
 [[noreturn]] void ThrowMalformed(std::string_view descriptor) {
-    throw lang::ArgumentException("Malformed JNI descriptor \"" + std::string(descriptor) + "\".", "descriptor");
+    throw lang::ArgumentException("Malformed JNI descriptor \"" + std::string(descriptor) + "\".",
+                                  "descriptor");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace android {
 
 class JavaDescriptor {
-public:
+  public:
     static constexpr std::string_view Object = "Ljava/lang/Object;";
     static constexpr std::string_view String = "Ljava/lang/String;";
 
@@ -21,7 +21,8 @@ public:
         std::string result;
     };
 
-    /// "com.kendral.QroActivity.QroActivity" -> "Lcom/kendral/QroActivity/QroActivity;" ('$' of nested classes kept).
+    /// "com.kendral.QroActivity.QroActivity" -> "Lcom/kendral/QroActivity/QroActivity;" ('$' of nested
+    /// classes kept).
     static std::string OfClass(std::string_view className);
     /// Splits "(Ljava/lang/String;Z)V". A malformed descriptor throws lang::ArgumentException naming it.
     static Method ParseMethod(std::string_view descriptor);
@@ -35,7 +36,8 @@ public:
     /// Whether a caller asking for `requested` may take a result declared `declared`: the same type, or any
     /// object but a String or an array when it asks for java.lang.Object.
     static bool ResultFits(std::string_view requested, std::string_view declared);
-    /// The descriptor of a call as sent: each argument's type (null as java.lang.Object) and the result asked for.
+    /// The descriptor of a call as sent: each argument's type (null as java.lang.Object) and the result asked
+    /// for.
     static std::string OfCall(const JavaArgs& args, std::string_view result);
 };
 

@@ -10,7 +10,7 @@
 namespace android {
 
 class JavaException : public lang::Exception {
-public:
+  public:
     /// `javaClass` is the Java exception's class ("java.lang.NoSuchMethodError"); `detail` its message.
     JavaException(std::string javaClass, std::string detail)
         : lang::Exception(detail.empty() ? javaClass : javaClass + ": " + detail),
@@ -21,7 +21,7 @@ public:
     const std::string& JavaClassName() const { return javaClass_; }
     const std::string& Detail() const { return detail_; }
 
-private:
+  private:
     std::string javaClass_;
     std::string detail_;
 };

@@ -15,7 +15,7 @@
 namespace android {
 
 class JavaObject {
-public:
+  public:
     /// `className` is the object's Java class, which the running runtime must define when it is called.
     explicit JavaObject(std::string className) : className_(std::move(className)) {}
     virtual ~JavaObject() = default;
@@ -37,7 +37,7 @@ public:
         if constexpr (!std::is_void_v<R>) return result.As<R>();
     }
 
-private:
+  private:
     JavaValue CallMethod(std::string_view method, const JavaArgs& args, std::string_view result);
 
     std::string className_;

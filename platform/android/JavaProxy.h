@@ -20,7 +20,7 @@
 namespace android {
 
 class JavaProxy {
-public:
+  public:
     /// `interfaceName` is the Java interface's full name, "com.kendral.QroActivity.IKendralCallback".
     explicit JavaProxy(std::string interfaceName);
     virtual ~JavaProxy() = default;
@@ -43,7 +43,7 @@ public:
     /// Descriptors "(Ljava/lang/String;I)V" of the methods named `name`, in definition order.
     std::vector<std::string> MethodDescriptors(std::string_view name) const;
 
-private:
+  private:
     struct Method {
         std::string name;
         std::vector<std::string> parameters;
@@ -52,7 +52,8 @@ private:
     void AddMethod(Method method);
     [[noreturn]] static void ThrowEmptyBody();
     template <class... Params, size_t... I>
-    static void Apply(const std::function<void(Params...)>& body, const JavaArgs& args, std::index_sequence<I...>) {
+    static void Apply(const std::function<void(Params...)>& body, const JavaArgs& args,
+                      std::index_sequence<I...>) {
         body(args[I].template As<std::remove_cvref_t<Params>>()...);
     }
 

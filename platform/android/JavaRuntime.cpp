@@ -21,7 +21,8 @@ constexpr const char* NotAttachedMessage =
 JavaRuntime::JavaRuntime() : mainThread_(std::this_thread::get_id()) {
     JavaRuntime* expected = nullptr;
     if (!current_.compare_exchange_strong(expected, this)) {
-        throw lang::InvalidOperationException("A Java runtime is running already; only one may run at a time.");
+        throw lang::InvalidOperationException(
+            "A Java runtime is running already; only one may run at a time.");
     }
 }
 
@@ -35,11 +36,15 @@ JavaRuntime::~JavaRuntime() {
 JavaRuntime& JavaRuntime::Current() {
     JavaRuntime* runtime = current_.load();
     if (!runtime)
-        throw lang::InvalidOperationException("No Java runtime is running; create an android::Device (or a JavaRuntime) on the main thread first.");
+        throw lang::InvalidOperationException(
+            "No Java runtime is running; create an android::Device (or a JavaRuntime) on the main thread "
+            "first.");
     return *runtime;
 }
 
-JavaRuntime* JavaRuntime::TryCurrent() { return current_.load(); }
+JavaRuntime* JavaRuntime::TryCurrent() {
+    return current_.load();
+}
 
 std::string JavaRuntime::ScriptKey(std::string_view className, std::string_view method) {
     std::string key(className);
@@ -91,10 +96,13 @@ void JavaRuntime::AttachCurrentThread() {
 void JavaRuntime::DetachCurrentThread() {
     const auto id = std::this_thread::get_id();
     if (id == mainThread_ || id == thread_.Id())
-        throw lang::InvalidOperationException("The main thread and the Java thread stay attached to the Java runtime; they cannot be detached.");
+        throw lang::InvalidOperationException(
+            "The main thread and the Java thread stay attached to the Java runtime; they cannot be "
+            "detached.");
     std::lock_guard lock(mutex_);
     if (attached_.erase(id) == 0)
-        throw lang::InvalidOperationException("DetachCurrentThread: the calling thread is not attached to the Java runtime.");
+        throw lang::InvalidOperationException(
+            "DetachCurrentThread: the calling thread is not attached to the Java runtime.");
     attachHistory_.push_back({id, false});
 }
 
@@ -123,7 +131,8 @@ void JavaRuntime::Script(std::string className, std::string method, ScriptHandle
     if (it == classes_.end())
         throw lang::ArgumentException("No Java class " + className + " to script.", "className");
     if (!it->second->HasMethodNamed(method))
-        throw lang::ArgumentException("No Java method " + method + " in class " + className + " to script.", "method");
+        throw lang::ArgumentException("No Java method " + method + " in class " + className + " to script.",
+                                      "method");
     scripts_[ScriptKey(className, method)] = std::move(handler);
 }
 
@@ -173,45 +182,64 @@ JavaValue JavaRuntime::Run(const JavaClassDefinition& cls, const JavaClassDefini
         auto it = scripts_.find(ScriptKey(cls.Name(), member.name));
         if (it != scripts_.end()) script = it->second;
     }
-    JavaValue result = script ? script(args) : self ? member.methodBody(*self, args) : member.staticBody(args);
+    JavaValue result = script ? script(args)
+                       : self ? member.methodBody(*self, args)
+                              : member.staticBody(args);
     const bool fits = member.result == "V" ? result.IsNull() : JavaDescriptor::Accepts(member.result, result);
     if (!fits)
-        throw lang::InvalidOperationException("The Java method " + cls.Name() + "." + member.name + member.descriptor +
-                                              " gave " + result.ToString() + ", which is not of its result type.");
+        throw lang::InvalidOperationException("The Java method " + cls.Name() + "." + member.name +
+                                              member.descriptor + " gave " + result.ToString() +
+                                              ", which is not of its result type.");
     return result;
 }
 
 JavaValue JavaRuntime::CallStatic(std::string_view className, std::string_view method, const JavaArgs& args,
                                   std::string_view result) {
-    Record({JavaCallKind::StaticMethod, std::string(className), std::string(method),
-            JavaDescriptor::OfCall(args, result), args, {}, false});
+    Record({JavaCallKind::StaticMethod,
+            std::string(className),
+            std::string(method),
+            JavaDescriptor::OfCall(args, result),
+            args,
+            {},
+            false});
     RequireAttached();
     const JavaClassDefinition& cls = RequireClass(className);
     const auto* member = cls.FindMethod(true, method, args, result);
     if (!member)
-        throw JavaException("java.lang.NoSuchMethodError", "no static method \"" + JavaDescriptor::OfClass(className) +
-                                                               "." + std::string(method) +
-                                                               JavaDescriptor::OfCall(args, result) + "\"");
+        throw JavaException("java.lang.NoSuchMethodError",
+                            "no static method \"" + JavaDescriptor::OfClass(className) + "." +
+                                std::string(method) + JavaDescriptor::OfCall(args, result) + "\"");
     return Run(cls, *member, nullptr, args);
 }
 
 JavaValue JavaRuntime::CallMethod(JavaObject& self, std::string_view method, const JavaArgs& args,
                                   std::string_view result) {
-    Record({JavaCallKind::Method, self.ClassName(), std::string(method), JavaDescriptor::OfCall(args, result), args,
-            {}, false});
+    Record({JavaCallKind::Method,
+            self.ClassName(),
+            std::string(method),
+            JavaDescriptor::OfCall(args, result),
+            args,
+            {},
+            false});
     RequireAttached();
     const JavaClassDefinition& cls = RequireClass(self.ClassName());
     const auto* member = cls.FindMethod(false, method, args, result);
     if (!member)
-        throw JavaException("java.lang.NoSuchMethodError", "no non-static method \"" +
-                                                               JavaDescriptor::OfClass(self.ClassName()) + "." +
-                                                               std::string(method) +
-                                                               JavaDescriptor::OfCall(args, result) + "\"");
+        throw JavaException("java.lang.NoSuchMethodError",
+                            "no non-static method \"" + JavaDescriptor::OfClass(self.ClassName()) + "." +
+                                std::string(method) + JavaDescriptor::OfCall(args, result) + "\"");
     return Run(cls, *member, &self, args);
 }
 
-JavaValue JavaRuntime::GetStaticField(std::string_view className, std::string_view field, std::string_view type) {
-    Record({JavaCallKind::StaticField, std::string(className), std::string(field), std::string(type), {}, {}, false});
+JavaValue JavaRuntime::GetStaticField(std::string_view className, std::string_view field,
+                                      std::string_view type) {
+    Record({JavaCallKind::StaticField,
+            std::string(className),
+            std::string(field),
+            std::string(type),
+            {},
+            {},
+            false});
     RequireAttached();
     const JavaClassDefinition& cls = RequireClass(className);
     const auto* member = cls.FindField(field, type);

@@ -56,7 +56,7 @@ struct AttachEvent {
 };
 
 class JavaRuntime {
-public:
+  public:
     /// Answers a call in place of the method's body; gets the call's arguments.
     using ScriptHandler = std::function<JavaValue(const JavaArgs& args)>;
 
@@ -120,10 +120,11 @@ public:
     void OpenClass(std::string_view className);
     JavaValue CallStatic(std::string_view className, std::string_view method, const JavaArgs& args,
                          std::string_view result);
-    JavaValue CallMethod(JavaObject& self, std::string_view method, const JavaArgs& args, std::string_view result);
+    JavaValue CallMethod(JavaObject& self, std::string_view method, const JavaArgs& args,
+                         std::string_view result);
     JavaValue GetStaticField(std::string_view className, std::string_view field, std::string_view type);
 
-private:
+  private:
     const JavaClassDefinition& RequireClass(std::string_view className) const;
     void Record(JavaCall call);
     void RequireAttached() const;

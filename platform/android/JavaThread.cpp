@@ -16,7 +16,9 @@ JavaThread::JavaThread() {
     pthread_setname_np(thread_.native_handle(), "java");
 }
 
-JavaThread::~JavaThread() { Stop(); }
+JavaThread::~JavaThread() {
+    Stop();
+}
 
 void JavaThread::Post(std::function<void()> work) {
     if (!work) throw lang::ArgumentNullException("work");
@@ -50,7 +52,9 @@ void JavaThread::Send(std::function<void()> work) {
 }
 
 void JavaThread::WaitUntilIdle() {
-    if (IsCurrent()) throw lang::InvalidOperationException("WaitUntilIdle cannot be called on the Java thread; it would wait for itself.");
+    if (IsCurrent())
+        throw lang::InvalidOperationException(
+            "WaitUntilIdle cannot be called on the Java thread; it would wait for itself.");
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && !running_); });
 }
@@ -74,8 +78,8 @@ void JavaThread::RunLogged(const std::function<void()>& work) {
     try {
         work();
     } catch (...) {
-        lang::Log::Error(LogCategory,
-                         "Uncaught exception on the Java thread: " + lang::ExceptionMessage(std::current_exception()));
+        lang::Log::Error(LogCategory, "Uncaught exception on the Java thread: " +
+                                          lang::ExceptionMessage(std::current_exception()));
     }
 }
 

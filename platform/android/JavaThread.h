@@ -12,7 +12,7 @@
 namespace android {
 
 class JavaThread {
-public:
+  public:
     /// Log category of the uncaught-exception lines.
     static constexpr const char* LogCategory = "JavaThread";
 
@@ -38,7 +38,7 @@ public:
     bool IsCurrent() const { return std::this_thread::get_id() == id_; }
     std::thread::id Id() const { return id_; }
 
-private:
+  private:
     void Loop();
     static void RunLogged(const std::function<void()>& work);
 

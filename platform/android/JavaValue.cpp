@@ -15,15 +15,24 @@ namespace {
 
 const char* KindName(JavaValue::Kind kind) {
     switch (kind) {
-        case JavaValue::Kind::Null: return "null";
-        case JavaValue::Kind::Boolean: return "boolean";
-        case JavaValue::Kind::Int: return "int";
-        case JavaValue::Kind::Long: return "long";
-        case JavaValue::Kind::Float: return "float";
-        case JavaValue::Kind::String: return "String";
-        case JavaValue::Kind::StringArray: return "String[]";
-        case JavaValue::Kind::Proxy: return "proxy";
-        case JavaValue::Kind::Object: return "object";
+        case JavaValue::Kind::Null:
+            return "null";
+        case JavaValue::Kind::Boolean:
+            return "boolean";
+        case JavaValue::Kind::Int:
+            return "int";
+        case JavaValue::Kind::Long:
+            return "long";
+        case JavaValue::Kind::Float:
+            return "float";
+        case JavaValue::Kind::String:
+            return "String";
+        case JavaValue::Kind::StringArray:
+            return "String[]";
+        case JavaValue::Kind::Proxy:
+            return "proxy";
+        case JavaValue::Kind::Object:
+            return "object";
     }
     return "?";
 }
@@ -33,7 +42,9 @@ const char* KindName(JavaValue::Kind kind) {
                                      KindName(wanted) + ".");
 }
 
-std::string Quote(const JavaString& text) { return text ? "\"" + *text + "\"" : "null"; }
+std::string Quote(const JavaString& text) {
+    return text ? "\"" + *text + "\"" : "null";
+}
 
 }  // namespace
 
@@ -45,7 +56,8 @@ JavaValue::JavaValue(JavaString value) {
     if (value) value_ = std::move(*value);
 }
 
-JavaValue::JavaValue(const std::vector<std::string>& value) : value_(JavaStringArray(value.begin(), value.end())) {}
+JavaValue::JavaValue(const std::vector<std::string>& value)
+    : value_(JavaStringArray(value.begin(), value.end())) {}
 
 JavaValue::JavaValue(std::optional<JavaStringArray> value) {
     if (value) value_ = std::move(*value);
@@ -105,27 +117,42 @@ JavaObjectRef JavaValue::AsObject() const {
 
 std::string JavaValue::Descriptor() const {
     switch (ValueKind()) {
-        case Kind::Null: return std::string(JavaDescriptor::Object);
-        case Kind::Boolean: return "Z";
-        case Kind::Int: return "I";
-        case Kind::Long: return "J";
-        case Kind::Float: return "F";
-        case Kind::String: return std::string(JavaDescriptor::String);
-        case Kind::StringArray: return "[" + std::string(JavaDescriptor::String);
-        case Kind::Proxy: return JavaDescriptor::OfClass(std::get<JavaProxyRef>(value_)->InterfaceName());
-        case Kind::Object: return JavaDescriptor::OfClass(std::get<JavaObjectRef>(value_)->ClassName());
+        case Kind::Null:
+            return std::string(JavaDescriptor::Object);
+        case Kind::Boolean:
+            return "Z";
+        case Kind::Int:
+            return "I";
+        case Kind::Long:
+            return "J";
+        case Kind::Float:
+            return "F";
+        case Kind::String:
+            return std::string(JavaDescriptor::String);
+        case Kind::StringArray:
+            return "[" + std::string(JavaDescriptor::String);
+        case Kind::Proxy:
+            return JavaDescriptor::OfClass(std::get<JavaProxyRef>(value_)->InterfaceName());
+        case Kind::Object:
+            return JavaDescriptor::OfClass(std::get<JavaObjectRef>(value_)->ClassName());
     }
     return std::string(JavaDescriptor::Object);
 }
 
 std::string JavaValue::ToString() const {
     switch (ValueKind()) {
-        case Kind::Null: return "null";
-        case Kind::Boolean: return std::get<bool>(value_) ? "true" : "false";
-        case Kind::Int: return std::to_string(std::get<int32_t>(value_));
-        case Kind::Long: return std::to_string(std::get<int64_t>(value_)) + "L";
-        case Kind::Float: return lang::NumberText::ToString(std::get<float>(value_)) + "f";
-        case Kind::String: return Quote(std::get<std::string>(value_));
+        case Kind::Null:
+            return "null";
+        case Kind::Boolean:
+            return std::get<bool>(value_) ? "true" : "false";
+        case Kind::Int:
+            return std::to_string(std::get<int32_t>(value_));
+        case Kind::Long:
+            return std::to_string(std::get<int64_t>(value_)) + "L";
+        case Kind::Float:
+            return lang::NumberText::ToString(std::get<float>(value_)) + "f";
+        case Kind::String:
+            return Quote(std::get<std::string>(value_));
         case Kind::StringArray: {
             std::string text = "[";
             const auto& items = std::get<JavaStringArray>(value_);
@@ -135,8 +162,10 @@ std::string JavaValue::ToString() const {
             }
             return text + "]";
         }
-        case Kind::Proxy: return "proxy(" + std::get<JavaProxyRef>(value_)->InterfaceName() + ")";
-        case Kind::Object: return "object(" + std::get<JavaObjectRef>(value_)->ClassName() + ")";
+        case Kind::Proxy:
+            return "proxy(" + std::get<JavaProxyRef>(value_)->InterfaceName() + ")";
+        case Kind::Object:
+            return "object(" + std::get<JavaObjectRef>(value_)->ClassName() + ")";
     }
     return "?";
 }
@@ -150,6 +179,8 @@ std::string ToString(const JavaArgs& args) {
     return text + ")";
 }
 
-std::ostream& operator<<(std::ostream& out, const JavaValue& value) { return out << value.ToString(); }
+std::ostream& operator<<(std::ostream& out, const JavaValue& value) {
+    return out << value.ToString();
+}
 
 }  // namespace android

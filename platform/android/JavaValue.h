@@ -32,7 +32,7 @@ using JavaProxyRef = std::shared_ptr<JavaProxy>;
 using JavaObjectRef = std::shared_ptr<JavaObject>;
 
 class JavaValue {
-public:
+  public:
     enum class Kind { Null, Boolean, Int, Long, Float, String, StringArray, Proxy, Object };
 
     /// Null.
@@ -55,11 +55,9 @@ public:
     JavaValue(std::optional<JavaStringArray> value);
     /// A null pointer gives null.
     template <class P>
-        requires std::is_base_of_v<JavaProxy, P>
-    JavaValue(std::shared_ptr<P> proxy);
+    requires std::is_base_of_v<JavaProxy, P> JavaValue(std::shared_ptr<P> proxy);
     template <class O>
-        requires std::is_base_of_v<JavaObject, O>
-    JavaValue(std::shared_ptr<O> object);
+    requires std::is_base_of_v<JavaObject, O> JavaValue(std::shared_ptr<O> object);
     /// Other C++ types (double, unsigned, size_t, long long) have no Java type here: convert them first,
     /// so no value changes its Java type by accident.
     template <class T>
@@ -82,7 +80,8 @@ public:
     template <class T>
     std::remove_cvref_t<T> As() const;
 
-    /// The JNI descriptor of the value's type; null, which fits every reference type, gives "Ljava/lang/Object;".
+    /// The JNI descriptor of the value's type; null, which fits every reference type, gives
+    /// "Ljava/lang/Object;".
     std::string Descriptor() const;
     /// Java-like text for logs and test messages: "text" quoted, null, 5, 5L, 1.5f, true, ["a", null],
     /// proxy(<interface>), object(<class>).
@@ -91,7 +90,7 @@ public:
     /// Texts and arrays by content; proxies and objects by identity.
     friend bool operator==(const JavaValue& a, const JavaValue& b) { return a.value_ == b.value_; }
 
-private:
+  private:
     void SetProxy(JavaProxyRef proxy);
     void SetObject(JavaObjectRef object);
 
@@ -164,14 +163,12 @@ struct JavaType<JavaObjectRef> {
 // ---- inline bodies ----
 
 template <class P>
-    requires std::is_base_of_v<JavaProxy, P>
-JavaValue::JavaValue(std::shared_ptr<P> proxy) {
+requires std::is_base_of_v<JavaProxy, P> JavaValue::JavaValue(std::shared_ptr<P> proxy) {
     SetProxy(std::move(proxy));
 }
 
 template <class O>
-    requires std::is_base_of_v<JavaObject, O>
-JavaValue::JavaValue(std::shared_ptr<O> object) {
+requires std::is_base_of_v<JavaObject, O> JavaValue::JavaValue(std::shared_ptr<O> object) {
     SetObject(std::move(object));
 }
 

@@ -14,7 +14,7 @@
 namespace android {
 
 class LinkOpener {
-public:
+  public:
     /// Starts a program with the argument list (argv[0] is the program); true when it started.
     using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
 

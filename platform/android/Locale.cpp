@@ -14,14 +14,17 @@ namespace {
 
 // One Locale instance handed to native code; a snapshot of the default when it was asked for.
 class LocaleObject final : public JavaObject {
-public:
-    explicit LocaleObject(Locale::Tag tag) : JavaObject(std::string(Locale::ClassName)), tag(std::move(tag)) {}
+  public:
+    explicit LocaleObject(Locale::Tag tag)
+        : JavaObject(std::string(Locale::ClassName)), tag(std::move(tag)) {}
     const Locale::Tag tag;
 };
 
 const Locale::Tag& TagOf(JavaObject& self) {
     auto* locale = dynamic_cast<LocaleObject*>(&self);
-    if (!locale) throw lang::InvalidCastException("This java.util.Locale object was not made by the runtime's Locale class.");
+    if (!locale)
+        throw lang::InvalidCastException(
+            "This java.util.Locale object was not made by the runtime's Locale class.");
     return locale->tag;
 }
 
@@ -29,8 +32,9 @@ const Locale::Tag& TagOf(JavaObject& self) {
 
 Locale::Locale(JavaRuntime& runtime) : default_(MachineDefault()) {
     JavaClassDefinition& cls = runtime.DefineClass(std::string(ClassName));
-    cls.DefineStatic("getDefault", "()Ljava/util/Locale;",
-                     [this](const JavaArgs&) { return JavaValue(std::make_shared<LocaleObject>(Default())); });
+    cls.DefineStatic("getDefault", "()Ljava/util/Locale;", [this](const JavaArgs&) {
+        return JavaValue(std::make_shared<LocaleObject>(Default()));
+    });
     cls.DefineMethod("getLanguage", "()Ljava/lang/String;",
                      [](JavaObject& self, const JavaArgs&) { return JavaValue(TagOf(self).language); });
     cls.DefineMethod("getCountry", "()Ljava/lang/String;",
@@ -42,9 +46,11 @@ Locale::Tag Locale::FromPosixName(std::string_view name) {
     if (name.empty() || name == "C" || name == "POSIX") return {"en", ""};
     const size_t underscore = name.find('_');
     Tag tag;
-    for (char c : name.substr(0, underscore)) tag.language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : name.substr(0, underscore))
+        tag.language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (underscore != std::string_view::npos)
-        for (char c : name.substr(underscore + 1)) tag.country += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char c : name.substr(underscore + 1))
+            tag.country += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return tag;
 }
 

@@ -13,7 +13,7 @@ namespace android {
 class JavaRuntime;
 
 class Locale {
-public:
+  public:
     static constexpr std::string_view ClassName = "java.util.Locale";
 
     struct Tag {
@@ -35,7 +35,7 @@ public:
     Tag Default() const;
     void SetDefault(Tag tag);
 
-private:
+  private:
     mutable std::mutex mutex_;
     Tag default_;
 };

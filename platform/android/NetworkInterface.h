@@ -6,8 +6,8 @@
 namespace android {
 
 struct NetworkInterface {
-    std::string name;         ///< "lo", "eth0", "wlp2s0"
-    bool isUp = false;        ///< administratively up and with a carrier
+    std::string name;   ///< "lo", "eth0", "wlp2s0"
+    bool isUp = false;  ///< administratively up and with a carrier
     bool isLoopback = false;
 };
 

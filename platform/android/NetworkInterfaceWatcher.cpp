@@ -17,7 +17,8 @@
 
 namespace android {
 
-NetworkInterfaceWatcher::NetworkInterfaceWatcher(std::function<void()> onChange) : onChange_(std::move(onChange)) {
+NetworkInterfaceWatcher::NetworkInterfaceWatcher(std::function<void()> onChange)
+    : onChange_(std::move(onChange)) {
     socket_ = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_ROUTE);
     if (socket_ >= 0) {
         sockaddr_nl address{};
@@ -66,7 +67,8 @@ void NetworkInterfaceWatcher::Loop() {
         }
         if (fds[1].revents) return;
         if (fds[0].revents & (POLLERR | POLLHUP)) {
-            lang::Log::Warning(QroNetworkReachability::LogCategory, "Network watching stopped: the netlink socket failed.");
+            lang::Log::Warning(QroNetworkReachability::LogCategory,
+                               "Network watching stopped: the netlink socket failed.");
             return;
         }
         // One change often arrives as several messages; read them all, then look once.
@@ -75,8 +77,9 @@ void NetworkInterfaceWatcher::Loop() {
         try {
             onChange_();
         } catch (...) {
-            lang::Log::Error(QroNetworkReachability::LogCategory,
-                             "Network change not handled: " + lang::ExceptionMessage(std::current_exception()));
+            lang::Log::Error(
+                QroNetworkReachability::LogCategory,
+                "Network change not handled: " + lang::ExceptionMessage(std::current_exception()));
         }
     }
 }

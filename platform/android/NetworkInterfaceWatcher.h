@@ -9,7 +9,7 @@
 namespace android {
 
 class NetworkInterfaceWatcher {
-public:
+  public:
     /// Starts watching; `onChange` runs on the watcher's own thread after each burst of changes.
     explicit NetworkInterfaceWatcher(std::function<void()> onChange);
     /// Stops and joins the watcher's thread.
@@ -19,7 +19,7 @@ public:
 
     bool IsWatching() const { return thread_.joinable(); }
 
-private:
+  private:
     void Loop();
 
     std::function<void()> onChange_;

@@ -17,7 +17,9 @@ namespace android {
 
 namespace {
 
-std::string Text(const JavaString& text) { return text ? "\"" + *text + "\"" : "null"; }
+std::string Text(const JavaString& text) {
+    return text ? "\"" + *text + "\"" : "null";
+}
 
 }  // namespace
 
@@ -28,11 +30,13 @@ QroActivity::QroActivity(JavaRuntime& runtime) : runtime_(runtime) {
         debugEnabled_ = args[0].AsBool();
         return JavaValue();
     });
-    cls.DefineStatic("QroActivitySetCallbackChangeVisibleState", "(" KENDRAL_CALLBACK ")V", [this](const JavaArgs& args) {
-        std::lock_guard lock(mutex_);
-        visibilityListener_ = args[0].AsProxy();  // the activity keeps one listener; a new one replaces it
-        return JavaValue();
-    });
+    cls.DefineStatic("QroActivitySetCallbackChangeVisibleState", "(" KENDRAL_CALLBACK ")V",
+                     [this](const JavaArgs& args) {
+                         std::lock_guard lock(mutex_);
+                         visibilityListener_ =
+                             args[0].AsProxy();  // the activity keeps one listener; a new one replaces it
+                         return JavaValue();
+                     });
     cls.DefineStatic("QroActivityShowToast", "(Ljava/lang/String;)V", [this](const JavaArgs& args) {
         JavaString text = args[0].AsString();
         {
@@ -43,29 +47,34 @@ QroActivity::QroActivity(JavaRuntime& runtime) : runtime_(runtime) {
         toastShown_.Raise(text);
         return JavaValue();
     });
-    cls.DefineStatic("QroActivityShowPopup",
-                     "(Ljava/lang/String;Ljava/lang/String;Z[Ljava/lang/String;" KENDRAL_CALLBACK KENDRAL_CALLBACK
-                     KENDRAL_CALLBACK "Z)V",
-                     [this](const JavaArgs& args) {
-                         ShowPopup(args);
-                         return JavaValue();
-                     });
+    cls.DefineStatic(
+        "QroActivityShowPopup",
+        "(Ljava/lang/String;Ljava/lang/String;Z[Ljava/lang/String;" KENDRAL_CALLBACK KENDRAL_CALLBACK
+            KENDRAL_CALLBACK "Z)V",
+        [this](const JavaArgs& args) {
+            ShowPopup(args);
+            return JavaValue();
+        });
     cls.DefineStatic("QroActivityIsNeedToUpdate", "()Z", [](const JavaArgs&) { return JavaValue(false); });
     cls.DefineStatic("QroActivityProcessReferrer", "()V", [](const JavaArgs&) {
         lang::Log::Info(LogCategory, "No install referrer on this device.");
         return JavaValue();
     });
-    cls.DefineStatic("QroActivityGetIsReferrerInfoValid", "()Z", [](const JavaArgs&) { return JavaValue(false); });
-    for (const char* name : {"QroActivityGetReferrerScheme", "QroActivityGetReferrerInfo", "QroActivityGetReferrerString"})
-        cls.DefineStatic(name, "()Ljava/lang/String;", [](const JavaArgs&) { return JavaValue(std::string()); });
+    cls.DefineStatic("QroActivityGetIsReferrerInfoValid", "()Z",
+                     [](const JavaArgs&) { return JavaValue(false); });
+    for (const char* name :
+         {"QroActivityGetReferrerScheme", "QroActivityGetReferrerInfo", "QroActivityGetReferrerString"})
+        cls.DefineStatic(name, "()Ljava/lang/String;",
+                         [](const JavaArgs&) { return JavaValue(std::string()); });
 }
 
 void QroActivity::ShowPopup(const JavaArgs& args) {
     std::optional<JavaStringArray> labels = args[3].AsStringArray();
     if (!labels) throw JavaException("java.lang.NullPointerException", "Attempt to read from null array");
     if (labels->size() < 3)
-        throw JavaException("java.lang.ArrayIndexOutOfBoundsException",
-                            "length=" + std::to_string(labels->size()) + "; index=" + std::to_string(labels->size()));
+        throw JavaException(
+            "java.lang.ArrayIndexOutOfBoundsException",
+            "length=" + std::to_string(labels->size()) + "; index=" + std::to_string(labels->size()));
     OpenPopup open;
     open.popup.title = args[0].AsString();
     open.popup.message = args[1].AsString();
@@ -82,8 +91,8 @@ void QroActivity::ShowPopup(const JavaArgs& args) {
         open.popup.id = ++lastPopupId_;
         popups_.push_back(open);
     }
-    lang::Log::Info(LogCategory, "Pop-up " + std::to_string(open.popup.id) + ": " + Text(open.popup.title) + " / " +
-                                     Text(open.popup.message) + ", buttons [" + buttons + "]");
+    lang::Log::Info(LogCategory, "Pop-up " + std::to_string(open.popup.id) + ": " + Text(open.popup.title) +
+                                     " / " + Text(open.popup.message) + ", buttons [" + buttons + "]");
     popupShown_.Raise(open.popup);
 }
 
@@ -134,7 +143,8 @@ bool QroActivity::PressPopupButton(int32_t popupId, PopupButton button) {
     JavaString label;
     {
         std::lock_guard lock(mutex_);
-        auto it = std::find_if(popups_.begin(), popups_.end(), [&](const OpenPopup& p) { return p.popup.id == popupId; });
+        auto it = std::find_if(popups_.begin(), popups_.end(),
+                               [&](const OpenPopup& p) { return p.popup.id == popupId; });
         if (it == popups_.end() || !it->popup.labels[slot]) return false;
         callback = it->callbacks[slot];
         label = it->popup.labels[slot];
@@ -149,7 +159,8 @@ bool QroActivity::PressPopupButton(int32_t popupId, PopupButton button) {
 bool QroActivity::CancelPopup(int32_t popupId) {
     {
         std::lock_guard lock(mutex_);
-        auto it = std::find_if(popups_.begin(), popups_.end(), [&](const OpenPopup& p) { return p.popup.id == popupId; });
+        auto it = std::find_if(popups_.begin(), popups_.end(),
+                               [&](const OpenPopup& p) { return p.popup.id == popupId; });
         if (it == popups_.end() || !it->popup.isCancelable) return false;
         popups_.erase(it);
     }

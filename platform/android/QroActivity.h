@@ -39,7 +39,7 @@ struct NativePopup {
 };
 
 class QroActivity {
-public:
+  public:
     static constexpr std::string_view ClassName = "com.kendral.QroActivity.QroActivity";
     /// The callback interface of every proxy the makers' library takes.
     static constexpr std::string_view CallbackInterface = "com.kendral.QroActivity.IKendralCallback";
@@ -76,7 +76,7 @@ public:
     /// Raised with the pop-up's id when a button or a cancel closed it.
     lang::Event<int32_t>& PopupClosed() { return popupClosed_; }
 
-private:
+  private:
     struct OpenPopup {
         NativePopup popup;
         std::array<JavaProxyRef, 3> callbacks;

@@ -25,7 +25,8 @@ QroLocalUserGPGS::QroLocalUserGPGS(JavaRuntime& runtime) : runtime_(runtime) {
         runtime_.PostProxyCall(args[0].AsProxy(), "OnCallback", {JavaValue(succeeded)});
         return JavaValue();
     });
-    cls.DefineStatic("QroLocalUserGPGSIsAuthenticated", "()Z", [this](const JavaArgs&) { return JavaValue(IsSignedIn()); });
+    cls.DefineStatic("QroLocalUserGPGSIsAuthenticated", "()Z",
+                     [this](const JavaArgs&) { return JavaValue(IsSignedIn()); });
     cls.DefineStatic("QroLocalUserGPGSIsUnderage", "()Z", [this](const JavaArgs&) {
         std::lock_guard lock(mutex_);
         return JavaValue(underage_);
@@ -34,7 +35,9 @@ QroLocalUserGPGS::QroLocalUserGPGS(JavaRuntime& runtime) : runtime_(runtime) {
                      [this](const JavaArgs&) { return JavaValue(CurrentPlayerJson()); });
 }
 
-bool QroLocalUserGPGS::IsSignedIn() const { return Session() != 0; }
+bool QroLocalUserGPGS::IsSignedIn() const {
+    return Session() != 0;
+}
 
 int32_t QroLocalUserGPGS::Session() const {
     std::lock_guard lock(mutex_);

@@ -20,7 +20,7 @@ namespace android {
 class JavaRuntime;
 
 class QroLocalUserGPGS {
-public:
+  public:
     static constexpr std::string_view ClassName = "com.kendral.QroSocialGPGS.QroLocalUserGPGS";
     static constexpr const char* LogCategory = "QroSocialGPGS";
 
@@ -57,7 +57,7 @@ public:
     /// The profile text "QroLocalUserGPGSGetCurrentPlayerJSON" gives: empty while signed out.
     std::string CurrentPlayerJson() const;
 
-private:
+  private:
     JavaRuntime& runtime_;
     mutable std::mutex mutex_;
     int32_t session_ = 0;  ///< 0: signed out

@@ -45,7 +45,8 @@ int32_t QroNetworkReachability::StatusOf(const std::vector<NetworkInterface>& in
 std::vector<NetworkInterface> QroNetworkReachability::MachineInterfaces() {
     ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0) {
-        lang::Log::Error(LogCategory, std::string("Cannot read the network interfaces: ") + std::strerror(errno));
+        lang::Log::Error(LogCategory,
+                         std::string("Cannot read the network interfaces: ") + std::strerror(errno));
         return {};
     }
     std::vector<NetworkInterface> interfaces;
@@ -53,7 +54,8 @@ std::vector<NetworkInterface> QroNetworkReachability::MachineInterfaces() {
     for (ifaddrs* entry = list; entry; entry = entry->ifa_next) {
         if (!entry->ifa_name) continue;
         const std::string name = entry->ifa_name;
-        if (std::any_of(interfaces.begin(), interfaces.end(), [&](const NetworkInterface& i) { return i.name == name; }))
+        if (std::any_of(interfaces.begin(), interfaces.end(),
+                        [&](const NetworkInterface& i) { return i.name == name; }))
             continue;
         const unsigned flags = entry->ifa_flags;
         interfaces.push_back({name, (flags & IFF_UP) && (flags & IFF_RUNNING), (flags & IFF_LOOPBACK) != 0});
@@ -62,7 +64,9 @@ std::vector<NetworkInterface> QroNetworkReachability::MachineInterfaces() {
     return interfaces;
 }
 
-int32_t QroNetworkReachability::Status() { return Refresh(); }
+int32_t QroNetworkReachability::Status() {
+    return Refresh();
+}
 
 bool QroNetworkReachability::HasListener() const {
     std::lock_guard lock(mutex_);
@@ -119,7 +123,8 @@ int32_t QroNetworkReachability::Refresh() {
         lastStatus_ = status;
         listener = listener_;
     }
-    lang::Log::Info(LogCategory, "Network status " + std::to_string(previous) + " -> " + std::to_string(status) + ".");
+    lang::Log::Info(LogCategory,
+                    "Network status " + std::to_string(previous) + " -> " + std::to_string(status) + ".");
     runtime_.PostProxyCall(std::move(listener), "OnCallback", {JavaValue(status)});
     return status;
 }

@@ -25,7 +25,7 @@ class JavaRuntime;
 class NetworkInterfaceWatcher;
 
 class QroNetworkReachability {
-public:
+  public:
     static constexpr std::string_view ClassName = "com.kendral.QroNetworkReachability.QroNetworkReachability";
     static constexpr int32_t NotReachable = 0;
     static constexpr int32_t ReachableViaWwan = 1;
@@ -56,7 +56,7 @@ public:
     /// Whether the machine's links are being watched for changes.
     bool IsWatchingMachine() const;
 
-private:
+  private:
     /// Takes the status now and posts it to the listener when it differs from the last one taken.
     int32_t Refresh();
     void UpdateWatcher();

@@ -16,7 +16,8 @@
 
 namespace android {
 
-QroSavedGamesGPGS::QroSavedGamesGPGS(JavaRuntime& runtime, QroSocialGPGS& social) : runtime_(runtime), social_(social) {
+QroSavedGamesGPGS::QroSavedGamesGPGS(JavaRuntime& runtime, QroSocialGPGS& social)
+    : runtime_(runtime), social_(social) {
     JavaClassDefinition& cls = runtime.DefineClass(std::string(ClassName));
     cls.DefineStatic("QroSavedGamesGPGSInit", "()V", [this](const JavaArgs&) {
         std::lock_guard lock(mutex_);
@@ -34,17 +35,20 @@ QroSavedGamesGPGS::QroSavedGamesGPGS(JavaRuntime& runtime, QroSocialGPGS& social
         Load();
         return JavaValue();
     });
-    cls.DefineStatic("QroSavedGamesGPGSSaveGameProgress", "(Ljava/lang/String;)V", [this](const JavaArgs& args) {
-        Save(args[0].AsString());
-        return JavaValue();
-    });
+    cls.DefineStatic("QroSavedGamesGPGSSaveGameProgress", "(Ljava/lang/String;)V",
+                     [this](const JavaArgs& args) {
+                         Save(args[0].AsString());
+                         return JavaValue();
+                     });
     cls.DefineStatic("QroSavedGamesGPGSDeleteGameProgress", "()V", [this](const JavaArgs&) {
         Delete();
         return JavaValue();
     });
 }
 
-std::filesystem::path QroSavedGamesGPGS::SavedGamePath() { return engine::UserDataDirectory::Get() / FileName; }
+std::filesystem::path QroSavedGamesGPGS::SavedGamePath() {
+    return engine::UserDataDirectory::Get() / FileName;
+}
 
 std::optional<std::string> QroSavedGamesGPGS::SavedText() const {
     const std::filesystem::path path = SavedGamePath();
@@ -54,7 +58,8 @@ std::optional<std::string> QroSavedGamesGPGS::SavedText() const {
     std::ostringstream text;
     text << in.rdbuf();
     if (!in) {
-        lang::Log::Error(LogCategory, "Cannot read the saved game " + path.string() + ": " + std::strerror(errno));
+        lang::Log::Error(LogCategory,
+                         "Cannot read the saved game " + path.string() + ": " + std::strerror(errno));
         return std::nullopt;
     }
     return text.str();
@@ -91,14 +96,17 @@ void QroSavedGamesGPGS::Load() {
     }
     JavaString text;
     if (!ready) {
-        lang::Log::Warning(LogCategory, "Cannot load the saved game: not signed in with the saved-games permissions.");
+        lang::Log::Warning(LogCategory,
+                           "Cannot load the saved game: not signed in with the saved-games permissions.");
     } else if (fails) {
         lang::Log::Error(LogCategory, "Cannot load the saved game: the read failed.");
     } else {
         std::lock_guard file(fileMutex_);
         std::error_code ec;
-        if (!std::filesystem::exists(SavedGamePath(), ec)) text = std::string();  // nothing saved yet
-        else text = SavedText();
+        if (!std::filesystem::exists(SavedGamePath(), ec))
+            text = std::string();  // nothing saved yet
+        else
+            text = SavedText();
     }
     runtime_.PostProxyCall(std::move(listener), "OnCallback", {JavaValue(std::move(text))});
 }
@@ -114,9 +122,11 @@ void QroSavedGamesGPGS::Save(const JavaString& text) {
     }
     bool saved = false;
     if (!ready) {
-        lang::Log::Warning(LogCategory, "Cannot save the game: not signed in with the saved-games permissions.");
+        lang::Log::Warning(LogCategory,
+                           "Cannot save the game: not signed in with the saved-games permissions.");
     } else if (fails || !text) {
-        lang::Log::Error(LogCategory, fails ? "Cannot save the game: the write failed." : "Cannot save the game: no text.");
+        lang::Log::Error(LogCategory, fails ? "Cannot save the game: the write failed."
+                                            : "Cannot save the game: no text.");
     } else {
         std::lock_guard file(fileMutex_);
         const std::filesystem::path directory = engine::UserDataDirectory::CreateAndGet();

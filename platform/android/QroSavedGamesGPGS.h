@@ -27,7 +27,7 @@ class JavaRuntime;
 class QroSocialGPGS;
 
 class QroSavedGamesGPGS {
-public:
+  public:
     static constexpr std::string_view ClassName = "com.kendral.QroSocialGPGS.QroSavedGamesGPGS";
     static constexpr std::string_view FileName = "gpgs-saved-game.json";
     static constexpr const char* LogCategory = "QroSavedGamesGPGS";
@@ -50,7 +50,7 @@ public:
     void SetReadFails(bool fails);
     void SetWriteFails(bool fails);
 
-private:
+  private:
     void Load();
     void Save(const JavaString& text);
     void Delete();

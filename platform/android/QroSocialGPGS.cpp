@@ -19,19 +19,25 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 int64_t NowMillis() {
-    return (lang::DateTime::UtcNow().Ticks() - lang::DateTime::UnixEpoch().Ticks()) / lang::TimeSpan::TicksPerMillisecond;
+    return (lang::DateTime::UtcNow().Ticks() - lang::DateTime::UnixEpoch().Ticks()) /
+           lang::TimeSpan::TicksPerMillisecond;
 }
 
 /// Whether a score stamped `millis` falls in the time span `span` as seen at `now`.
 bool InSpan(int64_t millis, int32_t span, int64_t now) {
     constexpr int64_t Day = 24LL * 60 * 60 * 1000;
     switch (span) {
-        case 0: return millis / Day == now / Day;  // the same UTC day
-        case 1: return millis > now - 7 * Day;
-        default: return true;
+        case 0:
+            return millis / Day == now / Day;  // the same UTC day
+        case 1:
+            return millis > now - 7 * Day;
+        default:
+            return true;
     }
 }
 
@@ -57,19 +63,20 @@ QroSocialGPGS::QroSocialGPGS(JavaRuntime& runtime, QroLocalUserGPGS& localUser)
     });
     cls.DefineStatic("QroSocialGPGSHasPermission", "(I)Z",
                      [this](const JavaArgs& args) { return JavaValue(HasPermission(args[0].AsInt())); });
-    cls.DefineStatic("QroSocialGPGSRequestPermission", "(I" KENDRAL_CALLBACK ")V", [this](const JavaArgs& args) {
-        const int32_t permission = args[0].AsInt();
-        bool granted = false;
-        {
-            std::lock_guard lock(mutex_);
-            if (SyncGrants() && permission >= PermissionProfile && permission <= PermissionGamesLite) {
-                granted_.insert(permission);
-                granted = true;
+    cls.DefineStatic(
+        "QroSocialGPGSRequestPermission", "(I" KENDRAL_CALLBACK ")V", [this](const JavaArgs& args) {
+            const int32_t permission = args[0].AsInt();
+            bool granted = false;
+            {
+                std::lock_guard lock(mutex_);
+                if (SyncGrants() && permission >= PermissionProfile && permission <= PermissionGamesLite) {
+                    granted_.insert(permission);
+                    granted = true;
+                }
             }
-        }
-        runtime_.PostProxyCall(args[1].AsProxy(), "OnCallback", {JavaValue(granted)});
-        return JavaValue();
-    });
+            runtime_.PostProxyCall(args[1].AsProxy(), "OnCallback", {JavaValue(granted)});
+            return JavaValue();
+        });
     cls.DefineStatic("QroSocialGPGSUnlockAchievement", "(Ljava/lang/String;" KENDRAL_CALLBACK ")V",
                      [this](const JavaArgs& args) {
                          const std::string id = args[0].AsString().value_or(std::string());
@@ -84,14 +91,17 @@ QroSocialGPGS::QroSocialGPGS(JavaRuntime& runtime, QroLocalUserGPGS& localUser)
                                  unlocked = true;
                              }
                          }
-                         lang::Log::Info(LogCategory, (unlocked ? "Achievement unlocked: " : "Achievement not unlocked: ") + id);
+                         lang::Log::Info(
+                             LogCategory,
+                             (unlocked ? "Achievement unlocked: " : "Achievement not unlocked: ") + id);
                          runtime_.PostProxyCall(args[1].AsProxy(), "OnCallback", {JavaValue(unlocked)});
                          return JavaValue();
                      });
-    cls.DefineStatic("QroSocialGPGSLoadAchievements", "(" KENDRAL_CALLBACK ")V", [this](const JavaArgs& args) {
-        runtime_.PostProxyCall(args[0].AsProxy(), "OnCallback", {JavaValue(LoadAchievements())});
-        return JavaValue();
-    });
+    cls.DefineStatic(
+        "QroSocialGPGSLoadAchievements", "(" KENDRAL_CALLBACK ")V", [this](const JavaArgs& args) {
+            runtime_.PostProxyCall(args[0].AsProxy(), "OnCallback", {JavaValue(LoadAchievements())});
+            return JavaValue();
+        });
     cls.DefineStatic("QroSocialGPGSShowAchievementsUI", "()V", [this](const JavaArgs&) {
         {
             std::lock_guard lock(mutex_);
@@ -101,26 +111,28 @@ QroSocialGPGS::QroSocialGPGS(JavaRuntime& runtime, QroLocalUserGPGS& localUser)
         lang::Log::Info(LogCategory, "Achievements screen shown.");
         return JavaValue();
     });
-    cls.DefineStatic("QroSocialGPGSSubmitScore", "(JLjava/lang/String;" KENDRAL_CALLBACK ")V",
-                     [this](const JavaArgs& args) {
-                         const int64_t score = args[0].AsLong();
-                         const std::string board = args[1].AsString().value_or(std::string());
-                         bool submitted = false;
-                         {
-                             std::lock_guard lock(mutex_);
-                             if (SyncGrants() && !board.empty()) {
-                                 submitted_[board].push_back({localUser_.CurrentPlayer().id, score, NowMillis()});
-                                 submitted = true;
-                             }
-                         }
-                         runtime_.PostProxyCall(args[2].AsProxy(), "OnCallback", {JavaValue(submitted)});
-                         return JavaValue();
-                     });
+    cls.DefineStatic(
+        "QroSocialGPGSSubmitScore", "(JLjava/lang/String;" KENDRAL_CALLBACK ")V",
+        [this](const JavaArgs& args) {
+            const int64_t score = args[0].AsLong();
+            const std::string board = args[1].AsString().value_or(std::string());
+            bool submitted = false;
+            {
+                std::lock_guard lock(mutex_);
+                if (SyncGrants() && !board.empty()) {
+                    submitted_[board].push_back({localUser_.CurrentPlayer().id, score, NowMillis()});
+                    submitted = true;
+                }
+            }
+            runtime_.PostProxyCall(args[2].AsProxy(), "OnCallback", {JavaValue(submitted)});
+            return JavaValue();
+        });
     cls.DefineStatic("QroSocialGPGSLoadScores", "(Ljava/lang/String;III" KENDRAL_CALLBACK ")V",
                      [this](const JavaArgs& args) {
-                         JavaString text = LoadScores(args[0].AsString().value_or(std::string()), args[1].AsInt(),
-                                                      args[2].AsInt(), args[3].AsInt());
-                         runtime_.PostProxyCall(args[4].AsProxy(), "OnCallback", {JavaValue(std::move(text))});
+                         JavaString text = LoadScores(args[0].AsString().value_or(std::string()),
+                                                      args[1].AsInt(), args[2].AsInt(), args[3].AsInt());
+                         runtime_.PostProxyCall(args[4].AsProxy(), "OnCallback",
+                                                {JavaValue(std::move(text))});
                          return JavaValue();
                      });
     cls.DefineStatic("QroSocialGPGSShowLeaderboardUI", "()V", [this](const JavaArgs&) {
@@ -219,16 +231,20 @@ JavaString QroSocialGPGS::LoadScores(const std::string& leaderboardId, int32_t t
     std::vector<Score> best;
     auto consider = [&](const Score& s) {
         if (!InSpan(s.timestampMillis, timeSpan, now)) return;
-        auto it = std::find_if(best.begin(), best.end(), [&](const Score& b) { return b.playerId == s.playerId; });
-        if (it == best.end()) best.push_back(s);
-        else if (s.score > it->score) *it = s;
+        auto it =
+            std::find_if(best.begin(), best.end(), [&](const Score& b) { return b.playerId == s.playerId; });
+        if (it == best.end())
+            best.push_back(s);
+        else if (s.score > it->score)
+            *it = s;
     };
     if (auto it = boardEntries_.find(leaderboardId); it != boardEntries_.end())
         for (const Score& s : it->second)
             if (s.playerId != player) consider(s);
     if (auto it = submitted_.find(leaderboardId); it != submitted_.end())
         for (const Score& s : it->second) consider(s);
-    std::stable_sort(best.begin(), best.end(), [](const Score& a, const Score& b) { return a.score > b.score; });
+    std::stable_sort(best.begin(), best.end(),
+                     [](const Score& a, const Score& b) { return a.score > b.score; });
 
     auto entry = [&](size_t index) {
         const Score& s = best[index];
@@ -238,7 +254,8 @@ JavaString QroSocialGPGS::LoadScores(const std::string& leaderboardId, int32_t t
                     {"playerId", s.playerId},
                     {"rank", static_cast<int64_t>(index) + 1}};
     };
-    const auto own = std::find_if(best.begin(), best.end(), [&](const Score& s) { return s.playerId == player; });
+    const auto own =
+        std::find_if(best.begin(), best.end(), [&](const Score& s) { return s.playerId == player; });
     if (type == 0) {
         if (own == best.end()) return std::nullopt;
         return Dump(entry(static_cast<size_t>(own - best.begin())));

@@ -34,7 +34,7 @@ class JavaRuntime;
 class QroLocalUserGPGS;
 
 class QroSocialGPGS {
-public:
+  public:
     static constexpr std::string_view ClassName = "com.kendral.QroSocialGPGS.QroSocialGPGS";
     static constexpr const char* LogCategory = "QroSocialGPGS";
     static constexpr int32_t PermissionProfile = 0;
@@ -84,11 +84,12 @@ public:
 
     /// The load's answer: a JSON array, or for type 0 one object; null when signed out or, for type 0,
     /// without an entry of the player.
-    JavaString LoadScores(const std::string& leaderboardId, int32_t type, int32_t timeSpan, int32_t rowCount) const;
+    JavaString LoadScores(const std::string& leaderboardId, int32_t type, int32_t timeSpan,
+                          int32_t rowCount) const;
     /// The achievements as a JSON array; null when signed out.
     JavaString LoadAchievements() const;
 
-private:
+  private:
     /// Brings the grants up to the player's current sign-in (a new one starts with the profile and games
     /// grants, none while signed out) and tells whether the player is signed in. Under mutex_.
     bool SyncGrants() const;

@@ -6,7 +6,8 @@
 
 namespace android {
 
-Utilities::Utilities(JavaRuntime& runtime, AdvertisingIdSource& advertisingId) : advertisingId_(advertisingId) {
+Utilities::Utilities(JavaRuntime& runtime, AdvertisingIdSource& advertisingId)
+    : advertisingId_(advertisingId) {
     metaData_.emplace(std::string(SplashModeKey), DefaultSplashMode);
     JavaClassDefinition& cls = runtime.DefineClass(std::string(ClassName));
     cls.DefineStatic("UtilitiesGetMetaDataInt", "(Ljava/lang/String;)I", [this](const JavaArgs& args) {

@@ -16,7 +16,7 @@ class AdvertisingIdSource;
 class JavaRuntime;
 
 class Utilities {
-public:
+  public:
     static constexpr std::string_view ClassName = "com.kendral.Utilities.Utilities";
     /// The manifest key under which the engine's build records how the static splash image is scaled:
     /// 0 keeps its pixel size and only shrinks it to fit, 1 fits it inside the screen, 2 covers the screen.
@@ -33,7 +33,7 @@ public:
     int32_t MetaDataInt(std::string_view key) const;
     void SetMetaDataInt(std::string key, int32_t value);
 
-private:
+  private:
     AdvertisingIdSource& advertisingId_;
     mutable std::mutex mutex_;
     std::map<std::string, int32_t, std::less<>> metaData_;

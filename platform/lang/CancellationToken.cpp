@@ -6,7 +6,9 @@
 
 namespace lang {
 
-bool CancellationToken::IsCancellationRequested() const { return state_ && state_->IsCancellationRequested(); }
+bool CancellationToken::IsCancellationRequested() const {
+    return state_ && state_->IsCancellationRequested();
+}
 
 void CancellationToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested()) throw OperationCanceledException();

@@ -4,10 +4,10 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <deque>
 #include <thread>
 
 #include "platform/lang/Event.h"
@@ -19,7 +19,7 @@ class CancellationState;
 }
 
 class CancellationToken {
-public:
+  public:
     /// The token that is never cancelled (as None()).
     CancellationToken() = default;
     static CancellationToken None() { return {}; }
@@ -38,7 +38,7 @@ public:
     /// Tokens of the same source are equal; all None tokens are equal.
     bool operator==(const CancellationToken& other) const { return state_ == other.state_; }
 
-private:
+  private:
     friend class CancellationTokenSource;
     explicit CancellationToken(std::shared_ptr<detail::CancellationState> state) : state_(std::move(state)) {}
     std::shared_ptr<detail::CancellationState> state_;
@@ -48,7 +48,7 @@ namespace detail {
 
 /// Shared by a source and its tokens. Callbacks run outside the lock so they may register or cancel.
 class CancellationState {
-public:
+  public:
     bool IsCancellationRequested() const;
     /// Runs the callbacks in registration order; their exceptions are collected and thrown together as an
     /// AggregateException after all have run. A second call does nothing.
@@ -57,7 +57,7 @@ public:
     uint64_t Add(std::function<void()> callback);
     void Remove(uint64_t id);
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         std::function<void()> callback;
@@ -67,7 +67,7 @@ private:
     bool cancelled_ = false;
     uint64_t nextId_ = 1;
     std::deque<Entry> entries_;  ///< registered and not yet run
-    uint64_t runningId_ = 0;          ///< callback being run by Cancel, 0 when none
+    uint64_t runningId_ = 0;     ///< callback being run by Cancel, 0 when none
     std::thread::id cancellingThread_;
 };
 

@@ -8,7 +8,7 @@
 namespace lang {
 
 class CancellationTokenSource {
-public:
+  public:
     CancellationTokenSource();
 
     /// Requests cancellation: registered callbacks run now, on this thread, in registration order. Their
@@ -17,7 +17,7 @@ public:
     bool IsCancellationRequested() const;
     CancellationToken Token() const { return CancellationToken(state_); }
 
-private:
+  private:
     std::shared_ptr<detail::CancellationState> state_;
 };
 

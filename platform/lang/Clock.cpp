@@ -43,10 +43,16 @@ IClock& Clock::Get() {
     return c ? *c : TheSystemClock();
 }
 
-void Clock::Set(IClock* clock) { g_clock.store(clock, std::memory_order_release); }
+void Clock::Set(IClock* clock) {
+    g_clock.store(clock, std::memory_order_release);
+}
 
-ScopedClock::ScopedClock(IClock& clock) : previous_(g_clock.load()) { Clock::Set(&clock); }
+ScopedClock::ScopedClock(IClock& clock) : previous_(g_clock.load()) {
+    Clock::Set(&clock);
+}
 
-ScopedClock::~ScopedClock() { Clock::Set(previous_); }
+ScopedClock::~ScopedClock() {
+    Clock::Set(previous_);
+}
 
 }  // namespace lang

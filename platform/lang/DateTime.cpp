@@ -19,11 +19,13 @@ constexpr int64_t TicksPerDay = TimeSpan::TicksPerDay;
 constexpr int64_t TicksCeiling = int64_t{1} << 62;  ///< where a negative local binary value wraps to
 constexpr int64_t DaysTo10000 = 3'652'059;
 constexpr int64_t DaysTo1970 = 719'162;
-constexpr const char* OutOfRangeAdd = "The added or subtracted value results in an un-representable DateTime.";
+constexpr const char* OutOfRangeAdd =
+    "The added or subtracted value results in an un-representable DateTime.";
 constexpr const char* BadDate = "Year, Month, and Day parameters describe an un-representable DateTime.";
 constexpr const char* BadTime = "Hour, Minute, and Second parameters describe an un-representable DateTime.";
 constexpr const char* BadBinary =
-    "The binary data must result in a DateTime with ticks between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.";
+    "The binary data must result in a DateTime with ticks between DateTime.MinValue.Ticks and "
+    "DateTime.MaxValue.Ticks.";
 constexpr const char* BadFormat = "Input string was not in a correct format.";
 
 int64_t FloorDiv(int64_t a, int64_t b) {
@@ -74,8 +76,8 @@ struct ZoneOffset {
 
 /// Offset of local time from UTC at a UTC instant. The caller runs tzset() first.
 ZoneOffset OffsetAtUtc(int64_t utcTicks) {
-    const std::time_t seconds =
-        static_cast<std::time_t>(FloorDiv(utcTicks, TimeSpan::TicksPerSecond) - UnixEpochTicks / TimeSpan::TicksPerSecond);
+    const std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcTicks, TimeSpan::TicksPerSecond) -
+                                                         UnixEpochTicks / TimeSpan::TicksPerSecond);
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) return {};
     return {static_cast<int64_t>(local.tm_gmtoff) * TimeSpan::TicksPerSecond, local.tm_isdst > 0};
@@ -106,7 +108,8 @@ int64_t UtcToLocal(int64_t utcTicks, bool& firstPass) {
 // Text helpers
 // ============================================================================================
 
-constexpr const char* DayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr const char* DayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                    "Thursday", "Friday", "Saturday"};
 constexpr const char* DayAbbreviations[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr const char* MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                       "July",    "August",   "September", "October", "November", "December"};
@@ -288,12 +291,14 @@ bool ParseText(std::string_view text, ParsedText& p) {
 
 DateTime::DateTime(int64_t ticks, DateTimeKind kind) {
     if (ticks < MinTicks || ticks > MaxTicks) {
-        throw ArgumentOutOfRangeException("ticks", "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+        throw ArgumentOutOfRangeException(
+            "ticks", "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
     }
     data_ = static_cast<uint64_t>(ticks) | (static_cast<uint64_t>(kind) << KindShift);
 }
 
-DateTime::DateTime(int year, int month, int day, DateTimeKind kind) : DateTime(year, month, day, 0, 0, 0, 0, kind) {}
+DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
+    : DateTime(year, month, day, 0, 0, 0, 0, kind) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : DateTime(year, month, day, hour, minute, second, 0, kind) {}
@@ -313,17 +318,27 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     data_ = static_cast<uint64_t>(ticks) | (static_cast<uint64_t>(kind) << KindShift);
 }
 
-DateTime DateTime::UtcNow() { return DateTime(Clock::UtcNowTicks(), DateTimeKind::Utc); }
+DateTime DateTime::UtcNow() {
+    return DateTime(Clock::UtcNowTicks(), DateTimeKind::Utc);
+}
 
-DateTime DateTime::Now() { return LocalFromUtcTicks(Clock::UtcNowTicks()); }
+DateTime DateTime::Now() {
+    return LocalFromUtcTicks(Clock::UtcNowTicks());
+}
 
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
-bool DateTime::IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool DateTime::IsLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int DateTime::DaysInMonth(int year, int month) {
-    if (month < 1 || month > 12) throw ArgumentOutOfRangeException("month", "Month must be between one and twelve.");
-    if (year < 1 || year > 9999) throw ArgumentOutOfRangeException("year", "Year must be between 1 and 9999.");
+    if (month < 1 || month > 12)
+        throw ArgumentOutOfRangeException("month", "Month must be between one and twelve.");
+    if (year < 1 || year > 9999)
+        throw ArgumentOutOfRangeException("year", "Year must be between 1 and 9999.");
     static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && IsLeapYear(year) ? 29 : Days[month - 1];
 }
@@ -388,7 +403,8 @@ DateTime DateTime::FromUnixTimeSeconds(int64_t seconds) {
     constexpr int64_t Min = -62'135'596'800;
     constexpr int64_t Max = 253'402'300'799;
     if (seconds < Min || seconds > Max) {
-        throw ArgumentOutOfRangeException("seconds", "Valid values are between -62135596800 and 253402300799, inclusive.");
+        throw ArgumentOutOfRangeException(
+            "seconds", "Valid values are between -62135596800 and 253402300799, inclusive.");
     }
     return DateTime(UnixEpochTicks + seconds * TimeSpan::TicksPerSecond, DateTimeKind::Utc);
 }
@@ -408,7 +424,8 @@ int64_t DateTime::ToUnixTimeSeconds() const {
 }
 
 int64_t DateTime::ToUnixTimeMilliseconds() const {
-    return ToUniversalTime().Ticks() / TimeSpan::TicksPerMillisecond - UnixEpochTicks / TimeSpan::TicksPerMillisecond;
+    return ToUniversalTime().Ticks() / TimeSpan::TicksPerMillisecond -
+           UnixEpochTicks / TimeSpan::TicksPerMillisecond;
 }
 
 DateTime DateTime::Date() const {
@@ -416,7 +433,9 @@ DateTime DateTime::Date() const {
     return FromData(static_cast<uint64_t>(ticks - ticks % TicksPerDay) | (data_ & ~TicksMask));
 }
 
-void DateTime::DateParts(int& year, int& month, int& day) const { CivilFromDays(Ticks() / TicksPerDay, year, month, day); }
+void DateTime::DateParts(int& year, int& month, int& day) const {
+    CivilFromDays(Ticks() / TicksPerDay, year, month, day);
+}
 
 int DateTime::Year() const {
     int y = 0, m = 0, d = 0;
@@ -472,11 +491,21 @@ int64_t UnitsToTicks(double value, int64_t ticksPerUnit) {
 }
 }  // namespace
 
-DateTime DateTime::AddMilliseconds(double value) const { return AddTicks(UnitsToTicks(value, TimeSpan::TicksPerMillisecond)); }
-DateTime DateTime::AddSeconds(double value) const { return AddTicks(UnitsToTicks(value, TimeSpan::TicksPerSecond)); }
-DateTime DateTime::AddMinutes(double value) const { return AddTicks(UnitsToTicks(value, TimeSpan::TicksPerMinute)); }
-DateTime DateTime::AddHours(double value) const { return AddTicks(UnitsToTicks(value, TimeSpan::TicksPerHour)); }
-DateTime DateTime::AddDays(double value) const { return AddTicks(UnitsToTicks(value, TicksPerDay)); }
+DateTime DateTime::AddMilliseconds(double value) const {
+    return AddTicks(UnitsToTicks(value, TimeSpan::TicksPerMillisecond));
+}
+DateTime DateTime::AddSeconds(double value) const {
+    return AddTicks(UnitsToTicks(value, TimeSpan::TicksPerSecond));
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return AddTicks(UnitsToTicks(value, TimeSpan::TicksPerMinute));
+}
+DateTime DateTime::AddHours(double value) const {
+    return AddTicks(UnitsToTicks(value, TimeSpan::TicksPerHour));
+}
+DateTime DateTime::AddDays(double value) const {
+    return AddTicks(UnitsToTicks(value, TicksPerDay));
+}
 
 DateTime DateTime::AddMonths(int months) const {
     if (months < -120000 || months > 120000) {
@@ -499,7 +528,8 @@ DateTime DateTime::AddMonths(int months) const {
 }
 
 DateTime DateTime::AddYears(int years) const {
-    if (years < -10000 || years > 10000) throw ArgumentOutOfRangeException("years", "Years value must be between +/-10000.");
+    if (years < -10000 || years > 10000)
+        throw ArgumentOutOfRangeException("years", "Years value must be between +/-10000.");
     int y = 0, m = 0, d = 0;
     DateParts(y, m, d);
     y += years;
@@ -526,7 +556,9 @@ DateTime DateTime::ToLocalTime() const {
 // Text
 // ============================================================================================
 
-std::string DateTime::ToString() const { return ToString("G"); }
+std::string DateTime::ToString() const {
+    return ToString("G");
+}
 
 std::string DateTime::ToString(std::string_view format) const {
     DateTime value = *this;
@@ -536,7 +568,8 @@ std::string DateTime::ToString(std::string_view format) const {
     } else if (format.size() == 1) {
         pattern = StandardPattern(format[0]);
         if (pattern.empty()) throw FormatException(BadFormat);
-        if ((format[0] == 'R' || format[0] == 'r') && Kind() == DateTimeKind::Local) value = ToUniversalTime();
+        if ((format[0] == 'R' || format[0] == 'r') && Kind() == DateTimeKind::Local)
+            value = ToUniversalTime();
         if (format[0] == 'U') value = ToUniversalTime();
     }
     std::string out;
@@ -666,7 +699,6 @@ void DateTime::AppendCustom(std::string& out, std::string_view pattern) const {
     }
 }
 
-
 DateTime DateTime::Parse(std::string_view text, DateTimeStyles styles) {
     DateTime result;
     if (!TryParse(text, result, styles)) {
@@ -676,20 +708,25 @@ DateTime DateTime::Parse(std::string_view text, DateTimeStyles styles) {
 }
 
 bool DateTime::TryParse(std::string_view text, DateTime& result, DateTimeStyles styles) {
-    while (!text.empty() && (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r'))) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || (text.back() >= '\t' && text.back() <= '\r'))) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r')))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || (text.back() >= '\t' && text.back() <= '\r')))
+        text.remove_suffix(1);
     ParsedText p;
-    if (!ParseText(text, p) || !ValidDate(p.year, p.month, p.day) || p.hour > 23 || p.minute > 59 || p.second > 59) {
+    if (!ParseText(text, p) || !ValidDate(p.year, p.month, p.day) || p.hour > 23 || p.minute > 59 ||
+        p.second > 59) {
         return false;
     }
-    const int64_t ticks = DaysFromCivil(p.year, p.month, p.day) * TicksPerDay + p.hour * TimeSpan::TicksPerHour +
-                          p.minute * TimeSpan::TicksPerMinute + p.second * TimeSpan::TicksPerSecond + p.fraction;
+    const int64_t ticks = DaysFromCivil(p.year, p.month, p.day) * TicksPerDay +
+                          p.hour * TimeSpan::TicksPerHour + p.minute * TimeSpan::TicksPerMinute +
+                          p.second * TimeSpan::TicksPerSecond + p.fraction;
     switch (p.zone) {
         case ParsedText::Zone::None:
             result = DateTime(ticks, DateTimeKind::Unspecified);
             return true;
         case ParsedText::Zone::Utc:
-            result = styles == DateTimeStyles::RoundtripKind ? DateTime(ticks, DateTimeKind::Utc) : LocalFromUtcTicks(ticks);
+            result = styles == DateTimeStyles::RoundtripKind ? DateTime(ticks, DateTimeKind::Utc)
+                                                             : LocalFromUtcTicks(ticks);
             return true;
         case ParsedText::Zone::Offset: {
             const int64_t utc = ticks - p.offsetTicks;
@@ -701,6 +738,8 @@ bool DateTime::TryParse(std::string_view text, DateTime& result, DateTimeStyles 
     return false;
 }
 
-void DescribeType(TypeBuilder<DateTime>& t) { t.Named("System.DateTime"); }
+void DescribeType(TypeBuilder<DateTime>& t) {
+    t.Named("System.DateTime");
+}
 
 }  // namespace lang

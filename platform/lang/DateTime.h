@@ -24,7 +24,15 @@ class TypeBuilder;
 
 enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 
-enum class DayOfWeek { Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Thursday = 4, Friday = 5, Saturday = 6 };
+enum class DayOfWeek {
+    Sunday = 0,
+    Monday = 1,
+    Tuesday = 2,
+    Wednesday = 3,
+    Thursday = 4,
+    Friday = 5,
+    Saturday = 6
+};
 
 /// How Parse treats a zone suffix ("Z", "+02:00").
 enum class DateTimeStyles {
@@ -33,7 +41,7 @@ enum class DateTimeStyles {
 };
 
 class DateTime {
-public:
+  public:
     static constexpr int64_t MinTicks = 0;
     static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;  ///< 9999-12-31T23:59:59.9999999
 
@@ -131,17 +139,19 @@ public:
     /// "+hh"; also the invariant general form "M/d/yyyy[ H:mm[:ss]]". White space around is allowed.
     /// Throws FormatException "String '<text>' was not recognized as a valid DateTime."
     static DateTime Parse(std::string_view text, DateTimeStyles styles = DateTimeStyles::None);
-    static bool TryParse(std::string_view text, DateTime& result, DateTimeStyles styles = DateTimeStyles::None);
+    static bool TryParse(std::string_view text, DateTime& result,
+                         DateTimeStyles styles = DateTimeStyles::None);
 
     friend bool operator==(DateTime a, DateTime b) { return a.Ticks() == b.Ticks(); }
     friend std::strong_ordering operator<=>(DateTime a, DateTime b) { return a.Ticks() <=> b.Ticks(); }
 
-private:
+  private:
     static constexpr uint64_t TicksMask = 0x3FFF'FFFF'FFFF'FFFF;
     static constexpr uint64_t KindShift = 62;
     static constexpr uint64_t KindUtc = uint64_t{1} << KindShift;
     static constexpr uint64_t KindLocal = uint64_t{2} << KindShift;
-    static constexpr uint64_t KindLocalFirstPass = uint64_t{3} << KindShift;  ///< local, first pass of a repeated hour
+    static constexpr uint64_t KindLocalFirstPass = uint64_t{3}
+                                                   << KindShift;  ///< local, first pass of a repeated hour
 
     static DateTime FromData(uint64_t data) {
         DateTime d;
@@ -159,9 +169,15 @@ private:
     uint64_t data_ = 0;
 };
 
-inline DateTime operator+(DateTime d, TimeSpan t) { return d.Add(t); }
-inline DateTime operator-(DateTime d, TimeSpan t) { return d.Subtract(t); }
-inline TimeSpan operator-(DateTime a, DateTime b) { return a.Subtract(b); }
+inline DateTime operator+(DateTime d, TimeSpan t) {
+    return d.Add(t);
+}
+inline DateTime operator-(DateTime d, TimeSpan t) {
+    return d.Subtract(t);
+}
+inline TimeSpan operator-(DateTime a, DateTime b) {
+    return a.Subtract(b);
+}
 
 /// "System.DateTime" in the type registry; it has no fields (JSON readers and writers know it by type).
 void DescribeType(TypeBuilder<DateTime>& t);

@@ -26,7 +26,7 @@ class Delegate;
 
 template <typename R, typename... Args>
 class Delegate<R(Args...)> {
-public:
+  public:
     Delegate() = default;
     Delegate(std::nullptr_t) {}
 
@@ -40,8 +40,7 @@ public:
 
     /// A method on a target; identity is the pair. The target must outlive the delegate's calls.
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    Delegate(T* target, M method) {
+    requires std::is_member_function_pointer_v<M> Delegate(T* target, M method) {
         static_assert(sizeof(M) <= kMethodBytes, "member function pointer too large");
         fn_ = [target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); };
         kind_ = Kind::Method;
@@ -51,10 +50,9 @@ public:
 
     /// Any other callable: a fresh identity, shared only by copies of this delegate.
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_function_v<std::remove_reference_t<F>> &&
-                 !std::is_pointer_v<std::decay_t<F>> &&
-                 std::is_invocable_r_v<R, F&, Args...>)
-    Delegate(F&& f) : fn_(std::forward<F>(f)), kind_(Kind::Callable), id_(detail::NextDelegateId()) {}
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_function_v<std::remove_reference_t<F>> &&
+             !std::is_pointer_v<std::decay_t<F>> && std::is_invocable_r_v<R, F&, Args...>) Delegate(F&& f)
+        : fn_(std::forward<F>(f)), kind_(Kind::Callable), id_(detail::NextDelegateId()) {}
 
     /// A callable with a chosen identity: any delegate made with the same target and key equals it.
     template <class F>
@@ -80,17 +78,22 @@ public:
     friend bool operator==(const Delegate& a, const Delegate& b) {
         if (a.kind_ != b.kind_) return false;
         switch (a.kind_) {
-            case Kind::Empty: return true;
-            case Kind::Function: return a.method_ == b.method_;
-            case Kind::Method: return a.target_ == b.target_ && a.method_ == b.method_;
-            case Kind::Callable: return a.id_ == b.id_;
-            case Kind::Keyed: return a.target_ == b.target_ && a.id_ == b.id_;
+            case Kind::Empty:
+                return true;
+            case Kind::Function:
+                return a.method_ == b.method_;
+            case Kind::Method:
+                return a.target_ == b.target_ && a.method_ == b.method_;
+            case Kind::Callable:
+                return a.id_ == b.id_;
+            case Kind::Keyed:
+                return a.target_ == b.target_ && a.id_ == b.id_;
         }
         return false;
     }
     friend bool operator==(const Delegate& a, std::nullptr_t) { return !a.fn_; }
 
-private:
+  private:
     static constexpr size_t kMethodBytes = 24;
     enum class Kind : uint8_t { Empty, Function, Method, Callable, Keyed };
 

@@ -13,7 +13,7 @@ namespace lang {
 
 /// Removes its handler from its event when destroyed (or on Reset). Safe if the event is gone first.
 class Subscription {
-public:
+  public:
     Subscription() = default;
     explicit Subscription(std::function<void()> unsubscribe) : unsubscribe_(std::move(unsubscribe)) {}
     Subscription(Subscription&& other) noexcept : unsubscribe_(std::exchange(other.unsubscribe_, nullptr)) {}
@@ -33,24 +33,24 @@ public:
     }
     bool Active() const { return static_cast<bool>(unsubscribe_); }
 
-private:
+  private:
     std::function<void()> unsubscribe_;
 };
 
 /// Holds several subscriptions and releases them together (a component's subscriptions).
 class SubscriptionSet {
-public:
+  public:
     void Add(Subscription s) { subs_.push_back(std::move(s)); }
     void Clear() { subs_.clear(); }
     size_t Size() const { return subs_.size(); }
 
-private:
+  private:
     std::vector<Subscription> subs_;
 };
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = Delegate<void(Args...)>;
 
     Event() : impl_(std::make_shared<Impl>()) {}
@@ -112,7 +112,7 @@ public:
         return false;
     }
 
-private:
+  private:
     struct Impl {
         std::mutex mutex;
         std::vector<Handler> handlers;

@@ -10,35 +10,38 @@
 namespace lang {
 
 class Exception : public std::runtime_error {
-public:
+  public:
     explicit Exception(const std::string& message) : std::runtime_error(message) {}
     /// The message, as `Message` would give it.
     std::string Message() const { return what(); }
     virtual const char* TypeName() const { return "Exception"; }
 };
 
-#define LANG_DECLARE_EXCEPTION(Name, Base, DefaultMessage)                        \
-    class Name : public Base {                                                    \
-    public:                                                                       \
-        Name() : Base(DefaultMessage) {}                                          \
-        explicit Name(const std::string& message) : Base(message) {}              \
-        const char* TypeName() const override { return #Name; }                   \
+#define LANG_DECLARE_EXCEPTION(Name, Base, DefaultMessage)           \
+    class Name : public Base {                                       \
+      public:                                                        \
+        Name() : Base(DefaultMessage) {}                             \
+        explicit Name(const std::string& message) : Base(message) {} \
+        const char* TypeName() const override { return #Name; }      \
     }
 
 LANG_DECLARE_EXCEPTION(SystemException, Exception, "System error.");
 LANG_DECLARE_EXCEPTION(InvalidOperationException, SystemException,
                        "Operation is not valid due to the current state of the object.");
 LANG_DECLARE_EXCEPTION(NotSupportedException, SystemException, "Specified method is not supported.");
-LANG_DECLARE_EXCEPTION(NotImplementedException, SystemException, "The method or operation is not implemented.");
-LANG_DECLARE_EXCEPTION(KeyNotFoundException, SystemException, "The given key was not present in the dictionary.");
+LANG_DECLARE_EXCEPTION(NotImplementedException, SystemException,
+                       "The method or operation is not implemented.");
+LANG_DECLARE_EXCEPTION(KeyNotFoundException, SystemException,
+                       "The given key was not present in the dictionary.");
 LANG_DECLARE_EXCEPTION(InvalidCastException, SystemException, "Specified cast is not valid.");
-LANG_DECLARE_EXCEPTION(FormatException, SystemException, "One of the identified items was in an invalid format.");
+LANG_DECLARE_EXCEPTION(FormatException, SystemException,
+                       "One of the identified items was in an invalid format.");
 LANG_DECLARE_EXCEPTION(IOException, SystemException, "I/O error occurred.");
 LANG_DECLARE_EXCEPTION(EndOfStreamException, IOException, "Unable to read beyond the end of the stream.");
 LANG_DECLARE_EXCEPTION(OperationCanceledException, SystemException, "The operation was canceled.");
 
 class ObjectDisposedException : public InvalidOperationException {
-public:
+  public:
     /// "Cannot access a disposed object.\nObject name: 'X'." as .NET words it.
     explicit ObjectDisposedException(const std::string& objectName)
         : InvalidOperationException("Cannot access a disposed object.\nObject name: '" + objectName + "'."),
@@ -48,12 +51,12 @@ public:
     const char* TypeName() const override { return "ObjectDisposedException"; }
     const std::string& ObjectName() const { return objectName_; }
 
-private:
+  private:
     std::string objectName_;
 };
 
 class ArgumentException : public SystemException {
-public:
+  public:
     ArgumentException() : SystemException("Value does not fall within the expected range.") {}
     explicit ArgumentException(const std::string& message) : SystemException(message) {}
     /// Appends " (Parameter 'name')" as .NET does.
@@ -62,17 +65,17 @@ public:
     const char* TypeName() const override { return "ArgumentException"; }
     const std::string& ParamName() const { return paramName_; }
 
-protected:
+  protected:
     static std::string WithParam(const std::string& message, const std::string& paramName) {
         return paramName.empty() ? message : message + " (Parameter '" + paramName + "')";
     }
 
-private:
+  private:
     std::string paramName_;
 };
 
 class ArgumentNullException : public ArgumentException {
-public:
+  public:
     ArgumentNullException() : ArgumentException("Value cannot be null.") {}
     explicit ArgumentNullException(const std::string& paramName)
         : ArgumentException("Value cannot be null.", paramName) {}
@@ -82,8 +85,9 @@ public:
 };
 
 class ArgumentOutOfRangeException : public ArgumentException {
-public:
-    ArgumentOutOfRangeException() : ArgumentException("Specified argument was out of the range of valid values.") {}
+  public:
+    ArgumentOutOfRangeException()
+        : ArgumentException("Specified argument was out of the range of valid values.") {}
     explicit ArgumentOutOfRangeException(const std::string& paramName)
         : ArgumentException("Specified argument was out of the range of valid values.", paramName) {}
     ArgumentOutOfRangeException(const std::string& paramName, const std::string& message)
@@ -93,7 +97,7 @@ public:
 
 /// Several errors at once (when-all, disposing many objects). Message lists the inner messages.
 class AggregateException : public Exception {
-public:
+  public:
     explicit AggregateException(std::vector<std::exception_ptr> inner)
         : AggregateException("One or more errors occurred.", std::move(inner)) {}
     AggregateException(const std::string& message, std::vector<std::exception_ptr> inner)
@@ -101,7 +105,7 @@ public:
     const char* TypeName() const override { return "AggregateException"; }
     const std::vector<std::exception_ptr>& InnerExceptions() const { return inner_; }
 
-private:
+  private:
     static std::string Compose(const std::string& message, const std::vector<std::exception_ptr>& inner) {
         std::string text = message;
         for (const auto& e : inner) {

@@ -54,8 +54,10 @@ ParseError ParseDigits(std::string_view text, bool dashed, std::array<uint8_t, 1
 }
 
 ParseError ParseGuid(std::string_view text, Guid& result) {
-    while (!text.empty() && (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r'))) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || (text.back() >= '\t' && text.back() <= '\r'))) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r')))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || (text.back() >= '\t' && text.back() <= '\r')))
+        text.remove_suffix(1);
     std::array<uint8_t, 16> bytes{};
     ParseError error = ParseError::None;
     if (text.size() == 32) {
@@ -96,18 +98,24 @@ Guid Guid::Parse(std::string_view text) {
         case ParseError::Dashes:
             throw FormatException("Dashes are in the wrong position for GUID parsing.");
         case ParseError::Brackets:
-            throw FormatException("Could not find a brace, or the length between the previous token and the brace was zero (i.e., '{}').");
+            throw FormatException(
+                "Could not find a brace, or the length between the previous token and the brace was zero "
+                "(i.e., '{}').");
     }
     return result;
 }
 
-bool Guid::TryParse(std::string_view text, Guid& result) { return ParseGuid(text, result) == ParseError::None; }
+bool Guid::TryParse(std::string_view text, Guid& result) {
+    return ParseGuid(text, result) == ParseError::None;
+}
 
 std::string Guid::ToString(std::string_view format) const {
     static constexpr char Hex[] = "0123456789abcdef";
     const char f = format.empty() ? 'D' : format[0];
-    if (format.size() > 1 || (f != 'D' && f != 'd' && f != 'N' && f != 'n' && f != 'B' && f != 'b' && f != 'P' && f != 'p')) {
-        throw FormatException("Format string can be only \"D\", \"d\", \"N\", \"n\", \"P\", \"p\", \"B\" or \"b\".");
+    if (format.size() > 1 ||
+        (f != 'D' && f != 'd' && f != 'N' && f != 'n' && f != 'B' && f != 'b' && f != 'P' && f != 'p')) {
+        throw FormatException(
+            "Format string can be only \"D\", \"d\", \"N\", \"n\", \"P\", \"p\", \"B\" or \"b\".");
     }
     const bool dashes = f != 'N' && f != 'n';
     std::string out;
@@ -132,6 +140,8 @@ std::size_t Guid::Hash() const {
     return std::hash<uint64_t>{}(high ^ (low * 0x9E3779B97F4A7C15ull));
 }
 
-void DescribeType(TypeBuilder<Guid>& t) { t.Named("System.Guid"); }
+void DescribeType(TypeBuilder<Guid>& t) {
+    t.Named("System.Guid");
+}
 
 }  // namespace lang

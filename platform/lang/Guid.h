@@ -16,7 +16,7 @@ template <class T>
 class TypeBuilder;
 
 class Guid {
-public:
+  public:
     /// The empty Guid (all zero).
     constexpr Guid() = default;
     /// From the 16 bytes in the order the text shows them.
@@ -45,7 +45,7 @@ public:
     /// Orders as the text does.
     friend constexpr auto operator<=>(const Guid& a, const Guid& b) = default;
 
-private:
+  private:
     std::array<uint8_t, 16> bytes_{};
 };
 

@@ -28,10 +28,14 @@ void DefaultSink(const LogRecord& r) {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "Debug";
-        case LogLevel::Info: return "Info";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
+        case LogLevel::Debug:
+            return "Debug";
+        case LogLevel::Info:
+            return "Info";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
     }
     return "?";
 }
@@ -53,8 +57,10 @@ void Log::Write(LogLevel level, std::string_view category, std::string_view mess
         sink = s.sink;
     }
     if (!forward) return;
-    if (sink) sink(record);
-    else DefaultSink(record);
+    if (sink)
+        sink(record);
+    else
+        DefaultSink(record);
 }
 
 Log::Sink Log::SetSink(Sink sink) {
@@ -106,7 +112,9 @@ std::vector<std::string> LogCapture::Messages() const {
     return out;
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 size_t LogCapture::Count(std::string_view text) const {
     std::lock_guard lock(mutex_);

@@ -23,14 +23,22 @@ struct LogRecord {
 };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogRecord&)>;
 
     static void Write(LogLevel level, std::string_view category, std::string_view message);
-    static void Debug(std::string_view category, std::string_view message) { Write(LogLevel::Debug, category, message); }
-    static void Info(std::string_view category, std::string_view message) { Write(LogLevel::Info, category, message); }
-    static void Warning(std::string_view category, std::string_view message) { Write(LogLevel::Warning, category, message); }
-    static void Error(std::string_view category, std::string_view message) { Write(LogLevel::Error, category, message); }
+    static void Debug(std::string_view category, std::string_view message) {
+        Write(LogLevel::Debug, category, message);
+    }
+    static void Info(std::string_view category, std::string_view message) {
+        Write(LogLevel::Info, category, message);
+    }
+    static void Warning(std::string_view category, std::string_view message) {
+        Write(LogLevel::Warning, category, message);
+    }
+    static void Error(std::string_view category, std::string_view message) {
+        Write(LogLevel::Error, category, message);
+    }
 
     /// Replaces the sink (nullptr restores the default, which prints to stderr). Returns the old one.
     static Sink SetSink(Sink sink);
@@ -40,14 +48,14 @@ public:
     /// Per-category minimum, so one area can be turned up or down.
     static void SetCategoryLevel(std::string_view category, LogLevel level);
 
-private:
+  private:
     friend class LogCapture;
 };
 
 /// Collects every record written while it lives (on any thread). Captures nest; records still reach the sink
 /// unless `silent` is set.
 class LogCapture {
-public:
+  public:
     explicit LogCapture(bool silent = true);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -66,7 +74,7 @@ public:
     void Add(const LogRecord& record);
     bool Silent() const { return silent_; }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogRecord> records_;
     bool silent_;

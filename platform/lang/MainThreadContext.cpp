@@ -23,12 +23,16 @@ void MainThreadContext::Post(std::function<void()> work) {
 }
 
 size_t MainThreadContext::Pump() {
-    if (!IsMainThread()) throw InvalidOperationException("MainThreadContext.Pump must be called on the thread that created the context.");
+    if (!IsMainThread())
+        throw InvalidOperationException(
+            "MainThreadContext.Pump must be called on the thread that created the context.");
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard lock(mutex_);
         // A nested pump would run newer work ahead of the rest of the outer batch.
-        if (pumping_) throw InvalidOperationException("MainThreadContext.Pump cannot be called from work it is running.");
+        if (pumping_)
+            throw InvalidOperationException(
+                "MainThreadContext.Pump cannot be called from work it is running.");
         batch.swap(queue_);
         pumping_ = true;
     }
@@ -44,7 +48,8 @@ size_t MainThreadContext::Pump() {
         try {
             work();
         } catch (...) {
-            Log::Error("MainThreadContext", "Unhandled exception in posted work: " + ExceptionMessage(std::current_exception()));
+            Log::Error("MainThreadContext",
+                       "Unhandled exception in posted work: " + ExceptionMessage(std::current_exception()));
         }
         ++ran;
         work = nullptr;  // release what it captured before the next item runs

@@ -14,7 +14,7 @@
 namespace lang {
 
 class MainThreadContext final : public SynchronizationContext {
-public:
+  public:
     /// Owned by the constructing thread.
     MainThreadContext();
     /// Work still queued is dropped without running.
@@ -36,7 +36,7 @@ public:
     /// Items waiting for the next Pump.
     size_t PendingCount() const;
 
-private:
+  private:
     const std::thread::id owner_;
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> queue_;

@@ -77,7 +77,8 @@ Number ExactDigits(double value) {
     exponent += std::countr_zero(mantissa);
     const int decimals = exponent < 0 ? -exponent : 0;
     char buffer[1500];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, decimals);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, decimals);
     ReadFixed(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)), n);
     return n;
 }
@@ -104,7 +105,8 @@ Number ShortestDigits(F value) {
     n.negative = std::signbit(value);
     if (value == 0) return n;
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
     ReadScientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)), n);
     return n;
 }
@@ -346,7 +348,8 @@ std::string FormatCustom(Number n, std::string_view format) {
                 case 'E':
                 case 'e':
                     if ((src < len && format[src] == '0') ||
-                        (src + 1 < len && (format[src] == '+' || format[src] == '-') && format[src + 1] == '0')) {
+                        (src + 1 < len && (format[src] == '+' || format[src] == '-') &&
+                         format[src + 1] == '0')) {
                         while (++src < len && format[src] == '0') {
                         }
                         scientific = true;
@@ -412,7 +415,8 @@ std::string FormatCustom(Number n, std::string_view format) {
     bool decimalWritten = false;
     size_t cur = 0;
     auto group = [&] {
-        if (thousandSeps && digPos > 1 && sepIndex >= 0 && digPos == separators[static_cast<size_t>(sepIndex)] + 1) {
+        if (thousandSeps && digPos > 1 && sepIndex >= 0 &&
+            digPos == separators[static_cast<size_t>(sepIndex)] + 1) {
             out += ',';
             --sepIndex;
         }
@@ -488,7 +492,8 @@ std::string FormatCustom(Number n, std::string_view format) {
                     break;
                 }
                 while (++src < len && format[src] == '0') ++zeros;
-                AppendExponent(out, n.digits.empty() ? 0 : n.scale - decimalPos, ch, std::min(zeros, 10), positiveSign);
+                AppendExponent(out, n.digits.empty() ? 0 : n.scale - decimalPos, ch, std::min(zeros, 10),
+                               positiveSign);
                 scientific = false;
                 break;
             }
@@ -543,7 +548,8 @@ std::string FormatFloating(F value, std::string_view format) {
         case 'f':
         case 'N':
         case 'n':
-            return FormatFixedOrNumber(ExactDigits(static_cast<double>(value)), specifier.letter, specifier.precision, false);
+            return FormatFixedOrNumber(ExactDigits(static_cast<double>(value)), specifier.letter,
+                                       specifier.precision, false);
         default:
             throw FormatException(NumberText::BadSpecifierMessage);
     }
@@ -553,7 +559,9 @@ std::string FormatFloating(F value, std::string_view format) {
 // Parsing
 // ============================================================================================
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
@@ -604,8 +612,8 @@ bool ParseFloating(std::string_view text, F& result) {
         if (negative) clean += '-';
         ++i;
     }
-    int intDigits = 0;           // integer digits after leading zeros
-    int leadingFracZeros = 0;    // zeros right after the point, before any other digit
+    int intDigits = 0;         // integer digits after leading zeros
+    int leadingFracZeros = 0;  // zeros right after the point, before any other digit
     bool anyDigit = false;
     bool nonZeroSeen = false;
     for (; i < text.size(); ++i) {
@@ -659,7 +667,8 @@ bool ParseFloating(std::string_view text, F& result) {
     if (i != text.size()) return false;
 
     F value{};
-    auto parsed = std::from_chars(clean.data(), clean.data() + clean.size(), value, std::chars_format::general);
+    auto parsed =
+        std::from_chars(clean.data(), clean.data() + clean.size(), value, std::chars_format::general);
     if (parsed.ec == std::errc::result_out_of_range) {
         // Too large reads as an infinity, too small as zero, as the original runtime gave.
         const int64_t magnitude = (intDigits > 0 ? intDigits : -leadingFracZeros) + exponent;
@@ -678,9 +687,13 @@ bool ParseFloating(std::string_view text, F& result) {
 // NumberText
 // ============================================================================================
 
-std::string NumberText::ToString(double value, std::string_view format) { return FormatFloating(value, format); }
+std::string NumberText::ToString(double value, std::string_view format) {
+    return FormatFloating(value, format);
+}
 
-std::string NumberText::ToString(float value, std::string_view format) { return FormatFloating(value, format); }
+std::string NumberText::ToString(float value, std::string_view format) {
+    return FormatFloating(value, format);
+}
 
 std::string NumberText::FormatInteger(uint64_t magnitude, bool negative, int bits, std::string_view format) {
     const Specifier specifier = ParseSpecifier(format);
@@ -702,7 +715,8 @@ std::string NumberText::FormatInteger(uint64_t magnitude, bool negative, int bit
             const int length = static_cast<int>(result.ptr - buffer);
             std::string out;
             if (negative) out += '-';
-            if (specifier.precision > length) out.append(static_cast<size_t>(specifier.precision - length), '0');
+            if (specifier.precision > length)
+                out.append(static_cast<size_t>(specifier.precision - length), '0');
             out.append(buffer, result.ptr);
             return out;
         }
@@ -719,7 +733,8 @@ std::string NumberText::FormatInteger(uint64_t magnitude, bool negative, int bit
             }
             const int length = static_cast<int>(result.ptr - buffer);
             std::string out;
-            if (specifier.precision > length) out.append(static_cast<size_t>(specifier.precision - length), '0');
+            if (specifier.precision > length)
+                out.append(static_cast<size_t>(specifier.precision - length), '0');
             out.append(buffer, result.ptr);
             return out;
         }
@@ -727,18 +742,23 @@ std::string NumberText::FormatInteger(uint64_t magnitude, bool negative, int bit
         case 'f':
         case 'N':
         case 'n':
-            return FormatFixedOrNumber(IntegerDigits(magnitude, negative), specifier.letter, specifier.precision, true);
+            return FormatFixedOrNumber(IntegerDigits(magnitude, negative), specifier.letter,
+                                       specifier.precision, true);
         default:
             throw FormatException(BadSpecifierMessage);
     }
 }
 
-bool NumberText::TryParse(std::string_view text, double& result) { return ParseFloating(text, result); }
+bool NumberText::TryParse(std::string_view text, double& result) {
+    return ParseFloating(text, result);
+}
 
-bool NumberText::TryParse(std::string_view text, float& result) { return ParseFloating(text, result); }
+bool NumberText::TryParse(std::string_view text, float& result) {
+    return ParseFloating(text, result);
+}
 
-NumberText::ParseStatus NumberText::ParseInteger(std::string_view text, uint64_t maxPositive, uint64_t maxNegative,
-                                                 uint64_t& magnitude, bool& negative) {
+NumberText::ParseStatus NumberText::ParseInteger(std::string_view text, uint64_t maxPositive,
+                                                 uint64_t maxNegative, uint64_t& magnitude, bool& negative) {
     text = Trim(text);
     negative = false;
     magnitude = 0;

@@ -32,12 +32,12 @@ namespace lang {
 
 /// Integer types with number text: every integral type but bool and the character types.
 template <class T>
-concept NumberTextInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-                            !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> &&
-                            !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
+concept NumberTextInteger =
+    std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
+    !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
 
 class NumberText {
-public:
+  public:
     /// The shortest round-trip text ("0.1", "1E+20", "1E-05", "-0", "NaN", "Infinity").
     static std::string ToString(double value) { return ToString(value, {}); }
     static std::string ToString(float value) { return ToString(value, {}); }
@@ -62,13 +62,13 @@ public:
     /// and, for integers, OverflowException "Value was either too large or too small for an Int32."
     /// (with the type's name) for a value outside the type.
     template <class T>
-        requires NumberTextInteger<T> || std::same_as<T, double> || std::same_as<T, float>
+    requires NumberTextInteger<T> || std::same_as<T, double> || std::same_as<T, float>
     static T Parse(std::string_view text);
 
     static constexpr const char* BadFormatMessage = "Input string was not in a correct format.";
     static constexpr const char* BadSpecifierMessage = "Format specifier was invalid.";
 
-private:
+  private:
     enum class ParseStatus { Ok, Malformed, Overflow };
     static std::string FormatInteger(uint64_t magnitude, bool negative, int bits, std::string_view format);
     static ParseStatus ParseInteger(std::string_view text, uint64_t maxPositive, uint64_t maxNegative,
@@ -77,7 +77,8 @@ private:
     template <class T>
     static T FromMagnitude(uint64_t magnitude, bool negative) {
         if constexpr (std::is_signed_v<T>) {
-            return negative ? static_cast<T>(static_cast<int64_t>(uint64_t{0} - magnitude)) : static_cast<T>(magnitude);
+            return negative ? static_cast<T>(static_cast<int64_t>(uint64_t{0} - magnitude))
+                            : static_cast<T>(magnitude);
         } else {
             return static_cast<T>(magnitude);  // a negative unsigned value parsed only as "-0"
         }
@@ -108,8 +109,8 @@ bool NumberText::TryParse(std::string_view text, T& result) {
 }
 
 template <class T>
-    requires NumberTextInteger<T> || std::same_as<T, double> || std::same_as<T, float>
-T NumberText::Parse(std::string_view text) {
+requires NumberTextInteger<T> || std::same_as<T, double> || std::same_as<T, float> T
+NumberText::Parse(std::string_view text) {
     T result{};
     if constexpr (std::is_floating_point_v<T>) {
         if (!TryParse(text, result)) throw FormatException(BadFormatMessage);
@@ -122,7 +123,8 @@ T NumberText::Parse(std::string_view text) {
             case ParseStatus::Malformed:
                 throw FormatException(BadFormatMessage);
             case ParseStatus::Overflow:
-                throw OverflowException(OverflowMessage(static_cast<int>(sizeof(T) * 8), std::is_signed_v<T>));
+                throw OverflowException(
+                    OverflowMessage(static_cast<int>(sizeof(T) * 8), std::is_signed_v<T>));
             case ParseStatus::Ok:
                 result = FromMagnitude<T>(magnitude, negative);
                 break;

@@ -6,7 +6,7 @@
 namespace lang {
 
 class OverflowException : public SystemException {
-public:
+  public:
     OverflowException() : SystemException("Arithmetic operation resulted in an overflow.") {}
     explicit OverflowException(const std::string& message) : SystemException(message) {}
     const char* TypeName() const override { return "OverflowException"; }

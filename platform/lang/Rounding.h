@@ -11,12 +11,20 @@
 namespace lang {
 
 /// 0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -2.5 -> -2.
-inline double RoundHalfToEven(double value) { return std::nearbyint(value); }
-inline float RoundHalfToEven(float value) { return std::nearbyint(value); }
+inline double RoundHalfToEven(double value) {
+    return std::nearbyint(value);
+}
+inline float RoundHalfToEven(float value) {
+    return std::nearbyint(value);
+}
 
 /// 0.5 -> 1, 2.5 -> 3, -2.5 -> -3.
-inline double RoundHalfAwayFromZero(double value) { return std::round(value); }
-inline float RoundHalfAwayFromZero(float value) { return std::round(value); }
+inline double RoundHalfAwayFromZero(double value) {
+    return std::round(value);
+}
+inline float RoundHalfAwayFromZero(float value) {
+    return std::round(value);
+}
 
 /// Half to even, to a 32-bit integer. Out of range values saturate and NaN gives 0, as the phone's
 /// processor converts; the original left these undefined.
@@ -27,7 +35,9 @@ inline int RoundToInt(double value) {
     if (rounded <= -2147483648.0) return std::numeric_limits<int>::min();
     return static_cast<int>(rounded);
 }
-inline int RoundToInt(float value) { return RoundToInt(static_cast<double>(value)); }
+inline int RoundToInt(float value) {
+    return RoundToInt(static_cast<double>(value));
+}
 
 namespace detail {
 template <class F, int MaxDigits>
@@ -48,10 +58,12 @@ F RoundToDigits(F value, int digits, F scaleLimit, const char* message) {
 /// more (1e8 for float) are returned unchanged. digits must lie in 0..15 (0..6 for float), else
 /// ArgumentOutOfRangeException.
 inline double RoundToDigits(double value, int digits) {
-    return detail::RoundToDigits<double, 15>(value, digits, 1e16, "Rounding digits must be between 0 and 15, inclusive.");
+    return detail::RoundToDigits<double, 15>(value, digits, 1e16,
+                                             "Rounding digits must be between 0 and 15, inclusive.");
 }
 inline float RoundToDigits(float value, int digits) {
-    return detail::RoundToDigits<float, 6>(value, digits, 1e8f, "Rounding digits must be between 0 and 6, inclusive.");
+    return detail::RoundToDigits<float, 6>(value, digits, 1e8f,
+                                           "Rounding digits must be between 0 and 6, inclusive.");
 }
 
 }  // namespace lang

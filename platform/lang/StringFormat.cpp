@@ -10,7 +10,9 @@ constexpr const char* BadIndex =
     "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.";
 constexpr int Limit = 1'000'000;  ///< the largest index or alignment the original took, exclusive
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 /// Characters, not bytes, of UTF-8 text: alignment counts what the reader sees.
 size_t CharacterCount(std::string_view text) {

@@ -26,14 +26,14 @@ namespace lang {
 
 /// One argument of Format, referring to the caller's value for the length of the call.
 class FormatArg {
-public:
+  public:
     template <class T>
     FormatArg(const T& value);  // NOLINT(google-explicit-constructor): built from the argument list
 
     /// The argument's text in `format` (empty for its default text).
     std::string Text(std::string_view format) const { return text_(value_, format); }
 
-private:
+  private:
     const void* value_;
     std::string (*text_)(const void*, std::string_view);
 };
@@ -91,7 +91,6 @@ std::string ArgumentText(const void* pointer, std::string_view format) {
 }  // namespace detail
 
 template <class T>
-FormatArg::FormatArg(const T& value)
-    : value_(&value), text_(&detail::ArgumentText<std::remove_cv_t<T>>) {}
+FormatArg::FormatArg(const T& value) : value_(&value), text_(&detail::ArgumentText<std::remove_cv_t<T>>) {}
 
 }  // namespace lang

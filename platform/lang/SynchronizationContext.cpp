@@ -7,19 +7,28 @@ namespace {
 thread_local SynchronizationContext* current = nullptr;
 }  // namespace
 
-SynchronizationContext* SynchronizationContext::Current() { return current; }
-
-void SynchronizationContext::SetCurrent(SynchronizationContext* context) { current = context; }
-
-SynchronizationContext& SynchronizationContext::RequireCurrent() {
-    if (!current) throw InvalidOperationException("The current SynchronizationContext may not be used as a TaskScheduler.");
-    return *current;
+SynchronizationContext* SynchronizationContext::Current() {
+    return current;
 }
 
-SynchronizationContextScope::SynchronizationContextScope(SynchronizationContext* context) : previous_(current) {
+void SynchronizationContext::SetCurrent(SynchronizationContext* context) {
     current = context;
 }
 
-SynchronizationContextScope::~SynchronizationContextScope() { current = previous_; }
+SynchronizationContext& SynchronizationContext::RequireCurrent() {
+    if (!current)
+        throw InvalidOperationException(
+            "The current SynchronizationContext may not be used as a TaskScheduler.");
+    return *current;
+}
+
+SynchronizationContextScope::SynchronizationContextScope(SynchronizationContext* context)
+    : previous_(current) {
+    current = context;
+}
+
+SynchronizationContextScope::~SynchronizationContextScope() {
+    current = previous_;
+}
 
 }  // namespace lang

@@ -8,7 +8,7 @@
 namespace lang {
 
 class SynchronizationContext {
-public:
+  public:
     virtual ~SynchronizationContext() = default;
 
     /// Queues `work` to run later on the context's thread. Safe from any thread; never runs `work` inline.
@@ -26,13 +26,13 @@ public:
 
 /// Makes a context current on the calling thread for the life of a scope, then puts the previous one back.
 class SynchronizationContextScope {
-public:
+  public:
     explicit SynchronizationContextScope(SynchronizationContext* context);
     ~SynchronizationContextScope();
     SynchronizationContextScope(const SynchronizationContextScope&) = delete;
     SynchronizationContextScope& operator=(const SynchronizationContextScope&) = delete;
 
-private:
+  private:
     SynchronizationContext* previous_;
 };
 

@@ -11,7 +11,8 @@ int NextTaskId() {
 }
 
 bool IsFinal(TaskStatus status) {
-    return status == TaskStatus::RanToCompletion || status == TaskStatus::Faulted || status == TaskStatus::Canceled;
+    return status == TaskStatus::RanToCompletion || status == TaskStatus::Faulted ||
+           status == TaskStatus::Canceled;
 }
 
 void RunContinuation(std::function<void()>& continuation) {
@@ -19,7 +20,8 @@ void RunContinuation(std::function<void()>& continuation) {
         continuation();
     } catch (...) {
         // Continuations made here catch their callers' errors themselves; this is a post that failed.
-        Log::Error("Task", "Unhandled exception in a task continuation: " + ExceptionMessage(std::current_exception()));
+        Log::Error("Task", "Unhandled exception in a task continuation: " +
+                               ExceptionMessage(std::current_exception()));
     }
     continuation = nullptr;
 }
@@ -28,9 +30,13 @@ void RunContinuation(std::function<void()>& continuation) {
 
 TaskStateBase::TaskStateBase(TaskStatus initial) : id_(NextTaskId()), status_(initial) {}
 
-TaskStatus TaskStateBase::Status() const { return status_.load(std::memory_order_acquire); }
+TaskStatus TaskStateBase::Status() const {
+    return status_.load(std::memory_order_acquire);
+}
 
-bool TaskStateBase::IsCompleted() const { return IsFinal(Status()); }
+bool TaskStateBase::IsCompleted() const {
+    return IsFinal(Status());
+}
 
 bool TaskStateBase::MarkRunning() {
     TaskStatus expected = TaskStatus::Created;
@@ -79,7 +85,8 @@ void TaskStateBase::ThrowFirst() const {
 }
 
 void TaskStateBase::ThrowAlreadyCompleted() {
-    throw InvalidOperationException("An attempt was made to transition a task to a final state when it had already completed.");
+    throw InvalidOperationException(
+        "An attempt was made to transition a task to a final state when it had already completed.");
 }
 
 bool TaskStateBase::Claim() {

@@ -8,7 +8,8 @@
 // at once on the calling thread, and `co_await task` resumes on the context that was current when it
 // suspended (inline when the completing thread already is on it), or on the completing thread when none was.
 // A coroutine that can no longer be resumed (its context was destroyed with the resumption queued, or the
-// awaited task's last owner let go of it unfinished) is destroyed with its locals; its own task stays pending.
+// awaited task's last owner let go of it unfinished) is destroyed with its locals; its own task stays
+// pending.
 //
 // Index: TaskCanceledException, Task<T> (state, results, continuations, Task<> factories), then the bodies
 // in platform/lang/detail/TaskImpl.h.
@@ -28,7 +29,7 @@ class ThreadPool;
 
 /// What awaiting a canceled task throws (and what Result wraps).
 class TaskCanceledException : public OperationCanceledException {
-public:
+  public:
     TaskCanceledException() : OperationCanceledException("A task was canceled.") {}
     explicit TaskCanceledException(const std::string& message) : OperationCanceledException(message) {}
     const char* TypeName() const override { return "TaskCanceledException"; }
@@ -77,7 +78,7 @@ struct WhenAllResultOf<void> {
 
 template <typename T>
 class Task {
-public:
+  public:
     using ValueType = T;
     using promise_type = detail::TaskPromise<T>;
 
@@ -150,17 +151,18 @@ public:
     template <typename F>
     static Task<std::invoke_result_t<F&>> Run(F fn, ThreadPool& pool) requires std::is_void_v<T>;
 
-    /// Completes when every task has. Faulted when any faulted, with all their errors in the order of the list;
-    /// otherwise canceled when any was canceled; otherwise the values in list order. An empty list gives a
-    /// completed task. An empty task in the list throws ArgumentException.
+    /// Completes when every task has. Faulted when any faulted, with all their errors in the order of the
+    /// list; otherwise canceled when any was canceled; otherwise the values in list order. An empty list
+    /// gives a completed task. An empty task in the list throws ArgumentException.
     template <typename U>
-    static Task<typename detail::WhenAllResultOf<U>::type> WhenAll(std::vector<Task<U>> tasks) requires std::is_void_v<T>;
-    /// Completes, successfully, with the first task of the list to complete (however it ended). An empty list,
-    /// or an empty task in it, throws ArgumentException.
+    static Task<typename detail::WhenAllResultOf<U>::type> WhenAll(
+        std::vector<Task<U>> tasks) requires std::is_void_v<T>;
+    /// Completes, successfully, with the first task of the list to complete (however it ended). An empty
+    /// list, or an empty task in it, throws ArgumentException.
     template <typename U>
     static Task<Task<U>> WhenAny(std::vector<Task<U>> tasks) requires std::is_void_v<T>;
 
-private:
+  private:
     template <typename>
     friend class Task;
     template <typename>
@@ -177,9 +179,11 @@ private:
     Task<std::invoke_result_t<F&, Task<T>>> ContinueWithOn(F fn, SynchronizationContext* context) const;
     template <typename F>
     Task<typename detail::ThenResultOf<F, T>::type> ThenOn(F fn, SynchronizationContext* context) const;
-    /// Runs `handler(task)` when complete, inline or posted to `context`; a failing post faults `onPostError`.
+    /// Runs `handler(task)` when complete, inline or posted to `context`; a failing post faults
+    /// `onPostError`.
     template <typename Handler>
-    void OnCompleted(Handler handler, SynchronizationContext* context, std::shared_ptr<detail::TaskStateBase> onPostError) const;
+    void OnCompleted(Handler handler, SynchronizationContext* context,
+                     std::shared_ptr<detail::TaskStateBase> onPostError) const;
 
     std::shared_ptr<detail::TaskState<T>> state_;
 };

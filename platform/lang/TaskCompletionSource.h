@@ -16,7 +16,7 @@ namespace detail {
 /// What sources of every result type share.
 template <typename T>
 class TaskCompletionSourceBase {
-public:
+  public:
     /// The task this source completes (the same one on every call).
     lang::Task<T> Task() const { return lang::Task<T>(state_); }
 
@@ -31,12 +31,12 @@ public:
     bool TrySetException(std::vector<std::exception_ptr> errors);
     bool TrySetCanceled();
 
-protected:
+  protected:
     TaskCompletionSourceBase() : state_(std::make_shared<TaskState<T>>(TaskStatus::Created)) {}
 
     std::shared_ptr<TaskState<T>> state_;
 
-private:
+  private:
     static std::vector<std::exception_ptr> CheckErrors(std::vector<std::exception_ptr> errors);
 };
 
@@ -44,7 +44,7 @@ private:
 
 template <typename T = void>
 class TaskCompletionSource : public detail::TaskCompletionSourceBase<T> {
-public:
+  public:
     TaskCompletionSource() = default;
 
     /// Completes the task with `value`; a second completion throws InvalidOperationException.
@@ -56,7 +56,7 @@ public:
 
 template <>
 class TaskCompletionSource<void> : public detail::TaskCompletionSourceBase<void> {
-public:
+  public:
     TaskCompletionSource() = default;
 
     void SetResult() {
@@ -65,15 +65,19 @@ public:
     bool TrySetResult() { return state_->TrySetResult(); }
 };
 
-// ---- Bodies ------------------------------------------------------------------------------------------------
+// ---- Bodies
+// ------------------------------------------------------------------------------------------------
 
 namespace detail {
 
 template <typename T>
-std::vector<std::exception_ptr> TaskCompletionSourceBase<T>::CheckErrors(std::vector<std::exception_ptr> errors) {
+std::vector<std::exception_ptr> TaskCompletionSourceBase<T>::CheckErrors(
+    std::vector<std::exception_ptr> errors) {
     if (errors.empty()) throw ArgumentException("The exceptions collection was empty.", "exceptions");
     for (const auto& e : errors)
-        if (!e) throw ArgumentException("The exceptions collection included at least one null element.", "exceptions");
+        if (!e)
+            throw ArgumentException("The exceptions collection included at least one null element.",
+                                    "exceptions");
     return errors;
 }
 

@@ -13,7 +13,9 @@ namespace lang {
 namespace {
 
 // Due times in whole ticks, so a delay is due exactly when the manual clock has been advanced by its length.
-int64_t NowTicks() { return std::llround(Clock::MonotonicSeconds() * TicksPerSecond); }
+int64_t NowTicks() {
+    return std::llround(Clock::MonotonicSeconds() * TicksPerSecond);
+}
 
 struct Timer {
     TaskCompletionSource<void> completion;
@@ -21,7 +23,7 @@ struct Timer {
 };
 
 class TimerQueue {
-public:
+  public:
     using Key = std::pair<int64_t, uint64_t>;  // due tick, then creation order
 
     Key Add(int64_t due, TaskCompletionSource<void> completion) {
@@ -34,7 +36,8 @@ public:
     void Attach(const Key& key, Subscription registration) {
         std::lock_guard lock(mutex_);
         auto it = timers_.find(key);
-        if (it == timers_.end()) return;  // completed or canceled meanwhile: the unused registration goes with the call
+        if (it == timers_.end())
+            return;  // completed or canceled meanwhile: the unused registration goes with the call
         it->second.registration = std::move(registration);
     }
 
@@ -72,7 +75,7 @@ public:
         return timers_.size();
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     uint64_t nextSequence_ = 0;
     std::map<Key, Timer> timers_;
@@ -89,7 +92,8 @@ TimerQueue& Queue() {
 
 Task<void> Delay(int32_t milliseconds, CancellationToken cancellation) {
     if (milliseconds < 0)
-        throw ArgumentOutOfRangeException("millisecondsDelay", "The delay must be 0 or a positive number of milliseconds.");
+        throw ArgumentOutOfRangeException("millisecondsDelay",
+                                          "The delay must be 0 or a positive number of milliseconds.");
     if (cancellation.IsCancellationRequested()) return Task<>::FromCanceled();
     if (milliseconds == 0) return Task<>::CompletedTask();
     TaskCompletionSource<void> completion;
@@ -101,8 +105,12 @@ Task<void> Delay(int32_t milliseconds, CancellationToken cancellation) {
     return task;
 }
 
-size_t TaskDelay::Pump() { return Queue().CompleteDue(); }
+size_t TaskDelay::Pump() {
+    return Queue().CompleteDue();
+}
 
-size_t TaskDelay::PendingCount() { return Queue().Count(); }
+size_t TaskDelay::PendingCount() {
+    return Queue().Count();
+}
 
 }  // namespace lang

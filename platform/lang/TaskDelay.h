@@ -2,9 +2,10 @@
 // Timed waits for tasks. Delay hands out a task that completes once Clock::MonotonicSeconds() has passed its
 // due time. Nothing completes a delay on its own: a process-wide timer queue holds them, and whoever owns the
 // frame loop pumps it. The engine's main loop calls TaskDelay::Pump() once a frame on the main thread; tests
-// advance a ManualClock and call it themselves, so no test sleeps. A coroutine awaiting a delay resumes on the
-// context it suspended on (the co_await machinery posts there), or on the pumping thread when it had none.
-// Due times are read on the clock in use when the delay is created: swap clocks only with no delay pending.
+// advance a ManualClock and call it themselves, so no test sleeps. A coroutine awaiting a delay resumes on
+// the context it suspended on (the co_await machinery posts there), or on the pumping thread when it had
+// none. Due times are read on the clock in use when the delay is created: swap clocks only with no delay
+// pending.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +22,7 @@ Task<void> Delay(int32_t milliseconds, CancellationToken cancellation = {});
 
 /// The timer queue behind Delay.
 class TaskDelay {
-public:
+  public:
     /// Completes, on the calling thread, every pending delay that is due, earliest first (equal due times in
     /// the order they were made). Returns how many completed.
     /// Safe from any thread, including from work that a completion resumes.

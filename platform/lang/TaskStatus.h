@@ -8,7 +8,7 @@ enum class TaskStatus {
     Running = 3,          ///< its body is running (a Task<>::Run body, a continuation, a coroutine)
     RanToCompletion = 5,  ///< finished with a result
     Canceled = 6,
-    Faulted = 7,          ///< finished with one or more errors
+    Faulted = 7,  ///< finished with one or more errors
 };
 
 }  // namespace lang

@@ -34,7 +34,8 @@ void ThreadPool::Post(std::function<void()> work) {
 
 bool ThreadPool::IsWorkerThread() const {
     const auto id = std::this_thread::get_id();
-    return std::any_of(workers_.begin(), workers_.end(), [id](const std::thread& w) { return w.get_id() == id; });
+    return std::any_of(workers_.begin(), workers_.end(),
+                       [id](const std::thread& w) { return w.get_id() == id; });
 }
 
 void ThreadPool::WorkerLoop() {
@@ -51,7 +52,8 @@ void ThreadPool::WorkerLoop() {
         try {
             work();
         } catch (...) {
-            Log::Error("ThreadPool", "Unhandled exception in pool work: " + ExceptionMessage(std::current_exception()));
+            Log::Error("ThreadPool",
+                       "Unhandled exception in pool work: " + ExceptionMessage(std::current_exception()));
         }
     }
 }

@@ -13,7 +13,7 @@
 namespace lang {
 
 class ThreadPool {
-public:
+  public:
     /// Workers of the default pool: enough for a few blocking starts and file jobs at once, and fixed so
     /// behaviour does not change with the machine.
     static constexpr size_t DefaultThreadCount = 4;
@@ -36,7 +36,7 @@ public:
     /// The process-wide pool, created on first use and joined at exit.
     static ThreadPool& Default();
 
-private:
+  private:
     void WorkerLoop();
 
     std::mutex mutex_;

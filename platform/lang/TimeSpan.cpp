@@ -150,18 +150,29 @@ TimeSpan::TimeSpan(int hours, int minutes, int seconds) {
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds) {
     const int64_t totalMs =
-        ((int64_t{days} * 86400 + int64_t{hours} * 3600 + int64_t{minutes} * 60 + seconds) * 1000) + milliseconds;
+        ((int64_t{days} * 86400 + int64_t{hours} * 3600 + int64_t{minutes} * 60 + seconds) * 1000) +
+        milliseconds;
     if (totalMs > INT64_MAX / TicksPerMillisecond || totalMs < INT64_MIN / TicksPerMillisecond) {
         throw ArgumentOutOfRangeException("", TooLong);
     }
     ticks_ = totalMs * TicksPerMillisecond;
 }
 
-TimeSpan TimeSpan::FromDays(double value) { return Interval(value, TicksPerDay); }
-TimeSpan TimeSpan::FromHours(double value) { return Interval(value, TicksPerHour); }
-TimeSpan TimeSpan::FromMinutes(double value) { return Interval(value, TicksPerMinute); }
-TimeSpan TimeSpan::FromSeconds(double value) { return Interval(value, TicksPerSecond); }
-TimeSpan TimeSpan::FromMilliseconds(double value) { return Interval(value, TicksPerMillisecond); }
+TimeSpan TimeSpan::FromDays(double value) {
+    return Interval(value, TicksPerDay);
+}
+TimeSpan TimeSpan::FromHours(double value) {
+    return Interval(value, TicksPerHour);
+}
+TimeSpan TimeSpan::FromMinutes(double value) {
+    return Interval(value, TicksPerMinute);
+}
+TimeSpan TimeSpan::FromSeconds(double value) {
+    return Interval(value, TicksPerSecond);
+}
+TimeSpan TimeSpan::FromMilliseconds(double value) {
+    return Interval(value, TicksPerMillisecond);
+}
 
 TimeSpan TimeSpan::Duration() const {
     if (ticks_ == INT64_MIN) {
@@ -173,7 +184,8 @@ TimeSpan TimeSpan::Duration() const {
 }
 
 TimeSpan TimeSpan::Negate() const {
-    if (ticks_ == INT64_MIN) throw OverflowException("Negating the minimum value of a twos complement number is invalid.");
+    if (ticks_ == INT64_MIN)
+        throw OverflowException("Negating the minimum value of a twos complement number is invalid.");
     return TimeSpan(-ticks_);
 }
 
@@ -199,7 +211,9 @@ TimeSpan TimeSpan::Divide(double divisor) const {
     return FromDoubleTicks(std::nearbyint(static_cast<double>(ticks_) / divisor));
 }
 
-std::string TimeSpan::ToString() const { return ToString("c"); }
+std::string TimeSpan::ToString() const {
+    return ToString("c");
+}
 
 std::string TimeSpan::ToString(std::string_view format) const {
     const Parts p = Split(ticks_);

@@ -11,7 +11,7 @@
 namespace lang {
 
 class TimeSpan {
-public:
+  public:
     static constexpr int64_t TicksPerMillisecond = lang::TicksPerMillisecond;
     static constexpr int64_t TicksPerSecond = lang::TicksPerSecond;
     static constexpr int64_t TicksPerMinute = TicksPerSecond * 60;
@@ -61,7 +61,9 @@ public:
     /// Ticks x factor (or / divisor) rounded half to even; NaN throws ArgumentException.
     TimeSpan Multiply(double factor) const;
     TimeSpan Divide(double divisor) const;
-    double Divide(TimeSpan divisor) const { return static_cast<double>(ticks_) / static_cast<double>(divisor.ticks_); }
+    double Divide(TimeSpan divisor) const {
+        return static_cast<double>(ticks_) / static_cast<double>(divisor.ticks_);
+    }
 
     /// "c" form: [-][d.]hh:mm:ss[.fffffff] ("1.02:03:04.5000000", "00:00:05").
     std::string ToString() const;
@@ -74,16 +76,30 @@ public:
     friend constexpr bool operator==(TimeSpan a, TimeSpan b) = default;
     friend constexpr auto operator<=>(TimeSpan a, TimeSpan b) = default;
 
-private:
+  private:
     int64_t ticks_ = 0;
 };
 
-inline TimeSpan operator+(TimeSpan a, TimeSpan b) { return a.Add(b); }
-inline TimeSpan operator-(TimeSpan a, TimeSpan b) { return a.Subtract(b); }
-inline TimeSpan operator-(TimeSpan a) { return a.Negate(); }
-inline TimeSpan operator*(TimeSpan a, double factor) { return a.Multiply(factor); }
-inline TimeSpan operator*(double factor, TimeSpan a) { return a.Multiply(factor); }
-inline TimeSpan operator/(TimeSpan a, double divisor) { return a.Divide(divisor); }
-inline double operator/(TimeSpan a, TimeSpan b) { return a.Divide(b); }
+inline TimeSpan operator+(TimeSpan a, TimeSpan b) {
+    return a.Add(b);
+}
+inline TimeSpan operator-(TimeSpan a, TimeSpan b) {
+    return a.Subtract(b);
+}
+inline TimeSpan operator-(TimeSpan a) {
+    return a.Negate();
+}
+inline TimeSpan operator*(TimeSpan a, double factor) {
+    return a.Multiply(factor);
+}
+inline TimeSpan operator*(double factor, TimeSpan a) {
+    return a.Multiply(factor);
+}
+inline TimeSpan operator/(TimeSpan a, double divisor) {
+    return a.Divide(divisor);
+}
+inline double operator/(TimeSpan a, TimeSpan b) {
+    return a.Divide(b);
+}
 
 }  // namespace lang

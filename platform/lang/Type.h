@@ -392,8 +392,8 @@ class Type {
     /// A new object from the parameterless constructor; InvalidOperationException when there is none.
     ObjectPtr CreateInstance() const;
     /// A new object from the parameterless constructor made with `new`, for owners that keep objects in a
-    /// std::unique_ptr (a game object keeps its components so). The caller owns it and deletes it as this type
-    /// or through a polymorphic base. nullptr when the type is abstract or not default-constructible.
+    /// std::unique_ptr (a game object keeps its components so). The caller owns it and deletes it as this
+    /// type or through a polymorphic base. nullptr when the type is abstract or not default-constructible.
     void* NewObject() const { return newObject_ ? newObject_() : nullptr; }
 
     // ---- Adapters (nullptr when the kind does not match)

@@ -3,7 +3,9 @@
 namespace lang {
 
 namespace {
-bool IsScalar(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
+bool IsScalar(char32_t c) {
+    return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -33,7 +35,8 @@ std::u32string DecodeUtf8(std::string_view text) {
             continue;
         }
         size_t taken = 1;
-        while (taken < length && i + taken < n && (static_cast<unsigned char>(text[i + taken]) & 0xC0) == 0x80) {
+        while (taken < length && i + taken < n &&
+               (static_cast<unsigned char>(text[i + taken]) & 0xC0) == 0x80) {
             c = (c << 6) | (static_cast<unsigned char>(text[i + taken]) & 0x3F);
             ++taken;
         }

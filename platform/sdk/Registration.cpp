@@ -21,16 +21,16 @@ std::shared_ptr<engine::Asset> LoadSkeletonData(const engine::AssetFile& file) {
     std::string error;
     auto data = SkeletonData::Parse(file.bytes, file.resourcePath, error);
     if (!data)
-        lang::Log::Error("skeleton", "Cannot load skeleton '" + file.resourcePath + "': " + file.filePath.string() +
-                                         ": " + error + ".");
+        lang::Log::Error("skeleton", "Cannot load skeleton '" + file.resourcePath +
+                                         "': " + file.filePath.string() + ": " + error + ".");
     return data;
 }
 
 }  // namespace
 
 void RegisterTypes() {
-    lang::TypeRegistry::Register<SkeletonAnimation, SkeletonRenderer, SkeletonRenderSeparator, SkeletonPartsRenderer,
-                                 SkeletonGraphic, SkeletonData, Ease, HapticType>();
+    lang::TypeRegistry::Register<SkeletonAnimation, SkeletonRenderer, SkeletonRenderSeparator,
+                                 SkeletonPartsRenderer, SkeletonGraphic, SkeletonData, Ease, HapticType>();
     static const bool loader = [] {
         engine::Resources::RegisterLoader({"json", &lang::TypeOf<SkeletonData>(), LoadSkeletonData});
         return true;

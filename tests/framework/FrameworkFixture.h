@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "framework/util/StaticState.h"
 #include "platform/engine/testing/EngineFixture.h"
@@ -22,14 +22,14 @@
 namespace framework::testing {
 
 class FrameworkTest : public ::testing::Test {
-protected:
+  protected:
     FrameworkTest() { StaticState::ResetAll(); }
     ~FrameworkTest() override { StaticState::ResetAll(); }
 };
 
 /// A temporary resources root, removed with the object.
 class TemporaryAssets {
-public:
+  public:
     TemporaryAssets() {
         static std::atomic<int> counter{0};
         root_ = std::filesystem::temp_directory_path() /
@@ -48,7 +48,7 @@ public:
         std::ofstream(path, std::ios::binary) << text;
     }
 
-private:
+  private:
     std::filesystem::path root_;
 };
 
@@ -57,12 +57,14 @@ struct AssetsHolder {
     TemporaryAssets assets;
 };
 
-class EngineFrameworkTest : public FrameworkTest, protected AssetsHolder, protected engine::testing::EngineFixture {
-protected:
+class EngineFrameworkTest : public FrameworkTest,
+                            protected AssetsHolder,
+                            protected engine::testing::EngineFixture {
+  protected:
     EngineFrameworkTest() : engine::testing::EngineFixture(Settings(assets)) {}
     const TemporaryAssets& Assets() const { return assets; }
 
-private:
+  private:
     static engine::EngineSettings Settings(const TemporaryAssets& assets) {
         engine::EngineSettings s;
         s.assetsPath = assets.Root().string();

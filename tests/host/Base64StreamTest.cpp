@@ -118,12 +118,9 @@ TEST(Base64Stream, DisposeWritesThePendingGroupWithPaddingButKeepsTheInnerStream
 TEST(Base64Stream, PaddedGroupFollowedByMoreTextDecodesEveryGroup) {
     // Padding closes a group, not the text; the filler bits of the padded group must not leak into the next.
     const std::vector<Vector> cases = {
-        {"ff", "Zg==Zg=="},
-        {"ffo", "Zg==Zm8="},
-        {"fofoo", "Zm8=Zm9v"},
-        {"foofoobar", "Zm9vZm9vYmFy"},
-        {"fooff", "Zm9vZg==Zg=="},
-        {"\xFF\xFF\xFF", "/w==//8="},
+        {"ff", "Zg==Zg=="},        {"ffo", "Zg==Zm8="},
+        {"fofoo", "Zm8=Zm9v"},     {"foofoobar", "Zm9vZm9vYmFy"},
+        {"fooff", "Zm9vZg==Zg=="}, {"\xFF\xFF\xFF", "/w==//8="},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -145,9 +142,9 @@ TEST(Base64Stream, BadTextFailsAtTheFaultAfterTheGoodBytes) {
         {"Zm8", "", true},
         {"Zm9vZ", "foo", true},
         {"Zg=", "", true},
-        {"====", "", false},      // no data in the group
-        {"Z===", "", false},      // one character makes no byte
-        {"Zg=g", "", false},      // data after padding inside a group
+        {"====", "", false},  // no data in the group
+        {"Z===", "", false},  // one character makes no byte
+        {"Zg=g", "", false},  // data after padding inside a group
         {"Zm9v=Zm9", "foo", false},
     };
     for (const auto& c : cases) {
@@ -200,8 +197,8 @@ TEST(Base64Stream, RangesOutsideTheBufferFailAndLoseNothing) {
         int count;
         bool negativeOffset;
     };
-    const std::vector<Range> ranges = {{0, 5, false}, {4, 1, false}, {3, 2, false}, {5, 1, false},
-                                       {2, 0x7FFFFFFF, false}, {-1, 2, true}};
+    const std::vector<Range> ranges = {{0, 5, false}, {4, 1, false},          {3, 2, false},
+                                       {5, 1, false}, {2, 0x7FFFFFFF, false}, {-1, 2, true}};
     auto encoded = std::make_shared<MemoryStream>();
     Base64Stream encoder(encoded, Base64StreamMode::Encode);
     Base64Stream decoder(std::make_shared<MemoryStream>("Zm9vYmFy"), Base64StreamMode::Decode);
@@ -237,7 +234,8 @@ TEST(Base64Stream, OffersOnlyWhatItsModeAllows) {
         ExpectThrowsWith<lang::NotSupportedException>([&] { (void)stream->Length(); }, fixed);
         ExpectThrowsWith<lang::NotSupportedException>([&] { (void)stream->Position(); }, fixed);
         ExpectThrowsWith<lang::NotSupportedException>([&] { stream->SetPosition(0); }, fixed);
-        ExpectThrowsWith<lang::NotSupportedException>([&] { stream->Seek(0, host::SeekOrigin::Begin); }, fixed);
+        ExpectThrowsWith<lang::NotSupportedException>([&] { stream->Seek(0, host::SeekOrigin::Begin); },
+                                                      fixed);
         ExpectThrowsWith<lang::NotSupportedException>([&] { stream->SetLength(0); }, fixed);
     }
     const std::string noRead = "Base64Stream was opened to encode and cannot read.";

@@ -83,7 +83,9 @@ std::string HudTemplate(const std::string& title) {
            title + R"("}]})";
 }
 
-class ComponentServiceTest : public ::testing::Test, protected AssetRoot, protected engine::testing::EngineFixture {
+class ComponentServiceTest : public ::testing::Test,
+                             protected AssetRoot,
+                             protected engine::testing::EngineFixture {
   protected:
     ComponentServiceTest() : EngineFixture(AssetRoot::Settings()) {
         Write("UI/Hud.json", HudTemplate("first"));
@@ -133,7 +135,10 @@ TEST_F(ComponentServiceTest, TransientCopiesFollowTheFileUnlessTheTemplateIsKept
 
 TEST_F(ComponentServiceTest, LifetimesDecideHowOftenTheFactoryCopies) {
     host::CreateComponentService<Hud>(container_).SetPathToResource("UI/Hud").BindTo<IHud>().AsSingleton();
-    host::CreateComponentService<engine::GameObject>(container_).SetPathToResource("UI/Plain").BindTo<engine::GameObject>().AsScoped();
+    host::CreateComponentService<engine::GameObject>(container_)
+        .SetPathToResource("UI/Plain")
+        .BindTo<engine::GameObject>()
+        .AsScoped();
 
     auto hud = container_.GetService<IHud>();
     EXPECT_EQ(container_.GetService<IHud>(), hud);
@@ -183,7 +188,8 @@ TEST_F(ComponentServiceTest, WithoutCopyingTheObjectItselfIsTheService) {
     EXPECT_EQ(HudsInScene(), 1u);
     auto settings = std::dynamic_pointer_cast<HudSettings>(container_.GetService<IHudSettings>());
     ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(settings, engine::Resources::Load<HudSettings>("HudSettings")) << "the loaded asset, not a copy";
+    EXPECT_EQ(settings, engine::Resources::Load<HudSettings>("HudSettings"))
+        << "the loaded asset, not a copy";
     EXPECT_EQ(settings->size, 3);
 }
 
@@ -255,9 +261,10 @@ TEST_F(ComponentServiceTest, AssetThatWouldBeCopiedIsRefusedOnRegistration) {
         host::CreateComponentService<HudSettings>(container_).SetPathToResource("HudSettings").AsSingleton();
         ADD_FAILURE() << "expected NotSupportedException";
     } catch (const lang::NotSupportedException& e) {
-        EXPECT_STREQ(e.what(),
-                     "The engine copies only scene objects: a service of asset type 'Tests.Host.HudSettings' is "
-                     "handed out itself. Call SetInstantiateOnDemand(false).");
+        EXPECT_STREQ(
+            e.what(),
+            "The engine copies only scene objects: a service of asset type 'Tests.Host.HudSettings' is "
+            "handed out itself. Call SetInstantiateOnDemand(false).");
     }
     EXPECT_EQ(container_.Count(), 3u) << "only the built-in services";
 }

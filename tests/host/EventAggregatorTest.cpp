@@ -16,10 +16,14 @@ struct BaseEvent : host::IEvent {
     }
 };
 struct DerivedEvent : BaseEvent {
-    friend void DescribeType(lang::TypeBuilder<DerivedEvent>& t) { t.Named("Tests.DerivedEvent").Base<BaseEvent>(); }
+    friend void DescribeType(lang::TypeBuilder<DerivedEvent>& t) {
+        t.Named("Tests.DerivedEvent").Base<BaseEvent>();
+    }
 };
 struct OtherEvent : host::IEvent {
-    friend void DescribeType(lang::TypeBuilder<OtherEvent>& t) { t.Named("Tests.OtherEvent").Interface<host::IEvent>(); }
+    friend void DescribeType(lang::TypeBuilder<OtherEvent>& t) {
+        t.Named("Tests.OtherEvent").Interface<host::IEvent>();
+    }
 };
 
 using Log = std::vector<std::string>;
@@ -49,7 +53,7 @@ struct TwoHandlers : host::IEventSubscriber<BaseEvent>, host::IEventSubscriber<O
 using BaseFn = host::DelegateSubscriberDescriptor<BaseEvent>::Handler;
 
 class EventAggregatorTest : public ::testing::Test {
-protected:
+  protected:
     std::shared_ptr<host::EventAggregator> aggregator = std::make_shared<host::EventAggregator>();
     Log log;
 };
@@ -117,7 +121,8 @@ TEST_F(EventAggregatorTest, ThrowingHandlerStopsThePublication) {
         log.push_back("second");
         return lang::Task<void>();
     }));
-    EXPECT_THROW(aggregator->PublishEventAsync(std::make_shared<BaseEvent>()), lang::InvalidOperationException);
+    EXPECT_THROW(aggregator->PublishEventAsync(std::make_shared<BaseEvent>()),
+                 lang::InvalidOperationException);
     EXPECT_EQ(log, (Log{"first"}));
 }
 
@@ -168,7 +173,8 @@ TEST_F(EventAggregatorTest, ScopeRemovesOnlyItsOwnSubscriptions) {
     EXPECT_EQ(log, (Log{"direct"}));
     scope->Dispose();  // again: nothing
     // Still usable afterwards.
-    auto token = scope->AddSubscriber<BaseEvent>(BaseFn([](const std::shared_ptr<BaseEvent>&) { return lang::Task<void>(); }));
+    auto token = scope->AddSubscriber<BaseEvent>(
+        BaseFn([](const std::shared_ptr<BaseEvent>&) { return lang::Task<void>(); }));
     EXPECT_EQ(scope->SubscribersCount(), 1u);
     EXPECT_TRUE(scope->RemoveSubscriber(token));
     EXPECT_EQ(scope->SubscribersCount(), 0u);
@@ -176,7 +182,9 @@ TEST_F(EventAggregatorTest, ScopeRemovesOnlyItsOwnSubscriptions) {
 
 TEST(EventDispatcher, SameCallbackTwiceRunsTwice) {
     int hits = 0;
-    std::function<void(const std::shared_ptr<OtherEvent>&)> cb = [&](const std::shared_ptr<OtherEvent>&) { ++hits; };
+    std::function<void(const std::shared_ptr<OtherEvent>&)> cb = [&](const std::shared_ptr<OtherEvent>&) {
+        ++hits;
+    };
     auto t1 = host::EventDispatcher::Subscribe<OtherEvent>(cb);
     auto t2 = host::EventDispatcher::Subscribe<OtherEvent>(cb);
     host::EventDispatcher::Dispatch(std::make_shared<OtherEvent>());

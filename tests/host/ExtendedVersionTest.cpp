@@ -13,7 +13,8 @@ namespace {
 using host::ExtendedVersion;
 
 TEST(ExtendedVersion, PrintsBackTheTextItWasParsedFrom) {
-    for (const char* text : {"1", "1.2.3", "2.0.13.7", "1. 2", " 1 .2\t", "01.1", "+1.2", "1.-0", "2147483647.0"}) {
+    for (const char* text :
+         {"1", "1.2.3", "2.0.13.7", "1. 2", " 1 .2\t", "01.1", "+1.2", "1.-0", "2147483647.0"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ExtendedVersion(text).ToString(), text);
         EXPECT_EQ(ExtendedVersion(text).StringRepresentation(), text);
@@ -40,7 +41,8 @@ TEST(ExtendedVersion, RejectsTextThatIsNoVersion) {
         {"2147483648", "Can't parse version 2147483648!", false},
         {"1.99999999999999999999", "Can't parse version 99999999999999999999!", false},
         {"1.-1", "Negative version numbers like -1 are not allowed! (Parameter 'subversion')", true},
-        {"-2147483648", "Negative version numbers like -2147483648 are not allowed! (Parameter 'subversion')", true},
+        {"-2147483648", "Negative version numbers like -2147483648 are not allowed! (Parameter 'subversion')",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -75,7 +77,8 @@ TEST(ExtendedVersion, BuiltFromNumbersEqualsTheParsedTextAndHashesAlike) {
         ExtendedVersion(std::vector<int32_t>{1, -2, -3});
         ADD_FAILURE();
     } catch (const lang::ArgumentOutOfRangeException& e) {
-        EXPECT_STREQ(e.what(), "Negative version numbers like -2 are not allowed! (Parameter 'versionNumbers')");
+        EXPECT_STREQ(e.what(),
+                     "Negative version numbers like -2 are not allowed! (Parameter 'versionNumbers')");
     }
 }
 
@@ -86,10 +89,10 @@ TEST(ExtendedVersion, OrdersByValueThenByPartTextThenByPartCount) {
         int expected;  // a.CompareTo(b)
     };
     const std::vector<Case> cases = {
-        {"1", "1", 0},         {"1.2.3", "1.2.3", 0}, {"1.2", "1.10", -1},  {"2", "1.9.9", 1},
-        {"1.2.3", "1.3", -1},  {"1.0", "1", 1},       {"1.0.0", "1.0", 1},  {"1.01", "1.1", -1},
-        {"1.00", "1.0", 1},    {"1.01", "1.001", 1},  {" 1", "1", -1},      {"1 ", "1", 1},
-        {"+1", "1", -1},       {"1.-0", "1.0", -1},   {"10", "9", 1},       {"0.9", "1.0", -1},
+        {"1", "1", 0},        {"1.2.3", "1.2.3", 0}, {"1.2", "1.10", -1}, {"2", "1.9.9", 1},
+        {"1.2.3", "1.3", -1}, {"1.0", "1", 1},       {"1.0.0", "1.0", 1}, {"1.01", "1.1", -1},
+        {"1.00", "1.0", 1},   {"1.01", "1.001", 1},  {" 1", "1", -1},     {"1 ", "1", 1},
+        {"+1", "1", -1},      {"1.-0", "1.0", -1},   {"10", "9", 1},      {"0.9", "1.0", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " vs " << c.b);
@@ -127,7 +130,8 @@ TEST(ExtendedVersion, CloneKeepsTheValuesButNotTheirSpelling) {
         const char* text;
         const char* clone;
     };
-    for (const Case& c : std::vector<Case>{{"1.01", "1.1"}, {" 1.+2 ", "1.2"}, {"1.-0", "1.0"}, {"3.4", "3.4"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"1.01", "1.1"}, {" 1.+2 ", "1.2"}, {"1.-0", "1.0"}, {"3.4", "3.4"}}) {
         SCOPED_TRACE(c.text);
         const ExtendedVersion clone = ExtendedVersion(c.text).Clone();
         EXPECT_EQ(clone.ToString(), c.clone);

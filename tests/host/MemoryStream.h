@@ -15,7 +15,7 @@
 namespace host_test {
 
 class MemoryStream final : public host::Stream {
-public:
+  public:
     explicit MemoryStream(std::string_view text = {}, bool seekable = true)
         : bytes_(text.begin(), text.end()), seekable_(seekable) {}
 
@@ -54,8 +54,10 @@ public:
         return read;
     }
     void WriteByte(uint8_t value) override {
-        if (position_ == bytes_.size()) bytes_.push_back(value);
-        else bytes_[position_] = value;
+        if (position_ == bytes_.size())
+            bytes_.push_back(value);
+        else
+            bytes_[position_] = value;
         ++position_;
     }
     void Write(std::span<const uint8_t> buffer, int offset, int count) override {
@@ -64,7 +66,7 @@ public:
     void Flush() override { ++flushCount_; }
     void Dispose() override { ++disposeCount_; }
 
-private:
+  private:
     void RequireSeek() const {
         if (!seekable_) throw lang::NotSupportedException();
     }
@@ -76,6 +78,8 @@ private:
     int disposeCount_ = 0;
 };
 
-inline std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+inline std::vector<uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 }  // namespace host_test

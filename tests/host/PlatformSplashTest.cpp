@@ -33,7 +33,8 @@ TEST(PlatformSplash, PrintsDescriptionSizeAndOrientation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(PlatformSplash("entry", c.description, c.width, c.height, 0, c.orientation).ToString(), c.text);
+        EXPECT_EQ(PlatformSplash("entry", c.description, c.width, c.height, 0, c.orientation).ToString(),
+                  c.text);
     }
 }
 

@@ -14,11 +14,13 @@ int main(int argc, char** argv) {
     }
     std::string error;
     switch (engine::GuidMap::Write(argv[1], error)) {
-        case engine::GuidMap::WriteResult::Unchanged: return 0;
+        case engine::GuidMap::WriteResult::Unchanged:
+            return 0;
         case engine::GuidMap::WriteResult::Written:
             std::printf("make_guids: wrote %s/%s\n", argv[1], engine::GuidMap::kMapFile);
             return 0;
-        case engine::GuidMap::WriteResult::Failed: break;
+        case engine::GuidMap::WriteResult::Failed:
+            break;
     }
     std::fprintf(stderr, "make_guids: %s\n", error.c_str());
     return 1;

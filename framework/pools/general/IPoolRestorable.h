@@ -6,7 +6,7 @@
 namespace framework::general {
 
 class IPoolRestorable {
-public:
+  public:
     virtual ~IPoolRestorable() = default;
     /// Called on the returning object's own components (not its children's), before it is parked.
     virtual void Restore() = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // A named family of unit groups, one per template, made by PoolManager::MakePool. It hands out objects of a
-// template and takes them back. A template is an engine object (keyed by its instance identifier; scene objects
-// and components are cloned from it) or any other object (keyed by its address; plain objects of the requested
-// type are made by the type registry's parameterless constructor). Main thread.
+// template and takes them back. A template is an engine object (keyed by its instance identifier; scene
+// objects and components are cloned from it) or any other object (keyed by its address; plain objects of the
+// requested type are made by the type registry's parameterless constructor). Main thread.
 //
 //     auto pool = general::PoolManager::Instance().Pool();
 //     engine::GameObject* spark = pool->TakeSceneObject(sparkTemplate);
@@ -23,25 +23,25 @@ namespace framework::general {
 class PoolManager;
 
 class Pool {
-public:
+  public:
     explicit Pool(PoolManager* poolManager) : poolManager_(poolManager) {}
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
 
-    /// An object of the template's group (see UnitGroup::TakeUnit). The pool owns plain objects; they live until
-    /// their group is cleared. Throws lang::ArgumentNullException for a null template.
+    /// An object of the template's group (see UnitGroup::TakeUnit). The pool owns plain objects; they live
+    /// until their group is cleared. Throws lang::ArgumentNullException for a null template.
     template <class T, class K>
     T* TakeObject(const K* templateObject);
     engine::GameObject* TakeSceneObject(const engine::GameObject* templateObject) {
         return TakeObject<engine::GameObject>(templateObject);
     }
-    /// Returns an object this pool handed out: true, and it is parked unless it is idle already (then it is left
-    /// alone, with a warning). False for any other object.
+    /// Returns an object this pool handed out: true, and it is parked unless it is idle already (then it is
+    /// left alone, with a warning). False for any other object.
     template <class U>
     bool Restore(const U* target);
 
-    /// The default of restoreComponents for new groups (true at first); with `applyForAlreadyCreatedGroups` for
-    /// the existing groups too.
+    /// The default of restoreComponents for new groups (true at first); with `applyForAlreadyCreatedGroups`
+    /// for the existing groups too.
     void SetRestoreComponentsByDefault(bool value, bool applyForAlreadyCreatedGroups);
     /// Sets restoreComponents of the template's group, made when there is none.
     template <class K>
@@ -61,7 +61,7 @@ public:
     template <class K>
     UnitGroup* FindGroup(const K* templateObject) const;
 
-private:
+  private:
     friend class UnitGroup;
     using GroupKey = intptr_t;
 
@@ -82,8 +82,10 @@ template <class K>
 Pool::GroupKey Pool::KeyOf(const K* templateObject) {
     if (!templateObject) throw lang::ArgumentNullException("template");
     // Instance identifiers are small numbers; addresses of other objects are far above them.
-    if constexpr (std::is_base_of_v<engine::Object, K>) return templateObject->GetInstanceID();
-    else return reinterpret_cast<GroupKey>(PoolUnit::KeyOf(templateObject));
+    if constexpr (std::is_base_of_v<engine::Object, K>)
+        return templateObject->GetInstanceID();
+    else
+        return reinterpret_cast<GroupKey>(PoolUnit::KeyOf(templateObject));
 }
 
 template <class T, class K>

@@ -2,8 +2,8 @@
 
 #include "framework/util/StaticState.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace framework::general {
@@ -14,7 +14,9 @@ std::unique_ptr<PoolManager>& Slot() {
     return instance;
 }
 
-void ResetInstance() { Slot().reset(); }
+void ResetInstance() {
+    Slot().reset();
+}
 
 engine::Transform* MakeAnchor(const char* name, engine::Transform* parent) {
     engine::Transform* anchor = engine::GameObject::Create(name)->GetTransform();

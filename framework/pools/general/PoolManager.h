@@ -1,7 +1,8 @@
 #pragma once
 // The named unit-group pools, made on first use. Its scene object "PoolManager" holds two children: "Work",
-// where handed-out scene objects wait, and "Idle", kept inactive, so each idle clone under it is inactive while
-// its own active flag stays as it was. The object outlives scene loads, so pooled clones do too. Main thread.
+// where handed-out scene objects wait, and "Idle", kept inactive, so each idle clone under it is inactive
+// while its own active flag stays as it was. The object outlives scene loads, so pooled clones do too. Main
+// thread.
 
 #include <map>
 #include <memory>
@@ -19,7 +20,7 @@ class Transform;
 namespace framework::general {
 
 class PoolManager {
-public:
+  public:
     /// Made on first use (with its scene object); reset with framework::StaticState.
     static PoolManager& Instance();
 
@@ -31,7 +32,8 @@ public:
     std::shared_ptr<general::Pool> GetPool(std::string_view poolName) const;
 
     /// The named pool's ClearGroup for the template, when the pool exists.
-    void ClearPoolGroup(std::string_view poolName, const engine::GameObject* templateObject, bool clearWorkList);
+    void ClearPoolGroup(std::string_view poolName, const engine::GameObject* templateObject,
+                        bool clearWorkList);
     template <class K>
     void ClearGroup(std::string_view poolName, const K* templateObject, bool clearWorkList);
     /// Clears the named pool; forgets the name when the pool does not exist or had every group dropped.
@@ -43,7 +45,7 @@ public:
     PoolManager(const PoolManager&) = delete;
     PoolManager& operator=(const PoolManager&) = delete;
 
-private:
+  private:
     PoolManager();
 
     std::map<std::string, std::shared_ptr<general::Pool>, std::less<>> pools_;
@@ -54,7 +56,8 @@ private:
 
 template <class K>
 void PoolManager::ClearGroup(std::string_view poolName, const K* templateObject, bool clearWorkList) {
-    if (std::shared_ptr<general::Pool> pool = GetPool(poolName)) pool->ClearGroup(templateObject, clearWorkList);
+    if (std::shared_ptr<general::Pool> pool = GetPool(poolName))
+        pool->ClearGroup(templateObject, clearWorkList);
 }
 
 }  // namespace framework::general

@@ -20,7 +20,7 @@ class UnitGroup;
 enum class PoolUnitStateType : int32_t { None = 0, Idle = 1, Work = 2 };
 
 class PoolUnit {
-public:
+  public:
     /// A unit for an engine object; it starts Idle.
     explicit PoolUnit(engine::Object* target);
     /// A unit that owns a plain object; it starts Idle.
@@ -45,7 +45,7 @@ public:
     template <class U>
     static const void* KeyOf(const U* target);
 
-private:
+  private:
     engine::Ref<engine::Object> engineTarget_;
     lang::ObjectPtr plainTarget_;
     const void* key_ = nullptr;
@@ -65,8 +65,10 @@ T* PoolUnit::As() const {
 
 template <class U>
 const void* PoolUnit::KeyOf(const U* target) {
-    if constexpr (std::is_polymorphic_v<U>) return dynamic_cast<const void*>(target);
-    else return static_cast<const void*>(target);
+    if constexpr (std::is_polymorphic_v<U>)
+        return dynamic_cast<const void*>(target);
+    else
+        return static_cast<const void*>(target);
 }
 
 }  // namespace framework::general

@@ -11,7 +11,9 @@
 
 namespace framework::general {
 
-void DescribeType(lang::TypeBuilder<IPoolRestorable>& t) { t.Named("Modules.General.Pool.IPoolRestorable").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IPoolRestorable>& t) {
+    t.Named("Modules.General.Pool.IPoolRestorable").AsInterface();
+}
 
 void UnitGroup::SetTemplate(const engine::Object* newTemplate) {
     if (templateSet_) {
@@ -37,7 +39,8 @@ PoolUnit* UnitGroup::Adopt(std::unique_ptr<PoolUnit> unit) {
 
 void UnitGroup::StartWork(PoolUnit* unit) {
     unit->State = PoolUnitStateType::Work;
-    if (engine::GameObject* go = unit->GetTargetGo()) go->GetTransform()->SetParent(pool_->Manager()->WorkAnchor());
+    if (engine::GameObject* go = unit->GetTargetGo())
+        go->GetTransform()->SetParent(pool_->Manager()->WorkAnchor());
 }
 
 void UnitGroup::RestoreUnit(PoolUnit* unit) {

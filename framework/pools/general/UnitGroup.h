@@ -19,7 +19,7 @@ namespace framework::general {
 class Pool;
 
 class UnitGroup {
-public:
+  public:
     explicit UnitGroup(Pool* pool) : pool_(pool) {}
     UnitGroup(const UnitGroup&) = delete;
     UnitGroup& operator=(const UnitGroup&) = delete;
@@ -27,15 +27,15 @@ public:
     /// Whether returning calls IPoolRestorable::Restore on the object's components.
     bool restoreComponents = false;
 
-    /// Sets the scene object clones are made of: a component gives its object, a scene object itself, anything
-    /// else nothing; null changes nothing. A group whose template is set already keeps it and logs "You can't
-    /// reset the template!" (in every build).
+    /// Sets the scene object clones are made of: a component gives its object, a scene object itself,
+    /// anything else nothing; null changes nothing. A group whose template is set already keeps it and logs
+    /// "You can't reset the template!" (in every build).
     void SetTemplate(const engine::Object* newTemplate);
     engine::GameObject* Template() const { return template_.Get(); }
 
-    /// The longest idle unit's target, else a new unit's, as a T (null when it is not one). The unit works from
-    /// now on, and its scene object moves under WorkAnchor. Null when no unit can be made: a scene object or
-    /// component wanted without a live template.
+    /// The longest idle unit's target, else a new unit's, as a T (null when it is not one). The unit works
+    /// from now on, and its scene object moves under WorkAnchor. Null when no unit can be made: a scene
+    /// object or component wanted without a live template.
     template <class T>
     T* TakeUnit();
     /// Parks a working unit: to the end of the idle list, its restorable components restored (when
@@ -48,7 +48,7 @@ public:
     size_t IdleCount() const { return idleList_.size(); }
     size_t WorkCount() const { return workList_.size(); }
 
-private:
+  private:
     template <class T>
     std::unique_ptr<PoolUnit> CreateNewUnit();
     /// Registers a new unit with the pool and makes its scene object's place; null target gives null.

@@ -11,7 +11,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class IAmbientLight {
-public:
+  public:
     virtual ~IAmbientLight() = default;
     virtual engine::Color AmbientLight() const = 0;
     virtual void SetAmbientLight(const engine::Color& color) = 0;

@@ -11,7 +11,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class IColorMeshRenderer {
-public:
+  public:
     virtual ~IColorMeshRenderer() = default;
     /// It has a shared material, and that material has a "_Color" property.
     virtual bool HasMaterialColor() const = 0;

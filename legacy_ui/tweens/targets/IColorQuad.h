@@ -11,7 +11,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class IColorQuad {
-public:
+  public:
     virtual ~IColorQuad() = default;
     virtual engine::Color TintColor() const = 0;
     virtual void SetTintColor(const engine::Color& color) = 0;

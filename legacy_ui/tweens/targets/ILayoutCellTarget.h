@@ -9,7 +9,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class ILayoutCellTarget {
-public:
+  public:
     virtual ~ILayoutCellTarget() = default;
     virtual float SizeValue() const = 0;
     virtual void SetSizeValue(float value) = 0;

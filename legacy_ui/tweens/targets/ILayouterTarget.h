@@ -9,7 +9,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class ILayouterTarget {
-public:
+  public:
     virtual ~ILayouterTarget() = default;
     virtual void UpdateLayout() = 0;
     virtual bool IsRootLayouter() const = 0;

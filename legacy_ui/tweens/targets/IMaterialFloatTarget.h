@@ -11,7 +11,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class IMaterialFloatTarget {
-public:
+  public:
     virtual ~IMaterialFloatTarget() = default;
     /// The process-wide identifier of a material property name: the same name always gives the same number.
     static int PropertyToID(const std::string& name);

@@ -9,7 +9,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class IParticleStartSize {
-public:
+  public:
     virtual ~IParticleStartSize() = default;
     virtual float StartSizeMultiplier() const = 0;
     virtual void SetStartSizeMultiplier(float multiplier) = 0;

@@ -11,7 +11,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class ISpriteScale {
-public:
+  public:
     virtual ~ISpriteScale() = default;
     virtual engine::Vector3 Scale() const = 0;
     virtual void SetScale(const engine::Vector3& scale) = 0;

@@ -9,7 +9,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class ITextureBatchMember {
-public:
+  public:
     virtual ~ITextureBatchMember() = default;
 };
 

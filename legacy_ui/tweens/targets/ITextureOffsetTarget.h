@@ -11,7 +11,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class ITextureOffsetTarget {
-public:
+  public:
     virtual ~ITextureOffsetTarget() = default;
     virtual engine::Vector2 Offset() const = 0;
     virtual void SetOffset(const engine::Vector2& offset) = 0;

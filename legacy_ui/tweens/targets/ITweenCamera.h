@@ -11,7 +11,7 @@ class TypeBuilder;
 namespace legacy_ui {
 
 class ITweenCamera {
-public:
+  public:
     virtual ~ITweenCamera() = default;
     /// Degrees.
     virtual float FieldOfView() const = 0;

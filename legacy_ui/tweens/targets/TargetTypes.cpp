@@ -1,6 +1,7 @@
 // The registry declarations of the tween target interfaces, so that the components implementing them can
 // list them, and the shared property identifiers of materials.
 
+#include "legacy_ui/tweens/ITweenColor.h"
 #include "legacy_ui/tweens/targets/IAmbientLight.h"
 #include "legacy_ui/tweens/targets/IColorDrawableMesh.h"
 #include "legacy_ui/tweens/targets/IColorMeshRenderer.h"
@@ -15,7 +16,6 @@
 #include "legacy_ui/tweens/targets/ITextureBatchMember.h"
 #include "legacy_ui/tweens/targets/ITextureOffsetTarget.h"
 #include "legacy_ui/tweens/targets/ITweenCamera.h"
-#include "legacy_ui/tweens/ITweenColor.h"
 
 #include <mutex>
 #include <unordered_map>
@@ -24,35 +24,65 @@
 
 namespace legacy_ui {
 
-void DescribeType(lang::TypeBuilder<ITweenColor>& t) { t.Named("LegacyUI.ITweenColor").AsInterface(); }
+void DescribeType(lang::TypeBuilder<ITweenColor>& t) {
+    t.Named("LegacyUI.ITweenColor").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<IColorSprite>& t) { t.Named("LegacyUI.IColorSprite").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IColorSprite>& t) {
+    t.Named("LegacyUI.IColorSprite").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<IColorTextMesh>& t) { t.Named("LegacyUI.IColorTextMesh").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IColorTextMesh>& t) {
+    t.Named("LegacyUI.IColorTextMesh").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<IColorQuad>& t) { t.Named("LegacyUI.IColorQuad").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IColorQuad>& t) {
+    t.Named("LegacyUI.IColorQuad").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<IColorDrawableMesh>& t) { t.Named("LegacyUI.IColorDrawableMesh").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IColorDrawableMesh>& t) {
+    t.Named("LegacyUI.IColorDrawableMesh").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<IColorMeshRenderer>& t) { t.Named("LegacyUI.IColorMeshRenderer").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IColorMeshRenderer>& t) {
+    t.Named("LegacyUI.IColorMeshRenderer").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<ITextureBatchMember>& t) { t.Named("LegacyUI.ITextureBatchMember").AsInterface(); }
+void DescribeType(lang::TypeBuilder<ITextureBatchMember>& t) {
+    t.Named("LegacyUI.ITextureBatchMember").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<ITweenCamera>& t) { t.Named("LegacyUI.ITweenCamera").AsInterface(); }
+void DescribeType(lang::TypeBuilder<ITweenCamera>& t) {
+    t.Named("LegacyUI.ITweenCamera").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<IAmbientLight>& t) { t.Named("LegacyUI.IAmbientLight").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IAmbientLight>& t) {
+    t.Named("LegacyUI.IAmbientLight").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<ILayoutCellTarget>& t) { t.Named("LegacyUI.ILayoutCellTarget").AsInterface(); }
+void DescribeType(lang::TypeBuilder<ILayoutCellTarget>& t) {
+    t.Named("LegacyUI.ILayoutCellTarget").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<ILayouterTarget>& t) { t.Named("LegacyUI.ILayouterTarget").AsInterface(); }
+void DescribeType(lang::TypeBuilder<ILayouterTarget>& t) {
+    t.Named("LegacyUI.ILayouterTarget").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<IMaterialFloatTarget>& t) { t.Named("LegacyUI.IMaterialFloatTarget").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IMaterialFloatTarget>& t) {
+    t.Named("LegacyUI.IMaterialFloatTarget").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<IParticleStartSize>& t) { t.Named("LegacyUI.IParticleStartSize").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IParticleStartSize>& t) {
+    t.Named("LegacyUI.IParticleStartSize").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<ITextureOffsetTarget>& t) { t.Named("LegacyUI.ITextureOffsetTarget").AsInterface(); }
+void DescribeType(lang::TypeBuilder<ITextureOffsetTarget>& t) {
+    t.Named("LegacyUI.ITextureOffsetTarget").AsInterface();
+}
 
-void DescribeType(lang::TypeBuilder<ISpriteScale>& t) { t.Named("LegacyUI.ISpriteScale").AsInterface(); }
+void DescribeType(lang::TypeBuilder<ISpriteScale>& t) {
+    t.Named("LegacyUI.ISpriteScale").AsInterface();
+}
 
 int IMaterialFloatTarget::PropertyToID(const std::string& name) {
     static std::mutex mutex;

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/engine/core/Engine.h"
 #include "platform/engine/audio/ClipSynthesizer.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/lang/Log.h"
 
 namespace engine {
@@ -23,7 +23,8 @@ uint64_t NextClipId() {
 }
 
 uint32_t Le32(const std::string& b, size_t at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
+    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) |
+           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
            static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16 |
            static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
 }
@@ -56,7 +57,8 @@ bool ReadWav(const std::string& bytes, int& frequency, int& channels, int64_t& s
 
 /// Ogg Vorbis: the rate and channels from the identification header of the first page, the length from the
 /// granule position (the sample count) of the last page. The backend decodes the audio itself.
-bool ReadOggVorbis(const std::string& bytes, int& frequency, int& channels, int64_t& samples, std::string& error) {
+bool ReadOggVorbis(const std::string& bytes, int& frequency, int& channels, int64_t& samples,
+                   std::string& error) {
     // First page: 27-byte header, segment table, then the identification packet "\x01vorbis".
     if (bytes.size() < 28 || bytes.compare(0, 4, "OggS") != 0) {
         error = "not an Ogg file";
@@ -106,7 +108,8 @@ void LogFailure(const std::string& what, const std::string& cause) {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, Encoding encoding, int frequency, int channels, int64_t samples, std::string bytes)
+AudioClip::AudioClip(std::string name, Encoding encoding, int frequency, int channels, int64_t samples,
+                     std::string bytes)
     : encoding_(encoding),
       frequency_(frequency),
       channels_(channels),
@@ -125,10 +128,12 @@ std::shared_ptr<AudioClip> AudioClip::FromEncoded(std::string bytes, std::string
                                            std::move(bytes));
     }
     if (!ReadWav(bytes, frequency, channels, samples, error)) return nullptr;
-    return std::make_shared<AudioClip>(std::move(name), Encoding::Wav, frequency, channels, samples, std::move(bytes));
+    return std::make_shared<AudioClip>(std::move(name), Encoding::Wav, frequency, channels, samples,
+                                       std::move(bytes));
 }
 
-std::shared_ptr<AudioClip> AudioClip::Synthesize(std::string_view json, std::string name, std::string& error) {
+std::shared_ptr<AudioClip> AudioClip::Synthesize(std::string_view json, std::string name,
+                                                 std::string& error) {
     detail::SynthesizedPcm pcm;
     if (!detail::SynthesizeClip(json, pcm, error)) return nullptr;
     const auto samples = static_cast<int64_t>(pcm.samples.size());
@@ -162,6 +167,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     return nullptr;
 }
 
-void DescribeType(lang::TypeBuilder<AudioClip>& t) { t.Named("Engine.AudioClip").Base<Asset>(); }
+void DescribeType(lang::TypeBuilder<AudioClip>& t) {
+    t.Named("Engine.AudioClip").Base<Asset>();
+}
 
 }  // namespace engine

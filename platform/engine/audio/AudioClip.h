@@ -29,7 +29,7 @@
 namespace engine {
 
 class AudioClip : public Asset {
-public:
+  public:
     enum class Encoding { Wav, OggVorbis };
 
     /// Reads assets/<path>.wav, .ogg or .json (the first that exists) under the running engine's assets
@@ -55,9 +55,10 @@ public:
     /// Unique for the life of the process; the backend keys its decoded copies by it.
     uint64_t Id() const { return id_; }
 
-    AudioClip(std::string name, Encoding encoding, int frequency, int channels, int64_t samples, std::string bytes);
+    AudioClip(std::string name, Encoding encoding, int frequency, int channels, int64_t samples,
+              std::string bytes);
 
-private:
+  private:
     Encoding encoding_;
     int frequency_;
     int channels_;

@@ -4,14 +4,24 @@
 
 namespace engine {
 
-bool AudioListener::Pause() { return AudioSystem::Require("AudioListener::Pause").ListenerPaused(); }
+bool AudioListener::Pause() {
+    return AudioSystem::Require("AudioListener::Pause").ListenerPaused();
+}
 
-void AudioListener::SetPause(bool paused) { AudioSystem::Require("AudioListener::SetPause").SetListenerPaused(paused); }
+void AudioListener::SetPause(bool paused) {
+    AudioSystem::Require("AudioListener::SetPause").SetListenerPaused(paused);
+}
 
-float AudioListener::Volume() { return AudioSystem::Require("AudioListener::Volume").ListenerVolume(); }
+float AudioListener::Volume() {
+    return AudioSystem::Require("AudioListener::Volume").ListenerVolume();
+}
 
-void AudioListener::SetVolume(float volume) { AudioSystem::Require("AudioListener::SetVolume").SetListenerVolume(volume); }
+void AudioListener::SetVolume(float volume) {
+    AudioSystem::Require("AudioListener::SetVolume").SetListenerVolume(volume);
+}
 
-void DescribeType(lang::TypeBuilder<AudioListener>& t) { t.Named("Engine.AudioListener").Base<Behaviour>(); }
+void DescribeType(lang::TypeBuilder<AudioListener>& t) {
+    t.Named("Engine.AudioListener").Base<Behaviour>();
+}
 
 }  // namespace engine

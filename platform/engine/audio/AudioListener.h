@@ -11,7 +11,7 @@
 namespace engine {
 
 class AudioListener : public Behaviour {
-public:
+  public:
     static bool Pause();
     static void SetPause(bool paused);
     /// 0..1 (clamped).

@@ -16,7 +16,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-float ClampDb(float db) { return std::clamp(db, AudioMixer::kSilenceDb, AudioMixer::kMaxDb); }
+float ClampDb(float db) {
+    return std::clamp(db, AudioMixer::kSilenceDb, AudioMixer::kMaxDb);
+}
 
 bool ReadDb(const Json& object, const std::string& where, float& db, std::string& error) {
     auto it = object.find("volume");
@@ -31,7 +33,9 @@ bool ReadDb(const Json& object, const std::string& where, float& db, std::string
 
 }  // namespace
 
-AudioMixer::AudioMixer(std::string name) { SetName(std::move(name)); }
+AudioMixer::AudioMixer(std::string name) {
+    SetName(std::move(name));
+}
 
 std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string_view text, std::string name, std::string& error) {
     Json json = Json::parse(text.begin(), text.end(), nullptr, false);
@@ -82,7 +86,8 @@ std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string_view text, std::string
             return nullptr;
         }
         for (auto it = e->begin(); it != e->end(); ++it) {
-            AudioMixerGroup* group = it.value().is_string() ? mixer->Group(it.value().get<std::string>()) : nullptr;
+            AudioMixerGroup* group =
+                it.value().is_string() ? mixer->Group(it.value().get<std::string>()) : nullptr;
             if (!group) {
                 error = "exposed parameter '" + it.key() + "' names no group";
                 return nullptr;
@@ -119,13 +124,15 @@ std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string_view text, std::string
                     return nullptr;
                 }
                 if (!it.value().is_number() || !std::isfinite(it.value().get<double>())) {
-                    error = "snapshot '" + snapshotName + "': the volume of '" + it.key() + "' must be a number of dB";
+                    error = "snapshot '" + snapshotName + "': the volume of '" + it.key() +
+                            "' must be a number of dB";
                     return nullptr;
                 }
                 volumes[it.key()] = ClampDb(it.value().get<float>());
             }
         }
-        mixer->snapshots_.push_back(std::make_shared<AudioMixerSnapshot>(*mixer, snapshotName, std::move(volumes)));
+        mixer->snapshots_.push_back(
+            std::make_shared<AudioMixerSnapshot>(*mixer, snapshotName, std::move(volumes)));
     }
     mixer->StartTransition(*mixer->snapshots_.front(), 0.0f);
     return mixer;
@@ -137,7 +144,8 @@ std::shared_ptr<AudioMixer> AudioMixer::Load(std::string_view path) {
     const std::filesystem::path file = root / (std::string(path) + ".json");
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        lang::Log::Error("audio", "Cannot load audio mixer '" + std::string(path) + "': cannot read " + file.string() + ".");
+        lang::Log::Error("audio", "Cannot load audio mixer '" + std::string(path) + "': cannot read " +
+                                      file.string() + ".");
         return nullptr;
     }
     std::ostringstream text;
@@ -145,7 +153,8 @@ std::shared_ptr<AudioMixer> AudioMixer::Load(std::string_view path) {
     std::string error;
     auto mixer = Parse(text.str(), std::string(path), error);
     if (!mixer)
-        lang::Log::Error("audio", "Cannot load audio mixer '" + std::string(path) + "': " + file.string() + ": " + error + ".");
+        lang::Log::Error("audio", "Cannot load audio mixer '" + std::string(path) + "': " + file.string() +
+                                      ": " + error + ".");
     return mixer;
 }
 
@@ -216,6 +225,8 @@ void AudioMixer::Advance(float seconds) {
     for (const auto& g : groups_) g->snapshotDb_ = g->rampFromDb_ + (g->rampToDb_ - g->rampFromDb_) * done;
 }
 
-void DescribeType(lang::TypeBuilder<AudioMixer>& t) { t.Named("Engine.AudioMixer").Base<Asset>(); }
+void DescribeType(lang::TypeBuilder<AudioMixer>& t) {
+    t.Named("Engine.AudioMixer").Base<Asset>();
+}
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 //     { "groups": { "name": "Master", "volume": 0,
 //                   "children": [ { "name": "Sounds" }, { "name": "Music", "volume": -3 } ] },
 //       "exposed": { "SoundsVolume": "Sounds", "MusicVolume": "Music" },
-//       "snapshots": [ { "name": "Normal" }, { "name": "Muffled", "volumes": { "Sounds": -12, "Music": -20 } } ] }
+//       "snapshots": [ { "name": "Normal" }, { "name": "Muffled", "volumes": { "Sounds": -12, "Music": -20 }
+//       } ] }
 // Volumes are in dB (-80 is silence, 20 the most); a group without "volume" starts at 0 dB. Group names are
 // unique. "exposed" maps a parameter name to the group whose volume it sets. The first snapshot is the one
 // the mixer starts in; at least one is needed.
@@ -30,7 +31,7 @@
 namespace engine {
 
 class AudioMixer : public Asset, public std::enable_shared_from_this<AudioMixer> {
-public:
+  public:
     static constexpr float kSilenceDb = -80.0f;
     static constexpr float kMaxDb = 20.0f;
 
@@ -63,7 +64,7 @@ public:
 
     explicit AudioMixer(std::string name);
 
-private:
+  private:
     friend class AudioMixerSnapshot;
     friend class AudioSystem;
 

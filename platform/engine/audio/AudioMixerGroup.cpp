@@ -15,7 +15,9 @@ AudioMixerGroup::AudioMixerGroup(AudioMixer& mixer, AudioMixerGroup* parent, std
       rampFromDb_(volumeDb),
       rampToDb_(volumeDb) {}
 
-float AudioMixerGroup::VolumeDb() const { return overridden_ ? overrideDb_ : snapshotDb_; }
+float AudioMixerGroup::VolumeDb() const {
+    return overridden_ ? overrideDb_ : snapshotDb_;
+}
 
 float AudioMixerGroup::Gain() const {
     float gain = 1.0f;
@@ -27,6 +29,8 @@ float AudioMixerGroup::Gain() const {
     return gain;
 }
 
-void DescribeType(lang::TypeBuilder<AudioMixerGroup>& t) { t.Named("Engine.AudioMixerGroup"); }
+void DescribeType(lang::TypeBuilder<AudioMixerGroup>& t) {
+    t.Named("Engine.AudioMixerGroup");
+}
 
 }  // namespace engine

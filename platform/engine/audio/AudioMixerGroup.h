@@ -14,7 +14,7 @@ namespace engine {
 class AudioMixer;
 
 class AudioMixerGroup {
-public:
+  public:
     const std::string& Name() const { return name_; }
     /// "Master/Sounds": the names from the master group down.
     const std::string& Path() const { return path_; }
@@ -30,7 +30,7 @@ public:
 
     AudioMixerGroup(AudioMixer& mixer, AudioMixerGroup* parent, std::string name, float volumeDb);
 
-private:
+  private:
     friend class AudioMixer;
 
     AudioMixer* mixer_;
@@ -38,10 +38,10 @@ private:
     std::vector<AudioMixerGroup*> children_;
     std::string name_;
     std::string path_;
-    float snapshotDb_;               ///< where the snapshots put it now
-    bool overridden_ = false;        ///< an exposed parameter is set
+    float snapshotDb_;         ///< where the snapshots put it now
+    bool overridden_ = false;  ///< an exposed parameter is set
     float overrideDb_ = 0.0f;
-    float rampFromDb_ = 0.0f;        ///< a running transition: from, to
+    float rampFromDb_ = 0.0f;  ///< a running transition: from, to
     float rampToDb_ = 0.0f;
 };
 

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-AudioMixerSnapshot::AudioMixerSnapshot(AudioMixer& mixer, std::string name, std::map<std::string, float> volumes)
+AudioMixerSnapshot::AudioMixerSnapshot(AudioMixer& mixer, std::string name,
+                                       std::map<std::string, float> volumes)
     : mixer_(&mixer), name_(std::move(name)), volumes_(std::move(volumes)) {}
 
 void AudioMixerSnapshot::TransitionTo(float seconds) {
@@ -13,6 +14,8 @@ void AudioMixerSnapshot::TransitionTo(float seconds) {
     mixer_->StartTransition(*this, seconds);
 }
 
-void DescribeType(lang::TypeBuilder<AudioMixerSnapshot>& t) { t.Named("Engine.AudioMixerSnapshot"); }
+void DescribeType(lang::TypeBuilder<AudioMixerSnapshot>& t) {
+    t.Named("Engine.AudioMixerSnapshot");
+}
 
 }  // namespace engine

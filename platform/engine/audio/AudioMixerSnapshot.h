@@ -15,7 +15,7 @@ namespace engine {
 class AudioMixer;
 
 class AudioMixerSnapshot {
-public:
+  public:
     const std::string& Name() const { return name_; }
     AudioMixer& Mixer() const { return *mixer_; }
     /// The group volumes it holds, by group name, in dB.
@@ -28,7 +28,7 @@ public:
 
     AudioMixerSnapshot(AudioMixer& mixer, std::string name, std::map<std::string, float> volumes);
 
-private:
+  private:
     AudioMixer* mixer_;
     std::string name_;
     std::map<std::string, float> volumes_;

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void AudioSource::Play() { PlayDelayed(0.0f); }
+void AudioSource::Play() {
+    PlayDelayed(0.0f);
+}
 
 void AudioSource::PlayDelayed(float delay) {
     if (!IsActiveAndEnabled()) {
@@ -58,7 +60,9 @@ void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void DescribeType(lang::TypeBuilder<AudioSource>& t) {
     t.Named("Engine.AudioSource")

@@ -18,7 +18,7 @@ class AudioClip;
 class AudioMixerGroup;
 
 class AudioSource : public Behaviour {
-public:
+  public:
     /// Played by Play, PlayDelayed and playOnAwake.
     std::shared_ptr<AudioClip> clip;
     std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;
@@ -50,7 +50,7 @@ public:
     /// Seconds into the clip; 0 when it does not play.
     float Time() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

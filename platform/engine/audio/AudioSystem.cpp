@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/core/Engine.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioListener.h"
 #include "platform/engine/audio/AudioMixer.h"
@@ -14,7 +12,9 @@
 #include "platform/engine/audio/IAudioBackend.h"
 #include "platform/engine/audio/null/NullAudioBackend.h"
 #include "platform/engine/audio/sdl/SdlAudioBackend.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/resources/Resources.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/TypeRegistry.h"
 
@@ -33,16 +33,15 @@ std::unique_ptr<IAudioBackend> DefaultBackend() {
     std::string error;
     if (auto sdl = SdlAudioBackend::Open(error)) return sdl;
     static bool reported = false;
-    if (!reported)
-        lang::Log::Warning("audio", "No sound device (" + error + "); audio runs without output.");
+    if (!reported) lang::Log::Warning("audio", "No sound device (" + error + "); audio runs without output.");
     reported = true;
     return std::make_unique<NullAudioBackend>();
 }
 
 // The Resources loaders: a file the loader cannot use is logged with its path and gives null.
 void ReportUnusable(const char* what, const AssetFile& file, const std::string& error) {
-    lang::Log::Error("audio", std::string("Cannot load ") + what + " '" + file.resourcePath + "': " +
-                                  file.filePath.string() + ": " + error + ".");
+    lang::Log::Error("audio", std::string("Cannot load ") + what + " '" + file.resourcePath +
+                                  "': " + file.filePath.string() + ": " + error + ".");
 }
 
 std::shared_ptr<Asset> LoadEncodedClip(const AssetFile& file) {
@@ -82,7 +81,9 @@ void AudioSystem::RegisterTypes() {
     (void)loaders;
 }
 
-void AudioSystem::SetBackendFactory(BackendFactory factory) { Factory() = std::move(factory); }
+void AudioSystem::SetBackendFactory(BackendFactory factory) {
+    Factory() = std::move(factory);
+}
 
 AudioSystem::AudioSystem(Engine& engine) {
     backend_ = Factory() ? Factory()() : nullptr;
@@ -95,7 +96,9 @@ AudioSystem::~AudioSystem() {
         if (v.started) backend_->StopVoice(v.id);
 }
 
-void AudioSystem::SetListenerVolume(float volume) { listenerVolume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSystem::SetListenerVolume(float volume) {
+    listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSystem::Follow(const std::shared_ptr<AudioMixer>& mixer) {
     for (const auto& m : mixers_)

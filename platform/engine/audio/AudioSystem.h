@@ -32,7 +32,7 @@ class IAudioBackend;
 enum class AudioVoiceState {
     Waiting,  ///< delayed play, not sounding yet
     Playing,
-    Paused,   ///< by its source or by the listener's pause
+    Paused,  ///< by its source or by the listener's pause
 };
 
 /// What one voice is doing, for inspection (debug panels, tests).
@@ -50,14 +50,15 @@ struct AudioVoiceInfo {
 };
 
 class AudioSystem {
-public:
+  public:
     using BackendFactory = std::function<std::unique_ptr<IAudioBackend>()>;
 
     /// The running engine's audio system, made on first use; throws InvalidOperationException without one.
     static AudioSystem& Require(const char* caller) { return EngineModule<AudioSystem>::Require(caller); }
     /// Null when none was made or the engine is shutting down.
     static AudioSystem* Find() { return EngineModule<AudioSystem>::Find(); }
-    /// How audio systems made from now on get their backend; null restores the default (SDL_mixer, else null).
+    /// How audio systems made from now on get their backend; null restores the default (SDL_mixer, else
+    /// null).
     static void SetBackendFactory(BackendFactory factory);
     /// Registers the sound components and assets with the type registry, so data finds them by name, and
     /// (once per process) the Resources loaders of clips (.wav, .ogg, typed .json) and mixers (typed
@@ -83,7 +84,7 @@ public:
     /// Advances the mixer's snapshot transitions every frame while they run. Kept weakly.
     void Follow(const std::shared_ptr<AudioMixer>& mixer);
 
-private:
+  private:
     friend class AudioSource;
 
     struct Voice {
@@ -95,17 +96,18 @@ private:
         bool loop = false;
         float volumeScale = 1.0f;
         float pitch = 1.0f;
-        double delay = 0.0;      ///< seconds left before it sounds
-        double position = 0.0;   ///< seconds into the clip
+        double delay = 0.0;     ///< seconds left before it sounds
+        double position = 0.0;  ///< seconds into the clip
         bool pausedBySource = false;
-        bool started = false;    ///< the backend has it
+        bool started = false;  ///< the backend has it
         int bornFrame = 0;
         float sentGain = -1.0f;
         bool sentPaused = false;
     };
 
     // For AudioSource.
-    void Start(AudioSource& source, std::shared_ptr<AudioClip> clip, bool oneShot, float volumeScale, float delay);
+    void Start(AudioSource& source, std::shared_ptr<AudioClip> clip, bool oneShot, float volumeScale,
+               float delay);
     /// Stops the source's voices: the main one only, or every one.
     void StopVoices(const AudioSource& source, bool mainOnly);
     void PauseVoices(const AudioSource& source, bool paused);

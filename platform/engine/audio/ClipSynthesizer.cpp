@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <numbers>
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 namespace engine::detail {
 namespace {
@@ -35,8 +35,8 @@ struct Layer {
 };
 
 /// Reads an optional number within [min, max]; false with `error` set otherwise.
-bool ReadNumber(const Json& object, const char* key, double min, double max, double& value, const std::string& where,
-                std::string& error) {
+bool ReadNumber(const Json& object, const char* key, double min, double max, double& value,
+                const std::string& where, std::string& error) {
     auto it = object.find(key);
     if (it == object.end()) return true;
     if (!it->is_number()) {
@@ -84,10 +84,14 @@ bool ReadLayer(const Json& json, size_t index, Layer& layer, std::string& error)
     } else if (k == "tone") {
         auto wave = json.find("wave");
         std::string w = wave == json.end() ? "sine" : (wave->is_string() ? wave->get<std::string>() : "");
-        if (w == "sine") layer.wave = Wave::Sine;
-        else if (w == "square") layer.wave = Wave::Square;
-        else if (w == "triangle") layer.wave = Wave::Triangle;
-        else if (w == "saw") layer.wave = Wave::Saw;
+        if (w == "sine")
+            layer.wave = Wave::Sine;
+        else if (w == "square")
+            layer.wave = Wave::Square;
+        else if (w == "triangle")
+            layer.wave = Wave::Triangle;
+        else if (w == "saw")
+            layer.wave = Wave::Saw;
         else {
             error = where + "'wave' must be sine, square, triangle or saw";
             return false;
@@ -103,7 +107,8 @@ bool ReadLayer(const Json& json, size_t index, Layer& layer, std::string& error)
     if (!ReadNumber(json, "volume", 0, 1, layer.volume, where, error) ||
         !ReadNumber(json, "start", 0, 60, layer.start, where, error) ||
         !ReadNumber(json, "length", 0, 60, layer.length, where, error) ||
-        !ReadNumber(json, "seed", 0, 4294967295.0, seed, where, error) || !ReadEnvelope(json, layer.envelope, where, error))
+        !ReadNumber(json, "seed", 0, 4294967295.0, seed, where, error) ||
+        !ReadEnvelope(json, layer.envelope, where, error))
         return false;
     layer.seed = static_cast<uint32_t>(seed);
     return true;
@@ -113,9 +118,12 @@ bool ReadLayer(const Json& json, size_t index, Layer& layer, std::string& error)
 double EnvelopeLevel(const Envelope& e, double t, double length) {
     if (!e.present) return 1.0;
     double level;
-    if (t < e.attack) level = t / e.attack;
-    else if (t < e.attack + e.decay) level = 1.0 - (1.0 - e.sustain) * (t - e.attack) / e.decay;
-    else level = e.sustain;
+    if (t < e.attack)
+        level = t / e.attack;
+    else if (t < e.attack + e.decay)
+        level = 1.0 - (1.0 - e.sustain) * (t - e.attack) / e.decay;
+    else
+        level = e.sustain;
     double releaseStart = length - e.release;
     if (e.release > 0 && t > releaseStart) level *= std::max(0.0, (length - t) / e.release);
     return level;
@@ -123,10 +131,14 @@ double EnvelopeLevel(const Envelope& e, double t, double length) {
 
 double WaveValue(Wave wave, double phase) {  // phase in cycles, 0..1
     switch (wave) {
-        case Wave::Sine: return std::sin(2.0 * std::numbers::pi * phase);
-        case Wave::Square: return phase < 0.5 ? 1.0 : -1.0;
-        case Wave::Triangle: return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
-        case Wave::Saw: return 2.0 * phase - 1.0;
+        case Wave::Sine:
+            return std::sin(2.0 * std::numbers::pi * phase);
+        case Wave::Square:
+            return phase < 0.5 ? 1.0 : -1.0;
+        case Wave::Triangle:
+            return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
+        case Wave::Saw:
+            return 2.0 * phase - 1.0;
     }
     return 0.0;
 }
@@ -135,7 +147,8 @@ void Render(const Layer& layer, int rate, double volume, std::vector<double>& mi
     const auto total = static_cast<int64_t>(mix.size());
     auto first = static_cast<int64_t>(std::llround(layer.start * rate));
     if (first >= total) return;
-    int64_t count = layer.length < 0 ? total - first : static_cast<int64_t>(std::llround(layer.length * rate));
+    int64_t count =
+        layer.length < 0 ? total - first : static_cast<int64_t>(std::llround(layer.length * rate));
     count = std::min(count, total - first);
     if (count <= 0) return;
     const double length = static_cast<double>(count) / rate;
@@ -153,7 +166,8 @@ void Render(const Layer& layer, int rate, double volume, std::vector<double>& mi
             phase += f / rate;
             phase -= std::floor(phase);
         }
-        mix[static_cast<size_t>(first + i)] += value * layer.volume * volume * EnvelopeLevel(layer.envelope, t, length);
+        mix[static_cast<size_t>(first + i)] +=
+            value * layer.volume * volume * EnvelopeLevel(layer.envelope, t, length);
     }
 }
 
@@ -196,7 +210,8 @@ bool SynthesizeClip(std::string_view text, SynthesizedPcm& out, std::string& err
         if (!ReadLayer((*layers)[i], i, parsed[i], error)) return false;
 
     const int sampleRate = static_cast<int>(rate);
-    std::vector<double> mix(static_cast<size_t>(std::max<int64_t>(1, std::llround(duration * sampleRate))), 0.0);
+    std::vector<double> mix(static_cast<size_t>(std::max<int64_t>(1, std::llround(duration * sampleRate))),
+                            0.0);
     for (const Layer& layer : parsed) Render(layer, sampleRate, volume, mix);
     out.sampleRate = sampleRate;
     out.samples.resize(mix.size());

@@ -10,7 +10,7 @@ namespace engine {
 class AudioClip;
 
 class IAudioBackend {
-public:
+  public:
     virtual ~IAudioBackend() = default;
 
     /// For logs: "SDL_mixer", "null", ...

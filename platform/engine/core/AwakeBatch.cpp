@@ -4,8 +4,12 @@
 
 namespace engine {
 
-AwakeBatch::AwakeBatch() : world_(World::Require("AwakeBatch")) { world_.BeginAwakeBatch(); }
+AwakeBatch::AwakeBatch() : world_(World::Require("AwakeBatch")) {
+    world_.BeginAwakeBatch();
+}
 
-AwakeBatch::~AwakeBatch() { world_.EndAwakeBatch(); }
+AwakeBatch::~AwakeBatch() {
+    world_.EndAwakeBatch();
+}
 
 }  // namespace engine

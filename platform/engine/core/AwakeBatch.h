@@ -8,14 +8,14 @@ namespace engine {
 class World;
 
 class AwakeBatch {
-public:
+  public:
     /// Throws InvalidOperationException when no engine is running.
     AwakeBatch();
     ~AwakeBatch();
     AwakeBatch(const AwakeBatch&) = delete;
     AwakeBatch& operator=(const AwakeBatch&) = delete;
 
-private:
+  private:
     World& world_;
 };
 

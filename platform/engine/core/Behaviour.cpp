@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/time/RoutineRunner.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/time/RoutineRunner.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/Type.h"
 
@@ -124,6 +124,8 @@ bool Behaviour::IsInvoking(const std::string& name) const {
     return world && world->HasInvoke(*this, &name);
 }
 
-void DescribeType(lang::TypeBuilder<Behaviour>& t) { t.Named("Engine.Behaviour").Base<Component>(); }
+void DescribeType(lang::TypeBuilder<Behaviour>& t) {
+    t.Named("Engine.Behaviour").Base<Component>();
+}
 
 }  // namespace engine

@@ -28,7 +28,7 @@
 namespace engine {
 
 class Behaviour : public Component {
-public:
+  public:
     bool Enabled() const { return enabled_; }
     /// Runs OnEnable / OnDisable at once when that changes IsActiveAndEnabled.
     void SetEnabled(bool enabled);
@@ -61,13 +61,15 @@ public:
 
     ~Behaviour() override;
 
-protected:
+  protected:
     Behaviour() { isBehaviour_ = true; }
 
     template <class T>
     void RegisterRoutine(std::string name, Routine (T::*routine)()) {
         T* self = Self<T>();
-        Registry().routines[std::move(name)] = [self, routine](const std::any&) { return (self->*routine)(); };
+        Registry().routines[std::move(name)] = [self, routine](const std::any&) {
+            return (self->*routine)();
+        };
     }
     template <class T, class A>
     void RegisterRoutine(std::string name, Routine (T::*routine)(A)) {
@@ -82,7 +84,7 @@ protected:
         Registry().methods[std::move(name)] = lang::Delegate<void()>(Self<T>(), method);
     }
 
-private:
+  private:
     friend class World;
     friend class detail::RoutineRunner;
 
@@ -99,7 +101,9 @@ private:
     T* Self() {
         static_assert(std::is_base_of_v<Behaviour, T>, "Register...: T must be this behaviour's class");
         T* self = dynamic_cast<T*>(this);
-        if (!self) throw lang::InvalidCastException("Behaviour: a routine or method was registered on another class.");
+        if (!self)
+            throw lang::InvalidCastException(
+                "Behaviour: a routine or method was registered on another class.");
         return self;
     }
     RoutineHandle StartNamed(const std::string& name, std::any argument);

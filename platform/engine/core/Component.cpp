@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Transform* Component::GetTransform() const { return gameObject_ ? gameObject_->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return gameObject_ ? gameObject_->GetTransform() : nullptr;
+}
 
 const std::string& Component::Name() const {
     static const std::string none;
@@ -21,13 +23,23 @@ const std::string& Component::Tag() const {
     return gameObject_ ? gameObject_->Tag() : untagged;
 }
 
-bool Component::CompareTag(std::string_view tag) const { return Tag() == tag; }
+bool Component::CompareTag(std::string_view tag) const {
+    return Tag() == tag;
+}
 
 // The base versions mean "none": the engine drops the component from that list after this call.
-void Component::Update() { callbacks_ &= static_cast<uint8_t>(~kHasUpdate); }
-void Component::FixedUpdate() { callbacks_ &= static_cast<uint8_t>(~kHasFixedUpdate); }
-void Component::LateUpdate() { callbacks_ &= static_cast<uint8_t>(~kHasLateUpdate); }
+void Component::Update() {
+    callbacks_ &= static_cast<uint8_t>(~kHasUpdate);
+}
+void Component::FixedUpdate() {
+    callbacks_ &= static_cast<uint8_t>(~kHasFixedUpdate);
+}
+void Component::LateUpdate() {
+    callbacks_ &= static_cast<uint8_t>(~kHasLateUpdate);
+}
 
-void DescribeType(lang::TypeBuilder<Component>& t) { t.Named("Engine.Component").Base<Object>(); }
+void DescribeType(lang::TypeBuilder<Component>& t) {
+    t.Named("Engine.Component").Base<Object>();
+}
 
 }  // namespace engine

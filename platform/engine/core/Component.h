@@ -33,7 +33,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     /// The object it is attached to (always set once added).
     GameObject* GetGameObject() const { return gameObject_; }
     Transform* GetTransform() const;
@@ -59,7 +59,7 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
-protected:
+  protected:
     Component() = default;
 
     virtual void Awake() {}
@@ -74,7 +74,7 @@ protected:
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     friend class Behaviour;
@@ -84,14 +84,14 @@ private:
 
     GameObject* gameObject_ = nullptr;
     uint8_t callbacks_ = kHasUpdate | kHasFixedUpdate | kHasLateUpdate;
-    bool enabled_ = true;         ///< Behaviour's switch; always true for plain components
+    bool enabled_ = true;  ///< Behaviour's switch; always true for plain components
     bool isBehaviour_ = false;
     bool awoken_ = false;
-    bool live_ = false;           ///< between OnEnable and OnDisable
+    bool live_ = false;  ///< between OnEnable and OnDisable
     bool started_ = false;
-    bool destroying_ = false;     ///< its destruction has begun
-    bool destroyed_ = false;      ///< detached; handles read null
-    int updateSlot_ = -1;         ///< index in the engine's lists, -1 when not listed
+    bool destroying_ = false;  ///< its destruction has begun
+    bool destroyed_ = false;   ///< detached; handles read null
+    int updateSlot_ = -1;      ///< index in the engine's lists, -1 when not listed
     int fixedSlot_ = -1;
     int lateSlot_ = -1;
     int startSlot_ = -1;

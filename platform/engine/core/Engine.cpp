@@ -1,22 +1,22 @@
 #include "platform/engine/core/Engine.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <cmath>
 #include <thread>
 
-#include "platform/engine/time/Time.h"
-#include "platform/engine/time/TimeState.h"
+#include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/core/EngineModule.h"
 #include "platform/engine/core/World.h"
-#include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/InputSystem.h"
-#include "platform/engine/physics/Physics2D.h"
 #include "platform/engine/null/NullHostWindow.h"
+#include "platform/engine/physics/Physics2D.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/sdl/SdlHostWindow.h"
+#include "platform/engine/time/Time.h"
+#include "platform/engine/time/TimeState.h"
 #include "platform/engine/ui/CanvasSystem.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
@@ -35,15 +35,18 @@ constexpr double kStepSlack = 1e-7;
 
 Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
     if (g_engine)
-        throw lang::InvalidOperationException("Engine: another engine is running; destroy it before creating one.");
+        throw lang::InvalidOperationException(
+            "Engine: another engine is running; destroy it before creating one.");
     Screen::Configure(settings_.screen);
     if (settings_.headless && !settings_.manualClock) {
         ownClock_ = std::make_unique<lang::ManualClock>(lang::SystemClock().UtcNowTicks());
         ownClockScope_.emplace(*ownClock_);
         settings_.manualClock = ownClock_.get();
     }
-    if (settings_.headless) window_ = std::make_unique<NullHostWindow>();
-    else window_ = std::make_unique<SdlHostWindow>();
+    if (settings_.headless)
+        window_ = std::make_unique<NullHostWindow>();
+    else
+        window_ = std::make_unique<SdlHostWindow>();
     render_ = std::make_unique<RenderSystem>(settings_.render, settings_.headless, settings_.assetsPath);
     Time::Get().Reset(lang::Clock::MonotonicSeconds());
     world_ = std::make_unique<World>();
@@ -63,15 +66,17 @@ Engine::~Engine() {
     g_engine = nullptr;
 }
 
-Engine* Engine::Current() { return g_engine; }
+Engine* Engine::Current() {
+    return g_engine;
+}
 
 bool Engine::Open() {
     if (opened_) return true;
     WindowSettings w;
     w.title = settings_.windowTitle;
     w.height = settings_.windowHeight;
-    w.width = static_cast<int>(std::lround(static_cast<double>(settings_.windowHeight) * settings_.screen.width /
-                                           settings_.screen.height));
+    w.width = static_cast<int>(std::lround(static_cast<double>(settings_.windowHeight) *
+                                           settings_.screen.width / settings_.screen.height));
     opened_ = window_->Open(w);
     if (opened_) render_->AttachWindow(*window_);
     return opened_;
@@ -97,8 +102,10 @@ int Engine::Run() {
             // Pace to the target frame rate; a late frame starts at once and the schedule restarts from it.
             next += FrameInterval();
             double wait = next - lang::Clock::MonotonicSeconds();
-            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-            else next = lang::Clock::MonotonicSeconds();
+            if (wait > 0)
+                std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+            else
+                next = lang::Clock::MonotonicSeconds();
         }
         RunFrame();
         window_->Present();
@@ -118,7 +125,8 @@ void Engine::RaiseHook(lang::Event<Args...>& hook, const char* what, Args... arg
 
 void Engine::RunFrame() {
     World& world = *world_;
-    if (world.InFrame()) throw lang::InvalidOperationException("Engine::RunFrame: a frame is running already.");
+    if (world.InFrame())
+        throw lang::InvalidOperationException("Engine::RunFrame: a frame is running already.");
     Time::State& time = Time::Get();
     time.BeginFrame(lang::Clock::MonotonicSeconds());
     world.BeginFrame();
@@ -181,8 +189,9 @@ void Engine::SetApplicationPause(bool paused) {
 void Engine::OnWindowScreenshotRequested() {
     char name[48];
     std::snprintf(name, sizeof name, "screenshot-%06d.png", Time::FrameCount());
-    std::filesystem::path dir = settings_.dataPath.empty() ? std::filesystem::path(".")
-                                                           : std::filesystem::path(settings_.dataPath) / "screenshots";
+    std::filesystem::path dir = settings_.dataPath.empty()
+                                    ? std::filesystem::path(".")
+                                    : std::filesystem::path(settings_.dataPath) / "screenshots";
     render_->SaveScreenshot(dir / name);
 }
 

@@ -64,7 +64,7 @@ struct EngineSettings {
 };
 
 class Engine final : private IHostWindowListener {
-public:
+  public:
     /// Applies the screen settings, resets Time and creates an empty world with an untitled scene.
     /// Throws InvalidOperationException while another engine exists.
     explicit Engine(EngineSettings settings = {});
@@ -117,7 +117,7 @@ public:
     RenderSystem& Render() { return *render_; }
     const EngineSettings& Settings() const { return settings_; }
 
-private:
+  private:
     void OnWindowCloseRequested() override { Quit(); }
     void OnWindowFocusChanged(bool focused) override { SetApplicationFocus(focused); }
     void OnWindowMinimisedChanged(bool minimised) override { SetApplicationPause(minimised); }

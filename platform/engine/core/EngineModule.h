@@ -17,7 +17,7 @@ namespace engine {
 
 template <class T>
 class EngineModule {
-public:
+  public:
     /// The running engine's instance, made on first use. Throws InvalidOperationException naming `caller`
     /// when no engine runs or it is shutting down.
     static T& Require(const char* caller) {
@@ -35,7 +35,7 @@ public:
     /// The instance, or null; never makes one.
     static T* Find() { return GetSlot().instance.get(); }
 
-private:
+  private:
     struct Slot {
         std::unique_ptr<T> instance;
         lang::Subscription quitting;

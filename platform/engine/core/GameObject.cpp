@@ -50,7 +50,9 @@ GameObject* GameObject::Create(std::string name) {
     return World::Require("GameObject::Create").CreateGameObject(std::move(name));
 }
 
-void GameObject::SetActive(bool active) { World::Require("GameObject::SetActive").SetActive(*this, active); }
+void GameObject::SetActive(bool active) {
+    World::Require("GameObject::SetActive").SetActive(*this, active);
+}
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31)
@@ -58,7 +60,9 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-Scene GameObject::GetScene() const { return Scene(scene_ ? scene_->handle : 0); }
+Scene GameObject::GetScene() const {
+    return Scene(scene_ ? scene_->handle : 0);
+}
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     return World::Require("GameObject::AddComponent").Attach(*this, std::move(component));
@@ -92,7 +96,8 @@ Component* GameObject::FindFirstInChildren(detail::ComponentMatch match, bool in
     return nullptr;
 }
 
-std::vector<Component*> GameObject::FindAllInChildren(detail::ComponentMatch match, bool includeInactive) const {
+std::vector<Component*> GameObject::FindAllInChildren(detail::ComponentMatch match,
+                                                      bool includeInactive) const {
     std::vector<Component*> found;
     World::Walk(const_cast<GameObject&>(*this), [&](GameObject& g) {
         if (!includeInactive && !g.activeInHierarchy_) return false;
@@ -112,7 +117,8 @@ Component* GameObject::FindFirstInParents(detail::ComponentMatch match, bool inc
     return nullptr;
 }
 
-std::vector<Component*> GameObject::FindAllInParents(detail::ComponentMatch match, bool includeInactive) const {
+std::vector<Component*> GameObject::FindAllInParents(detail::ComponentMatch match,
+                                                     bool includeInactive) const {
     std::vector<Component*> found;
     for (const GameObject* g = this; g;
          g = g->transform_->parent_ ? g->transform_->parent_->gameObject_ : nullptr) {
@@ -159,6 +165,8 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     return found;
 }
 
-void DescribeType(lang::TypeBuilder<GameObject>& t) { t.Named("Engine.GameObject").Base<Object>(); }
+void DescribeType(lang::TypeBuilder<GameObject>& t) {
+    t.Named("Engine.GameObject").Base<Object>();
+}
 
 }  // namespace engine

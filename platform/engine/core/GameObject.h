@@ -28,11 +28,12 @@ bool IsA(const Component* c) {
     return dynamic_cast<const T*>(c) != nullptr;
 }
 /// Every matching component of the loaded scenes in scene, root and hierarchy order.
-void FindSceneComponents(ComponentMatch match, bool includeInactive, bool firstOnly, std::vector<Component*>& out);
+void FindSceneComponents(ComponentMatch match, bool includeInactive, bool firstOnly,
+                         std::vector<Component*>& out);
 }  // namespace detail
 
 class GameObject final : public Object {
-public:
+  public:
     /// A new active object at the root of the active scene, with a Transform at the origin.
     static GameObject* Create(std::string name = "New Game Object");
 
@@ -62,7 +63,8 @@ public:
     /// object is being destroyed.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from engine::Component");
+        static_assert(std::is_base_of_v<Component, T>,
+                      "AddComponent<T>: T must derive from engine::Component");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         AddComponent(std::unique_ptr<Component>(std::move(owned)));
@@ -114,7 +116,7 @@ public:
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-private:
+  private:
     friend class World;
     friend class Transform;
     explicit GameObject(std::string name);

@@ -37,6 +37,8 @@ void Object::DontDestroyOnLoad(Object* object) {
     if (g) world.DontDestroyOnLoad(*g);
 }
 
-void DescribeType(lang::TypeBuilder<Object>& t) { t.Named("Engine.Object"); }
+void DescribeType(lang::TypeBuilder<Object>& t) {
+    t.Named("Engine.Object");
+}
 
 }  // namespace engine

@@ -51,7 +51,7 @@ struct ObjectLife {
 }  // namespace detail
 
 class Object {
-public:
+  public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -97,24 +97,26 @@ public:
     /// Under `parent` (null: the scene root), with the template's values as local placement.
     static GameObject* Instantiate(const Template* original, Transform* parent);
     /// At the scene root, at this world position and rotation.
-    static GameObject* Instantiate(const Template* original, const Vector3& position, const Quaternion& rotation);
-    /// A copy of a live object and its children, with their registered fields (see docs/ASSETS.md); references
-    /// into the original's tree point into the copy, others keep their target. Without a parent the copy
-    /// takes the original's world position and rotation; under a parent, its local values.
+    static GameObject* Instantiate(const Template* original, const Vector3& position,
+                                   const Quaternion& rotation);
+    /// A copy of a live object and its children, with their registered fields (see docs/ASSETS.md);
+    /// references into the original's tree point into the copy, others keep their target. Without a parent
+    /// the copy takes the original's world position and rotation; under a parent, its local values.
     static GameObject* Instantiate(const GameObject* original);
     static GameObject* Instantiate(const GameObject* original, Transform* parent);
-    static GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation);
+    static GameObject* Instantiate(const GameObject* original, const Vector3& position,
+                                   const Quaternion& rotation);
     /// A copy of the component's game object; returns the copy's counterpart of the component.
     template <class T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     static T* Instantiate(const T* original, Transform* parent = nullptr) {
         return dynamic_cast<T*>(InstantiateComponent(original, parent));
     }
 
-protected:
+  protected:
     Object();
 
-private:
+  private:
     static Component* InstantiateComponent(const Component* original, Transform* parent);
 
     friend class World;

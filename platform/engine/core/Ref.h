@@ -15,7 +15,7 @@ namespace engine {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     /// T may be an interface a component implements; the object must be an engine object
@@ -33,8 +33,7 @@ public:
         ptr_ = object;
     }
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) {
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other) {
         if (U* p = other.Get()) {
             life_ = other.life_;
             ptr_ = p;
@@ -59,7 +58,7 @@ public:
         return a.SameAs(b);
     }
 
-private:
+  private:
     template <class U>
     friend class Ref;
 
@@ -83,19 +82,22 @@ private:
 template <class T>
 void Object::Destroy(const Ref<T>& object) {
     if (T* p = object.Get()) {
-        if constexpr (std::is_base_of_v<Object, T>) Destroy(static_cast<Object*>(p));
-        else Destroy(dynamic_cast<Object*>(p));
+        if constexpr (std::is_base_of_v<Object, T>)
+            Destroy(static_cast<Object*>(p));
+        else
+            Destroy(dynamic_cast<Object*>(p));
     }
 }
 
 // ---- Registry description: "Engine.Ref`1[[T]]". Templates and copies set Ref fields they know only by their
-// registered type through the adapter kept as the type's attribute detail::kRefAdapterKey. T must be registered.
+// registered type through the adapter kept as the type's attribute detail::kRefAdapterKey. T must be
+// registered.
 
 namespace detail {
 struct RefAdapter {
-    const lang::Type& (*target)();            ///< T's descriptor
-    Object* (*get)(const void* ref);          ///< the live object, or null
-    bool (*set)(void* ref, Object* object);   ///< false, leaving the handle as it was, when object is not a T
+    const lang::Type& (*target)();           ///< T's descriptor
+    Object* (*get)(const void* ref);         ///< the live object, or null
+    bool (*set)(void* ref, Object* object);  ///< false, leaving the handle as it was, when object is not a T
 };
 inline constexpr const char* kRefAdapterKey = "engine.ref";
 }  // namespace detail
@@ -103,25 +105,25 @@ inline constexpr const char* kRefAdapterKey = "engine.ref";
 template <class T>
 void DescribeType(lang::TypeBuilder<Ref<T>>& t) {
     t.template Generic<T>("Engine.Ref`1");
-    t.Attribute(detail::kRefAdapterKey,
-                detail::RefAdapter{
-                    &lang::TypeOf<T>,
-                    [](const void* ref) -> Object* {
-                        T* p = static_cast<const Ref<T>*>(ref)->Get();
-                        if constexpr (std::is_base_of_v<Object, T>) return p;
-                        else return dynamic_cast<Object*>(p);
-                    },
-                    [](void* ref, Object* object) {
-                        auto& handle = *static_cast<Ref<T>*>(ref);
-                        if (!object) {
-                            handle.Reset();
-                            return true;
-                        }
-                        T* p = dynamic_cast<T*>(object);
-                        if (!p) return false;
-                        handle = Ref<T>(p);
-                        return true;
-                    }});
+    t.Attribute(detail::kRefAdapterKey, detail::RefAdapter{&lang::TypeOf<T>,
+                                                           [](const void* ref) -> Object* {
+                                                               T* p = static_cast<const Ref<T>*>(ref)->Get();
+                                                               if constexpr (std::is_base_of_v<Object, T>)
+                                                                   return p;
+                                                               else
+                                                                   return dynamic_cast<Object*>(p);
+                                                           },
+                                                           [](void* ref, Object* object) {
+                                                               auto& handle = *static_cast<Ref<T>*>(ref);
+                                                               if (!object) {
+                                                                   handle.Reset();
+                                                                   return true;
+                                                               }
+                                                               T* p = dynamic_cast<T*>(object);
+                                                               if (!p) return false;
+                                                               handle = Ref<T>(p);
+                                                               return true;
+                                                           }});
 }
 
 }  // namespace engine

@@ -10,7 +10,9 @@ SceneData* Data(int handle) {
 }
 }  // namespace
 
-bool Scene::IsLoaded() const { return Data(handle_) != nullptr; }
+bool Scene::IsLoaded() const {
+    return Data(handle_) != nullptr;
+}
 
 std::string Scene::Name() const {
     SceneData* s = Data(handle_);

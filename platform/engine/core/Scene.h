@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     Scene() = default;
     /// True for a scene that was loaded at some time (even if it is unloaded now).
     bool IsValid() const { return handle_ != 0; }
@@ -21,7 +21,7 @@ public:
     int RootCount() const;
     friend bool operator==(const Scene& a, const Scene& b) { return a.handle_ == b.handle_; }
 
-private:
+  private:
     friend class World;
     friend class SceneManager;
     friend class GameObject;

@@ -47,7 +47,8 @@ int SceneManager::SceneCount() {
 Scene SceneManager::GetSceneAt(int index) {
     auto& scenes = World::Require("SceneManager::GetSceneAt").Scenes();
     if (index < 0 || index + 1 >= static_cast<int>(scenes.size()))
-        throw lang::ArgumentOutOfRangeException("index", "SceneManager::GetSceneAt: the index is out of range.");
+        throw lang::ArgumentOutOfRangeException("index",
+                                                "SceneManager::GetSceneAt: the index is out of range.");
     return Scene(scenes[static_cast<size_t>(index) + 1]->handle);
 }
 

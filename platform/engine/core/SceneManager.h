@@ -17,7 +17,7 @@ namespace engine {
 enum class LoadSceneMode { Single, Additive };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
 
     /// Throws ArgumentException when the name is empty or already registered.

@@ -62,8 +62,10 @@ void Transform::Translate(const Vector3& offset, Space relativeTo) {
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     Quaternion turn = Quaternion::Euler(eulerDegrees);
-    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * turn);
-    else SetRotation(turn * Rotation());
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * turn);
+    else
+        SetRotation(turn * Rotation());
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -101,7 +103,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto divide = [](float world, float above, float keep) {
             return std::fabs(above) > 1e-12f ? world / above : keep;
         };
-        localScale_ = {divide(scale.x, parentScale.x, localScale_.x), divide(scale.y, parentScale.y, localScale_.y),
+        localScale_ = {divide(scale.x, parentScale.x, localScale_.x),
+                       divide(scale.y, parentScale.y, localScale_.y),
                        divide(scale.z, parentScale.z, localScale_.z)};
     }
     MarkChanged();
@@ -141,8 +144,10 @@ void Transform::SetSiblingIndex(int index) {
         size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), item);
     };
-    if (parent_) place(parent_->children_, this);
-    else place(gameObject_->scene_->roots, gameObject_);
+    if (parent_)
+        place(parent_->children_, this);
+    else
+        place(gameObject_->scene_->roots, gameObject_);
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -170,6 +175,8 @@ void Transform::MarkChanged() {
     for (Transform* child : children_) child->MarkChanged();
 }
 
-void DescribeType(lang::TypeBuilder<Transform>& t) { t.Named("Engine.Transform").Base<Component>(); }
+void DescribeType(lang::TypeBuilder<Transform>& t) {
+    t.Named("Engine.Transform").Base<Component>();
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@ namespace engine {
 enum class Space { World, Self };
 
 class Transform final : public Component {
-public:
+  public:
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p);
     Vector3 Position() const;
@@ -83,7 +83,7 @@ public:
     bool HasChanged() const { return hasChanged_; }
     void SetHasChanged(bool changed) { hasChanged_ = changed; }
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     Transform() = default;

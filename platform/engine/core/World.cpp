@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/time/Time.h"
 #include "platform/engine/time/TimeState.h"
-#include "platform/engine/core/Transform.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 
@@ -46,7 +46,8 @@ std::string DescribeException(const std::exception_ptr& error) {
 
 World::World() : mainThread_(std::this_thread::get_id()) {
     if (g_world)
-        throw lang::InvalidOperationException("Engine: another engine is running; destroy it before creating one.");
+        throw lang::InvalidOperationException(
+            "Engine: another engine is running; destroy it before creating one.");
     persistentScene_ = AddScene("DontDestroyOnLoad", true);
     activeScene_ = AddScene("", false);
     g_world = this;
@@ -57,18 +58,23 @@ World::~World() {
     g_world = nullptr;
 }
 
-World* World::Current() { return g_world; }
+World* World::Current() {
+    return g_world;
+}
 
 World& World::Require(const char* caller) {
     if (!g_world)
         throw lang::InvalidOperationException(std::string(caller) +
                                               ": no engine is running; create an engine::Engine first.");
     if (std::this_thread::get_id() != g_world->mainThread_)
-        throw lang::InvalidOperationException(std::string(caller) + ": engine objects belong to the main thread.");
+        throw lang::InvalidOperationException(std::string(caller) +
+                                              ": engine objects belong to the main thread.");
     return *g_world;
 }
 
-std::string World::TypeName(const Object& object) { return Demangle(typeid(object).name()); }
+std::string World::TypeName(const Object& object) {
+    return Demangle(typeid(object).name());
+}
 
 void World::ReportFailure(const Component* component, std::string_view what, std::exception_ptr error) {
     std::string text(what);
@@ -108,7 +114,8 @@ Component* World::Attach(GameObject& object, std::unique_ptr<Component> componen
     if (object.destroying_ || object.destroyed_)
         throw lang::InvalidOperationException("AddComponent: the game object is being destroyed.");
     if (component->gameObject_)
-        throw lang::InvalidOperationException("AddComponent: the component belongs to a game object already.");
+        throw lang::InvalidOperationException(
+            "AddComponent: the component belongs to a game object already.");
     Component* c = component.get();
     c->gameObject_ = &object;
     if (object.IsDestroyPending()) c->destroyPending_ = true;
@@ -263,8 +270,10 @@ void World::DestroyImmediate(Object& object) {
 }
 
 void World::DestroyNow(Object& object) {
-    if (auto* g = dynamic_cast<GameObject*>(&object)) DestroyObjectNow(*g);
-    else if (auto* c = dynamic_cast<Component*>(&object)) DestroyComponentNow(*c);
+    if (auto* g = dynamic_cast<GameObject*>(&object))
+        DestroyObjectNow(*g);
+    else if (auto* c = dynamic_cast<Component*>(&object))
+        DestroyComponentNow(*c);
 }
 
 void World::DestroyObjectNow(GameObject& root) {
@@ -419,8 +428,8 @@ void World::RunStartPass() {
     starts_.holes = 0;
 }
 
-void World::RunPerFrame(ComponentList& list, int Component::*slot, uint8_t flag, void (Component::*callback)(),
-                        const char* what) {
+void World::RunPerFrame(ComponentList& list, int Component::*slot, uint8_t flag,
+                        void (Component::*callback)(), const char* what) {
     size_t n = list.items.size();  // components added during the pass start next frame
     for (size_t i = 0; i < n; ++i) {
         Component* c = list.items[i];
@@ -496,7 +505,8 @@ void World::AddInvoke(Behaviour& owner, std::string name, lang::Delegate<void()>
     invokes_.push_back(std::move(e));
 }
 
-void World::CancelInvokes(const Behaviour& owner, const std::string* name, const lang::Delegate<void()>* call) {
+void World::CancelInvokes(const Behaviour& owner, const std::string* name,
+                          const lang::Delegate<void()>* call) {
     for (InvokeEntry& e : invokes_) {
         if (e.cancelled || e.owner.Get() != &owner) continue;
         if (name && e.name != *name) continue;
@@ -555,7 +565,8 @@ void World::RegisterScene(const std::string& name, SceneManager::Builder build) 
     if (name.empty()) throw lang::ArgumentException("SceneManager: a scene needs a name.", "name");
     if (!build) throw lang::ArgumentNullException("build");
     if (sceneBuilders_.count(name))
-        throw lang::ArgumentException("SceneManager: a scene named '" + name + "' is registered already.", "name");
+        throw lang::ArgumentException("SceneManager: a scene named '" + name + "' is registered already.",
+                                      "name");
     sceneBuilders_.emplace(name, std::move(build));
 }
 
@@ -643,7 +654,8 @@ void World::DestroyScene(SceneData& scene) {
 
 namespace detail {
 
-void FindSceneComponents(ComponentMatch match, bool includeInactive, bool firstOnly, std::vector<Component*>& out) {
+void FindSceneComponents(ComponentMatch match, bool includeInactive, bool firstOnly,
+                         std::vector<Component*>& out) {
     World& world = World::Require("FindObjectOfType");
     auto visitScene = [&](SceneData& s) {
         for (GameObject* root : s.roots) {

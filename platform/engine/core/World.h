@@ -17,9 +17,9 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
-#include "platform/engine/time/RoutineRunner.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneManager.h"
+#include "platform/engine/time/RoutineRunner.h"
 #include "platform/lang/Delegate.h"
 #include "platform/lang/Event.h"
 
@@ -33,7 +33,7 @@ struct SceneData {
 };
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -67,7 +67,10 @@ public:
     void EndAwakeBatch();
 
     // ---- frame passes ----
-    void BeginFrame() { ++framesBegun_; inFrame_ = true; }
+    void BeginFrame() {
+        ++framesBegun_;
+        inFrame_ = true;
+    }
     void RunStartPass();
     void RunFixedUpdatePass();
     void RunUpdatePass();
@@ -123,9 +126,9 @@ public:
         }
     }
 
-private:
+  private:
     class ComponentList {
-    public:
+      public:
         void Add(Component* c, int Component::*slot) {
             c->*slot = static_cast<int>(items.size());
             items.push_back(c);

@@ -27,20 +27,40 @@ bool Application::IsPlaying() {
     Engine* engine = Engine::Current();
     return engine && !engine->IsShutDown();
 }
-void Application::Quit() { Require("Application::Quit").Quit(); }
-bool Application::IsFocused() { return Require("Application::IsFocused").IsFocused(); }
-bool Application::IsPaused() { return Require("Application::IsPaused").IsPaused(); }
-lang::Event<bool>& Application::FocusChanged() { return Require("Application::FocusChanged").FocusChanged(); }
-lang::Event<bool>& Application::PauseChanged() { return Require("Application::PauseChanged").PauseChanged(); }
-lang::Event<>& Application::Quitting() { return Require("Application::Quitting").Quitting(); }
-const std::string& Application::AssetsPath() { return Require("Application::AssetsPath").Settings().assetsPath; }
-std::string Application::StreamingAssetsPath() { return AssetsPath() + "/StreamingAssets"; }
+void Application::Quit() {
+    Require("Application::Quit").Quit();
+}
+bool Application::IsFocused() {
+    return Require("Application::IsFocused").IsFocused();
+}
+bool Application::IsPaused() {
+    return Require("Application::IsPaused").IsPaused();
+}
+lang::Event<bool>& Application::FocusChanged() {
+    return Require("Application::FocusChanged").FocusChanged();
+}
+lang::Event<bool>& Application::PauseChanged() {
+    return Require("Application::PauseChanged").PauseChanged();
+}
+lang::Event<>& Application::Quitting() {
+    return Require("Application::Quitting").Quitting();
+}
+const std::string& Application::AssetsPath() {
+    return Require("Application::AssetsPath").Settings().assetsPath;
+}
+std::string Application::StreamingAssetsPath() {
+    return AssetsPath() + "/StreamingAssets";
+}
 const std::string& Application::PersistentDataPath() {
     return Require("Application::PersistentDataPath").Settings().dataPath;
 }
 
-const std::string& Application::Identifier() { return IdentifierStore(); }
-void Application::SetIdentifier(std::string identifier) { IdentifierStore() = std::move(identifier); }
+const std::string& Application::Identifier() {
+    return IdentifierStore();
+}
+void Application::SetIdentifier(std::string identifier) {
+    IdentifierStore() = std::move(identifier);
+}
 
 NetworkReachability Application::InternetReachability() {
     const auto& source = ReachabilitySource();

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Application {
-public:
+  public:
     /// True while an engine exists and has not shut down.
     static bool IsPlaying();
     /// The main loop stops after the current frame.

@@ -11,13 +11,13 @@ namespace engine {
 
 struct WindowSettings {
     std::string title = "Game";
-    int width = 405;   ///< pixels on the desktop
+    int width = 405;  ///< pixels on the desktop
     int height = 720;
 };
 
 /// What the window tells the engine while it is pumped.
 class IHostWindowListener {
-public:
+  public:
     virtual ~IHostWindowListener() = default;
     /// The user closed the window.
     virtual void OnWindowCloseRequested() = 0;
@@ -29,7 +29,7 @@ public:
 };
 
 class IHostWindow {
-public:
+  public:
     virtual ~IHostWindow() = default;
     /// False (logged once, with the cause) when the window cannot be opened.
     virtual bool Open(const WindowSettings& settings) = 0;

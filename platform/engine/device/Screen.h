@@ -25,7 +25,7 @@ struct ScreenSettings {
 };
 
 class Screen {
-public:
+  public:
     static int Width();
     static int Height();
     static float Dpi();

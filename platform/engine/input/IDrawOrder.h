@@ -5,7 +5,7 @@
 namespace engine {
 
 class IDrawOrder {
-public:
+  public:
     virtual ~IDrawOrder() = default;
     /// The sorting layer's place in the layer order (higher draws later).
     virtual int SortingLayerValue() const = 0;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class IMouseHandler {
-public:
+  public:
     virtual ~IMouseHandler() = default;
     /// The left button (or the first finger) went down over this object's collider.
     virtual void OnMouseDown() {}

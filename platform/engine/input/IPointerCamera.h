@@ -9,7 +9,7 @@
 namespace engine {
 
 class IPointerCamera {
-public:
+  public:
     virtual ~IPointerCamera() = default;
     /// The world x, y under a screen point (pixels, origin bottom left).
     virtual Vector2 ScreenToWorld(Vector2 screenPosition) const = 0;

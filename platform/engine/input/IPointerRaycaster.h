@@ -9,7 +9,7 @@
 namespace engine {
 
 class IPointerRaycaster {
-public:
+  public:
     virtual ~IPointerRaycaster() = default;
     /// Whether the interface takes a press at this screen point (pixels, origin bottom left): something that
     /// receives pointer events lies there and input is switched on. Called in the input phase, main thread.

@@ -9,16 +9,25 @@ namespace {
 
 int CheckButton(int button) {
     if (button < 0 || button >= InputSystem::kMouseButtons)
-        throw lang::ArgumentOutOfRangeException("button", "Input: mouse buttons are 0 (left), 1 (right) and 2 (middle).");
+        throw lang::ArgumentOutOfRangeException(
+            "button", "Input: mouse buttons are 0 (left), 1 (right) and 2 (middle).");
     return button;
 }
 
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { return InputSystem::Require("Input::GetKey").KeyHeld(key); }
-bool Input::GetKeyDown(KeyCode key) { return InputSystem::Require("Input::GetKeyDown").KeyDown(key); }
-bool Input::GetKeyUp(KeyCode key) { return InputSystem::Require("Input::GetKeyUp").KeyUp(key); }
-bool Input::AnyKey() { return InputSystem::Require("Input::AnyKey").AnyHeld(); }
+bool Input::GetKey(KeyCode key) {
+    return InputSystem::Require("Input::GetKey").KeyHeld(key);
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return InputSystem::Require("Input::GetKeyDown").KeyDown(key);
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return InputSystem::Require("Input::GetKeyUp").KeyUp(key);
+}
+bool Input::AnyKey() {
+    return InputSystem::Require("Input::AnyKey").AnyHeld();
+}
 
 bool Input::GetMouseButton(int button) {
     return InputSystem::Require("Input::GetMouseButton").MouseHeld(CheckButton(button));
@@ -30,9 +39,13 @@ bool Input::GetMouseButtonUp(int button) {
     return InputSystem::Require("Input::GetMouseButtonUp").MouseUp(CheckButton(button));
 }
 
-Vector3 Input::MousePosition() { return Vector3(InputSystem::Require("Input::MousePosition").MousePosition()); }
+Vector3 Input::MousePosition() {
+    return Vector3(InputSystem::Require("Input::MousePosition").MousePosition());
+}
 
-int Input::TouchCount() { return static_cast<int>(InputSystem::Require("Input::TouchCount").Touches().size()); }
+int Input::TouchCount() {
+    return static_cast<int>(InputSystem::Require("Input::TouchCount").Touches().size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto& touches = InputSystem::Require("Input::GetTouch").Touches();
@@ -49,7 +62,9 @@ lang::Subscription Input::UsePointerCamera(IPointerCamera& camera) {
     return InputSystem::Require("Input::UsePointerCamera").UseCamera(camera);
 }
 
-void Input::RegisterTypes() { lang::TypeRegistry::Register<KeyCode>(); }
+void Input::RegisterTypes() {
+    lang::TypeRegistry::Register<KeyCode>();
+}
 
 OrthographicPointerCamera& Input::DefaultPointerCamera() {
     return InputSystem::Require("Input::DefaultPointerCamera").DefaultCamera();

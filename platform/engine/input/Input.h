@@ -18,10 +18,10 @@
 // Raycast") are skipped. Its object's IMouseHandler components get OnMouseDown; the release goes to the same
 // collider (OnMouseUp, then OnMouseUpAsButton when still over it). Main thread.
 
-#include "platform/engine/math/Vector2.h"
-#include "platform/engine/math/Vector3.h"
 #include "platform/engine/input/KeyCode.h"
 #include "platform/engine/input/Touch.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/lang/Event.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ class IPointerRaycaster;
 class OrthographicPointerCamera;
 
 class Input {
-public:
+  public:
     /// Layer whose colliders presses pass through.
     static constexpr int kIgnoreRaycastLayer = 2;
 

@@ -2,12 +2,22 @@
 // One raw input event, as the desktop window and scripted input deliver it. Events are applied in order at
 // the start of the next frame (the engine's input phase).
 
-#include "platform/engine/math/Vector2.h"
 #include "platform/engine/input/KeyCode.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace engine {
 
-enum class InputEventType { MouseDown, MouseUp, MouseMove, TouchBegin, TouchMove, TouchEnd, TouchCancel, KeyDown, KeyUp };
+enum class InputEventType {
+    MouseDown,
+    MouseUp,
+    MouseMove,
+    TouchBegin,
+    TouchMove,
+    TouchEnd,
+    TouchCancel,
+    KeyDown,
+    KeyUp
+};
 
 struct InputEvent {
     InputEventType type = InputEventType::MouseMove;

@@ -6,23 +6,25 @@
 
 #include "platform/engine/core/EngineModule.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/input/IDrawOrder.h"
-#include "platform/engine/input/Input.h"
 #include "platform/engine/input/IMouseHandler.h"
 #include "platform/engine/input/IPointerRaycaster.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/input/sdl/SdlInputSource.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/PhysicsWorld2D.h"
 #include "platform/engine/sdl/SdlHostWindow.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Exceptions.h"
 
 namespace engine {
 namespace {
 
-bool Alive(GameObject* object) { return object && !object->IsDestroyPending() && object->ActiveInHierarchy(); }
+bool Alive(GameObject* object) {
+    return object && !object->IsDestroyPending() && object->ActiveInHierarchy();
+}
 
 template <class Call>
 void SendToHandlers(GameObject* object, const char* what, Call call) {
@@ -61,7 +63,9 @@ int InputSystem::Index(KeyCode key) {
     return i;
 }
 
-void InputSystem::Enqueue(const InputEvent& event) { queue_.push_back(event); }
+void InputSystem::Enqueue(const InputEvent& event) {
+    queue_.push_back(event);
+}
 
 void InputSystem::Schedule(double realTime, const InputEvent& event) {
     auto at = std::upper_bound(timed_.begin(), timed_.end(), realTime,
@@ -82,7 +86,8 @@ lang::Subscription InputSystem::Register(std::vector<T*> Registry::*list, T& ite
     return lang::Subscription([weak, list, p = &item] {
         if (auto registry = weak.lock()) {
             auto& items = registry.get()->*list;
-            if (auto it = std::find(items.rbegin(), items.rend(), p); it != items.rend()) items.erase(std::next(it).base());
+            if (auto it = std::find(items.rbegin(), items.rend(), p); it != items.rend())
+                items.erase(std::next(it).base());
         }
     });
 }
@@ -91,10 +96,13 @@ lang::Subscription InputSystem::AddRaycaster(IPointerRaycaster& raycaster) {
     return Register(&Registry::raycasters, raycaster);
 }
 
-lang::Subscription InputSystem::UseCamera(IPointerCamera& camera) { return Register(&Registry::cameras, camera); }
+lang::Subscription InputSystem::UseCamera(IPointerCamera& camera) {
+    return Register(&Registry::cameras, camera);
+}
 
 const IPointerCamera& InputSystem::Camera() const {
-    return registry_->cameras.empty() ? static_cast<const IPointerCamera&>(defaultCamera_) : *registry_->cameras.back();
+    return registry_->cameras.empty() ? static_cast<const IPointerCamera&>(defaultCamera_)
+                                      : *registry_->cameras.back();
 }
 
 // ================================================================================================
@@ -121,7 +129,8 @@ void InputSystem::RunInputPhase() {
     std::vector<InputEvent> events = std::move(queue_);
     queue_.clear();
     for (const InputEvent& e : events) Apply(e);
-    for (size_t i = 0; i < touches_.size(); ++i) touches_[i].deltaPosition = touches_[i].position - touchStarts_[i];
+    for (size_t i = 0; i < touches_.size(); ++i)
+        touches_[i].deltaPosition = touches_[i].position - touchStarts_[i];
 }
 
 void InputSystem::SetButton(int button, bool held) {
@@ -133,9 +142,12 @@ void InputSystem::SetButton(int button, bool held) {
 
 void InputSystem::Apply(const InputEvent& e) {
     auto findTouch = [this](int id) {
-        return std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.fingerId == id; });
+        return std::find_if(touches_.begin(), touches_.end(),
+                            [id](const Touch& t) { return t.fingerId == id; });
     };
-    auto isDown = [](const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; };
+    auto isDown = [](const Touch& t) {
+        return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+    };
     switch (e.type) {
         case InputEventType::KeyDown:
         case InputEventType::KeyUp: {
@@ -299,8 +311,9 @@ Collider2D* InputSystem::ColliderAt(Vector2 screenPosition) {
             layer = draw->SortingLayerValue();
             order = draw->SortingOrder();
         }
-        bool better = !best || depth < bestDepth ||
-                      (depth == bestDepth && (layer > bestLayer || (layer == bestLayer && order >= bestOrder)));
+        bool better =
+            !best || depth < bestDepth ||
+            (depth == bestDepth && (layer > bestLayer || (layer == bestLayer && order >= bestOrder)));
         if (better) {
             best = c;
             bestDepth = depth;

@@ -1,6 +1,7 @@
 #pragma once
 // Private to the engine library: the input state of one engine (an EngineModule, made with the engine) and
-// its input phase (the engine's OnInput hook). Input.h describes what it does; Input, ScriptedInput and the desktop window reach it here.
+// its input phase (the engine's OnInput hook). Input.h describes what it does; Input, ScriptedInput and the
+// desktop window reach it here.
 
 #include <array>
 #include <deque>
@@ -20,7 +21,7 @@ class Collider2D;
 class IPointerRaycaster;
 
 class InputSystem final {
-public:
+  public:
     static constexpr int kMouseButtons = 3;
 
     explicit InputSystem(Engine& engine);
@@ -51,7 +52,7 @@ public:
     /// The collider a press at this screen point would reach (ignoring the user interface), or null.
     Collider2D* ColliderAt(Vector2 screenPosition);
 
-private:
+  private:
     struct Switch {
         bool held = false, down = false, up = false;
     };
@@ -86,7 +87,7 @@ private:
     std::vector<int> ignoredFingers_;   ///< put down while multi-touch was off and another finger was down
     int primaryFinger_ = -1;            ///< the finger that drives the left mouse button, or -1
     std::vector<InputEvent> queue_;
-    std::deque<Timed> timed_;           ///< sorted by due time
+    std::deque<Timed> timed_;  ///< sorted by due time
     std::shared_ptr<Registry> registry_ = std::make_shared<Registry>();
     OrthographicPointerCamera defaultCamera_;
     PressTarget pressTarget_ = PressTarget::None;

@@ -16,7 +16,8 @@ void DescribeType(lang::TypeBuilder<KeyCode>& t) {
         .Value("Space", KeyCode::Space);
     static const std::string digits[] = {"Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4",
                                          "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9"};
-    for (int i = 0; i < 10; ++i) t.Value(digits[i], static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i));
+    for (int i = 0; i < 10; ++i)
+        t.Value(digits[i], static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i));
     for (char c = 'A'; c <= 'Z'; ++c)
         t.Value(std::string(1, c), static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'A')));
     t.Value("UpArrow", KeyCode::UpArrow)

@@ -8,7 +8,7 @@
 namespace engine {
 
 class OrthographicPointerCamera final : public IPointerCamera {
-public:
+  public:
     /// (0, 0, -10) unless set.
     Vector3 position{0.0f, 0.0f, -10.0f};
     /// Half the visible height in world units; 5 unless set.

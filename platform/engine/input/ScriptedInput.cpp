@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/engine/time/Time.h"
 #include "platform/engine/input/InputSystem.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/NumberText.h"
 #include "platform/lang/Type.h"
@@ -32,7 +32,8 @@ std::vector<std::string_view> Words(std::string_view line) {
 // Invariant numbers only: NumberText would read "0,5" as 5 (a group separator).
 bool Number(std::string_view word, float& out) {
     double v = 0.0;
-    if (word.find(',') != std::string_view::npos || !lang::NumberText::TryParse(word, v) || !std::isfinite(v)) return false;
+    if (word.find(',') != std::string_view::npos || !lang::NumberText::TryParse(word, v) || !std::isfinite(v))
+        return false;
     out = static_cast<float>(v);
     return true;
 }
@@ -61,8 +62,8 @@ InputScriptResult Parse(std::string_view script, std::vector<TimedEvent>& out) {
         if (w.empty() || w[0].front() == '#') continue;
         auto fail = [&](const std::string& why) { return InputScriptResult{false, lineNumber, why}; };
         double at = 0.0;
-        if (w[0].find(',') != std::string_view::npos || !lang::NumberText::TryParse(w[0], at) || !std::isfinite(at) ||
-            at < 0.0)
+        if (w[0].find(',') != std::string_view::npos || !lang::NumberText::TryParse(w[0], at) ||
+            !std::isfinite(at) || at < 0.0)
             return fail(Quoted(w[0]) + " is not a time in seconds");
         if (w.size() < 2) return fail("an action must follow the time");
         std::string_view verb = w[1];
@@ -75,8 +76,8 @@ InputScriptResult Parse(std::string_view script, std::vector<TimedEvent>& out) {
                            : verb == "mouse-up" ? InputEventType::MouseUp
                                                 : InputEventType::MouseMove;
         } else if (verb == "touch-begin" || verb == "touch-move" || verb == "touch-end") {
-            if (w.size() != 5 || !lang::NumberText::TryParse(w[2], e.event.id) || !Number(w[3], e.event.position.x) ||
-                !Number(w[4], e.event.position.y))
+            if (w.size() != 5 || !lang::NumberText::TryParse(w[2], e.event.id) ||
+                !Number(w[3], e.event.position.x) || !Number(w[4], e.event.position.y))
                 return fail(Quoted(verb) + " takes the finger id and the screen x and y");
             e.event.type = verb == "touch-begin" ? InputEventType::TouchBegin
                            : verb == "touch-end" ? InputEventType::TouchEnd
@@ -98,16 +99,34 @@ InputScriptResult Parse(std::string_view script, std::vector<TimedEvent>& out) {
 
 }  // namespace
 
-void ScriptedInput::Send(const InputEvent& event) { InputSystem::Require("ScriptedInput").Enqueue(event); }
+void ScriptedInput::Send(const InputEvent& event) {
+    InputSystem::Require("ScriptedInput").Enqueue(event);
+}
 
-void ScriptedInput::MouseDown(Vector2 p, int button) { Send({InputEventType::MouseDown, p, button, KeyCode::None}); }
-void ScriptedInput::MouseMove(Vector2 p) { Send({InputEventType::MouseMove, p, 0, KeyCode::None}); }
-void ScriptedInput::MouseUp(Vector2 p, int button) { Send({InputEventType::MouseUp, p, button, KeyCode::None}); }
-void ScriptedInput::TouchBegin(int id, Vector2 p) { Send({InputEventType::TouchBegin, p, id, KeyCode::None}); }
-void ScriptedInput::TouchMove(int id, Vector2 p) { Send({InputEventType::TouchMove, p, id, KeyCode::None}); }
-void ScriptedInput::TouchEnd(int id, Vector2 p) { Send({InputEventType::TouchEnd, p, id, KeyCode::None}); }
-void ScriptedInput::KeyDown(KeyCode key) { Send({InputEventType::KeyDown, {}, 0, key}); }
-void ScriptedInput::KeyUp(KeyCode key) { Send({InputEventType::KeyUp, {}, 0, key}); }
+void ScriptedInput::MouseDown(Vector2 p, int button) {
+    Send({InputEventType::MouseDown, p, button, KeyCode::None});
+}
+void ScriptedInput::MouseMove(Vector2 p) {
+    Send({InputEventType::MouseMove, p, 0, KeyCode::None});
+}
+void ScriptedInput::MouseUp(Vector2 p, int button) {
+    Send({InputEventType::MouseUp, p, button, KeyCode::None});
+}
+void ScriptedInput::TouchBegin(int id, Vector2 p) {
+    Send({InputEventType::TouchBegin, p, id, KeyCode::None});
+}
+void ScriptedInput::TouchMove(int id, Vector2 p) {
+    Send({InputEventType::TouchMove, p, id, KeyCode::None});
+}
+void ScriptedInput::TouchEnd(int id, Vector2 p) {
+    Send({InputEventType::TouchEnd, p, id, KeyCode::None});
+}
+void ScriptedInput::KeyDown(KeyCode key) {
+    Send({InputEventType::KeyDown, {}, 0, key});
+}
+void ScriptedInput::KeyUp(KeyCode key) {
+    Send({InputEventType::KeyUp, {}, 0, key});
+}
 
 InputScriptResult ScriptedInput::Check(std::string_view script) {
     std::vector<TimedEvent> events;

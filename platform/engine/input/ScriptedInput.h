@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/math/Vector2.h"
 #include "platform/engine/input/InputEvent.h"
 #include "platform/engine/input/KeyCode.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ struct InputScriptResult {
 };
 
 class ScriptedInput {
-public:
+  public:
     static void MouseDown(Vector2 screenPosition, int button = 0);
     static void MouseMove(Vector2 screenPosition);
     static void MouseUp(Vector2 screenPosition, int button = 0);

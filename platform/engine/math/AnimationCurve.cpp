@@ -23,7 +23,8 @@ float Slope(const Keyframe& a, const Keyframe& b) {
 }
 
 void SortKeys(std::vector<Keyframe>& keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 // One coordinate of a cubic Bezier with end points 0 and 1 and inner control values c1, c2.
@@ -34,19 +35,25 @@ float Bezier(float u, float p0, float c1, float c2, float p3) {
 
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) { SortKeys(keys_); }
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) {
+    SortKeys(keys_);
+}
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { SortKeys(keys_); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
+    SortKeys(keys_);
+}
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, valueStart)});
     float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
-    return AnimationCurve({Keyframe(timeStart, valueStart, slope, slope), Keyframe(timeEnd, valueEnd, slope, slope)});
+    return AnimationCurve(
+        {Keyframe(timeStart, valueStart, slope, slope), Keyframe(timeEnd, valueEnd, slope, slope)});
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, valueStart)});
-    return AnimationCurve({Keyframe(timeStart, valueStart, 0.0f, 0.0f), Keyframe(timeEnd, valueEnd, 0.0f, 0.0f)});
+    return AnimationCurve(
+        {Keyframe(timeStart, valueStart, 0.0f, 0.0f), Keyframe(timeEnd, valueEnd, 0.0f, 0.0f)});
 }
 
 AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float value) {
@@ -64,9 +71,12 @@ float AnimationCurve::Evaluate(float time) const {
 
     auto wrap = [&](WrapMode mode, float t) {
         switch (mode) {
-            case WrapMode::Loop: return first.time + Mathf::Repeat(t - first.time, length);
-            case WrapMode::PingPong: return first.time + Mathf::PingPong(t - first.time, length);
-            case WrapMode::Clamp: break;
+            case WrapMode::Loop:
+                return first.time + Mathf::Repeat(t - first.time, length);
+            case WrapMode::PingPong:
+                return first.time + Mathf::PingPong(t - first.time, length);
+            case WrapMode::Clamp:
+                break;
         }
         return t;
     };
@@ -109,8 +119,10 @@ float AnimationCurve::EvaluateSegment(const Keyframe& a, const Keyframe& b, floa
     for (int i = 0; i < 40; ++i) {
         float x = Bezier(u, 0.0f, w1, 1.0f - w2, 1.0f);
         if (std::fabs(x - s) < 1e-7f) break;
-        if (x < s) lo = u;
-        else hi = u;
+        if (x < s)
+            lo = u;
+        else
+            hi = u;
         u = 0.5f * (lo + hi);
     }
     return Bezier(u, a.value, c1, c2, b.value);
@@ -135,7 +147,8 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
     Keyframe moved = key;
     float oldTime = keys_[static_cast<size_t>(index)].time;
     keys_.erase(keys_.begin() + index);
-    bool taken = std::any_of(keys_.begin(), keys_.end(), [&](const Keyframe& k) { return k.time == moved.time; });
+    bool taken =
+        std::any_of(keys_.begin(), keys_.end(), [&](const Keyframe& k) { return k.time == moved.time; });
     if (taken) moved.time = oldTime;
     auto at = std::lower_bound(keys_.begin(), keys_.end(), moved.time,
                                [](const Keyframe& k, float t) { return k.time < t; });
@@ -185,7 +198,10 @@ void AnimationCurve::CheckIndex(int index) const {
 }
 
 void DescribeType(lang::TypeBuilder<WrapMode>& t) {
-    t.Named("Engine.WrapMode").Value("Clamp", WrapMode::Clamp).Value("Loop", WrapMode::Loop).Value("PingPong", WrapMode::PingPong);
+    t.Named("Engine.WrapMode")
+        .Value("Clamp", WrapMode::Clamp)
+        .Value("Loop", WrapMode::Loop)
+        .Value("PingPong", WrapMode::PingPong);
 }
 
 void DescribeType(lang::TypeBuilder<WeightedMode>& t) {

@@ -26,8 +26,9 @@ enum class WeightedMode { None = 0, In = 1, Out = 2, Both = 3 };
 struct Keyframe {
     float time = 0.0f;
     float value = 0.0f;
-    float inTangent = 0.0f;   ///< slope arriving at the key (value per time); infinite makes the segment a step
-    float outTangent = 0.0f;  ///< slope leaving the key
+    float inTangent =
+        0.0f;  ///< slope arriving at the key (value per time); infinite makes the segment a step
+    float outTangent = 0.0f;        ///< slope leaving the key
     float inWeight = 1.0f / 3.0f;   ///< share of the previous segment's duration the in handle reaches
     float outWeight = 1.0f / 3.0f;  ///< share of the next segment's duration the out handle reaches
     WeightedMode weightedMode = WeightedMode::None;
@@ -37,7 +38,8 @@ struct Keyframe {
     constexpr Keyframe(float time, float value, float inTangent, float outTangent)
         : time(time), value(value), inTangent(inTangent), outTangent(outTangent) {}
     /// With both weights switched on (weightedMode Both).
-    constexpr Keyframe(float time, float value, float inTangent, float outTangent, float inWeight, float outWeight)
+    constexpr Keyframe(float time, float value, float inTangent, float outTangent, float inWeight,
+                       float outWeight)
         : time(time),
           value(value),
           inTangent(inTangent),
@@ -53,7 +55,7 @@ void DescribeType(lang::TypeBuilder<WeightedMode>& t);
 void DescribeType(lang::TypeBuilder<Keyframe>& t);
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     /// The keys are sorted by time.
     AnimationCurve(std::initializer_list<Keyframe> keys);
@@ -94,7 +96,7 @@ public:
     WrapMode PostWrapMode() const { return postWrapMode_; }
     void SetPostWrapMode(WrapMode mode) { postWrapMode_ = mode; }
 
-private:
+  private:
     /// "Engine.AnimationCurve": keys (in time order), preWrapMode, postWrapMode.
     friend void DescribeType(lang::TypeBuilder<AnimationCurve>& t);
 

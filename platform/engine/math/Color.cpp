@@ -25,13 +25,17 @@ Color::Color(const Color32& c)
       b(static_cast<float>(c.b) / 255.0f),
       a(static_cast<float>(c.a) / 255.0f) {}
 
-Color Color::Lerp(const Color& x, const Color& y, float t) { return LerpUnclamped(x, y, std::clamp(t, 0.0f, 1.0f)); }
+Color Color::Lerp(const Color& x, const Color& y, float t) {
+    return LerpUnclamped(x, y, std::clamp(t, 0.0f, 1.0f));
+}
 
 Color Color::LerpUnclamped(const Color& x, const Color& y, float t) {
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
 }
 
-float Color::MaxColorComponent() const { return std::max({r, g, b}); }
+float Color::MaxColorComponent() const {
+    return std::max({r, g, b});
+}
 
 bool operator==(const Color& x, const Color& y) {
     float dr = x.r - y.r, dg = x.g - y.g, db = x.b - y.b, da = x.a - y.a;
@@ -46,11 +50,19 @@ Color32 Color32::Lerp(const Color32& x, const Color32& y, float t) {
 }
 
 void DescribeType(lang::TypeBuilder<Color>& t) {
-    t.Named("Engine.Color").Field("r", &Color::r).Field("g", &Color::g).Field("b", &Color::b).Field("a", &Color::a);
+    t.Named("Engine.Color")
+        .Field("r", &Color::r)
+        .Field("g", &Color::g)
+        .Field("b", &Color::b)
+        .Field("a", &Color::a);
 }
 
 void DescribeType(lang::TypeBuilder<Color32>& t) {
-    t.Named("Engine.Color32").Field("r", &Color32::r).Field("g", &Color32::g).Field("b", &Color32::b).Field("a", &Color32::a);
+    t.Named("Engine.Color32")
+        .Field("r", &Color32::r)
+        .Field("g", &Color32::g)
+        .Field("b", &Color32::b)
+        .Field("a", &Color32::a);
 }
 
 }  // namespace engine

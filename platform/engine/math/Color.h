@@ -54,15 +54,29 @@ inline constexpr Color Color::gray{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr Color Color::grey{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr Color Color::clear{0.0f, 0.0f, 0.0f, 0.0f};
 
-inline constexpr Color operator+(const Color& x, const Color& y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-inline constexpr Color operator-(const Color& x, const Color& y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
+inline constexpr Color operator+(const Color& x, const Color& y) {
+    return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+}
+inline constexpr Color operator-(const Color& x, const Color& y) {
+    return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+}
 /// Per-channel product.
-inline constexpr Color operator*(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
-inline constexpr Color operator*(const Color& x, float s) { return {x.r * s, x.g * s, x.b * s, x.a * s}; }
-inline constexpr Color operator*(float s, const Color& x) { return {x.r * s, x.g * s, x.b * s, x.a * s}; }
-inline constexpr Color operator/(const Color& x, float s) { return {x.r / s, x.g / s, x.b / s, x.a / s}; }
+inline constexpr Color operator*(const Color& x, const Color& y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+}
+inline constexpr Color operator*(const Color& x, float s) {
+    return {x.r * s, x.g * s, x.b * s, x.a * s};
+}
+inline constexpr Color operator*(float s, const Color& x) {
+    return {x.r * s, x.g * s, x.b * s, x.a * s};
+}
+inline constexpr Color operator/(const Color& x, float s) {
+    return {x.r / s, x.g / s, x.b / s, x.a / s};
+}
 bool operator==(const Color& x, const Color& y);
-inline bool operator!=(const Color& x, const Color& y) { return !(x == y); }
+inline bool operator!=(const Color& x, const Color& y) {
+    return !(x == y);
+}
 
 /// "Engine.Color" in the type registry, fields r, g, b, a.
 void DescribeType(lang::TypeBuilder<Color>& t);

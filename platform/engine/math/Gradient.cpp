@@ -51,7 +51,9 @@ Color Gradient::Evaluate(float time) const {
     if (!alphaKeys_.empty()) {
         alpha = Sample(
             alphaKeys_, t, mode_, [](const GradientAlphaKey& k) { return k.alpha; },
-            [](const GradientAlphaKey& a, const GradientAlphaKey& b, float f) { return a.alpha + (b.alpha - a.alpha) * f; });
+            [](const GradientAlphaKey& a, const GradientAlphaKey& b, float f) {
+                return a.alpha + (b.alpha - a.alpha) * f;
+            });
     }
     c.a = alpha;
     return c;
@@ -73,11 +75,15 @@ void Gradient::SetAlphaKeys(std::vector<GradientAlphaKey> keys) {
 }
 
 void DescribeType(lang::TypeBuilder<GradientColorKey>& t) {
-    t.Named("Engine.GradientColorKey").Field("color", &GradientColorKey::color).Field("time", &GradientColorKey::time);
+    t.Named("Engine.GradientColorKey")
+        .Field("color", &GradientColorKey::color)
+        .Field("time", &GradientColorKey::time);
 }
 
 void DescribeType(lang::TypeBuilder<GradientAlphaKey>& t) {
-    t.Named("Engine.GradientAlphaKey").Field("alpha", &GradientAlphaKey::alpha).Field("time", &GradientAlphaKey::time);
+    t.Named("Engine.GradientAlphaKey")
+        .Field("alpha", &GradientAlphaKey::alpha)
+        .Field("time", &GradientAlphaKey::time);
 }
 
 void DescribeType(lang::TypeBuilder<GradientMode>& t) {

@@ -34,7 +34,7 @@ void DescribeType(lang::TypeBuilder<GradientAlphaKey>& t);
 void DescribeType(lang::TypeBuilder<GradientMode>& t);
 
 class Gradient {
-public:
+  public:
     /// Opaque white from 0 to 1.
     Gradient();
 
@@ -52,7 +52,7 @@ public:
     GradientMode Mode() const { return mode_; }
     void SetMode(GradientMode mode) { mode_ = mode; }
 
-private:
+  private:
     /// "Engine.Gradient": colorKeys, alphaKeys, mode (keys as given, kept in time order by the author).
     friend void DescribeType(lang::TypeBuilder<Gradient>& t);
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Mathf {
-public:
+  public:
     static constexpr float PI = 3.14159265358979f;
     static constexpr float Deg2Rad = PI / 180.0f;
     static constexpr float Rad2Deg = 180.0f / PI;
@@ -39,7 +39,9 @@ public:
     /// Nearest integer, halves to the even neighbour.
     static int RoundToInt(float f) { return static_cast<int>(std::nearbyint(f)); }
 
-    static float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
+    static float Clamp(float value, float min, float max) {
+        return value < min ? min : (value > max ? max : value);
+    }
     static int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
     static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
@@ -47,7 +49,9 @@ public:
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
     /// Where `value` lies between a and b, clamped into 0..1; 0 when a equals b.
-    static float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
+    static float InverseLerp(float a, float b, float value) {
+        return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
+    }
     /// Lerp along the shorter way round, in degrees.
     static float LerpAngle(float a, float b, float t);
     /// Hermite ease between from and to, t clamped into 0..1.
@@ -70,7 +74,9 @@ public:
     }
 
     /// t wrapped into 0..length (like a modulo that is never negative).
-    static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+    static float Repeat(float t, float length) {
+        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    }
     /// t bounced back and forth between 0 and length.
     static float PingPong(float t, float length) {
         t = Repeat(t, length * 2.0f);

@@ -26,7 +26,9 @@ struct Quaternion {
     Vector3 EulerAngles() const;
 
     static Quaternion Inverse(const Quaternion& q);
-    static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float Dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     /// Angle in degrees between two rotations (0..180).
     static float Angle(const Quaternion& a, const Quaternion& b);
     static Quaternion Normalize(const Quaternion& q);
@@ -40,6 +42,8 @@ Quaternion operator*(const Quaternion& a, const Quaternion& b);
 /// v rotated by q.
 Vector3 operator*(const Quaternion& q, const Vector3& v);
 bool operator==(const Quaternion& a, const Quaternion& b);
-inline bool operator!=(const Quaternion& a, const Quaternion& b) { return !(a == b); }
+inline bool operator!=(const Quaternion& a, const Quaternion& b) {
+    return !(a == b);
+}
 
 }  // namespace engine

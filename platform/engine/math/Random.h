@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(int seed) { Shared().InitState(seed); }
     /// 0..1, both ends included.
     static float Value() { return Shared().Value(); }

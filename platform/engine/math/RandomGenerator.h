@@ -10,7 +10,7 @@
 namespace engine {
 
 class RandomGenerator {
-public:
+  public:
     /// Seeded from the machine's entropy.
     RandomGenerator();
     explicit RandomGenerator(int seed) { InitState(seed); }
@@ -35,7 +35,7 @@ public:
     /// The mapping of a raw draw to [min, max): 0 gives min, the top draw gives max - 1.
     static int RangeFromBits(uint32_t bits, int min, int max);
 
-private:
+  private:
     std::array<uint32_t, 4> s_{};
 };
 

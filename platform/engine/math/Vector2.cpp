@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void DescribeType(lang::TypeBuilder<Vector2>& t) { t.Named("Engine.Vector2").Field("x", &Vector2::x).Field("y", &Vector2::y); }
+void DescribeType(lang::TypeBuilder<Vector2>& t) {
+    t.Named("Engine.Vector2").Field("x", &Vector2::x).Field("y", &Vector2::y);
+}
 
 }  // namespace engine

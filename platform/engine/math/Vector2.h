@@ -44,12 +44,15 @@ struct Vector2 {
         t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     }
-    static Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+    static Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) {
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    }
     /// Moves current toward target by at most maxDistanceDelta.
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
         float dx = target.x - current.x, dy = target.y - current.y;
         float sq = dx * dx + dy * dy;
-        if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta)) return target;
+        if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta))
+            return target;
         float d = std::sqrt(sq);
         return {current.x + dx / d * maxDistanceDelta, current.y + dy / d * maxDistanceDelta};
     }
@@ -78,10 +81,26 @@ struct Vector2 {
     static Vector2 Min(Vector2 a, Vector2 b) { return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y}; }
     static Vector2 Max(Vector2 a, Vector2 b) { return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y}; }
 
-    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-    Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
+    Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    Vector2& operator/=(float s) {
+        x /= s;
+        y /= s;
+        return *this;
+    }
 };
 
 inline constexpr Vector2 Vector2::zero{0.0f, 0.0f};
@@ -91,19 +110,35 @@ inline constexpr Vector2 Vector2::down{0.0f, -1.0f};
 inline constexpr Vector2 Vector2::left{-1.0f, 0.0f};
 inline constexpr Vector2 Vector2::right{1.0f, 0.0f};
 
-inline constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
-inline constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
-inline constexpr Vector2 operator-(Vector2 a) { return {-a.x, -a.y}; }
+inline constexpr Vector2 operator+(Vector2 a, Vector2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline constexpr Vector2 operator-(Vector2 a, Vector2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline constexpr Vector2 operator-(Vector2 a) {
+    return {-a.x, -a.y};
+}
 /// Component-wise product.
-inline constexpr Vector2 operator*(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-inline constexpr Vector2 operator*(Vector2 a, float s) { return {a.x * s, a.y * s}; }
-inline constexpr Vector2 operator*(float s, Vector2 a) { return {a.x * s, a.y * s}; }
-inline constexpr Vector2 operator/(Vector2 a, float s) { return {a.x / s, a.y / s}; }
+inline constexpr Vector2 operator*(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+inline constexpr Vector2 operator*(Vector2 a, float s) {
+    return {a.x * s, a.y * s};
+}
+inline constexpr Vector2 operator*(float s, Vector2 a) {
+    return {a.x * s, a.y * s};
+}
+inline constexpr Vector2 operator/(Vector2 a, float s) {
+    return {a.x / s, a.y / s};
+}
 inline bool operator==(Vector2 a, Vector2 b) {
     float dx = a.x - b.x, dy = a.y - b.y;
     return dx * dx + dy * dy < 1e-10f;
 }
-inline bool operator!=(Vector2 a, Vector2 b) { return !(a == b); }
+inline bool operator!=(Vector2 a, Vector2 b) {
+    return !(a == b);
+}
 
 /// "Engine.Vector2" in the type registry, fields x, y.
 void DescribeType(lang::TypeBuilder<Vector2>& t);

@@ -44,7 +44,9 @@ struct Vector3 {
     static Vector3 Cross(const Vector3& a, const Vector3& b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static float Distance(const Vector3& a, const Vector3& b) { return Vector3(a.x - b.x, a.y - b.y, a.z - b.z).Magnitude(); }
+    static float Distance(const Vector3& a, const Vector3& b) {
+        return Vector3(a.x - b.x, a.y - b.y, a.z - b.z).Magnitude();
+    }
     /// t clamped into 0..1.
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
         t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
@@ -57,7 +59,8 @@ struct Vector3 {
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
         float dx = target.x - current.x, dy = target.y - current.y, dz = target.z - current.z;
         float sq = dx * dx + dy * dy + dz * dz;
-        if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta)) return target;
+        if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta))
+            return target;
         float d = std::sqrt(sq);
         return {current.x + dx / d * maxDistanceDelta, current.y + dy / d * maxDistanceDelta,
                 current.z + dz / d * maxDistanceDelta};
@@ -90,10 +93,30 @@ struct Vector3 {
         return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
     }
 
-    Vector3& operator+=(const Vector3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(const Vector3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    Vector3& operator+=(const Vector3& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(const Vector3& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    Vector3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
 };
 
 inline constexpr Vector3 Vector3::zero{0.0f, 0.0f, 0.0f};
@@ -105,17 +128,31 @@ inline constexpr Vector3 Vector3::right{1.0f, 0.0f, 0.0f};
 inline constexpr Vector3 Vector3::forward{0.0f, 0.0f, 1.0f};
 inline constexpr Vector3 Vector3::back{0.0f, 0.0f, -1.0f};
 
-inline constexpr Vector3 operator+(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline constexpr Vector3 operator-(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline constexpr Vector3 operator-(const Vector3& a) { return {-a.x, -a.y, -a.z}; }
-inline constexpr Vector3 operator*(const Vector3& a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-inline constexpr Vector3 operator*(float s, const Vector3& a) { return {a.x * s, a.y * s, a.z * s}; }
-inline constexpr Vector3 operator/(const Vector3& a, float s) { return {a.x / s, a.y / s, a.z / s}; }
+inline constexpr Vector3 operator+(const Vector3& a, const Vector3& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline constexpr Vector3 operator-(const Vector3& a, const Vector3& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline constexpr Vector3 operator-(const Vector3& a) {
+    return {-a.x, -a.y, -a.z};
+}
+inline constexpr Vector3 operator*(const Vector3& a, float s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+inline constexpr Vector3 operator*(float s, const Vector3& a) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+inline constexpr Vector3 operator/(const Vector3& a, float s) {
+    return {a.x / s, a.y / s, a.z / s};
+}
 inline bool operator==(const Vector3& a, const Vector3& b) {
     float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
     return dx * dx + dy * dy + dz * dz < 1e-10f;
 }
-inline bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
+inline bool operator!=(const Vector3& a, const Vector3& b) {
+    return !(a == b);
+}
 
 /// "Engine.Vector3" in the type registry, fields x, y, z.
 void DescribeType(lang::TypeBuilder<Vector3>& t);

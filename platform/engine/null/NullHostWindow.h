@@ -6,7 +6,7 @@
 namespace engine {
 
 class NullHostWindow final : public IHostWindow {
-public:
+  public:
     bool Open(const WindowSettings&) override { return true; }
     void PumpEvents(IHostWindowListener&) override {}
     void Present() override {}

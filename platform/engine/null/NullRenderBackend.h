@@ -6,7 +6,7 @@
 namespace engine {
 
 class NullRenderBackend final : public IRenderBackend {
-public:
+  public:
     void Draw(const RenderFrame&) override {}
     const char* Name() const override { return "null"; }
 };

@@ -15,7 +15,7 @@ struct b2Vec2;
 namespace engine {
 
 class AnchoredJoint2D : public Joint2D {
-public:
+  public:
     /// Throws ArgumentOutOfRangeException when not finite.
     Vector2 Anchor() const { return anchor_; }
     void SetAnchor(Vector2 anchor);
@@ -28,14 +28,14 @@ public:
     /// autoConfigureConnectedAnchor.
     friend void DescribeType(lang::TypeBuilder<AnchoredJoint2D>& t);
 
-protected:
+  protected:
     AnchoredJoint2D() = default;
 
     /// The two anchors in their bodies' frames (the other in the world when there is no connected body),
     /// after filling in the automatic connected anchor.
     void ResolveAnchors(Rigidbody2D& ownBody, Rigidbody2D* connected, b2Vec2& ownLocal, b2Vec2& otherLocal);
 
-private:
+  private:
     Vector2 anchor_;
     Vector2 connectedAnchor_;
     bool autoConfigureConnectedAnchor_ = true;

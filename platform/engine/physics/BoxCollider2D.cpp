@@ -14,7 +14,8 @@ void DescribeType(lang::TypeBuilder<BoxCollider2D>& t) {
 
 void BoxCollider2D::SetSize(Vector2 size) {
     if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x < 0.0f || size.y < 0.0f)
-        throw lang::ArgumentOutOfRangeException("size", "BoxCollider2D: the size must be 0 or more and finite.");
+        throw lang::ArgumentOutOfRangeException("size",
+                                                "BoxCollider2D: the size must be 0 or more and finite.");
     size_ = size;
     Rebuild();
 }

@@ -7,7 +7,7 @@
 namespace engine {
 
 class BoxCollider2D final : public Collider2D {
-public:
+  public:
     BoxCollider2D() = default;
 
     /// (1, 1) unless set. Throws ArgumentOutOfRangeException for a negative or non-finite side.
@@ -17,10 +17,10 @@ public:
     /// Registered as "Engine.BoxCollider2D" with field size (after isTrigger and offset).
     friend void DescribeType(lang::TypeBuilder<BoxCollider2D>& t);
 
-protected:
+  protected:
     void BuildShapes(const detail::ShapeFrame& frame, detail::ShapeList& out) override;
 
-private:
+  private:
     Vector2 size_{1.0f, 1.0f};
 };
 

@@ -14,7 +14,8 @@ void DescribeType(lang::TypeBuilder<CircleCollider2D>& t) {
 
 void CircleCollider2D::SetRadius(float radius) {
     if (!std::isfinite(radius) || radius < 0.0f)
-        throw lang::ArgumentOutOfRangeException("radius", "CircleCollider2D: the radius must be 0 or more and finite.");
+        throw lang::ArgumentOutOfRangeException("radius",
+                                                "CircleCollider2D: the radius must be 0 or more and finite.");
     radius_ = radius;
     Rebuild();
 }

@@ -7,7 +7,7 @@
 namespace engine {
 
 class CircleCollider2D final : public Collider2D {
-public:
+  public:
     CircleCollider2D() = default;
 
     /// 0.5 unless set. Throws ArgumentOutOfRangeException for a negative or non-finite radius.
@@ -17,10 +17,10 @@ public:
     /// Registered as "Engine.CircleCollider2D" with field radius.
     friend void DescribeType(lang::TypeBuilder<CircleCollider2D>& t);
 
-protected:
+  protected:
     void BuildShapes(const detail::ShapeFrame& frame, detail::ShapeList& out) override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

@@ -33,7 +33,9 @@ void DescribeType(lang::TypeBuilder<Collider2D>& t) {
         .Field("offset", &Collider2D::offset_);
 }
 
-Collider2D::~Collider2D() { Detach(); }
+Collider2D::~Collider2D() {
+    Detach();
+}
 
 void Collider2D::SetIsTrigger(bool trigger) {
     if (trigger == isTrigger_) return;
@@ -57,9 +59,15 @@ bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
     return false;
 }
 
-void Collider2D::OnEnable() { Attach(); }
-void Collider2D::OnDisable() { Detach(); }
-void Collider2D::OnDestroy() { Detach(); }
+void Collider2D::OnEnable() {
+    Attach();
+}
+void Collider2D::OnDisable() {
+    Detach();
+}
+void Collider2D::OnDestroy() {
+    Detach();
+}
 
 Rigidbody2D* Collider2D::FindRigidbody() const {
     for (Transform* t = GetTransform(); t; t = t->Parent()) {
@@ -189,7 +197,8 @@ void Collider2D::Sync() {
     detail::Pose2D place;
     Vector2 scale;
     CurrentFrame(place, scale);
-    bool changed = Differs(scale.x, builtScale_.x, kScaleTolerance) || Differs(scale.y, builtScale_.y, kScaleTolerance);
+    bool changed =
+        Differs(scale.x, builtScale_.x, kScaleTolerance) || Differs(scale.y, builtScale_.y, kScaleTolerance);
     if (!changed && host_->transform != GetTransform())
         changed = std::fabs(place.x - builtPlace_.x) > kPlaceTolerance ||
                   std::fabs(place.y - builtPlace_.y) > kPlaceTolerance ||

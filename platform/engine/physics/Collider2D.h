@@ -34,7 +34,7 @@ class ShapeList;
 }  // namespace detail
 
 class Collider2D : public Behaviour {
-public:
+  public:
     ~Collider2D() override;
 
     /// A trigger reports overlaps and pushes nothing. False unless set.
@@ -52,7 +52,7 @@ public:
     /// Registered as "Engine.Collider2D" (abstract) with fields isTrigger, offset.
     friend void DescribeType(lang::TypeBuilder<Collider2D>& t);
 
-protected:
+  protected:
     Collider2D() = default;
 
     void OnEnable() override;
@@ -64,7 +64,7 @@ protected:
     /// Derived setters call this after a change of shape.
     void Rebuild();
 
-private:
+  private:
     friend class PhysicsWorld2D;
     friend class Rigidbody2D;
 
@@ -86,10 +86,10 @@ private:
     detail::PhysicsBody* host_ = nullptr;  ///< the body it is on while attached
     detail::PhysicsBody ownBody_;          ///< used when no Rigidbody2D carries it
     std::vector<b2Fixture*> fixtures_;
-    uint64_t serial_ = 0;                  ///< order of attachment; older colliders come first in events
+    uint64_t serial_ = 0;  ///< order of attachment; older colliders come first in events
     int layer_ = 0;
     int triggerSlot_ = -1;
-    Transform* parent_ = nullptr;          ///< its transform's parent when attached; a new one may mean a new body
+    Transform* parent_ = nullptr;  ///< its transform's parent when attached; a new one may mean a new body
     detail::Pose2D builtPlace_;
     Vector2 builtScale_;
 };

@@ -10,7 +10,7 @@
 namespace engine {
 
 class EdgeCollider2D final : public Collider2D {
-public:
+  public:
     EdgeCollider2D() = default;
 
     /// (-0.5, 0) to (0.5, 0) unless set.
@@ -20,10 +20,10 @@ public:
     /// Registered as "Engine.EdgeCollider2D" with field points.
     friend void DescribeType(lang::TypeBuilder<EdgeCollider2D>& t);
 
-protected:
+  protected:
     void BuildShapes(const detail::ShapeFrame& frame, detail::ShapeList& out) override;
 
-private:
+  private:
     std::vector<Vector2> points_{{-0.5f, 0.0f}, {0.5f, 0.0f}};
     bool reported_ = false;
 };

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void DescribeType(lang::TypeBuilder<HingeJoint2D>& t) { t.Named("Engine.HingeJoint2D").Base<AnchoredJoint2D>(); }
+void DescribeType(lang::TypeBuilder<HingeJoint2D>& t) {
+    t.Named("Engine.HingeJoint2D").Base<AnchoredJoint2D>();
+}
 
 b2Joint* HingeJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* other, Rigidbody2D& ownBody,
                                    Rigidbody2D* connected) {

@@ -8,13 +8,13 @@
 namespace engine {
 
 class HingeJoint2D final : public AnchoredJoint2D {
-public:
+  public:
     HingeJoint2D() = default;
 
     /// Registered as "Engine.HingeJoint2D".
     friend void DescribeType(lang::TypeBuilder<HingeJoint2D>& t);
 
-protected:
+  protected:
     b2Joint* CreateJoint(b2World& world, b2Body* own, b2Body* other, Rigidbody2D& ownBody,
                          Rigidbody2D* connected) override;
 };

@@ -8,7 +8,7 @@
 namespace engine {
 
 class ICollisionHandler2D {
-public:
+  public:
     virtual ~ICollisionHandler2D() = default;
     virtual void OnCollisionEnter2D(const Collision2D& collision) { (void)collision; }
     /// The contact ended: the shapes parted, or one side was disabled, deactivated or destroyed.

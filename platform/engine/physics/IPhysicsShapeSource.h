@@ -9,7 +9,7 @@
 namespace engine {
 
 class IPhysicsShapeSource {
-public:
+  public:
     virtual ~IPhysicsShapeSource() = default;
     /// The outline in the object's local units, one closed path (the last point joins the first). False when
     /// there is none.

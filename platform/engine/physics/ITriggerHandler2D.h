@@ -7,7 +7,7 @@ namespace engine {
 class Collider2D;
 
 class ITriggerHandler2D {
-public:
+  public:
     virtual ~ITriggerHandler2D() = default;
     /// A collider began to overlap a trigger of this object (or this object's trigger began to overlap it).
     virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }

@@ -31,7 +31,9 @@ void Joint2D::SetEnableCollision(bool enable) {
     MarkChanged();
 }
 
-b2Body* Joint2D::BodyOf(Rigidbody2D& body) { return body.Host().body; }
+b2Body* Joint2D::BodyOf(Rigidbody2D& body) {
+    return body.Host().body;
+}
 
 Rigidbody2D* Joint2D::AttachedRigidbody() const {
     Rigidbody2D* rb = GetComponent<Rigidbody2D>();
@@ -67,7 +69,8 @@ void Joint2D::Prepare() {
     auto report = [this](const std::string& what) {
         if (reported_) return;
         reported_ = true;
-        lang::Log::Error("physics", World::TypeName(*this) + " on '" + Name() + "' " + what + "; it does nothing.");
+        lang::Log::Error("physics",
+                         World::TypeName(*this) + " on '" + Name() + "' " + what + "; it does nothing.");
     };
     if (!own) return report("needs a Rigidbody2D on its object");
     if (connected == own) return report("is connected to its own body");

@@ -18,7 +18,7 @@ class PhysicsWorld2D;
 class Rigidbody2D;
 
 class Joint2D : public Behaviour {
-public:
+  public:
     ~Joint2D() override;
 
     /// The other body, or null for the world.
@@ -33,7 +33,7 @@ public:
     /// Registered as "Engine.Joint2D" (abstract) with field enableCollision.
     friend void DescribeType(lang::TypeBuilder<Joint2D>& t);
 
-protected:
+  protected:
     Joint2D() = default;
 
     void OnEnable() override;
@@ -52,14 +52,17 @@ protected:
     /// A Rigidbody2D's Box2D body (made if it has none yet).
     static b2Body* BodyOf(Rigidbody2D& body);
 
-private:
+  private:
     friend class PhysicsWorld2D;
 
     /// Builds the joint when it needs it and both bodies are there; then Refresh.
     void Prepare();
     void DestroyJoint();
     /// Box2D destroyed the joint with a body.
-    void Lost() { joint_ = nullptr; dirty_ = true; }
+    void Lost() {
+        joint_ = nullptr;
+        dirty_ = true;
+    }
 
     Ref<Rigidbody2D> connectedBody_;
     bool enableCollision_ = false;

@@ -18,12 +18,15 @@ namespace engine {
 namespace {
 
 void CheckLayer(int layer, const char* name) {
-    if (layer < 0 || layer > 31) throw lang::ArgumentOutOfRangeException(name, "Physics2D: layers are 0 to 31.");
+    if (layer < 0 || layer > 31)
+        throw lang::ArgumentOutOfRangeException(name, "Physics2D: layers are 0 to 31.");
 }
 
 }  // namespace
 
-Vector2 Physics2D::Gravity() { return PhysicsWorld2D::Require("Physics2D::Gravity").Gravity(); }
+Vector2 Physics2D::Gravity() {
+    return PhysicsWorld2D::Require("Physics2D::Gravity").Gravity();
+}
 
 void Physics2D::SetGravity(Vector2 gravity) {
     if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y))
@@ -59,6 +62,8 @@ void Physics2D::RegisterTypes() {
                                  PolygonCollider2D, EdgeCollider2D, SpringJoint2D, HingeJoint2D>();
 }
 
-void Physics2D::SyncTransforms() { PhysicsWorld2D::Require("Physics2D::SyncTransforms").SyncTransforms(); }
+void Physics2D::SyncTransforms() {
+    PhysicsWorld2D::Require("Physics2D::SyncTransforms").SyncTransforms();
+}
 
 }  // namespace engine

@@ -32,11 +32,12 @@ namespace engine {
 class Collider2D;
 
 class Physics2D {
-public:
+  public:
     /// Every layer.
     static constexpr int kAllLayers = -1;
 
-    /// (0, -9.81) unless set, in units per second squared. Throws ArgumentOutOfRangeException when not finite.
+    /// (0, -9.81) unless set, in units per second squared. Throws ArgumentOutOfRangeException when not
+    /// finite.
     static Vector2 Gravity();
     static void SetGravity(Vector2 gravity);
 

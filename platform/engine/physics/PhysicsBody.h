@@ -29,8 +29,8 @@ struct PhysicsBody {
     Transform* transform = nullptr;    ///< the object whose pose the body follows
     Rigidbody2D* rigidbody = nullptr;  ///< null for a collider's own static body
     std::vector<Collider2D*> colliders;
-    Pose2D synced;                     ///< the transform's pose when last read or written
-    Pose2D bodyPose;                   ///< the body's pose then (its angle is not wrapped)
+    Pose2D synced;    ///< the transform's pose when last read or written
+    Pose2D bodyPose;  ///< the body's pose then (its angle is not wrapped)
     int listIndex = -1;
 };
 

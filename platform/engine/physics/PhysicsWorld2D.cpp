@@ -21,17 +21,19 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
-Vector2 ToVector(b2Vec2 v) { return {v.x, v.y}; }
+Vector2 ToVector(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 class CollectFixtures final : public b2QueryCallback {
-public:
+  public:
     explicit CollectFixtures(std::vector<b2Fixture*>& out) : out_(out) {}
     bool ReportFixture(b2Fixture* fixture) override {
         out_.push_back(fixture);
         return true;
     }
 
-private:
+  private:
     std::vector<b2Fixture*>& out_;
 };
 
@@ -61,7 +63,8 @@ PhysicsWorld2D::PhysicsWorld2D(Engine& engine) : world_(std::make_unique<b2World
     ground_ = world_->CreateBody(&ground);
     std::fill(std::begin(collides_), std::end(collides_), ~0u);
     stepHook_ = engine.OnPhysicsStep().Subscribe(lang::Delegate<void(float)>(this, &PhysicsWorld2D::Step));
-    callbackHook_ = engine.OnTriggerCallbacks().Subscribe(lang::Delegate<void()>(this, &PhysicsWorld2D::DeliverEvents));
+    callbackHook_ =
+        engine.OnTriggerCallbacks().Subscribe(lang::Delegate<void()>(this, &PhysicsWorld2D::DeliverEvents));
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
@@ -91,7 +94,9 @@ PhysicsWorld2D& PhysicsWorld2D::Require(const char* caller) {
     return EngineModule<PhysicsWorld2D>::Require(caller);
 }
 
-PhysicsWorld2D* PhysicsWorld2D::Find() { return EngineModule<PhysicsWorld2D>::Find(); }
+PhysicsWorld2D* PhysicsWorld2D::Find() {
+    return EngineModule<PhysicsWorld2D>::Find();
+}
 
 // ================================================================================================
 // Registration
@@ -150,7 +155,8 @@ void PhysicsWorld2D::RemoveJoint(Joint2D& joint) {
     int slot = joint.slot_;
     if (slot < 0) return;
     joints_.erase(joints_.begin() + slot);
-    for (size_t i = static_cast<size_t>(slot); i < joints_.size(); ++i) joints_[i]->slot_ = static_cast<int>(i);
+    for (size_t i = static_cast<size_t>(slot); i < joints_.size(); ++i)
+        joints_[i]->slot_ = static_cast<int>(i);
     joint.slot_ = -1;
 }
 
@@ -158,7 +164,9 @@ void PhysicsWorld2D::RemoveJoint(Joint2D& joint) {
 // Settings
 // ================================================================================================
 
-Vector2 PhysicsWorld2D::Gravity() const { return ToVector(world_->GetGravity()); }
+Vector2 PhysicsWorld2D::Gravity() const {
+    return ToVector(world_->GetGravity());
+}
 
 void PhysicsWorld2D::SetGravity(Vector2 gravity) {
     world_->SetGravity({gravity.x, gravity.y});
@@ -218,21 +226,24 @@ void PhysicsWorld2D::WriteBack() {
     std::vector<std::pair<int, detail::PhysicsBody*>> moved;
     for (detail::PhysicsBody* pb : bodies_) {
         b2Body* b = pb->body;
-        if (!pb->rigidbody || !b || !b->IsEnabled() || b->GetType() == b2_staticBody || !b->IsAwake()) continue;
+        if (!pb->rigidbody || !b || !b->IsEnabled() || b->GetType() == b2_staticBody || !b->IsAwake())
+            continue;
         b2Vec2 p = b->GetPosition();
         detail::Pose2D pose{p.x, p.y, b->GetAngle()};
         if (pose == pb->bodyPose) continue;
         moved.emplace_back(Depth(*pb->transform), pb);
     }
     // Parents first: writing a parent moves its children's transforms, which their own bodies then correct.
-    std::stable_sort(moved.begin(), moved.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(moved.begin(), moved.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [depth, pb] : moved) {
         b2Body* b = pb->body;
         Transform& t = *pb->transform;
         b2Vec2 p = b->GetPosition();
         detail::Pose2D pose{p.x, p.y, b->GetAngle()};
         t.SetPosition({p.x, p.y, t.Position().z});
-        if (pose.angle != pb->bodyPose.angle) t.SetRotation(Quaternion::Euler(0.0f, 0.0f, pose.angle * 57.29578f));
+        if (pose.angle != pb->bodyPose.angle)
+            t.SetRotation(Quaternion::Euler(0.0f, 0.0f, pose.angle * 57.29578f));
         pb->bodyPose = pose;
         pb->synced = detail::ReadPose(t);
     }
@@ -254,7 +265,8 @@ void PhysicsWorld2D::FindTriggerPairs() {
                     if (body->GetType() == b2_staticBody && otherBody->GetType() == b2_staticBody) continue;
                     Collider2D* other = ColliderOf(g);
                     if (!other || other == trigger) continue;
-                    if (other->isTrigger_ && other->serial_ < trigger->serial_) continue;  // found from its side
+                    if (other->isTrigger_ && other->serial_ < trigger->serial_)
+                        continue;  // found from its side
                     if (!LayersCollide(trigger->layer_, other->layer_)) continue;
                     PairKey key = KeyOf(*trigger, *other);
                     auto existing = triggerPairs_.find(key);
@@ -423,7 +435,8 @@ void PhysicsWorld2D::QueueExit(EventKind kind, const PairSides& sides, PairKey k
     exit.sides = sides;
     exit.key = key;
     exit.order = order;
-    EventKind enterKind = kind == EventKind::TriggerExit ? EventKind::TriggerEnter : EventKind::CollisionEnter;
+    EventKind enterKind =
+        kind == EventKind::TriggerExit ? EventKind::TriggerEnter : EventKind::CollisionEnter;
     auto sameEnter = [&](const PendingEvent& e) { return e.kind == enterKind && e.key == key; };
     exit.beganThisBatch = std::any_of(newEnters_.begin(), newEnters_.end(), sameEnter) ||
                           std::any_of(pending_.begin(), pending_.end(), sameEnter);
@@ -502,9 +515,11 @@ void PhysicsWorld2D::DeliverSide(const PendingEvent& event, bool firstSide) {
                 auto* component = dynamic_cast<Component*>(handler);
                 if (!component->IsActiveAndEnabled() || component->IsDestroyPending()) continue;
                 if (enter)
-                    World::Guard(*component, "OnCollisionEnter2D", [&] { handler->OnCollisionEnter2D(collision); });
+                    World::Guard(*component, "OnCollisionEnter2D",
+                                 [&] { handler->OnCollisionEnter2D(collision); });
                 else
-                    World::Guard(*component, "OnCollisionExit2D", [&] { handler->OnCollisionExit2D(collision); });
+                    World::Guard(*component, "OnCollisionExit2D",
+                                 [&] { handler->OnCollisionExit2D(collision); });
             }
         }
     }
@@ -530,7 +545,8 @@ void PhysicsWorld2D::OverlapPoint(Vector2 point, int layerMask, std::vector<Coll
         if (!f->TestPoint(p)) continue;
         if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
     }
-    std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
+    std::sort(out.begin(), out.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Private to the engine library: the Box2D world of one engine (an EngineModule) and the step the main loop drives. The
-// public types (Rigidbody2D, the colliders, the joints, Physics2D) reach it through Require().
+// Private to the engine library: the Box2D world of one engine (an EngineModule) and the step the main loop
+// drives. The public types (Rigidbody2D, the colliders, the joints, Physics2D) reach it through Require().
 //
 // One Box2D world per engine, shared by every loaded scene: the game loads its scenes alone, and objects
 // that move to another scene (DontDestroyOnLoad, SetParent) keep their bodies. One engine unit is one metre.
@@ -42,11 +42,10 @@ class Joint2D;
 class Rigidbody2D;
 class Transform;
 
-
 class PhysicsWorld2D final : private b2ContactListener,
                              private b2ContactFilter,
                              private b2DestructionListener {
-public:
+  public:
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
 
@@ -98,16 +97,20 @@ public:
     /// Colliders (triggers included) whose shapes contain the point, on layers in `layerMask`, oldest first.
     void OverlapPoint(Vector2 point, int layerMask, std::vector<Collider2D*>& out);
 
-private:
+  private:
     enum class EventKind { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
 
     struct PairKey {
         uint64_t first = 0;   ///< serial of the older collider
         uint64_t second = 0;  ///< serial of the newer one
-        friend bool operator==(const PairKey& a, const PairKey& b) { return a.first == b.first && a.second == b.second; }
+        friend bool operator==(const PairKey& a, const PairKey& b) {
+            return a.first == b.first && a.second == b.second;
+        }
     };
     struct PairKeyHash {
-        size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second); }
+        size_t operator()(const PairKey& k) const {
+            return std::hash<uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+        }
     };
     /// The two colliders of a pair, and the other objects their Rigidbody2Ds sit on (null when the same).
     struct PairSides {
@@ -122,8 +125,8 @@ private:
     struct CollisionPair {
         PairSides sides;
         uint64_t order = 0;
-        int touching = 0;       ///< Box2D contacts touching (a collider may have several shapes)
-        bool lapsed = false;    ///< no contact left after a rebuild; ends unless one begins by the next step
+        int touching = 0;     ///< Box2D contacts touching (a collider may have several shapes)
+        bool lapsed = false;  ///< no contact left after a rebuild; ends unless one begins by the next step
         uint64_t lapsedStep = 0;
     };
     struct PendingEvent {
@@ -131,9 +134,9 @@ private:
         PairSides sides;
         PairKey key;
         uint64_t order = 0;
-        bool beganThisBatch = false;  ///< an exit whose enter is in the same batch goes after the enters
+        bool beganThisBatch = false;    ///< an exit whose enter is in the same batch goes after the enters
         bool skip[2] = {false, false};  ///< an exit not told to a side whose enter was dropped
-        Collision2D collision;        ///< seen from the first collider
+        Collision2D collision;          ///< seen from the first collider
     };
 
     // b2ContactListener, b2ContactFilter, b2DestructionListener
@@ -169,7 +172,7 @@ private:
     std::unordered_map<PairKey, TriggerPair, PairKeyHash> triggerPairs_;
     std::unordered_map<PairKey, CollisionPair, PairKeyHash> collisionPairs_;
     std::vector<PendingEvent> pending_;
-    std::vector<b2Fixture*> found_;  ///< query results, reused
+    std::vector<b2Fixture*> found_;        ///< query results, reused
     std::vector<PendingEvent> newEnters_;  ///< enters found in the current step, ordered before queueing
     Collider2D* rebuilding_ = nullptr;
     lang::Subscription stepHook_;

@@ -38,10 +38,17 @@ void PolygonCollider2D::BuildShapes(const detail::ShapeFrame& frame, detail::Sha
     // A shape squeezed by its object's scale says nothing; a bad outline of its own is an error in its data.
     const char* why = nullptr;
     switch (detail::CheckOutline(own)) {
-        case detail::OutlineProblem::TooFewPoints: why = "has fewer than three points apart"; break;
-        case detail::OutlineProblem::NoArea: why = "encloses no area"; break;
-        case detail::OutlineProblem::Crossing: why = "crosses itself"; break;
-        case detail::OutlineProblem::None: return;
+        case detail::OutlineProblem::TooFewPoints:
+            why = "has fewer than three points apart";
+            break;
+        case detail::OutlineProblem::NoArea:
+            why = "encloses no area";
+            break;
+        case detail::OutlineProblem::Crossing:
+            why = "crosses itself";
+            break;
+        case detail::OutlineProblem::None:
+            return;
     }
     reported_ = true;
     lang::Log::Error("physics", "PolygonCollider2D on '" + Name() + "': the outline " + why +

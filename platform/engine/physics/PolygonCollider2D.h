@@ -11,7 +11,7 @@
 namespace engine {
 
 class PolygonCollider2D final : public Collider2D {
-public:
+  public:
     PolygonCollider2D() = default;
 
     const std::vector<Vector2>& Points() const { return points_; }
@@ -21,11 +21,11 @@ public:
     /// Registered as "Engine.PolygonCollider2D" with field points.
     friend void DescribeType(lang::TypeBuilder<PolygonCollider2D>& t);
 
-protected:
+  protected:
     void OnEnable() override;
     void BuildShapes(const detail::ShapeFrame& frame, detail::ShapeList& out) override;
 
-private:
+  private:
     std::vector<Vector2> points_;
     bool reported_ = false;  ///< the bad outline was logged
 };

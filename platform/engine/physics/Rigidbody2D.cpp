@@ -17,13 +17,18 @@ constexpr float kDegrees = 57.29578f;
 
 b2BodyType ToBox2D(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 
-float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
+float Finite(float value) {
+    return std::isfinite(value) ? value : 0.0f;
+}
 
 }  // namespace
 
@@ -48,7 +53,9 @@ void DescribeType(lang::TypeBuilder<Rigidbody2D>& t) {
         .Field("gravityScale", &Rigidbody2D::gravityScale_);
 }
 
-Rigidbody2D::~Rigidbody2D() { DropBody(); }
+Rigidbody2D::~Rigidbody2D() {
+    DropBody();
+}
 
 void Rigidbody2D::CheckFinite(float value, const char* name) {
     if (!std::isfinite(value))
@@ -133,7 +140,9 @@ void Rigidbody2D::OnDisable() {
     ReleaseColliders();
 }
 
-void Rigidbody2D::OnDestroy() { DropBody(); }
+void Rigidbody2D::OnDestroy() {
+    DropBody();
+}
 
 void Rigidbody2D::AdoptColliders() {
     for (Collider2D* c : GetComponentsInChildren<Collider2D>()) {
@@ -182,14 +191,16 @@ void Rigidbody2D::SetMass(float mass) {
 
 void Rigidbody2D::SetDrag(float drag) {
     if (!std::isfinite(drag) || drag < 0.0f)
-        throw lang::ArgumentOutOfRangeException("drag", "Rigidbody2D: the drag must be 0 or more and finite.");
+        throw lang::ArgumentOutOfRangeException("drag",
+                                                "Rigidbody2D: the drag must be 0 or more and finite.");
     drag_ = drag;
     if (host_.body) host_.body->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
     if (!std::isfinite(drag) || drag < 0.0f)
-        throw lang::ArgumentOutOfRangeException("angularDrag", "Rigidbody2D: the drag must be 0 or more and finite.");
+        throw lang::ArgumentOutOfRangeException("angularDrag",
+                                                "Rigidbody2D: the drag must be 0 or more and finite.");
     angularDrag_ = drag;
     if (host_.body) host_.body->SetAngularDamping(drag);
 }
@@ -269,11 +280,15 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     CheckFinite(force.y, "force");
     b2Body* b = host_.body;
     if (!b || !b->IsEnabled() || b->GetType() != b2_dynamicBody) return;
-    if (mode == ForceMode2D::Impulse) b->ApplyLinearImpulseToCenter({force.x, force.y}, true);
-    else b->ApplyForceToCenter({force.x, force.y}, true);
+    if (mode == ForceMode2D::Impulse)
+        b->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+    else
+        b->ApplyForceToCenter({force.x, force.y}, true);
 }
 
-bool Rigidbody2D::IsAwake() const { return host_.body && host_.body->IsEnabled() && host_.body->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return host_.body && host_.body->IsEnabled() && host_.body->IsAwake();
+}
 
 void Rigidbody2D::Sleep() {
     if (host_.body) host_.body->SetAwake(false);

@@ -34,7 +34,7 @@ enum class ForceMode2D {
 void DescribeType(lang::TypeBuilder<ForceMode2D>& t);
 
 class Rigidbody2D final : public Component {
-public:
+  public:
     Rigidbody2D() = default;
     ~Rigidbody2D() override;
 
@@ -42,7 +42,9 @@ public:
     void SetBodyType(RigidbodyType2D type);
     bool IsKinematic() const { return bodyType_ == RigidbodyType2D::Kinematic; }
     /// True: Kinematic; false: Dynamic.
-    void SetIsKinematic(bool kinematic) { SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
+    void SetIsKinematic(bool kinematic) {
+        SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+    }
 
     /// 1 unless set. Throws ArgumentOutOfRangeException unless above 0 and finite.
     float Mass() const { return mass_; }
@@ -86,12 +88,12 @@ public:
     /// Registered as "Engine.Rigidbody2D" with fields bodyType, mass, drag, angularDrag, gravityScale.
     friend void DescribeType(lang::TypeBuilder<Rigidbody2D>& t);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class Collider2D;
     friend class Joint2D;
     friend class PhysicsWorld2D;
@@ -112,7 +114,7 @@ private:
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
     float gravityScale_ = 1.0f;
-    Vector2 velocity_;             ///< kept while there is no body
+    Vector2 velocity_;              ///< kept while there is no body
     float angularVelocity_ = 0.0f;  ///< degrees per second, kept while there is no body
     detail::PhysicsBody host_;
     PhysicsWorld2D* world_ = nullptr;

@@ -10,7 +10,9 @@ constexpr float kMinArea = kMinShapeExtent * kMinShapeExtent;
 // Box2D welds polygon points closer than this; two such points in one piece would leave it with too few.
 constexpr float kWeld = 0.5f * b2_linearSlop;
 
-float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return b2Cross(a - o, b - o); }
+float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) {
+    return b2Cross(a - o, b - o);
+}
 
 float SignedArea(const std::vector<b2Vec2>& p) {
     float twice = 0.0f;
@@ -22,10 +24,12 @@ std::vector<b2Vec2> Weld(const std::vector<b2Vec2>& points, bool closed) {
     std::vector<b2Vec2> out;
     for (b2Vec2 p : points) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-        if (out.empty() || b2DistanceSquared(out.back(), p) >= kMinShapeExtent * kMinShapeExtent) out.push_back(p);
+        if (out.empty() || b2DistanceSquared(out.back(), p) >= kMinShapeExtent * kMinShapeExtent)
+            out.push_back(p);
     }
     if (closed)
-        while (out.size() > 1 && b2DistanceSquared(out.back(), out.front()) < kMinShapeExtent * kMinShapeExtent)
+        while (out.size() > 1 &&
+               b2DistanceSquared(out.back(), out.front()) < kMinShapeExtent * kMinShapeExtent)
             out.pop_back();
     return out;
 }
@@ -38,8 +42,8 @@ bool SegmentsMeet(b2Vec2 a, b2Vec2 b, b2Vec2 c, b2Vec2 d) {
         return std::fmin(p.x, q.x) <= r.x && r.x <= std::fmax(p.x, q.x) && std::fmin(p.y, q.y) <= r.y &&
                r.y <= std::fmax(p.y, q.y);
     };
-    return (d1 == 0 && onSegment(c, d, a)) || (d2 == 0 && onSegment(c, d, b)) || (d3 == 0 && onSegment(a, b, c)) ||
-           (d4 == 0 && onSegment(a, b, d));
+    return (d1 == 0 && onSegment(c, d, a)) || (d2 == 0 && onSegment(c, d, b)) ||
+           (d3 == 0 && onSegment(a, b, c)) || (d4 == 0 && onSegment(a, b, d));
 }
 
 bool EdgesCross(const std::vector<b2Vec2>& p) {
@@ -120,7 +124,8 @@ bool AddPolygon(const std::vector<b2Vec2>& points, ShapeList& out) {
     if (CheckOutline(points) != OutlineProblem::None) return false;
     std::vector<b2Vec2> p = Weld(points, true);
     if (SignedArea(p) < 0.0f) std::reverse(p.begin(), p.end());
-    if (IsConvex(p) && p.size() <= static_cast<size_t>(b2_maxPolygonVertices) && AddPiece(p, out)) return true;
+    if (IsConvex(p) && p.size() <= static_cast<size_t>(b2_maxPolygonVertices) && AddPiece(p, out))
+        return true;
     std::vector<std::vector<b2Vec2>> triangles;
     if (!Triangulate(p, triangles)) return false;
     bool any = false;

@@ -31,11 +31,11 @@ struct ShapeFrame {
 
 /// The shapes of one collider, in its body's frame.
 class ShapeList {
-public:
+  public:
     void Add(std::unique_ptr<b2Shape> shape) { shapes_.push_back(std::move(shape)); }
     const std::vector<std::unique_ptr<b2Shape>>& Shapes() const { return shapes_; }
 
-private:
+  private:
     std::vector<std::unique_ptr<b2Shape>> shapes_;
 };
 

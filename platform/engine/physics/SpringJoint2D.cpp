@@ -14,7 +14,8 @@ namespace {
 
 void CheckNonNegative(float value, const char* name) {
     if (!std::isfinite(value) || value < 0.0f)
-        throw lang::ArgumentOutOfRangeException(name, "SpringJoint2D: the value must be 0 or more and finite.");
+        throw lang::ArgumentOutOfRangeException(name,
+                                                "SpringJoint2D: the value must be 0 or more and finite.");
 }
 
 }  // namespace
@@ -60,8 +61,9 @@ b2Joint* SpringJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* other, 
     if (autoConfigureDistance_)
         distance_ = b2Distance(own->GetWorldPoint(def.localAnchorA), other->GetWorldPoint(def.localAnchorB));
     if (!connected && frequency_ > 0.0f && !(distance_ > b2_linearSlop)) {
-        // A Box2D distance joint this short has no direction to pull along, and its lower limit lets a body that
-        // overshot the point perch on the far side; a mouse joint pulls the anchor onto the point instead.
+        // A Box2D distance joint this short has no direction to pull along, and its lower limit lets a body
+        // that overshot the point perch on the far side; a mouse joint pulls the anchor onto the point
+        // instead.
         b2MouseJointDef point;
         point.bodyA = other;
         point.bodyB = own;

@@ -14,7 +14,7 @@
 namespace engine {
 
 class SpringJoint2D final : public AnchoredJoint2D {
-public:
+  public:
     SpringJoint2D() = default;
 
     /// 0.005 unless set (Box2D's shortest); shorter values count as that, except for a point spring (above).
@@ -34,12 +34,12 @@ public:
     /// dampingRatio.
     friend void DescribeType(lang::TypeBuilder<SpringJoint2D>& t);
 
-protected:
+  protected:
     b2Joint* CreateJoint(b2World& world, b2Body* own, b2Body* other, Rigidbody2D& ownBody,
                          Rigidbody2D* connected) override;
     void Refresh(b2Joint& joint, Rigidbody2D& ownBody, Rigidbody2D* connected) override;
 
-private:
+  private:
     float distance_ = 0.005f;
     bool autoConfigureDistance_ = true;
     float frequency_ = 1.0f;

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/math/Quaternion.h"
-#include "platform/engine/device/Screen.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/device/Screen.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"
@@ -61,11 +61,14 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     Transform* t = GetTransform();
     Rect r = PixelRect();
     float ppu = PixelsPerUnit();
-    Vector3 local((screen.x - r.x - r.width * 0.5f) / ppu, (screen.y - r.y - r.height * 0.5f) / ppu, screen.z);
+    Vector3 local((screen.x - r.x - r.width * 0.5f) / ppu, (screen.y - r.y - r.height * 0.5f) / ppu,
+                  screen.z);
     return t->Position() + t->Rotation() * local;
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const { return ScreenToViewportPoint(WorldToScreenPoint(world)); }
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    return ScreenToViewportPoint(WorldToScreenPoint(world));
+}
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
@@ -73,8 +76,8 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
     Rect r = PixelRect();
-    return {r.width > 0.0f ? (screen.x - r.x) / r.width : 0.0f, r.height > 0.0f ? (screen.y - r.y) / r.height : 0.0f,
-            screen.z};
+    return {r.width > 0.0f ? (screen.x - r.x) / r.width : 0.0f,
+            r.height > 0.0f ? (screen.y - r.y) / r.height : 0.0f, screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
@@ -84,8 +87,9 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
 
 Rect Camera::ViewBounds() const {
     Rect r = PixelRect();
-    Vector3 corners[4] = {ScreenToWorldPoint({r.XMin(), r.YMin(), 0}), ScreenToWorldPoint({r.XMax(), r.YMin(), 0}),
-                          ScreenToWorldPoint({r.XMax(), r.YMax(), 0}), ScreenToWorldPoint({r.XMin(), r.YMax(), 0})};
+    Vector3 corners[4] = {
+        ScreenToWorldPoint({r.XMin(), r.YMin(), 0}), ScreenToWorldPoint({r.XMax(), r.YMin(), 0}),
+        ScreenToWorldPoint({r.XMax(), r.YMax(), 0}), ScreenToWorldPoint({r.XMin(), r.YMax(), 0})};
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
     for (const Vector3& c : corners) {
         x0 = std::min(x0, c.x);

@@ -23,7 +23,7 @@ enum class CameraClearFlags {
 };
 
 class Camera : public Behaviour {
-public:
+  public:
     Camera() = default;
 
     /// The first enabled camera whose object is tagged "MainCamera", or null.
@@ -31,7 +31,8 @@ public:
     /// Enabled cameras in drawing order.
     static std::vector<Camera*> AllCameras();
 
-    /// Half the visible height in world units (5 unless set). Throws ArgumentOutOfRangeException for 0 or less.
+    /// Half the visible height in world units (5 unless set). Throws ArgumentOutOfRangeException for 0 or
+    /// less.
     float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size);
     bool Orthographic() const { return true; }
@@ -66,11 +67,11 @@ public:
     Vector3 ScreenToViewportPoint(const Vector3& screen) const;
     Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<Camera>& t);
     friend class RenderSystem;
 

@@ -10,11 +10,13 @@ void DrawList::AddTriangles(const SortKey& key, std::shared_ptr<const Texture2D>
                             std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
                             const std::optional<Rect>& clip, int source) {
     if (indices.size() % 3 != 0)
-        throw lang::ArgumentException("DrawList::AddTriangles: the index count must be a multiple of 3.", "indices");
+        throw lang::ArgumentException("DrawList::AddTriangles: the index count must be a multiple of 3.",
+                                      "indices");
     if (vertices.empty() || indices.empty()) return;
     for (uint32_t i : indices)
         if (i >= vertices.size())
-            throw lang::ArgumentException("DrawList::AddTriangles: an index is outside the vertices.", "indices");
+            throw lang::ArgumentException("DrawList::AddTriangles: an index is outside the vertices.",
+                                          "indices");
     DrawItem item;
     item.key = key;
     item.texture = std::move(texture);
@@ -29,8 +31,9 @@ void DrawList::AddTriangles(const SortKey& key, std::shared_ptr<const Texture2D>
     items_.push_back(std::move(item));
 }
 
-void DrawList::AddQuad(const SortKey& key, std::shared_ptr<const Texture2D> texture, const Vector2 (&corners)[4],
-                       const Rect& uv, Color32 color, const std::optional<Rect>& clip, int source) {
+void DrawList::AddQuad(const SortKey& key, std::shared_ptr<const Texture2D> texture,
+                       const Vector2 (&corners)[4], const Rect& uv, Color32 color,
+                       const std::optional<Rect>& clip, int source) {
     const DrawVertex v[4] = {
         {corners[0], color, {uv.XMin(), uv.YMin()}},
         {corners[1], color, {uv.XMax(), uv.YMin()}},

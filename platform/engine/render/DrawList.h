@@ -50,7 +50,7 @@ struct DrawItem {
 };
 
 class DrawList {
-public:
+  public:
     /// Adds an item. Indices count from the item's first vertex, three per triangle; an index outside
     /// `vertices` throws ArgumentException (the geometry is the caller's).
     void AddTriangles(const SortKey& key, std::shared_ptr<const Texture2D> texture,
@@ -72,7 +72,7 @@ public:
     /// Empties the list, keeping its memory for the next frame.
     void Clear();
 
-private:
+  private:
     std::vector<DrawItem> items_;
     std::vector<DrawVertex> vertices_;
     std::vector<uint32_t> indices_;

@@ -25,7 +25,9 @@ DefaultFont& DefaultState() {
     return state;
 }
 
-int ClampSize(int pixelSize) { return std::clamp(pixelSize, 1, Font::kMaxPixelSize); }
+int ClampSize(int pixelSize) {
+    return std::clamp(pixelSize, 1, Font::kMaxPixelSize);
+}
 
 }  // namespace
 
@@ -64,7 +66,8 @@ _TTF_Font* Font::Open(int pixelSize, FontStyle style) {
     }
     TTF_Font* font = TTF_OpenFont(path_.c_str(), pixelSize);
     if (!font) {
-        lang::Log::Error(kCategory, "Font: cannot open '" + path_ + "'; text is not drawn: " + TTF_GetError());
+        lang::Log::Error(kCategory,
+                         "Font: cannot open '" + path_ + "'; text is not drawn: " + TTF_GetError());
         failed_ = true;
         return nullptr;
     }
@@ -76,7 +79,9 @@ _TTF_Font* Font::Open(int pixelSize, FontStyle style) {
     return font;
 }
 
-bool Font::IsValid() { return Open(16, FontStyle::Normal) != nullptr; }
+bool Font::IsValid() {
+    return Open(16, FontStyle::Normal) != nullptr;
+}
 
 int Font::LineHeight(int pixelSize) {
     TTF_Font* f = Open(ClampSize(pixelSize), FontStyle::Normal);

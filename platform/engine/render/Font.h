@@ -25,13 +25,13 @@ namespace engine {
 /// Flag set.
 enum class FontStyle : uint8_t {
     Normal = 0,
-    Bold = 1,           ///< emboldened outlines
-    Italic = 2,         ///< slanted
+    Bold = 1,    ///< emboldened outlines
+    Italic = 2,  ///< slanted
     BoldAndItalic = 3,
 };
 
 class Font {
-public:
+  public:
     static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr int kMaxPixelSize = 512;
     /// Runs kept before the least recently used are dropped.
@@ -59,11 +59,12 @@ public:
     /// Size in pixels of one line of UTF-8 text (width, line height); zero width for empty text.
     Vector2 Measure(std::string_view text, int pixelSize, FontStyle style = FontStyle::Normal);
     /// One line of text as white glyphs; null for empty text or an unusable font.
-    std::shared_ptr<Texture2D> RenderRun(std::string_view text, int pixelSize, FontStyle style = FontStyle::Normal);
+    std::shared_ptr<Texture2D> RenderRun(std::string_view text, int pixelSize,
+                                         FontStyle style = FontStyle::Normal);
 
     size_t CachedRuns() const { return runs_.size(); }
 
-private:
+  private:
     _TTF_Font* Open(int pixelSize, FontStyle style);
 
     struct RunKey {

@@ -9,7 +9,7 @@ class DrawList;
 struct DrawContext;
 
 class IDrawSource {
-public:
+  public:
     virtual ~IDrawSource() = default;
     /// Items seen through one camera (world-space and camera canvases), in world units.
     virtual void DrawForCamera(const DrawContext& context) { (void)context; }

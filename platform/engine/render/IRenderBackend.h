@@ -9,7 +9,7 @@
 namespace engine {
 
 class IRenderBackend {
-public:
+  public:
     virtual ~IRenderBackend() = default;
     /// Draws the frame; a window shows it at its next present.
     virtual void Draw(const RenderFrame& frame) = 0;

@@ -13,7 +13,9 @@ namespace engine {
 LineRenderer::LineRenderer() : widthCurve_(AnimationCurve::Constant(0.0f, 1.0f, 1.0f)) {}
 
 void LineRenderer::SetPositionCount(int count) {
-    if (count < 0) throw lang::ArgumentOutOfRangeException("count", "LineRenderer: the point count must not be negative.");
+    if (count < 0)
+        throw lang::ArgumentOutOfRangeException("count",
+                                                "LineRenderer: the point count must not be negative.");
     positions_.resize(static_cast<size_t>(count));
 }
 
@@ -55,14 +57,17 @@ void LineRenderer::Submit(const DrawContext& context) {
     std::vector<Vector3> pts = WorldPoints();
     float widest = 0.0f;
     for (const Keyframe& k : widthCurve_.Keys()) widest = std::max(widest, std::abs(k.value));
-    if (!context.Sees(detail::BoundsOfPoints(pts.begin(), pts.end(), widest * std::abs(widthMultiplier_)))) return;
+    if (!context.Sees(detail::BoundsOfPoints(pts.begin(), pts.end(), widest * std::abs(widthMultiplier_))))
+        return;
     detail::LineStyle style;
     style.width = [this](float t) { return widthCurve_.Evaluate(t) * widthMultiplier_; };
     style.color = [this](float t) { return colorGradient_.Evaluate(t); };
     style.tint = MaterialTint();
     style.loop = loop_;
-    std::shared_ptr<const Texture2D> texture = GetSharedMaterial() ? GetSharedMaterial()->MainTexture() : nullptr;
-    detail::AddLineStrip(*context.list, KeyAt(context, pts.front().z), std::move(texture), pts, style, GetInstanceID());
+    std::shared_ptr<const Texture2D> texture =
+        GetSharedMaterial() ? GetSharedMaterial()->MainTexture() : nullptr;
+    detail::AddLineStrip(*context.list, KeyAt(context, pts.front().z), std::move(texture), pts, style,
+                         GetInstanceID());
 }
 
 void DescribeType(lang::TypeBuilder<LineRenderer>& t) {

@@ -14,7 +14,7 @@
 namespace engine {
 
 class LineRenderer : public Renderer {
-public:
+  public:
     LineRenderer();
 
     int PositionCount() const { return static_cast<int>(positions_.size()); }
@@ -54,10 +54,10 @@ public:
 
     Bounds GetBounds() const override;
 
-protected:
+  protected:
     void Submit(const DrawContext& context) override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<LineRenderer>& t);
     void SetColors(const Color& start, const Color& end);
     std::vector<Vector3> WorldPoints() const;

@@ -7,7 +7,7 @@ namespace engine::detail {
 namespace {
 // Joins sharper than this keep a mitre no longer than 1 / kMinMitre half-widths.
 constexpr float kMinMitre = 0.25f;
-}
+}  // namespace
 
 bool AddLineStrip(DrawList& list, const SortKey& key, std::shared_ptr<const Texture2D> texture,
                   const std::vector<Vector3>& input, const LineStyle& style, int source) {

@@ -42,7 +42,9 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
     textureScales = other.textureScales;
 }
 
-Color Material::Tint() const { return GetColor(kColor) * GetColor(kTintColor); }
+Color Material::Tint() const {
+    return GetColor(kColor) * GetColor(kTintColor);
+}
 
 void DescribeType(lang::TypeBuilder<Material>& t) {
     t.Named("Engine.Material")

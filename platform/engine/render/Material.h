@@ -1,6 +1,7 @@
 #pragma once
 // How a renderer draws: a shader name and named properties (floats, colours, textures with offset and
-// scale), a plain record of data with typed accessors. Materials are shared between renderers; Renderer::GetMaterial() gives a renderer its own copy.
+// scale), a plain record of data with typed accessors. Materials are shared between renderers;
+// Renderer::GetMaterial() gives a renderer its own copy.
 //
 // The drawing that every shader name gets here: the texture (the sprite's, or the material's "_MainTex"
 // for meshes, lines, trails and particles) at uv × its scale + its offset, times the vertex colour, times the
@@ -18,7 +19,7 @@
 namespace engine {
 
 class Material {
-public:
+  public:
     static constexpr const char* kDefaultShader = "Sprites/Default";
     static constexpr const char* kMainTexture = "_MainTex";
     static constexpr const char* kColor = "_Color";

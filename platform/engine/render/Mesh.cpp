@@ -21,11 +21,12 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
 
 void Mesh::SetTriangles(std::vector<int> triangles) {
     if (triangles.size() % 3 != 0)
-        throw lang::ArgumentException("Mesh::SetTriangles: the index count must be a multiple of 3.", "triangles");
+        throw lang::ArgumentException("Mesh::SetTriangles: the index count must be a multiple of 3.",
+                                      "triangles");
     for (int i : triangles)
         if (i < 0 || i >= VertexCount())
-            throw lang::ArgumentException("Mesh::SetTriangles: an index is outside the vertices; set them first.",
-                                          "triangles");
+            throw lang::ArgumentException(
+                "Mesh::SetTriangles: an index is outside the vertices; set them first.", "triangles");
     triangles_ = std::move(triangles);
 }
 
@@ -70,7 +71,8 @@ void DescribeType(lang::TypeBuilder<Mesh>& t) {
                            return e.what();
                        }
                        const size_t n = mesh.vertices_.size();
-                       if (!mesh.uv_.empty() && mesh.uv_.size() != n) return "uv must be empty or one per vertex";
+                       if (!mesh.uv_.empty() && mesh.uv_.size() != n)
+                           return "uv must be empty or one per vertex";
                        if (!mesh.colors_.empty() && mesh.colors_.size() != n)
                            return "colors must be empty or one per vertex";
                        mesh.RecalculateBounds();

@@ -17,7 +17,7 @@
 namespace engine {
 
 class Mesh {
-public:
+  public:
     Mesh() = default;
     Mesh(const Mesh&) = default;
     Mesh& operator=(const Mesh&) = default;
@@ -53,7 +53,7 @@ public:
     void MarkDynamic() { dynamic_ = true; }
     bool IsDynamic() const { return dynamic_; }
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<Mesh>& t);
 
     std::string name_;

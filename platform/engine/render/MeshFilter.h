@@ -9,7 +9,7 @@
 namespace engine {
 
 class MeshFilter : public Component {
-public:
+  public:
     MeshFilter() = default;
 
     /// The mesh as set, possibly shared with other filters; null for none.
@@ -22,7 +22,7 @@ public:
     /// was none); changing it touches no other filter.
     std::shared_ptr<Mesh> GetMesh();
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<MeshFilter>& t);
     std::shared_ptr<Mesh> mesh_;
     bool own_ = false;

@@ -53,9 +53,12 @@ void MeshRenderer::Submit(const DrawContext& context) {
         if (a >= n || b >= n || c >= n) continue;
         indices_.insert(indices_.end(), {a, b, c});
     }
-    context.list->AddTriangles(KeyAt(context, m(2, 3)), std::move(texture), vertices_, indices_, {}, GetInstanceID());
+    context.list->AddTriangles(KeyAt(context, m(2, 3)), std::move(texture), vertices_, indices_, {},
+                               GetInstanceID());
 }
 
-void DescribeType(lang::TypeBuilder<MeshRenderer>& t) { t.Named("Engine.MeshRenderer").Base<Renderer>(); }
+void DescribeType(lang::TypeBuilder<MeshRenderer>& t) {
+    t.Named("Engine.MeshRenderer").Base<Renderer>();
+}
 
 }  // namespace engine

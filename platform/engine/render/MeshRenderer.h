@@ -9,15 +9,15 @@
 namespace engine {
 
 class MeshRenderer : public Renderer {
-public:
+  public:
     MeshRenderer() = default;
 
     Bounds GetBounds() const override;
 
-protected:
+  protected:
     void Submit(const DrawContext& context) override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<MeshRenderer>& t);
     std::vector<DrawVertex> vertices_;  ///< scratch, kept between frames
     std::vector<uint32_t> indices_;

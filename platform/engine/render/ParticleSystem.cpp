@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/math/Random.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Random.h"
 #include "platform/engine/render/SpriteGeometry.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Type.h"
 
 namespace engine {
@@ -76,8 +76,9 @@ void ParticleSystem::EmitOne(const Matrix4x4& m) {
     p.remaining = p.lifetime;
     float speed = main_.startSpeed.Pick(random_);
     p.size = main_.startSize.Pick(random_);
-    p.color = main_.startColorMax ? Color32(Color::Lerp(main_.startColor, *main_.startColorMax, random_.Value()))
-                                  : Color32(main_.startColor);
+    p.color = main_.startColorMax
+                  ? Color32(Color::Lerp(main_.startColor, *main_.startColorMax, random_.Value()))
+                  : Color32(main_.startColor);
     Vector3 at, direction(0.0f, 1.0f, 0.0f);
     if (shape_.enabled) {
         float angle = random_.Range(0.0f, shape_.arc) * kDegToRad;
@@ -157,27 +158,31 @@ void ParticleSystem::Update() {
 }
 
 Vector3 ParticleSystem::WorldCentre(const Particle& p, const Matrix4x4& m) const {
-    return main_.simulationSpace == ParticleSystemSimulationSpace::World ? p.position : m.MultiplyPoint3x4(p.position);
+    return main_.simulationSpace == ParticleSystemSimulationSpace::World ? p.position
+                                                                         : m.MultiplyPoint3x4(p.position);
 }
 
 Bounds ParticleSystem::GetBounds() const {
     Matrix4x4 m = GetTransform()->LocalToWorldMatrix();
     if (particles_.empty()) return Bounds(m.GetPosition(), Vector3::zero);
-    Vector2 scale = main_.simulationSpace == ParticleSystemSimulationSpace::World ? Vector2::one : AxisScale(m);
+    Vector2 scale =
+        main_.simulationSpace == ParticleSystemSimulationSpace::World ? Vector2::one : AxisScale(m);
     std::vector<Vector3> centres;
     float largest = 0.0f;
     for (const Particle& p : particles_) {
         centres.push_back(WorldCentre(p, m));
         largest = std::max(largest, p.size);
     }
-    return detail::BoundsOfPoints(centres.begin(), centres.end(), largest * 0.5f * std::max(scale.x, scale.y));
+    return detail::BoundsOfPoints(centres.begin(), centres.end(),
+                                  largest * 0.5f * std::max(scale.x, scale.y));
 }
 
 void ParticleSystem::Submit(const DrawContext& context) {
     if (particles_.empty()) return;
     if (!context.Sees(GetBounds())) return;
     Matrix4x4 m = GetTransform()->LocalToWorldMatrix();
-    Vector2 scale = main_.simulationSpace == ParticleSystemSimulationSpace::World ? Vector2::one : AxisScale(m);
+    Vector2 scale =
+        main_.simulationSpace == ParticleSystemSimulationSpace::World ? Vector2::one : AxisScale(m);
     std::shared_ptr<const Texture2D> texture;
     Rect uv(0.0f, 0.0f, 1.0f, 1.0f);
     if (sprite_) {
@@ -200,7 +205,8 @@ void ParticleSystem::Submit(const DrawContext& context) {
         vertices_.push_back({{c.x - hx, c.y + hy}, color, {uv.XMin(), uv.YMax()}});
         indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    context.list->AddTriangles(KeyAt(context, m(2, 3)), std::move(texture), vertices_, indices_, {}, GetInstanceID());
+    context.list->AddTriangles(KeyAt(context, m(2, 3)), std::move(texture), vertices_, indices_, {},
+                               GetInstanceID());
 }
 
 void DescribeType(lang::TypeBuilder<ParticleRange>& t) {

@@ -83,7 +83,7 @@ struct ParticleShapeModule {
 };
 
 class ParticleSystem : public Renderer {
-public:
+  public:
     struct Particle {
         Vector3 position;  ///< in the simulation space
         Vector3 velocity;
@@ -130,12 +130,12 @@ public:
 
     Bounds GetBounds() const override;
 
-protected:
+  protected:
     void OnEnable() override;
     void Update() override;
     void Submit(const DrawContext& context) override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<ParticleSystem>& t);
     std::vector<ParticleSystem*> Family(bool withChildren);
     void PlaySelf();

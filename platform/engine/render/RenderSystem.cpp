@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/device/IHostWindow.h"
-#include "platform/engine/device/Screen.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/device/IHostWindow.h"
+#include "platform/engine/device/Screen.h"
 #include "platform/engine/null/NullRenderBackend.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/IDrawSource.h"
@@ -67,11 +67,14 @@ RenderSystem::~RenderSystem() {
     if (g_current == this) g_current = nullptr;
 }
 
-RenderSystem* RenderSystem::Current() { return g_current; }
+RenderSystem* RenderSystem::Current() {
+    return g_current;
+}
 
 void RenderSystem::RegisterTypes() {
-    lang::TypeRegistry::Register<Camera, Renderer, SpriteRenderer, SpriteMask, LineRenderer, TrailRenderer, MeshFilter,
-                                 MeshRenderer, ParticleSystem, TextMesh, Material, Sprite, Texture2D, Mesh>();
+    lang::TypeRegistry::Register<Camera, Renderer, SpriteRenderer, SpriteMask, LineRenderer, TrailRenderer,
+                                 MeshFilter, MeshRenderer, ParticleSystem, TextMesh, Material, Sprite,
+                                 Texture2D, Mesh>();
 }
 
 void RenderSystem::AttachWindow(IHostWindow& window) {
@@ -83,9 +86,13 @@ void RenderSystem::ReleaseBackend() {
     screenshotBackend_.reset();
 }
 
-const char* RenderSystem::BackendName() const { return backend_->Name(); }
+const char* RenderSystem::BackendName() const {
+    return backend_->Name();
+}
 
-std::vector<Camera*> RenderSystem::Cameras() const { return cameras_; }
+std::vector<Camera*> RenderSystem::Cameras() const {
+    return cameras_;
+}
 
 void RenderSystem::AddSource(IDrawSource& source) {
     if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
@@ -122,9 +129,13 @@ void RenderSystem::AddMask(SpriteMask& mask) {
     if (std::find(masks_.begin(), masks_.end(), &mask) == masks_.end()) masks_.push_back(&mask);
 }
 
-void RenderSystem::RemoveMask(SpriteMask& mask) { masks_.erase(std::remove(masks_.begin(), masks_.end(), &mask), masks_.end()); }
+void RenderSystem::RemoveMask(SpriteMask& mask) {
+    masks_.erase(std::remove(masks_.begin(), masks_.end(), &mask), masks_.end());
+}
 
-size_t RenderSystem::RendererCount() const { return renderers_.size() - rendererHoles_; }
+size_t RenderSystem::RendererCount() const {
+    return renderers_.size() - rendererHoles_;
+}
 
 void RenderSystem::Compact() {
     if (rendererHoles_ == 0) return;
@@ -175,12 +186,14 @@ void RenderSystem::BuildFrame() {
             if (!r || !InMask(camera->CullingMask(), *r)) continue;
             World::Guard(*r, "Drawing", [&] { r->Draw(context); });
         }
-        for (IDrawSource* source : std::vector<IDrawSource*>(sources_)) GuardSource([&] { source->DrawForCamera(context); });
+        for (IDrawSource* source : std::vector<IDrawSource*>(sources_))
+            GuardSource([&] { source->DrawForCamera(context); });
         pass.list.Sort();
     }
     DrawPass& overlay = frame_.AddPass();
     overlay.viewport = Rect(0.0f, 0.0f, static_cast<float>(frame_.width), static_cast<float>(frame_.height));
-    for (IDrawSource* source : std::vector<IDrawSource*>(sources_)) GuardSource([&] { source->DrawOverlay(overlay.list); });
+    for (IDrawSource* source : std::vector<IDrawSource*>(sources_))
+        GuardSource([&] { source->DrawOverlay(overlay.list); });
     overlay.list.Sort();
 }
 

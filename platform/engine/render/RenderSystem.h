@@ -26,7 +26,7 @@ class Renderer;
 class SpriteMask;
 
 class RenderSystem {
-public:
+  public:
     /// Applies the settings (sorting layers, font, the sprites' resources root). `headless` picks the
     /// offscreen or the null backend; a window's backend comes with AttachWindow.
     RenderSystem(const RenderSettings& settings, bool headless, std::string assetsRoot);
@@ -75,7 +75,7 @@ public:
     /// Renderers enabled now, in the order they were enabled (holes skipped).
     size_t RendererCount() const;
 
-private:
+  private:
     void BuildFrame();
     void Compact();
 

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-int Renderer::SortingLayerId() const { return SortingLayer::NameToId(sortingLayerName_); }
+int Renderer::SortingLayerId() const {
+    return SortingLayer::NameToId(sortingLayerName_);
+}
 
 void Renderer::SetSortingLayerId(int id) {
     std::string name = SortingLayer::IdToName(id);

@@ -16,7 +16,7 @@
 namespace engine {
 
 class Renderer : public Behaviour {
-public:
+  public:
     /// "Default" unless set; an unknown name draws in Default (logged once).
     const std::string& SortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
@@ -38,7 +38,7 @@ public:
     /// Called by the render system for each camera that sees its layer.
     void Draw(const DrawContext& context) { Submit(context); }
 
-protected:
+  protected:
     Renderer() = default;
 
     /// Adds its items for one camera; context.Sees() tells whether a box is in view.
@@ -51,7 +51,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<Renderer>& t);
     friend class RenderSystem;
 

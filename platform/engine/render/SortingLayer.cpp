@@ -38,11 +38,12 @@ void SortingLayer::Configure(const std::vector<std::string>& names) {
     if (!hasDefault) layers.push_back({kDefault, 0});
     int nextId = 1;
     for (const std::string& n : names) {
-        if (n.empty()) throw lang::ArgumentException("SortingLayer::Configure: a layer needs a name.", "names");
+        if (n.empty())
+            throw lang::ArgumentException("SortingLayer::Configure: a layer needs a name.", "names");
         for (const Layer& l : layers)
             if (l.name == n)
-                throw lang::ArgumentException("SortingLayer::Configure: the layer '" + n + "' is listed twice.",
-                                              "names");
+                throw lang::ArgumentException(
+                    "SortingLayer::Configure: the layer '" + n + "' is listed twice.", "names");
         layers.push_back({n, n == kDefault ? 0 : nextId++});
     }
     State& s = Get();
@@ -60,7 +61,8 @@ int SortingLayer::NameToId(std::string_view name) {
     if (const Layer* l = FindByName(name)) return l->id;
     State& s = Get();
     if (s.reportedUnknown.insert(std::string(name)).second)
-        lang::Log::Warning("render", "SortingLayer: no layer named '" + std::string(name) + "'; drawn in Default.");
+        lang::Log::Warning("render",
+                           "SortingLayer: no layer named '" + std::string(name) + "'; drawn in Default.");
     return 0;
 }
 
@@ -80,7 +82,9 @@ int SortingLayer::GetLayerValueFromId(int id) {
     return defaultValue;
 }
 
-int SortingLayer::GetLayerValueFromName(std::string_view name) { return GetLayerValueFromId(NameToId(name)); }
+int SortingLayer::GetLayerValueFromName(std::string_view name) {
+    return GetLayerValueFromId(NameToId(name));
+}
 
 bool SortingLayer::IsValid(int id) {
     for (const Layer& l : Get().layers)

@@ -10,7 +10,7 @@
 namespace engine {
 
 class SortingLayer {
-public:
+  public:
     static constexpr const char* kDefault = "Default";
 
     /// The layers back to front; "Default" is added at the front when missing. Ids are given in list order

@@ -12,7 +12,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const
                                        float pixelsPerUnit, SpriteBorder border) {
     if (!texture) throw lang::ArgumentNullException("texture");
     if (rect.width <= 0.0f || rect.height <= 0.0f || rect.x < 0.0f || rect.y < 0.0f ||
-        rect.XMax() > static_cast<float>(texture->Width()) || rect.YMax() > static_cast<float>(texture->Height()))
+        rect.XMax() > static_cast<float>(texture->Width()) ||
+        rect.YMax() > static_cast<float>(texture->Height()))
         throw lang::ArgumentOutOfRangeException("rect", "Sprite: the rect must lie inside the texture.");
     if (!(pixelsPerUnit > 0.0f))
         throw lang::ArgumentOutOfRangeException("pixelsPerUnit", "Sprite: pixelsPerUnit must be above 0.");
@@ -48,7 +49,8 @@ Rect Sprite::UvRect() const {
 
 void DescribeType(lang::TypeBuilder<Sprite>& t) {
     t.Named("Engine.Sprite")
-        .Attribute(detail::kByPathKey, detail::ByPathLoader{[](const std::string& path, std::string& problem) {
+        .Attribute(detail::kByPathKey,
+                   detail::ByPathLoader{[](const std::string& path, std::string& problem) {
                        if (!Resources::IsResourcePath(path)) {
                            problem = "'" + path + "' is not a resource path";
                            return std::shared_ptr<void>();

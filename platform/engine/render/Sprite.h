@@ -24,11 +24,11 @@ struct SpriteBorder {
 };
 
 class Sprite {
-public:
+  public:
     /// `rect` in texture pixels (bottom-left origin), `pivot` as a fraction of the rect (0.5, 0.5 is the
-    /// centre), `pixelsPerUnit` texture pixels per world unit. Throws ArgumentNullException without a texture,
-    /// ArgumentOutOfRangeException for a rect outside the texture, pixelsPerUnit of 0 or less, or a border
-    /// wider than the rect.
+    /// centre), `pixelsPerUnit` texture pixels per world unit. Throws ArgumentNullException without a
+    /// texture, ArgumentOutOfRangeException for a rect outside the texture, pixelsPerUnit of 0 or less, or a
+    /// border wider than the rect.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, const Rect& rect,
                                           Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
                                           SpriteBorder border = {});
@@ -54,7 +54,7 @@ public:
     /// Texture coordinates (0..1, bottom-left origin) of the rect.
     Rect UvRect() const;
 
-private:
+  private:
     Sprite() = default;
 
     std::string name_;

@@ -17,8 +17,8 @@ inline Vector2 Apply2D(const Matrix4x4& m, float x, float y) {
 
 /// The world box around a local rectangle (z of the matrix's origin, no depth).
 inline Bounds WorldBoundsOfRect(const Matrix4x4& m, const Rect& r) {
-    Vector2 c[4] = {Apply2D(m, r.XMin(), r.YMin()), Apply2D(m, r.XMax(), r.YMin()), Apply2D(m, r.XMax(), r.YMax()),
-                    Apply2D(m, r.XMin(), r.YMax())};
+    Vector2 c[4] = {Apply2D(m, r.XMin(), r.YMin()), Apply2D(m, r.XMax(), r.YMin()),
+                    Apply2D(m, r.XMax(), r.YMax()), Apply2D(m, r.XMin(), r.YMax())};
     Vector2 lo = c[0], hi = c[0];
     for (const Vector2& p : c) {
         lo = Vector2::Min(lo, p);

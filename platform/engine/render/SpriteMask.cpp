@@ -29,7 +29,8 @@ bool SpriteMask::CoversLocal(Vector2 local) const {
     if (!sprite_) return false;
     const Rect& r = sprite_->TextureRect();
     Vector2 pivot = sprite_->Pivot();
-    float px = local.x * sprite_->PixelsPerUnit() + pivot.x, py = local.y * sprite_->PixelsPerUnit() + pivot.y;
+    float px = local.x * sprite_->PixelsPerUnit() + pivot.x,
+          py = local.y * sprite_->PixelsPerUnit() + pivot.y;
     if (px < 0.0f || py < 0.0f || px >= r.width || py >= r.height) return false;
     Color32 c = sprite_->Texture()->GetPixel32(static_cast<int>(r.x + px), static_cast<int>(r.y + py));
     return static_cast<float>(c.a) / 255.0f >= alphaCutoff_;

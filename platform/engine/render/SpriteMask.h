@@ -13,7 +13,7 @@
 namespace engine {
 
 class SpriteMask : public Renderer {
-public:
+  public:
     SpriteMask() = default;
 
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
@@ -37,12 +37,12 @@ public:
 
     Bounds GetBounds() const override;
 
-protected:
+  protected:
     void Submit(const DrawContext&) override {}
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<SpriteMask>& t);
 
     std::shared_ptr<Sprite> sprite_;

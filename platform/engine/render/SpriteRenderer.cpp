@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 
 // A flipped axis mirrors around the object's origin.
-Vector2 Flip(Vector2 p, bool x, bool y) { return {x ? -p.x : p.x, y ? -p.y : p.y}; }
+Vector2 Flip(Vector2 p, bool x, bool y) {
+    return {x ? -p.x : p.x, y ? -p.y : p.y};
+}
 
 }  // namespace
 
@@ -40,11 +42,14 @@ void SpriteRenderer::Submit(const DrawContext& context) {
     if (!context.Sees(detail::WorldBoundsOfRect(m, flipped))) return;
     SortKey key = KeyAt(context, m(2, 3));
     Color32 color(color_ * MaterialTint());
-    if (drawMode_ == SpriteDrawMode::Sliced && !sprite_->Border().IsZero()) SubmitSliced(context, m, key, color);
-    else SubmitSimple(context, m, key, color);
+    if (drawMode_ == SpriteDrawMode::Sliced && !sprite_->Border().IsZero())
+        SubmitSliced(context, m, key, color);
+    else
+        SubmitSimple(context, m, key, color);
 }
 
-void SpriteRenderer::SubmitSimple(const DrawContext& context, const Matrix4x4& m, const SortKey& key, Color32 color) {
+void SpriteRenderer::SubmitSimple(const DrawContext& context, const Matrix4x4& m, const SortKey& key,
+                                  Color32 color) {
     Rect r = LocalRect();
     Rect uv = sprite_->UvRect();
     std::shared_ptr<const Texture2D> texture = sprite_->Texture();
@@ -64,7 +69,8 @@ void SpriteRenderer::SubmitSimple(const DrawContext& context, const Matrix4x4& m
     context.list->AddQuad(key, std::move(texture), corners, uv, color, {}, GetInstanceID());
 }
 
-void SpriteRenderer::SubmitSliced(const DrawContext& context, const Matrix4x4& m, const SortKey& key, Color32 color) {
+void SpriteRenderer::SubmitSliced(const DrawContext& context, const Matrix4x4& m, const SortKey& key,
+                                  Color32 color) {
     const Sprite& s = *sprite_;
     NineSlice grid = NineSlice::Of(s, LocalRect(), 1.0f / s.PixelsPerUnit());
     DrawVertex v[16];
@@ -75,8 +81,8 @@ void SpriteRenderer::SubmitSliced(const DrawContext& context, const Matrix4x4& m
         }
     uint32_t idx[54];
     int n = NineSlice::Indices(idx);
-    context.list->AddTriangles(key, s.Texture(), v, std::span<const uint32_t>(idx, static_cast<size_t>(n)), {},
-                               GetInstanceID());
+    context.list->AddTriangles(key, s.Texture(), v, std::span<const uint32_t>(idx, static_cast<size_t>(n)),
+                               {}, GetInstanceID());
 }
 
 std::shared_ptr<const Texture2D> SpriteRenderer::MaskedTexture(const DrawContext& context, const Matrix4x4& m,
@@ -97,14 +103,19 @@ std::shared_ptr<const Texture2D> SpriteRenderer::MaskedTexture(const DrawContext
     }
 
     const Sprite& s = *sprite_;
-    std::vector<double> cacheKey = {static_cast<double>(s.Texture()->Id()), static_cast<double>(s.Texture()->Version()),
-                                    s.TextureRect().x, s.TextureRect().y, inside ? 1.0 : 0.0,
-                                    flipX_ ? 1.0 : 0.0, flipY_ ? 1.0 : 0.0};
+    std::vector<double> cacheKey = {static_cast<double>(s.Texture()->Id()),
+                                    static_cast<double>(s.Texture()->Version()),
+                                    s.TextureRect().x,
+                                    s.TextureRect().y,
+                                    inside ? 1.0 : 0.0,
+                                    flipX_ ? 1.0 : 0.0,
+                                    flipY_ ? 1.0 : 0.0};
     for (const Applied& a : masks) {
         const Sprite& ms = *a.mask->GetSprite();
-        cacheKey.insert(cacheKey.end(), {static_cast<double>(a.mask->GetInstanceID()),
-                                         static_cast<double>(ms.Texture()->Id()), static_cast<double>(ms.Texture()->Version()),
-                                         a.mask->AlphaCutoff()});
+        cacheKey.insert(
+            cacheKey.end(),
+            {static_cast<double>(a.mask->GetInstanceID()), static_cast<double>(ms.Texture()->Id()),
+             static_cast<double>(ms.Texture()->Version()), a.mask->AlphaCutoff()});
         for (int row = 0; row < 2; ++row)
             for (int col : {0, 1, 3}) cacheKey.push_back(std::round(a.toMask(row, col) * 1e4) / 1e4);
     }
@@ -120,7 +131,8 @@ std::shared_ptr<const Texture2D> SpriteRenderer::MaskedTexture(const DrawContext
         for (int x = 0; x < w; ++x) {
             Color32 c = s.Texture()->GetPixel32(static_cast<int>(rect.x) + x, static_cast<int>(rect.y) + y);
             if (c.a == 0) continue;
-            Vector2 local = Flip({(static_cast<float>(x) + 0.5f - pivot.x) / ppu, (static_cast<float>(y) + 0.5f - pivot.y) / ppu},
+            Vector2 local = Flip({(static_cast<float>(x) + 0.5f - pivot.x) / ppu,
+                                  (static_cast<float>(y) + 0.5f - pivot.y) / ppu},
                                  flipX_, flipY_);
             bool covered = false;
             for (const Applied& a : masks)
@@ -138,7 +150,9 @@ std::shared_ptr<const Texture2D> SpriteRenderer::MaskedTexture(const DrawContext
 }
 
 void DescribeType(lang::TypeBuilder<SpriteDrawMode>& t) {
-    t.Named("Engine.SpriteDrawMode").Value("Simple", SpriteDrawMode::Simple).Value("Sliced", SpriteDrawMode::Sliced);
+    t.Named("Engine.SpriteDrawMode")
+        .Value("Simple", SpriteDrawMode::Simple)
+        .Value("Sliced", SpriteDrawMode::Sliced);
 }
 
 void DescribeType(lang::TypeBuilder<SpriteMaskInteraction>& t) {

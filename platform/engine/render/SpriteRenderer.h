@@ -19,13 +19,13 @@ enum class SpriteDrawMode {
 };
 
 enum class SpriteMaskInteraction {
-    None,               ///< masks do not touch it
-    VisibleInsideMask,  ///< shown only where a mask covers
-    VisibleOutsideMask, ///< hidden where a mask covers
+    None,                ///< masks do not touch it
+    VisibleInsideMask,   ///< shown only where a mask covers
+    VisibleOutsideMask,  ///< hidden where a mask covers
 };
 
 class SpriteRenderer : public Renderer {
-public:
+  public:
     SpriteRenderer() = default;
 
     /// Null draws nothing.
@@ -47,18 +47,18 @@ public:
 
     Bounds GetBounds() const override;
 
-protected:
+  protected:
     void Submit(const DrawContext& context) override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<SpriteRenderer>& t);
 
     Rect LocalRect() const;
     void SubmitSimple(const DrawContext& context, const Matrix4x4& m, const SortKey& key, Color32 color);
     void SubmitSliced(const DrawContext& context, const Matrix4x4& m, const SortKey& key, Color32 color);
     /// The sprite's pixels with the masks' coverage applied; null when nothing would show.
-    std::shared_ptr<const Texture2D> MaskedTexture(const DrawContext& context, const Matrix4x4& m, const SortKey& key,
-                                                   bool& drawPlain);
+    std::shared_ptr<const Texture2D> MaskedTexture(const DrawContext& context, const Matrix4x4& m,
+                                                   const SortKey& key, bool& drawPlain);
 
     std::shared_ptr<Sprite> sprite_;
     Color color_ = Color::white;

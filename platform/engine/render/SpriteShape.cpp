@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kMaxSide = 4096;
 
-float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+float Length(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
 
 // Box of half-size (hx, hy) around the origin, corners rounded by r (r = 0: sharp).
 float RoundedBoxDistance(float px, float py, float hx, float hy, float r) {
@@ -25,7 +27,9 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
 }
 
 // Coverage of a pixel whose centre lies at signed distance d from an edge.
-float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+float Coverage(float d) {
+    return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -33,8 +37,10 @@ float SpriteShape::SignedDistance(Vector2 p) const {
     float cx = static_cast<float>(width) * 0.5f, cy = static_cast<float>(height) * 0.5f;
     switch (kind) {
         // A pixel of room inside the image for the smooth edge.
-        case SpriteShapeKind::Circle: return Length(p.x - cx, p.y - cy) - std::max(std::min(cx, cy) - 1.0f, 0.5f);
-        case SpriteShapeKind::Box: return RoundedBoxDistance(p.x - cx, p.y - cy, cx, cy, 0.0f);
+        case SpriteShapeKind::Circle:
+            return Length(p.x - cx, p.y - cy) - std::max(std::min(cx, cy) - 1.0f, 0.5f);
+        case SpriteShapeKind::Box:
+            return RoundedBoxDistance(p.x - cx, p.y - cy, cx, cy, 0.0f);
         case SpriteShapeKind::RoundedBox:
             return RoundedBoxDistance(p.x - cx, p.y - cy, cx, cy, std::min(radius, std::min(cx, cy)));
         case SpriteShapeKind::Polygon: {
@@ -43,7 +49,8 @@ float SpriteShape::SignedDistance(Vector2 p) const {
             for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
                 const Vector2 &a = points[i], &b = points[j];
                 d = std::min(d, SegmentDistance(p, a, b));
-                if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+                if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                    inside = !inside;
             }
             return inside ? -d : d;
         }
@@ -58,7 +65,8 @@ std::shared_ptr<Texture2D> SpriteShape::Rasterize(std::string* error) const {
     };
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
         return fail("the size must be 1 to 4096 pixels a side");
-    if (kind == SpriteShapeKind::Polygon && points.size() < 3) return fail("a polygon needs at least 3 points");
+    if (kind == SpriteShapeKind::Polygon && points.size() < 3)
+        return fail("a polygon needs at least 3 points");
     if (radius < 0.0f) return fail("the radius must not be negative");
     if (outlineWidth < 0.0f) return fail("the outline width must not be negative");
 
@@ -75,7 +83,8 @@ std::shared_ptr<Texture2D> SpriteShape::Rasterize(std::string* error) const {
             float lineA = outlineWidth > 0.0f ? outlineColor.a * (outer - inner) : 0.0f;
             float a = fillA + lineA;
             if (a <= 0.0f) continue;
-            Color c((fillColor.r * fillA + outlineColor.r * lineA) / a, (fillColor.g * fillA + outlineColor.g * lineA) / a,
+            Color c((fillColor.r * fillA + outlineColor.r * lineA) / a,
+                    (fillColor.g * fillA + outlineColor.g * lineA) / a,
                     (fillColor.b * fillA + outlineColor.b * lineA) / a, std::min(a, 1.0f));
             texture->SetPixel(x, y, Color32(c));
         }

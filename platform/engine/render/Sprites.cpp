@@ -46,8 +46,10 @@ bool ParseColor(const Json& j, Color& out, std::string& error) {
             bool ok = true;
             for (size_t i = 1, b = 0; i < s.size(); i += 2, ++b) {
                 int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
-                if (hi < 0 || lo < 0) ok = false;
-                else bytes[b] = static_cast<uint8_t>(hi * 16 + lo);
+                if (hi < 0 || lo < 0)
+                    ok = false;
+                else
+                    bytes[b] = static_cast<uint8_t>(hi * 16 + lo);
             }
             if (ok) {
                 out = Color(Color32(bytes[0], bytes[1], bytes[2], bytes[3]));
@@ -58,8 +60,10 @@ bool ParseColor(const Json& j, Color& out, std::string& error) {
         float c[4] = {0, 0, 0, 1};
         bool ok = true;
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) ok = false;
-            else c[i] = j[i].get<float>();
+            if (!j[i].is_number())
+                ok = false;
+            else
+                c[i] = j[i].get<float>();
         }
         if (ok) {
             out = Color(c[0], c[1], c[2], c[3]);
@@ -106,10 +110,14 @@ bool ParseShape(const Json& doc, SpriteShape& shape, std::string& error) {
         return false;
     }
     const std::string& k = kindIt->get_ref<const std::string&>();
-    if (k == "circle") shape.kind = SpriteShapeKind::Circle;
-    else if (k == "box") shape.kind = SpriteShapeKind::Box;
-    else if (k == "roundedBox") shape.kind = SpriteShapeKind::RoundedBox;
-    else if (k == "polygon") shape.kind = SpriteShapeKind::Polygon;
+    if (k == "circle")
+        shape.kind = SpriteShapeKind::Circle;
+    else if (k == "box")
+        shape.kind = SpriteShapeKind::Box;
+    else if (k == "roundedBox")
+        shape.kind = SpriteShapeKind::RoundedBox;
+    else if (k == "polygon")
+        shape.kind = SpriteShapeKind::Polygon;
     else {
         error = "unknown shape '" + k + "' (circle, box, roundedBox, polygon)";
         return false;
@@ -127,7 +135,8 @@ bool ParseShape(const Json& doc, SpriteShape& shape, std::string& error) {
     }
     shape.width = static_cast<int>(width);
     shape.height = static_cast<int>(height);
-    if (shape.kind == SpriteShapeKind::RoundedBox && !ReadNumber(doc, "radius", shape.radius, error)) return false;
+    if (shape.kind == SpriteShapeKind::RoundedBox && !ReadNumber(doc, "radius", shape.radius, error))
+        return false;
     if (shape.kind == SpriteShapeKind::Polygon) {
         auto pts = doc.find("points");
         if (pts == doc.end() || !pts->is_array()) {
@@ -143,7 +152,8 @@ bool ParseShape(const Json& doc, SpriteShape& shape, std::string& error) {
         }
     }
     if (auto it = doc.find("fill"); it != doc.end()) {
-        if (it->is_null()) shape.fill.reset();
+        if (it->is_null())
+            shape.fill.reset();
         else {
             Color c;
             if (!ParseColor(*it, c, error)) return false;
@@ -157,7 +167,8 @@ bool ParseShape(const Json& doc, SpriteShape& shape, std::string& error) {
         }
         shape.outlineWidth = 1.0f;
         if (!ReadNumber(*it, "width", shape.outlineWidth, error)) return false;
-        if (auto c = it->find("color"); c != it->end() && !ParseColor(*c, shape.outlineColor, error)) return false;
+        if (auto c = it->find("color"); c != it->end() && !ParseColor(*c, shape.outlineColor, error))
+            return false;
     }
     return true;
 }
@@ -244,16 +255,18 @@ std::shared_ptr<Sprite> Sprites::FromJson(std::string_view text, std::string_vie
     }
     texture->SetName(std::string(name));
     float pixelsPerUnit = 100.0f, pivot[2] = {0.5f, 0.5f}, border[4] = {0, 0, 0, 0};
-    if (!ReadNumber(doc, "pixelsPerUnit", pixelsPerUnit, error) || !ReadVector(doc, "pivot", pivot, 2, error) ||
-        !ReadVector(doc, "border", border, 4, error))
+    if (!ReadNumber(doc, "pixelsPerUnit", pixelsPerUnit, error) ||
+        !ReadVector(doc, "pivot", pivot, 2, error) || !ReadVector(doc, "border", border, 4, error))
         return fail();
     if (!(pixelsPerUnit > 0.0f)) {
         error = "\"pixelsPerUnit\" must be above 0";
         return fail();
     }
     if (auto it = doc.find("filterMode"); it != doc.end()) {
-        if (*it == "Point") texture->SetFilterMode(FilterMode::Point);
-        else if (*it == "Bilinear") texture->SetFilterMode(FilterMode::Bilinear);
+        if (*it == "Point")
+            texture->SetFilterMode(FilterMode::Point);
+        else if (*it == "Bilinear")
+            texture->SetFilterMode(FilterMode::Bilinear);
         else {
             error = "\"filterMode\" is Point or Bilinear";
             return fail();
@@ -261,7 +274,8 @@ std::shared_ptr<Sprite> Sprites::FromJson(std::string_view text, std::string_vie
     }
     SpriteBorder b{border[0], border[1], border[2], border[3]};
     float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
-    if (b.left < 0 || b.bottom < 0 || b.right < 0 || b.top < 0 || b.left + b.right > w || b.bottom + b.top > h) {
+    if (b.left < 0 || b.bottom < 0 || b.right < 0 || b.top < 0 || b.left + b.right > w ||
+        b.bottom + b.top > h) {
         error = "\"border\" does not fit inside the image";
         return fail();
     }
@@ -287,8 +301,10 @@ std::shared_ptr<Sprite> Sprites::Load(std::string_view path) {
     if (std::filesystem::exists(json, ec)) {
         bool ok = false;
         std::string text = ReadFile(json, ok);
-        if (!ok) error = "cannot read " + json.filename().string();
-        else sprite = FromJson(text, name, &error, png);
+        if (!ok)
+            error = "cannot read " + json.filename().string();
+        else
+            sprite = FromJson(text, name, &error, png);
     } else if (std::filesystem::exists(png, ec)) {
         if (auto texture = LoadPng(png, &error)) {
             texture->SetName(name);

@@ -30,7 +30,7 @@
 namespace engine {
 
 class Sprites {
-public:
+  public:
     /// The resources root ("assets" unless set; the engine sets it from its settings).
     static void SetAssetsRoot(std::filesystem::path root);
     static std::filesystem::path AssetsRoot();

@@ -50,7 +50,9 @@ Layout Arrange(const std::vector<std::string_view>& lines, const std::vector<flo
     float top = row == 0 ? 0.0f : (row == 1 ? blockHeight * 0.5f : blockHeight);
     for (size_t i = 0; i < lines.size(); ++i) {
         float spare = blockWidth - widths[i];
-        float left = x0 + (alignment == TextAlignment::Left ? 0.0f : (alignment == TextAlignment::Center ? spare * 0.5f : spare));
+        float left = x0 + (alignment == TextAlignment::Left
+                               ? 0.0f
+                               : (alignment == TextAlignment::Center ? spare * 0.5f : spare));
         out.lines.push_back({lines[i], left, top - advance * static_cast<float>(i)});
     }
     out.block = Rect(x0, top - blockHeight, blockWidth, blockHeight);
@@ -65,8 +67,8 @@ Rect TextMesh::LocalRect() const {
     std::vector<std::string_view> lines = SplitLines(text_);
     std::vector<float> widths;
     for (std::string_view l : lines) widths.push_back(font->Measure(l, kLayoutPixelSize, fontStyle_).x);
-    Layout layout = Arrange(lines, widths, static_cast<float>(font->LineHeight(kLayoutPixelSize)), lineSpacing_, anchor_,
-                            alignment_);
+    Layout layout = Arrange(lines, widths, static_cast<float>(font->LineHeight(kLayoutPixelSize)),
+                            lineSpacing_, anchor_, alignment_);
     float k = EmSize() / static_cast<float>(kLayoutPixelSize);
     const Rect& b = layout.block;
     return {b.x * k, b.y * k, b.width * k, b.height * k};
@@ -92,7 +94,8 @@ void TextMesh::Submit(const DrawContext& context) {
         runs.push_back(font->RenderRun(l, pixels, fontStyle_));
         widths.push_back(runs.back() ? static_cast<float>(runs.back()->Width()) : 0.0f);
     }
-    Layout layout = Arrange(lines, widths, static_cast<float>(font->LineHeight(pixels)), lineSpacing_, anchor_, alignment_);
+    Layout layout = Arrange(lines, widths, static_cast<float>(font->LineHeight(pixels)), lineSpacing_,
+                            anchor_, alignment_);
     float k = EmSize() / static_cast<float>(pixels);
     const Rect& b = layout.block;
     if (!context.Sees(detail::WorldBoundsOfRect(m, {b.x * k, b.y * k, b.width * k, b.height * k}))) return;
@@ -105,9 +108,10 @@ void TextMesh::Submit(const DrawContext& context) {
         if (!run) continue;
         float x0 = line.left * k, x1 = (line.left + static_cast<float>(run->Width())) * k;
         float y1 = line.top * k, y0 = (line.top - static_cast<float>(run->Height())) * k;
-        Vector2 corners[4] = {detail::Apply2D(m, x0, y0), detail::Apply2D(m, x1, y0), detail::Apply2D(m, x1, y1),
-                              detail::Apply2D(m, x0, y1)};
-        context.list->AddQuad(key, std::move(run), corners, {0.0f, 0.0f, 1.0f, 1.0f}, color, {}, GetInstanceID());
+        Vector2 corners[4] = {detail::Apply2D(m, x0, y0), detail::Apply2D(m, x1, y0),
+                              detail::Apply2D(m, x1, y1), detail::Apply2D(m, x0, y1)};
+        context.list->AddQuad(key, std::move(run), corners, {0.0f, 0.0f, 1.0f, 1.0f}, color, {},
+                              GetInstanceID());
     }
 }
 

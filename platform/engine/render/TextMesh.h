@@ -29,7 +29,7 @@ enum class TextAnchor {
 enum class TextAlignment { Left, Center, Right };
 
 class TextMesh : public Renderer {
-public:
+  public:
     TextMesh() = default;
 
     const std::string& Text() const { return text_; }
@@ -58,10 +58,10 @@ public:
     Rect LocalRect() const;
     Bounds GetBounds() const override;
 
-protected:
+  protected:
     void Submit(const DrawContext& context) override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<TextMesh>& t);
     float EmSize() const { return static_cast<float>(fontSize_) * characterSize_ / 100.0f; }
 

@@ -11,7 +11,8 @@ namespace {
 std::atomic<uint64_t> g_nextTextureId{1};
 }
 
-Texture2D::Texture2D(int width, int height) : width_(width), height_(height), id_(g_nextTextureId.fetch_add(1)) {
+Texture2D::Texture2D(int width, int height)
+    : width_(width), height_(height), id_(g_nextTextureId.fetch_add(1)) {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
         throw lang::ArgumentOutOfRangeException("width", "Texture2D: each side must be 1 to 8192 pixels.");
     pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32(0, 0, 0, 0));
@@ -42,9 +43,13 @@ void Texture2D::SetPixel(int x, int y, const Color32& c) {
     pixels_[Index(x, y)] = c;
 }
 
-void Texture2D::Fill(const Color32& c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Texture2D::Fill(const Color32& c) {
+    std::fill(pixels_.begin(), pixels_.end(), c);
+}
 
-void DescribeType(lang::TypeBuilder<Texture2D>& t) { t.Named("Engine.Texture2D"); }
+void DescribeType(lang::TypeBuilder<Texture2D>& t) {
+    t.Named("Engine.Texture2D");
+}
 
 void DescribeType(lang::TypeBuilder<FilterMode>& t) {
     t.Named("Engine.FilterMode").Value("Point", FilterMode::Point).Value("Bilinear", FilterMode::Bilinear);

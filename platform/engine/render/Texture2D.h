@@ -20,7 +20,7 @@ enum class FilterMode {
 };
 
 class Texture2D {
-public:
+  public:
     /// Transparent black. Throws ArgumentOutOfRangeException for a side below 1 or above kMaxSide.
     Texture2D(int width, int height);
     Texture2D(const Texture2D& other);
@@ -54,7 +54,7 @@ public:
     /// Goes up with every Apply() and filter change.
     uint32_t Version() const { return version_; }
 
-private:
+  private:
     size_t Index(int x, int y) const {
         return static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
     }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/engine/time/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/LineStrip.h"
 #include "platform/engine/render/SpriteGeometry.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Type.h"
 
@@ -20,7 +20,8 @@ Vector3 TrailRenderer::GetPosition(int index) const {
 }
 
 void TrailRenderer::Expire(double now) {
-    auto alive = std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return now - p.born <= time_; });
+    auto alive =
+        std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return now - p.born <= time_; });
     points_.erase(points_.begin(), alive);
 }
 
@@ -78,8 +79,10 @@ void TrailRenderer::Submit(const DrawContext& context) {
     style.width = [&](float t) { return widthCurve_.Evaluate(ageAt(t)) * widthMultiplier_; };
     style.color = [&](float t) { return colorGradient_.Evaluate(ageAt(t)); };
     style.tint = MaterialTint();
-    std::shared_ptr<const Texture2D> texture = GetSharedMaterial() ? GetSharedMaterial()->MainTexture() : nullptr;
-    detail::AddLineStrip(*context.list, KeyAt(context, head.z), std::move(texture), pts, style, GetInstanceID());
+    std::shared_ptr<const Texture2D> texture =
+        GetSharedMaterial() ? GetSharedMaterial()->MainTexture() : nullptr;
+    detail::AddLineStrip(*context.list, KeyAt(context, head.z), std::move(texture), pts, style,
+                         GetInstanceID());
 }
 
 void DescribeType(lang::TypeBuilder<TrailRenderer>& t) {

@@ -15,7 +15,7 @@
 namespace engine {
 
 class TrailRenderer : public Renderer {
-public:
+  public:
     TrailRenderer();
 
     /// Seconds a point lives (5 unless set).
@@ -45,11 +45,11 @@ public:
 
     Bounds GetBounds() const override;
 
-protected:
+  protected:
     void LateUpdate() override;
     void Submit(const DrawContext& context) override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<TrailRenderer>& t);
     struct Point {
         Vector3 position;

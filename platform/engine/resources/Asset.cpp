@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void DescribeType(lang::TypeBuilder<Asset>& t) { t.Named("Engine.Asset").Base<Object>(); }
+void DescribeType(lang::TypeBuilder<Asset>& t) {
+    t.Named("Engine.Asset").Base<Object>();
+}
 
 }  // namespace engine

@@ -14,17 +14,17 @@ struct AssetAccess;
 }
 
 class Asset : public Object {
-public:
+  public:
     /// The last part of its resource path ("Arsenal" for "Game/Arsenal"), unless renamed.
     const std::string& Name() const override { return name_; }
     void SetName(std::string name) override { name_ = std::move(name); }
     /// The resource path it was loaded from ("Game/Arsenal"); empty for an asset made in code.
     const std::string& ResourcePath() const { return resourcePath_; }
 
-protected:
+  protected:
     Asset() = default;
 
-private:
+  private:
     friend struct detail::AssetAccess;
 
     std::string name_;

@@ -23,10 +23,11 @@ struct AssetFile {
 };
 
 struct AssetLoader {
-    /// The file extension it reads, without the dot ("png"). A loader for "json" is asked only for .json files
-    /// whose "$type" is its asset type or derives from it, with the file's fields left to it.
+    /// The file extension it reads, without the dot ("png"). A loader for "json" is asked only for .json
+    /// files whose "$type" is its asset type or derives from it, with the file's fields left to it.
     std::string extension;
-    /// The asset type it makes (registered, derived from engine::Asset). Load<T> asks it when this type is a T.
+    /// The asset type it makes (registered, derived from engine::Asset). Load<T> asks it when this type is a
+    /// T.
     const lang::Type* produces = nullptr;
     /// Makes the asset, or returns null after logging why the file is unusable (with its path). Exceptions
     /// it throws are caught and logged the same way.

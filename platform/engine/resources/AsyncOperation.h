@@ -9,7 +9,7 @@
 namespace engine {
 
 class AsyncOperation {
-public:
+  public:
     using Handler = lang::Delegate<void(AsyncOperation&)>;
 
     virtual ~AsyncOperation() = default;
@@ -23,12 +23,12 @@ public:
     /// subscription removes a handler still waiting.
     lang::Subscription OnCompleted(Handler handler);
 
-protected:
+  protected:
     AsyncOperation() = default;
     /// Marks it done and runs the waiting handlers once; later calls do nothing.
     void Complete();
 
-private:
+  private:
     lang::Event<AsyncOperation&> completed_;
     bool done_ = false;
 };

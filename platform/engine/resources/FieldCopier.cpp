@@ -17,11 +17,15 @@ void FieldCopier::Copy(const lang::Type& type, const void* from, void* to) const
         case lang::TypeKind::Boolean:
         case lang::TypeKind::Char:
         case lang::TypeKind::Integer:
-        case lang::TypeKind::Floating: std::memcpy(to, from, type.Size()); return;
+        case lang::TypeKind::Floating:
+            std::memcpy(to, from, type.Size());
+            return;
         case lang::TypeKind::String:
             *static_cast<std::string*>(to) = *static_cast<const std::string*>(from);
             return;
-        case lang::TypeKind::Enum: type.Enum()->Set(to, type.Enum()->Get(from)); return;
+        case lang::TypeKind::Enum:
+            type.Enum()->Set(to, type.Enum()->Get(from));
+            return;
         case lang::TypeKind::Record: {
             if (const auto* adapter = type.Attributes().Find<RefAdapter>(kRefAdapterKey)) {
                 Object* target = adapter->get(from);
@@ -50,12 +54,17 @@ void FieldCopier::Copy(const lang::Type& type, const void* from, void* to) const
         }
         case lang::TypeKind::Optional: {
             const lang::OptionalInfo& o = *type.Optional();
-            if (const void* value = o.Value(from)) Copy(o.ElementType(), value, o.Emplace(to));
-            else o.Reset(to);
+            if (const void* value = o.Value(from))
+                Copy(o.ElementType(), value, o.Emplace(to));
+            else
+                o.Reset(to);
             return;
         }
-        case lang::TypeKind::Handle: type.Handle()->Set(to, type.Handle()->Get(from)); return;
-        default: return;
+        case lang::TypeKind::Handle:
+            type.Handle()->Set(to, type.Handle()->Get(from));
+            return;
+        default:
+            return;
     }
 }
 

@@ -16,14 +16,14 @@ class Object;
 namespace engine::detail {
 
 class FieldCopier {
-public:
+  public:
     /// `copies` maps each object of the original tree to its copy.
     explicit FieldCopier(const std::unordered_map<const Object*, Object*>& copies) : copies_(copies) {}
 
     /// Copies every field of `type` from `from` to `to`, both objects of that type.
     void CopyFields(const lang::Type& type, const void* from, void* to) const;
 
-private:
+  private:
     void Copy(const lang::Type& type, const void* from, void* to) const;
 
     const std::unordered_map<const Object*, Object*>& copies_;

@@ -17,7 +17,7 @@
 namespace engine {
 
 class GuidMap {
-public:
+  public:
     /// Where the map lives under the assets root.
     static constexpr const char* kMapFile = "StreamingAssets/guids";
 
@@ -25,9 +25,9 @@ public:
     static std::string ProjectPathOf(const std::filesystem::path& relative);
     static std::string IdentifierOf(std::string_view projectPath);
 
-    /// identifier -> project path for every file under `assetsRoot`, except the map itself and anything hidden
-    /// (a name starting with '.'). False with `error` set when the folder cannot be read or two paths share an
-    /// identifier.
+    /// identifier -> project path for every file under `assetsRoot`, except the map itself and anything
+    /// hidden (a name starting with '.'). False with `error` set when the folder cannot be read or two paths
+    /// share an identifier.
     static bool Build(const std::filesystem::path& assetsRoot, std::map<std::string, std::string>& map,
                       std::string& error);
     /// The map file's text: one entry per line in project-path order, ending with a newline.

@@ -12,10 +12,10 @@
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Object.h"
-#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/math/Vector3.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/resources/FieldCopier.h"
 #include "platform/engine/resources/JsonFieldReader.h"
 #include "platform/engine/resources/Resources.h"
@@ -50,13 +50,17 @@ std::string Describe(const std::exception_ptr& error) {
     }
 }
 
-const lang::Type* RegisteredTypeOf(const Component& c) { return lang::TypeRegistry::Find(typeid(c)); }
+const lang::Type* RegisteredTypeOf(const Component& c) {
+    return lang::TypeRegistry::Find(typeid(c));
+}
 
 // A new component of a registered, constructible component class, and its address as that class.
 std::unique_ptr<Component> NewComponent(const lang::Type& type, void*& object) {
     object = type.NewObject();
-    if (!object) throw lang::InvalidOperationException(type.FullName() + " has no parameterless constructor.");
-    return std::unique_ptr<Component>(static_cast<Component*>(type.CastPointer(object, lang::TypeOf<Component>())));
+    if (!object)
+        throw lang::InvalidOperationException(type.FullName() + " has no parameterless constructor.");
+    return std::unique_ptr<Component>(
+        static_cast<Component*>(type.CastPointer(object, lang::TypeOf<Component>())));
 }
 
 void PlaceRoot(GameObject& root, const Placement& at) {
@@ -67,7 +71,7 @@ void PlaceRoot(GameObject& root, const Placement& at) {
 }  // namespace
 
 class TreeBuilder {
-public:
+  public:
     static GameObject* FromTemplate(const Template& original, const Placement& at) {
         AwakeBatch batch;
         GameObject* root = nullptr;
@@ -77,14 +81,16 @@ public:
             root = MakeObject(top, top.name + kCloneSuffix, at.parent);
             std::vector<Made> made;
             Fill(*root, top, made);
-            JsonFieldReader reader(
-                [root](const RefValue& ref, const lang::Type& wanted, Object** out) { return Resolve(*root, ref, wanted, out); },
-                [](const std::string& path, const lang::Type& element, std::shared_ptr<Asset>* out) -> std::string {
-                    auto asset = Resources::Load(path, element);
-                    if (!asset) return "no " + element.DisplayName() + " at '" + path + "'";
-                    if (out) *out = std::move(asset);
-                    return {};
-                });
+            JsonFieldReader reader([root](const RefValue& ref, const lang::Type& wanted,
+                                          Object** out) { return Resolve(*root, ref, wanted, out); },
+                                   [](const std::string& path, const lang::Type& element,
+                                      std::shared_ptr<Asset>* out) -> std::string {
+                                       auto asset = Resources::Load(path, element);
+                                       if (!asset)
+                                           return "no " + element.DisplayName() + " at '" + path + "'";
+                                       if (out) *out = std::move(asset);
+                                       return {};
+                                   });
             for (const Made& m : made)
                 if (!reader.ReadFields(m.entry->fields, *m.entry->type, m.object)) {
                     const std::string& e = reader.Error();
@@ -98,7 +104,8 @@ public:
         }
         if (problem.empty()) return root;
         if (root) Object::DestroyImmediate(root);
-        std::string file = (std::filesystem::path(Resources::Root()) / (original.ResourcePath() + ".json")).string();
+        std::string file =
+            (std::filesystem::path(Resources::Root()) / (original.ResourcePath() + ".json")).string();
         lang::Log::Error(kCategory, "Instantiate: " + file + ": " + problem);
         return nullptr;
     }
@@ -141,7 +148,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     struct Made {
         const TemplateComponent* entry;
         const TemplateNode* node;
@@ -182,10 +189,12 @@ private:
             g.AddComponent(std::move(c));
             made.push_back({&entry, &node, object});
         }
-        for (const TemplateNode& child : node.children) Fill(*MakeObject(child, child.name, g.GetTransform()), child, made);
+        for (const TemplateNode& child : node.children)
+            Fill(*MakeObject(child, child.name, g.GetTransform()), child, made);
     }
 
-    static std::string Resolve(GameObject& root, const RefValue& ref, const lang::Type& wanted, Object** out) {
+    static std::string Resolve(GameObject& root, const RefValue& ref, const lang::Type& wanted,
+                               Object** out) {
         GameObject* g = &root;
         for (std::string_view part : SplitObjectPath(ref.path)) {
             GameObject* next = nullptr;
@@ -215,7 +224,8 @@ private:
             if (c == g.GetTransform()) continue;
             const lang::Type* type = RegisteredTypeOf(*c);
             if (!type) {
-                problem = "its component " + World::TypeName(*c) + " on '" + path + "' is not in the type registry";
+                problem =
+                    "its component " + World::TypeName(*c) + " on '" + path + "' is not in the type registry";
                 return false;
             }
             if (type->IsAbstract() || !type->DefaultConstructor()) {
@@ -232,8 +242,8 @@ private:
         return true;
     }
 
-    static void CopyObject(const Snapshot& from, GameObject& to, std::unordered_map<const Object*, Object*>& copies,
-                           std::vector<Copied>& copied) {
+    static void CopyObject(const Snapshot& from, GameObject& to,
+                           std::unordered_map<const Object*, Object*>& copies, std::vector<Copied>& copied) {
         const GameObject& g = *from.object;
         if (!g.ActiveSelf()) to.SetActive(false);
         to.SetLayer(g.Layer());
@@ -288,7 +298,8 @@ GameObject* Object::Instantiate(const Template* original, Transform* parent) {
     return detail::TreeBuilder::FromTemplate(Required(original), {parent, nullptr, nullptr});
 }
 
-GameObject* Object::Instantiate(const Template* original, const Vector3& position, const Quaternion& rotation) {
+GameObject* Object::Instantiate(const Template* original, const Vector3& position,
+                                const Quaternion& rotation) {
     return detail::TreeBuilder::FromTemplate(Required(original), {nullptr, &position, &rotation});
 }
 
@@ -300,7 +311,8 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent) {
     return detail::TreeBuilder::FromObject(Required(original), {parent, nullptr, nullptr});
 }
 
-GameObject* Object::Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation) {
+GameObject* Object::Instantiate(const GameObject* original, const Vector3& position,
+                                const Quaternion& rotation) {
     return detail::TreeBuilder::FromObject(Required(original), {nullptr, &position, &rotation});
 }
 

@@ -28,15 +28,22 @@ using Form = JsonFieldProblem::Form;
 
 std::string KindOf(json::value_t t) {
     switch (t) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "a boolean";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "a boolean";
         case json::value_t::number_integer:
         case json::value_t::number_unsigned:
-        case json::value_t::number_float: return "a number";
-        case json::value_t::string: return "a string";
-        case json::value_t::array: return "an array";
-        case json::value_t::object: return "an object";
-        default: return "a value of another kind";
+        case json::value_t::number_float:
+            return "a number";
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::array:
+            return "an array";
+        case json::value_t::object:
+            return "an object";
+        default:
+            return "a value of another kind";
     }
 }
 
@@ -120,7 +127,9 @@ bool KeyValue(const std::string& text, const lang::Type& keyType, bool numberTex
     switch (keyType.Kind()) {
         case lang::TypeKind::String:
         case lang::TypeKind::Enum:
-        case lang::TypeKind::Char: out = text; return true;
+        case lang::TypeKind::Char:
+            out = text;
+            return true;
         case lang::TypeKind::Boolean:
             if (text != "true" && text != "false") return false;
             out = text == "true";
@@ -144,7 +153,8 @@ bool KeyValue(const std::string& text, const lang::Type& keyType, bool numberTex
             }
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -157,21 +167,36 @@ bool KeyValue(const std::string& text, const lang::Type& keyType, bool numberTex
 std::string JsonFieldProblem::ExpectedText() const {
     const std::string name = type ? type->DisplayName() : std::string();
     switch (expected) {
-        case Form::Boolean: return "true or false";
-        case Form::Character: return "a character";
-        case Form::Integer: return "a whole number for " + name;
-        case Form::Number: return "a number for " + name;
-        case Form::String: return "a string";
-        case Form::EnumMember: return "a member name of " + name + " or its number";
-        case Form::Record: return name + " as an object or an array";
-        case Form::Sequence: return "an array";
-        case Form::Map: return "an object";
-        case Form::AssetPath: return "the resource path of " + name;
-        case Form::HandleObject: return name + " as an object";
-        case Form::Reference: return "a reference {\"ref\": \"Child/Grandchild\"} to " + name;
-        case Form::ComponentName: return "a component type name";
-        case Form::TypeName: return "a type name";
-        case Form::Fields: return "an object of fields for " + name;
+        case Form::Boolean:
+            return "true or false";
+        case Form::Character:
+            return "a character";
+        case Form::Integer:
+            return "a whole number for " + name;
+        case Form::Number:
+            return "a number for " + name;
+        case Form::String:
+            return "a string";
+        case Form::EnumMember:
+            return "a member name of " + name + " or its number";
+        case Form::Record:
+            return name + " as an object or an array";
+        case Form::Sequence:
+            return "an array";
+        case Form::Map:
+            return "an object";
+        case Form::AssetPath:
+            return "the resource path of " + name;
+        case Form::HandleObject:
+            return name + " as an object";
+        case Form::Reference:
+            return "a reference {\"ref\": \"Child/Grandchild\"} to " + name;
+        case Form::ComponentName:
+            return "a component type name";
+        case Form::TypeName:
+            return "a type name";
+        case Form::Fields:
+            return "an object of fields for " + name;
     }
     return "a value";
 }
@@ -180,9 +205,15 @@ std::string JsonFieldProblem::Where() const {
     std::string where;
     for (const JsonFieldStep& step : path) {
         switch (step.kind) {
-            case JsonFieldStep::Kind::Field: where += (where.empty() ? "" : ".") + step.name; break;
-            case JsonFieldStep::Kind::Index: where += "[" + std::to_string(step.index) + "]"; break;
-            case JsonFieldStep::Kind::Key: where += "[" + step.name + "]"; break;
+            case JsonFieldStep::Kind::Field:
+                where += (where.empty() ? "" : ".") + step.name;
+                break;
+            case JsonFieldStep::Kind::Index:
+                where += "[" + std::to_string(step.index) + "]";
+                break;
+            case JsonFieldStep::Kind::Key:
+                where += "[" + step.name + "]";
+                break;
         }
     }
     return where;
@@ -191,28 +222,39 @@ std::string JsonFieldProblem::Where() const {
 std::string JsonFieldProblem::Text() const {
     const std::string name = type ? type->DisplayName() : std::string();
     switch (kind) {
-        case Kind::None: return {};
-        case Kind::WrongForm: return "expected " + ExpectedText() + ", got " + KindOf(got);
+        case Kind::None:
+            return {};
+        case Kind::WrongForm:
+            return "expected " + ExpectedText() + ", got " + KindOf(got);
         case Kind::OutOfRange:
             if (type && type->Kind() == lang::TypeKind::Char) return "a character code is out of range";
             return text + " is out of range for " + name;
-        case Kind::NotACharacter: return "expected a single character";
-        case Kind::NotAMember: return "'" + text + "' is not a member of " + name + " (" + MemberList(*type->Enum()) + ")";
+        case Kind::NotACharacter:
+            return "expected a single character";
+        case Kind::NotAMember:
+            return "'" + text + "' is not a member of " + name + " (" + MemberList(*type->Enum()) + ")";
         case Kind::NotAValue:
             if (type->Enum()->IsFlags()) return text + " has bits that no member of " + name + " has";
             return text + " is not a value of " + name + " (" + MemberList(*type->Enum()) + ")";
         case Kind::TooManyValues:
-            return "expected at most " + std::to_string(limit) + " values for " + name + ", got " + std::to_string(count);
-        case Kind::UnknownField: return "no such field in " + name;
+            return "expected at most " + std::to_string(limit) + " values for " + name + ", got " +
+                   std::to_string(count);
+        case Kind::UnknownField:
+            return "no such field in " + name;
         case Kind::BadKey:
             if (type->Kind() == lang::TypeKind::Integer) return "the key '" + text + "' is not a number";
             if (type->Kind() == lang::TypeKind::Boolean) return "the key '" + text + "' is not true or false";
             return "keys of type " + name + " cannot be read";
-        case Kind::UnknownClass: return "no class is named '" + text + "'";
-        case Kind::NotDerived: return other->DisplayName() + " is not " + name;
-        case Kind::NotConstructible: return name + " cannot be made from data: it has no parameterless constructor";
-        case Kind::Unsupported: return "a field of type " + name + " cannot be set from data";
-        case Kind::Other: return text;
+        case Kind::UnknownClass:
+            return "no class is named '" + text + "'";
+        case Kind::NotDerived:
+            return other->DisplayName() + " is not " + name;
+        case Kind::NotConstructible:
+            return name + " cannot be made from data: it has no parameterless constructor";
+        case Kind::Unsupported:
+            return "a field of type " + name + " cannot be set from data";
+        case Kind::Other:
+            return text;
     }
     return text;
 }
@@ -292,7 +334,8 @@ bool JsonFieldReader::Read(const json& v, const lang::Type& type, void* target) 
             if (!v.is_number_integer()) return Expected(Form::Character, type, v);
             return ReadInteger(v, type, target);
         }
-        case lang::TypeKind::Integer: return ReadInteger(v, type, target);
+        case lang::TypeKind::Integer:
+            return ReadInteger(v, type, target);
         case lang::TypeKind::Floating: {
             if (!v.is_number()) return Expected(Form::Number, type, v);
             double d = v.get<double>();
@@ -308,10 +351,14 @@ bool JsonFieldReader::Read(const json& v, const lang::Type& type, void* target) 
             if (!v.is_string()) return Expected(Form::String, type, v);
             if (target) *static_cast<std::string*>(target) = v.get<std::string>();
             return true;
-        case lang::TypeKind::Enum: return ReadEnum(v, type, target);
-        case lang::TypeKind::Record: return ReadRecord(v, type, target);
-        case lang::TypeKind::Sequence: return ReadSequence(v, type, target);
-        case lang::TypeKind::Map: return ReadMap(v, type, target);
+        case lang::TypeKind::Enum:
+            return ReadEnum(v, type, target);
+        case lang::TypeKind::Record:
+            return ReadRecord(v, type, target);
+        case lang::TypeKind::Sequence:
+            return ReadSequence(v, type, target);
+        case lang::TypeKind::Map:
+            return ReadMap(v, type, target);
         case lang::TypeKind::Optional: {
             const lang::OptionalInfo& o = *type.Optional();
             if (v.is_null()) {
@@ -320,14 +367,17 @@ bool JsonFieldReader::Read(const json& v, const lang::Type& type, void* target) 
             }
             return Read(v, o.ElementType(), target ? o.Emplace(target) : nullptr);
         }
-        case lang::TypeKind::Handle: return ReadHandle(v, type, target);
-        default: return Fail(Kind::Unsupported, type);
+        case lang::TypeKind::Handle:
+            return ReadHandle(v, type, target);
+        default:
+            return Fail(Kind::Unsupported, type);
     }
 }
 
 bool JsonFieldReader::ReadInteger(const json& v, const lang::Type& type, void* target) {
     const bool wholeFloats = options_.wholeFloatsAsIntegers && type.Kind() == lang::TypeKind::Integer;
-    if (!v.is_number_integer() && !(wholeFloats && v.is_number_float())) return Expected(Form::Integer, type, v);
+    if (!v.is_number_integer() && !(wholeFloats && v.is_number_float()))
+        return Expected(Form::Integer, type, v);
     std::optional<Stored> stored = StoreIntegerOf(type, v, target, wholeFloats);
     if (!stored) return Fail(Kind::Unsupported, type);
     if (*stored == Stored::NotWhole) return Expected(Form::Integer, type, v);
@@ -432,7 +482,8 @@ bool JsonFieldReader::ReadMap(const json& v, const lang::Type& type, void* targe
     for (const auto& [text, value] : v.items()) {
         path_.push_back({JsonFieldStep::Kind::Key, text});
         json key;
-        if (!KeyValue(text, m.KeyType(), options_.wholeFloatsAsIntegers, key)) return Fail(Kind::BadKey, m.KeyType(), text);
+        if (!KeyValue(text, m.KeyType(), options_.wholeFloatsAsIntegers, key))
+            return Fail(Kind::BadKey, m.KeyType(), text);
         if (!Read(key, m.KeyType(), nullptr)) return false;
         void* slot = nullptr;
         if (target) slot = m.Emplace(target, [&](void* k) { Read(key, m.KeyType(), k); });
@@ -492,7 +543,8 @@ bool JsonFieldReader::ReadHandle(const json& v, const lang::Type& type, void* ta
         }
         path_.pop_back();
     }
-    if (concrete->IsAbstract() || !concrete->DefaultConstructor()) return Fail(Kind::NotConstructible, *concrete);
+    if (concrete->IsAbstract() || !concrete->DefaultConstructor())
+        return Fail(Kind::NotConstructible, *concrete);
     // A record that checks itself is made in the checking pass too.
     const auto* after = concrete->Attributes().Find<detail::AfterRead>(detail::kAfterReadKey);
     lang::ObjectPtr made;
@@ -527,7 +579,8 @@ bool JsonFieldReader::ReadRef(const json& v, const detail::RefAdapter& adapter, 
     Object* found = nullptr;
     std::string problem = refs_(entry, wanted, target ? &found : nullptr);
     if (!problem.empty()) return Other(std::move(problem));
-    if (target && !adapter.set(target, found)) return Other("'" + entry.path + "' is not " + wanted.DisplayName());
+    if (target && !adapter.set(target, found))
+        return Other("'" + entry.path + "' is not " + wanted.DisplayName());
     return true;
 }
 

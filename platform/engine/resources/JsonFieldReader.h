@@ -1,10 +1,10 @@
 #pragma once
 // Sets the registered fields of an object from JSON, walking the type registry's descriptors (the value forms
-// are in docs/ASSETS.md). The one reader of registered fields: the engine's assets and templates, and above it
-// the framework's settings assets (`framework::AssetSource`), read through it. With a null target it only checks
-// the JSON, which is how templates are checked when loaded. Object references and asset paths are left to the
-// caller's resolvers; without them they are errors. What was written before a failure stays written, so callers
-// read into a fresh object and drop it on failure.
+// are in docs/ASSETS.md). The one reader of registered fields: the engine's assets and templates, and above
+// it the framework's settings assets (`framework::AssetSource`), read through it. With a null target it only
+// checks the JSON, which is how templates are checked when loaded. Object references and asset paths are left
+// to the caller's resolvers; without them they are errors. What was written before a failure stays written,
+// so callers read into a fresh object and drop it on failure.
 //
 // A failure is kept as a JsonFieldProblem (what went wrong, on what, where); Error() words it in the engine's
 // texts, and a caller with texts of its own words the problem itself.
@@ -40,12 +40,13 @@ struct RefValue {
 struct JsonFieldOptions {
     /// The key naming a derived class in a handle's object.
     std::string typeTag = "$type";
-    /// The tag is passed over in the object of every record, not only in a handle's, where it picks the class.
+    /// The tag is passed over in the object of every record, not only in a handle's, where it picks the
+    /// class.
     bool tagInEveryRecord = false;
     /// ReadFields passes over the top-level keys starting with '$': they belong to the caller ("$enabled").
     bool skipCallerKeys = true;
-    /// Integer fields also take numbers written with a fraction or an exponent whose value is whole (3.0, 1e2),
-    /// and integer map keys are read as JSON number text (" 1", "1.0").
+    /// Integer fields also take numbers written with a fraction or an exponent whose value is whole (3.0,
+    /// 1e2), and integer map keys are read as JSON number text (" 1", "1.0").
     bool wholeFloatsAsIntegers = false;
     /// An enum number must be a member's value (for flags: made of members' bits); false stores any number.
     bool checkEnumNumbers = true;
@@ -63,16 +64,16 @@ struct JsonFieldStep {
 struct JsonFieldProblem {
     enum class Kind {
         None,
-        WrongForm,         ///< the value (of JSON kind `got`) is not the `expected` form of `type`
-        OutOfRange,        ///< the number `text` does not fit `type` (an integer, float or char16_t)
-        NotACharacter,     ///< a text for the char16_t `type` that is not one character
-        NotAMember,        ///< `text` names no member of the enum `type`
-        NotAValue,         ///< the number `text` is no value of the enum `type` (flags: has bits no member has)
-        TooManyValues,     ///< `count` values in the array form of `type`, which has `limit` fields
-        UnknownField,      ///< `type` has no field named `text`
-        BadKey,            ///< the map key `text` cannot be read as `type`
-        UnknownClass,      ///< the type tag names no registered class: `text`
-        NotDerived,        ///< the tag's class `other` is not a `type`
+        WrongForm,      ///< the value (of JSON kind `got`) is not the `expected` form of `type`
+        OutOfRange,     ///< the number `text` does not fit `type` (an integer, float or char16_t)
+        NotACharacter,  ///< a text for the char16_t `type` that is not one character
+        NotAMember,     ///< `text` names no member of the enum `type`
+        NotAValue,      ///< the number `text` is no value of the enum `type` (flags: has bits no member has)
+        TooManyValues,  ///< `count` values in the array form of `type`, which has `limit` fields
+        UnknownField,   ///< `type` has no field named `text`
+        BadKey,         ///< the map key `text` cannot be read as `type`
+        UnknownClass,   ///< the type tag names no registered class: `text`
+        NotDerived,     ///< the tag's class `other` is not a `type`
         NotConstructible,  ///< `type` cannot be made: abstract, or no parameterless constructor
         Unsupported,       ///< values of `type` cannot be set from data
         Other,             ///< a resolver's or a reference's own words, in `text`
@@ -84,8 +85,8 @@ struct JsonFieldProblem {
         Integer,
         Number,
         String,
-        EnumMember,     ///< a member's name or number
-        Record,         ///< a record's object (or array)
+        EnumMember,  ///< a member's name or number
+        Record,      ///< a record's object (or array)
         Sequence,
         Map,
         AssetPath,      ///< a resource path, for a handle of the asset class `type`
@@ -117,13 +118,14 @@ struct JsonFieldProblem {
 };
 
 class JsonFieldReader {
-public:
+  public:
     /// Checks (out null) or finds (out set) the object a reference to a `target` names. Returns the problem,
     /// empty when there is none.
-    using RefResolver = std::function<std::string(const RefValue& ref, const lang::Type& target, Object** out)>;
+    using RefResolver =
+        std::function<std::string(const RefValue& ref, const lang::Type& target, Object** out)>;
     /// Checks (out null) or loads (out set) the asset at a resource path for a handle of `element`.
-    using AssetResolver =
-        std::function<std::string(const std::string& path, const lang::Type& element, std::shared_ptr<Asset>* out)>;
+    using AssetResolver = std::function<std::string(const std::string& path, const lang::Type& element,
+                                                    std::shared_ptr<Asset>* out)>;
 
     /// A null ref resolver makes every object reference an error (settings assets have none), a null asset
     /// resolver every asset path.
@@ -140,7 +142,7 @@ public:
     /// The first problem in the engine's words (Problem().Message()).
     const std::string& Error() const { return error_; }
 
-private:
+  private:
     enum class Meta { None, Handle, Top };
 
     bool Read(const nlohmann::json& value, const lang::Type& type, void* target);

@@ -15,8 +15,9 @@ class Type;
 namespace engine {
 
 class ResourceRequest final : public AsyncOperation {
-public:
-    /// The loaded asset, or null when there is none of the asked type at the path (or it is bad data, logged).
+  public:
+    /// The loaded asset, or null when there is none of the asked type at the path (or it is bad data,
+    /// logged).
     std::shared_ptr<Asset> GetAsset();
     /// The same, as T (null when it is not one).
     template <class T>
@@ -25,7 +26,7 @@ public:
     }
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     friend class Resources;
     ResourceRequest(std::string path, const lang::Type& type) : path_(std::move(path)), type_(&type) {}
     void Finish();

@@ -11,18 +11,18 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/core/Behaviour.h"
-#include "platform/engine/math/Color.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/time/Routine.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/core/World.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
-#include "platform/engine/core/World.h"
 #include "platform/engine/resources/JsonFieldReader.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/engine/resources/TemplateReader.h"
 #include "platform/engine/resources/TextAsset.h"
+#include "platform/engine/time/Routine.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/TypeRegistry.h"
@@ -40,12 +40,12 @@ constexpr const char* kTextExtensions[] = {"txt", "csv", "json", "bytes"};
 struct Store {
     Store() {
         // Name lookups in asset files find the engine's own types from the start.
-        lang::TypeRegistry::Register<Object, GameObject, Component, Behaviour, Transform, Asset, ScriptableObject,
-                                     TextAsset, Template, Vector2, Vector3, Color>();
+        lang::TypeRegistry::Register<Object, GameObject, Component, Behaviour, Transform, Asset,
+                                     ScriptableObject, TextAsset, Template, Vector2, Vector3, Color>();
     }
     struct Entry {
         std::shared_ptr<Asset> asset;  ///< null for bad data already reported
-        bool plainText = false;        ///< a .json file that is no typed asset: text for requests that take text
+        bool plainText = false;  ///< a .json file that is no typed asset: text for requests that take text
     };
     std::vector<AssetLoader> loaders;
     /// Per root, path and kind.
@@ -60,7 +60,8 @@ Store& GetStore() {
 }
 
 bool IsPathOfResource(std::string_view path) {
-    if (path.empty() || path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
+    if (path.empty() || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos)
         return false;
     size_t start = 0;
     while (start <= path.size()) {
@@ -106,7 +107,9 @@ std::string LastPart(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-const lang::Type& RuntimeType(const Asset& asset) { return lang::TypeOf<Asset>().RuntimeTypeOf(&asset); }
+const lang::Type& RuntimeType(const Asset& asset) {
+    return lang::TypeOf<Asset>().RuntimeTypeOf(&asset);
+}
 
 // nlohmann's messages start with "[json.exception.parse_error.101] ".
 std::string ParseProblem(const json::parse_error& e) {
@@ -143,8 +146,8 @@ void Report(const fs::path& file, const std::string& problem) {
     lang::Log::Error(kCategory, file.string() + ": " + problem);
 }
 
-std::shared_ptr<Asset> LoadWith(const AssetLoader& loader, const std::string& resourcePath, const fs::path& file,
-                                std::string bytes) {
+std::shared_ptr<Asset> LoadWith(const AssetLoader& loader, const std::string& resourcePath,
+                                const fs::path& file, std::string bytes) {
     AssetFile input{resourcePath, file, std::move(bytes)};
     try {
         return loader.load(input);
@@ -157,8 +160,9 @@ std::shared_ptr<Asset> LoadWith(const AssetLoader& loader, const std::string& re
 }
 
 // A .json asset whose "$type" is a registered asset class: a loader registered for it, or its fields.
-std::shared_ptr<Asset> BuildJsonAsset(const json& document, const lang::Type& declared, const std::string& path,
-                                      const fs::path& file, const std::string& bytes, std::string& problem) {
+std::shared_ptr<Asset> BuildJsonAsset(const json& document, const lang::Type& declared,
+                                      const std::string& path, const fs::path& file, const std::string& bytes,
+                                      std::string& problem) {
     Store& store = GetStore();
     for (const AssetLoader& loader : store.loaders)
         if (loader.extension == "json" && declared.IsAssignableTo(*loader.produces)) {
@@ -172,7 +176,8 @@ std::shared_ptr<Asset> BuildJsonAsset(const json& document, const lang::Type& de
     }
     lang::ObjectPtr made = declared.CreateInstance();
     JsonFieldReader reader(
-        nullptr, [](const std::string& target, const lang::Type& element, std::shared_ptr<Asset>* out) -> std::string {
+        nullptr,
+        [](const std::string& target, const lang::Type& element, std::shared_ptr<Asset>* out) -> std::string {
             auto asset = Resources::Load(target, element);
             if (!asset) return "no " + element.DisplayName() + " at '" + target + "'";
             if (out) *out = std::move(asset);
@@ -275,10 +280,12 @@ std::string Resources::Root() {
 
 std::shared_ptr<Asset> Resources::Load(std::string_view path, const lang::Type& type) {
     if (!type.IsAssignableTo(lang::TypeOf<Asset>()))
-        throw lang::ArgumentException("Resources::Load: the type must be an asset class (derived from engine::Asset).");
+        throw lang::ArgumentException(
+            "Resources::Load: the type must be an asset class (derived from engine::Asset).");
     if (!IsPathOfResource(path)) {
-        lang::Log::Error(kCategory, "'" + std::string(path) +
-                                        "' is not a resource path (folders joined by '/', no '.' or '..' parts)");
+        lang::Log::Error(kCategory,
+                         "'" + std::string(path) +
+                             "' is not a resource path (folders joined by '/', no '.' or '..' parts)");
         return nullptr;
     }
     Store& store = GetStore();
@@ -293,10 +300,13 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, const lang::Type& 
         if (auto it = store.cache.find(key); it != store.cache.end()) return it->second.asset;
         std::string bytes;
         std::shared_ptr<Asset> asset;
-        if (!ReadFile(file, bytes)) Report(file, "cannot be read");
-        else asset = LoadWith(loader, resourcePath, file, std::move(bytes));
+        if (!ReadFile(file, bytes))
+            Report(file, "cannot be read");
+        else
+            asset = LoadWith(loader, resourcePath, file, std::move(bytes));
         if (asset && !RuntimeType(*asset).IsAssignableTo(type)) {
-            Report(file, "the loader for " + loader.produces->FullName() + " made " + RuntimeType(*asset).FullName());
+            Report(file, "the loader for " + loader.produces->FullName() + " made " +
+                             RuntimeType(*asset).FullName());
             asset = nullptr;
         }
         if (asset) detail::AssetAccess::SetOrigin(*asset, path);
@@ -367,11 +377,14 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view folder, 
 std::shared_ptr<ScriptableObject> Resources::LoadSettings(const lang::Type& type) {
     if (!type.IsAssignableTo(lang::TypeOf<ScriptableObject>()))
         throw lang::ArgumentException(
-            "Resources::LoadSettings: the type must be a settings class (derived from engine::ScriptableObject).");
+            "Resources::LoadSettings: the type must be a settings class (derived from "
+            "engine::ScriptableObject).");
     return std::dynamic_pointer_cast<ScriptableObject>(Load(type.Name(), type));
 }
 
-bool Resources::IsResourcePath(std::string_view path) { return IsPathOfResource(path); }
+bool Resources::IsResourcePath(std::string_view path) {
+    return IsPathOfResource(path);
+}
 
 bool Resources::Exists(std::string_view path) {
     if (!IsPathOfResource(path)) return false;
@@ -394,13 +407,15 @@ size_t Resources::UnloadUnusedAssets() {
 
 bool Resources::UnloadAsset(const std::shared_ptr<Asset>& asset) {
     if (!asset) return false;
-    return std::erase_if(GetStore().cache, [&](const auto& entry) { return entry.second.asset == asset; }) > 0;
+    return std::erase_if(GetStore().cache, [&](const auto& entry) { return entry.second.asset == asset; }) >
+           0;
 }
 
 void Resources::RegisterLoader(AssetLoader loader) {
     if (loader.extension.empty() || loader.extension.front() == '.')
         throw lang::ArgumentException("Resources::RegisterLoader: give the extension without its dot.");
-    if (!loader.load) throw lang::ArgumentException("Resources::RegisterLoader: the loader has no load function.");
+    if (!loader.load)
+        throw lang::ArgumentException("Resources::RegisterLoader: the loader has no load function.");
     if (!loader.produces || !loader.produces->IsAssignableTo(lang::TypeOf<Asset>()))
         throw lang::ArgumentException("Resources::RegisterLoader: the produced type must be an asset class.");
     GetStore().loaders.push_back(std::move(loader));

@@ -36,10 +36,10 @@
 namespace engine {
 
 class Resources {
-public:
+  public:
     /// The asset at `path` as a T, or null (see above).
     template <class T>
-        requires std::is_base_of_v<Asset, T>
+    requires std::is_base_of_v<Asset, T>
     static std::shared_ptr<T> Load(std::string_view path) {
         return std::dynamic_pointer_cast<T>(Load(path, lang::TypeOf<T>()));
     }
@@ -49,7 +49,7 @@ public:
     /// Starts loading; the request completes in a later frame's routine pass. Throws
     /// InvalidOperationException when no engine runs.
     template <class T>
-        requires std::is_base_of_v<Asset, T>
+    requires std::is_base_of_v<Asset, T>
     static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path) {
         return LoadAsync(path, lang::TypeOf<T>());
     }
@@ -57,7 +57,7 @@ public:
 
     /// Every asset directly inside the folder (not its subfolders) that loads as a T, by file name.
     template <class T>
-        requires std::is_base_of_v<Asset, T>
+    requires std::is_base_of_v<Asset, T>
     static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
         std::vector<std::shared_ptr<T>> out;
         for (auto& asset : LoadAll(folder, lang::TypeOf<T>()))
@@ -71,7 +71,7 @@ public:
     /// defaults). Throws ArgumentException for a type that is not a ScriptableObject.
     static std::shared_ptr<ScriptableObject> LoadSettings(const lang::Type& type);
     template <class T>
-        requires std::is_base_of_v<ScriptableObject, T>
+    requires std::is_base_of_v<ScriptableObject, T>
     static std::shared_ptr<T> LoadSettings() {
         return std::dynamic_pointer_cast<T>(LoadSettings(lang::TypeOf<T>()));
     }

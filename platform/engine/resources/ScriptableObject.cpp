@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void DescribeType(lang::TypeBuilder<ScriptableObject>& t) { t.Named("Engine.ScriptableObject").Base<Asset>(); }
+void DescribeType(lang::TypeBuilder<ScriptableObject>& t) {
+    t.Named("Engine.ScriptableObject").Base<Asset>();
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@
 namespace engine {
 
 class ScriptableObject : public Asset {
-protected:
+  protected:
     ScriptableObject() = default;
 };
 

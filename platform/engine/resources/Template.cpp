@@ -9,8 +9,12 @@ Template::Template(std::unique_ptr<detail::TemplateNode> root) : root_(std::move
 
 Template::~Template() = default;
 
-const std::string& Template::RootName() const { return root_->name; }
+const std::string& Template::RootName() const {
+    return root_->name;
+}
 
-void DescribeType(lang::TypeBuilder<Template>& t) { t.Named("Engine.Template").Base<Asset>(); }
+void DescribeType(lang::TypeBuilder<Template>& t) {
+    t.Named("Engine.Template").Base<Asset>();
+}
 
 }  // namespace engine

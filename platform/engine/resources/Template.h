@@ -17,13 +17,13 @@ class TreeBuilder;
 }  // namespace detail
 
 class Template final : public Asset {
-public:
+  public:
     ~Template() override;
 
     /// The name of the root object (copies get "(Clone)" appended).
     const std::string& RootName() const;
 
-private:
+  private:
     friend class detail::TemplateReader;
     friend class detail::TreeBuilder;
     explicit Template(std::unique_ptr<detail::TemplateNode> root);

@@ -22,12 +22,14 @@ std::string At(const std::string& where, const std::string& problem) {
 }
 
 class Reader {
-public:
+  public:
     explicit Reader(std::string& problem) : problem_(problem) {}
 
     bool Node(const json& j, TemplateNode& node, const std::string& parentPath, bool isRoot,
               const std::string& defaultName) {
-        if (!j.is_object()) return Fail("object under '" + parentPath + "'", "expected an object, got " + std::string(j.type_name()));
+        if (!j.is_object())
+            return Fail("object under '" + parentPath + "'",
+                        "expected an object, got " + std::string(j.type_name()));
         node.name = defaultName;
         if (auto it = j.find("name"); it != j.end()) {
             if (!it->is_string())
@@ -54,7 +56,8 @@ public:
             } else if (key == "components") {
                 if (!value.is_array()) return Fail(where, "\"components\" must be an array");
                 for (size_t i = 0; i < value.size(); ++i)
-                    if (!ComponentEntry(value[i], node, where + ", components[" + std::to_string(i) + "]")) return false;
+                    if (!ComponentEntry(value[i], node, where + ", components[" + std::to_string(i) + "]"))
+                        return false;
             } else if (key == "children") {
                 if (!value.is_array()) return Fail(where, "\"children\" must be an array");
                 node.children.resize(value.size());
@@ -70,7 +73,9 @@ public:
     // Fields are checked once the whole tree is known, so references can be checked against it.
     bool Fields(const TemplateNode& root, const TemplateNode& node) {
         JsonFieldReader reader(
-            [&root](const RefValue& ref, const lang::Type& wanted, Object**) { return CheckReference(root, ref, wanted); },
+            [&root](const RefValue& ref, const lang::Type& wanted, Object**) {
+                return CheckReference(root, ref, wanted);
+            },
             [](const std::string& path, const lang::Type& element, std::shared_ptr<Asset>*) -> std::string {
                 if (Resources::Exists(path)) return {};
                 return "no asset at '" + path + "' for " + element.DisplayName();
@@ -83,7 +88,7 @@ public:
         return true;
     }
 
-private:
+  private:
     bool Fail(const std::string& where, const std::string& problem) {
         problem_ = At(where, problem);
         return false;
@@ -120,14 +125,17 @@ private:
     bool ComponentEntry(const json& j, TemplateNode& node, const std::string& where) {
         if (!j.is_object()) return Fail(where, "expected an object, got " + std::string(j.type_name()));
         auto typeName = j.find("$type");
-        if (typeName == j.end() || !typeName->is_string()) return Fail(where, "\"$type\" must name the component type");
+        if (typeName == j.end() || !typeName->is_string())
+            return Fail(where, "\"$type\" must name the component type");
         const std::string name = typeName->get<std::string>();
         TemplateComponent c;
         c.type = lang::TypeRegistry::Find(name);
         if (!c.type) return Fail(where, "unknown component type '" + name + "'");
-        if (!c.type->IsAssignableTo(lang::TypeOf<Component>())) return Fail(where, name + " is not a component type");
+        if (!c.type->IsAssignableTo(lang::TypeOf<Component>()))
+            return Fail(where, name + " is not a component type");
         if (c.type == &lang::TypeOf<Transform>())
-            return Fail(where, "the Transform is made with its object; set it with the object's \"transform\"");
+            return Fail(where,
+                        "the Transform is made with its object; set it with the object's \"transform\"");
         if (c.type->IsAbstract() || !c.type->DefaultConstructor())
             return Fail(where, name + " cannot be made from data: it has no parameterless constructor");
         std::string at = "object '" + node.path + "', component " + name;
@@ -135,7 +143,8 @@ private:
         for (const auto& [key, value] : j.items()) {
             if (key == "$type") continue;
             if (key == "$enabled") {
-                if (!c.type->IsAssignableTo(lang::TypeOf<Behaviour>())) return Fail(at, "only behaviours have \"$enabled\"");
+                if (!c.type->IsAssignableTo(lang::TypeOf<Behaviour>()))
+                    return Fail(at, "only behaviours have \"$enabled\"");
                 if (!value.is_boolean()) return Fail(at, "\"$enabled\" must be true or false");
                 c.enabled = value.get<bool>();
             } else if (!key.empty() && key.front() == '$') {
@@ -163,7 +172,8 @@ private:
         return n;
     }
 
-    static std::string CheckReference(const TemplateNode& root, const RefValue& ref, const lang::Type& wanted) {
+    static std::string CheckReference(const TemplateNode& root, const RefValue& ref,
+                                      const lang::Type& wanted) {
         const TemplateNode* node = FindNode(root, ref.path);
         if (!node) return "no object at '" + ref.path + "' in the template";
         std::vector<const lang::Type*> parts{&lang::TypeOf<Transform>()};
@@ -193,7 +203,8 @@ std::vector<std::string_view> SplitObjectPath(std::string_view path) {
 }
 
 bool PickReferenceTarget(const std::vector<const lang::Type*>& parts, const lang::Type* named,
-                         const lang::Type& wanted, std::string_view objectPath, int& index, std::string& problem) {
+                         const lang::Type& wanted, std::string_view objectPath, int& index,
+                         std::string& problem) {
     const lang::Type& componentType = lang::TypeOf<Component>();
     std::string at = "object '" + std::string(objectPath) + "'";
     if (named) {

@@ -20,7 +20,7 @@ class Template;
 namespace engine::detail {
 
 class TemplateReader {
-public:
+  public:
     /// The template a .json document describes ("$type" "Engine.GameObject", already checked), its root named
     /// `defaultName` unless the document names it. Null with `problem` set ("object 'Coin/Body', component
     /// Game.Mover, field 'speed': expected ...") when anything in it is wrong.
@@ -33,7 +33,8 @@ public:
 /// -1 for the game object itself, else the index of the component. Returns false with `problem` set when
 /// the object has nothing that fits.
 bool PickReferenceTarget(const std::vector<const lang::Type*>& parts, const lang::Type* named,
-                         const lang::Type& wanted, std::string_view objectPath, int& index, std::string& problem);
+                         const lang::Type& wanted, std::string_view objectPath, int& index,
+                         std::string& problem);
 
 /// The parts of a reference path ("a//b" is "a/b"); "" and "." name the root.
 std::vector<std::string_view> SplitObjectPath(std::string_view path);

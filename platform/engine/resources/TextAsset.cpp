@@ -16,6 +16,8 @@ std::span<const uint8_t> TextAsset::Bytes() const {
     return {reinterpret_cast<const uint8_t*>(bytes_.data()), bytes_.size()};
 }
 
-void DescribeType(lang::TypeBuilder<TextAsset>& t) { t.Named("Engine.TextAsset").Base<Asset>(); }
+void DescribeType(lang::TypeBuilder<TextAsset>& t) {
+    t.Named("Engine.TextAsset").Base<Asset>();
+}
 
 }  // namespace engine

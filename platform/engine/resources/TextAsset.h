@@ -10,7 +10,7 @@
 namespace engine {
 
 class TextAsset final : public Asset {
-public:
+  public:
     /// `bytes` is the file's content, unchanged.
     explicit TextAsset(std::string bytes);
 
@@ -19,7 +19,7 @@ public:
     /// The content exactly as stored.
     std::span<const uint8_t> Bytes() const;
 
-private:
+  private:
     std::string bytes_;
 };
 

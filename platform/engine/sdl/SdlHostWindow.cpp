@@ -13,7 +13,9 @@ namespace {
 constexpr const char* kCategory = "engine";
 }
 
-SdlHostWindow::~SdlHostWindow() { Close(); }
+SdlHostWindow::~SdlHostWindow() {
+    Close();
+}
 
 bool SdlHostWindow::Open(const WindowSettings& settings) {
     if (window_) return true;
@@ -22,8 +24,8 @@ bool SdlHostWindow::Open(const WindowSettings& settings) {
         return false;
     }
     videoStarted_ = true;
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height, SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               settings.width, settings.height, SDL_WINDOW_RESIZABLE);
     if (!window_) {
         lang::Log::Error(kCategory, std::string("Window: no window could be created: ") + SDL_GetError());
         Close();
@@ -31,7 +33,8 @@ bool SdlHostWindow::Open(const WindowSettings& settings) {
     }
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_)
-        lang::Log::Warning(kCategory, std::string("Window: no renderer, the window stays blank: ") + SDL_GetError());
+        lang::Log::Warning(kCategory,
+                           std::string("Window: no renderer, the window stays blank: ") + SDL_GetError());
     Present();
     return true;
 }
@@ -53,11 +56,18 @@ void SdlHostWindow::PumpEvents(IHostWindowListener& listener) {
             listener.OnWindowScreenshotRequested();
             continue;
         }
-        if (event.type != SDL_WINDOWEVENT || !window_ || event.window.windowID != SDL_GetWindowID(window_)) continue;
+        if (event.type != SDL_WINDOWEVENT || !window_ || event.window.windowID != SDL_GetWindowID(window_))
+            continue;
         switch (event.window.event) {
-            case SDL_WINDOWEVENT_CLOSE: listener.OnWindowCloseRequested(); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: listener.OnWindowFocusChanged(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: listener.OnWindowFocusChanged(false); break;
+            case SDL_WINDOWEVENT_CLOSE:
+                listener.OnWindowCloseRequested();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                listener.OnWindowFocusChanged(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                listener.OnWindowFocusChanged(false);
+                break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 if (!minimised_) {
                     minimised_ = true;
@@ -72,7 +82,8 @@ void SdlHostWindow::PumpEvents(IHostWindowListener& listener) {
                     listener.OnWindowMinimisedChanged(false);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -84,7 +95,9 @@ void SdlHostWindow::Present() {
     SDL_RenderClear(renderer_);
 }
 
-std::unique_ptr<IRenderBackend> SdlHostWindow::CreateRenderBackend() { return SdlRenderBackend::ForWindow(renderer_); }
+std::unique_ptr<IRenderBackend> SdlHostWindow::CreateRenderBackend() {
+    return SdlRenderBackend::ForWindow(renderer_);
+}
 
 void SdlHostWindow::Close() {
     if (renderer_) SDL_DestroyRenderer(renderer_);

@@ -16,7 +16,7 @@ union SDL_Event;
 namespace engine {
 
 class SdlHostWindow final : public IHostWindow {
-public:
+  public:
     SdlHostWindow() = default;
     ~SdlHostWindow() override;
     SdlHostWindow(const SdlHostWindow&) = delete;
@@ -36,7 +36,7 @@ public:
     /// Raised for every SDL event during PumpEvents, before the window reads it. Main thread.
     lang::Event<const SDL_Event&>& OnSdlEvent() { return sdlEvent_; }
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool videoStarted_ = false;

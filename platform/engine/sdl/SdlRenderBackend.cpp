@@ -39,7 +39,6 @@ void FillRect(SDL_Renderer* r, const SDL_Rect& rect, const Color& c) {
     SDL_RenderFillRect(r, &rect);
 }
 
-
 // An item that is one screen-aligned rectangle of one colour, its texture coordinates aligned with it.
 struct AxisQuad {
     float x0, y0, x1, y1;  ///< screen pixels, bottom-left origin, as the corners run (x1 < x0 when mirrored)
@@ -47,7 +46,9 @@ struct AxisQuad {
     Color32 color;
 };
 
-bool Same(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+bool Same(float a, float b) {
+    return std::fabs(a - b) < 1e-3f;
+}
 
 bool IsAxisQuad(const DrawItem& item, std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
                 const DrawPass& pass, AxisQuad& q) {
@@ -60,7 +61,8 @@ bool IsAxisQuad(const DrawItem& item, std::span<const DrawVertex> vertices, std:
     Vector2 s[4];
     for (int i = 0; i < 4; ++i) s[i] = pass.ToScreen(v[i].position);
     // Corners bottom-left, bottom-right, top-right, top-left (or mirrored), with the coordinates alike.
-    if (!Same(s[0].y, s[1].y) || !Same(s[2].y, s[3].y) || !Same(s[0].x, s[3].x) || !Same(s[1].x, s[2].x)) return false;
+    if (!Same(s[0].y, s[1].y) || !Same(s[2].y, s[3].y) || !Same(s[0].x, s[3].x) || !Same(s[1].x, s[2].x))
+        return false;
     if (!Same(v[0].uv.y, v[1].uv.y) || !Same(v[2].uv.y, v[3].uv.y) || !Same(v[0].uv.x, v[3].uv.x) ||
         !Same(v[1].uv.x, v[2].uv.x))
         return false;
@@ -72,8 +74,8 @@ bool IsAxisQuad(const DrawItem& item, std::span<const DrawVertex> vertices, std:
 
 void DrawAxisQuad(SDL_Renderer* renderer, const AxisQuad& q, const Texture2D* texture, SDL_Texture* device,
                   int frameHeight) {
-    SDL_FRect dst{std::min(q.x0, q.x1), static_cast<float>(frameHeight) - std::max(q.y0, q.y1), std::fabs(q.x1 - q.x0),
-                  std::fabs(q.y1 - q.y0)};
+    SDL_FRect dst{std::min(q.x0, q.x1), static_cast<float>(frameHeight) - std::max(q.y0, q.y1),
+                  std::fabs(q.x1 - q.x0), std::fabs(q.y1 - q.y0)};
     if (!device) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, q.color.r, q.color.g, q.color.b, q.color.a);
@@ -92,8 +94,10 @@ void DrawAxisQuad(SDL_Renderer* renderer, const AxisQuad& q, const Texture2D* te
     if ((q.y1 < q.y0) != (q.v1 < q.v0)) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(device, q.color.r, q.color.g, q.color.b);
     SDL_SetTextureAlphaMod(device, q.color.a);
-    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, device, &src, &dst);
-    else SDL_RenderCopyExF(renderer, device, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer, device, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer, device, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(device, 255, 255, 255);
     SDL_SetTextureAlphaMod(device, 255);
 }
@@ -136,7 +140,8 @@ bool SdlRenderBackend::EnsureSurface(int width, int height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
-        lang::Log::Error(kCategory, std::string("Offscreen image: SDL could not make one: ") + SDL_GetError());
+        lang::Log::Error(kCategory,
+                         std::string("Offscreen image: SDL could not make one: ") + SDL_GetError());
         if (surface_) SDL_FreeSurface(surface_);
         surface_ = nullptr;
         offscreen_ = false;  // nothing more is tried
@@ -164,7 +169,8 @@ SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<const Texture2D>
             // Rows top down; the bottom row (the image's row 0) and the right column are doubled.
             padded_.resize(static_cast<size_t>(w + 1) * static_cast<size_t>(h + 1));
             for (int y = 0; y <= h; ++y) {
-                const Color32* src = &pixels[static_cast<size_t>(std::min(y, h - 1)) * static_cast<size_t>(w)];
+                const Color32* src =
+                    &pixels[static_cast<size_t>(std::min(y, h - 1)) * static_cast<size_t>(w)];
                 Color32* dst = &padded_[static_cast<size_t>(y) * static_cast<size_t>(w + 1)];
                 std::copy(src, src + w, dst);
                 dst[w] = src[w - 1];
@@ -173,8 +179,9 @@ SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<const Texture2D>
         } else {
             SDL_UpdateTexture(c.texture, nullptr, pixels.data(), w * 4);
         }
-        SDL_SetTextureScaleMode(c.texture, texture->GetFilterMode() == FilterMode::Point ? SDL_ScaleModeNearest
-                                                                                         : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(c.texture, texture->GetFilterMode() == FilterMode::Point
+                                               ? SDL_ScaleModeNearest
+                                               : SDL_ScaleModeLinear);
         c.version = texture->Version();
     }
     return c.texture;
@@ -203,7 +210,8 @@ void SdlRenderBackend::Draw(const RenderFrame& frame) {
     // The screen's background shows only where the first pass does not clear the whole screen.
     auto passes = frame.Passes();
     bool covered = !passes.empty() && passes[0].clearColor && passes[0].viewport.XMin() <= 0.0f &&
-                   passes[0].viewport.YMin() <= 0.0f && passes[0].viewport.XMax() >= static_cast<float>(frame.width) &&
+                   passes[0].viewport.YMin() <= 0.0f &&
+                   passes[0].viewport.XMax() >= static_cast<float>(frame.width) &&
                    passes[0].viewport.YMax() >= static_cast<float>(frame.height);
     if (!covered) FillRect(renderer_, whole, frame.background);
 
@@ -232,8 +240,9 @@ void SdlRenderBackend::Draw(const RenderFrame& frame) {
             useClip(batchClip);
             // Untextured triangles blend by the draw blend mode, which the clears leave off.
             if (!batchDevice) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer_, batchDevice, vertexScratch_.data(), static_cast<int>(vertexScratch_.size()),
-                               indexScratch_.data(), static_cast<int>(indexScratch_.size()));
+            SDL_RenderGeometry(renderer_, batchDevice, vertexScratch_.data(),
+                               static_cast<int>(vertexScratch_.size()), indexScratch_.data(),
+                               static_cast<int>(indexScratch_.size()));
             vertexScratch_.clear();
             indexScratch_.clear();
         };

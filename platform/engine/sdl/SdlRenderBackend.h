@@ -27,7 +27,7 @@ struct SDL_Vertex;
 namespace engine {
 
 class SdlRenderBackend final : public IRenderBackend {
-public:
+  public:
     /// Draws into a window's renderer, which stays the window's.
     static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Renderer* renderer);
     /// An offscreen surface; null (logged) when SDL cannot make one.
@@ -44,7 +44,7 @@ public:
     /// Device textures held now.
     size_t TextureCount() const { return textures_.size(); }
 
-private:
+  private:
     SdlRenderBackend() = default;
     bool EnsureSurface(int width, int height);
     SDL_Texture* TextureFor(const std::shared_ptr<const Texture2D>& texture);
@@ -59,7 +59,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  ///< offscreen only
     bool offscreen_ = false;
-    bool software_ = false;  ///< pad textures (see the top)
+    bool software_ = false;        ///< pad textures (see the top)
     std::vector<Color32> padded_;  ///< scratch for padded uploads
     bool drawn_ = false;
     int logicalWidth_ = 0;

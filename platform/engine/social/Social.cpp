@@ -16,7 +16,8 @@ Slot& TheSlot() {
 }
 
 const std::shared_ptr<ISocialPlatform>& Null() {
-    static const auto* platform = new std::shared_ptr<ISocialPlatform>(std::make_shared<NullSocialPlatform>());
+    static const auto* platform =
+        new std::shared_ptr<ISocialPlatform>(std::make_shared<NullSocialPlatform>());
     return *platform;
 }
 
@@ -36,7 +37,8 @@ void Social::SetActive(std::shared_ptr<ISocialPlatform> platform) {
     // The one replaced is released here, outside the lock: its destructor may ask for the slot.
 }
 
-void Social::ReportProgress(const std::string& achievementID, double progress, ISocialPlatform::BoolCallback callback) {
+void Social::ReportProgress(const std::string& achievementID, double progress,
+                            ISocialPlatform::BoolCallback callback) {
     Active()->ReportProgress(achievementID, progress, std::move(callback));
 }
 
@@ -44,8 +46,12 @@ void Social::ReportScore(int64_t score, const std::string& board, ISocialPlatfor
     Active()->ReportScore(score, board, std::move(callback));
 }
 
-void Social::ShowAchievementsUI() { Active()->ShowAchievementsUI(); }
+void Social::ShowAchievementsUI() {
+    Active()->ShowAchievementsUI();
+}
 
-void Social::ShowLeaderboardUI() { Active()->ShowLeaderboardUI(); }
+void Social::ShowLeaderboardUI() {
+    Active()->ShowLeaderboardUI();
+}
 
 }  // namespace engine

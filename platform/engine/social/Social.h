@@ -16,7 +16,7 @@
 namespace engine {
 
 class ISocialPlatform {
-public:
+  public:
     using BoolCallback = std::function<void(bool success)>;
 
     virtual ~ISocialPlatform() = default;
@@ -29,27 +29,28 @@ public:
 
 /// The platform in place while none is installed.
 class NullSocialPlatform final : public ISocialPlatform {
-public:
+  public:
     void ReportProgress(const std::string&, double, BoolCallback callback) override { Fail(callback); }
     void ReportScore(int64_t, const std::string&, BoolCallback callback) override { Fail(callback); }
     void ShowAchievementsUI() override {}
     void ShowLeaderboardUI() override {}
 
-private:
+  private:
     static void Fail(const BoolCallback& callback) {
         if (callback) callback(false);
     }
 };
 
 class Social {
-public:
+  public:
     /// The installed platform, else the null one; never null.
     static std::shared_ptr<ISocialPlatform> Active();
     /// Installs `platform`; null goes back to the null platform.
     static void SetActive(std::shared_ptr<ISocialPlatform> platform);
 
     /// Each hands the call to the active platform, outside the slot's lock.
-    static void ReportProgress(const std::string& achievementID, double progress, ISocialPlatform::BoolCallback callback);
+    static void ReportProgress(const std::string& achievementID, double progress,
+                               ISocialPlatform::BoolCallback callback);
     static void ReportScore(int64_t score, const std::string& board, ISocialPlatform::BoolCallback callback);
     static void ShowAchievementsUI();
     static void ShowLeaderboardUI();

@@ -50,17 +50,35 @@ std::shared_ptr<PreferenceStore> PlayerPrefs::Store() {
     return c.store;
 }
 
-bool PlayerPrefs::SetInt(std::string_view key, int32_t value) { return Store()->SetInt(key, value); }
-int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) { return Store()->GetInt(key, defaultValue); }
-bool PlayerPrefs::SetFloat(std::string_view key, float value) { return Store()->SetFloat(key, value); }
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Store()->GetFloat(key, defaultValue); }
-bool PlayerPrefs::SetString(std::string_view key, std::string_view value) { return Store()->SetString(key, value); }
+bool PlayerPrefs::SetInt(std::string_view key, int32_t value) {
+    return Store()->SetInt(key, value);
+}
+int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
+    return Store()->GetInt(key, defaultValue);
+}
+bool PlayerPrefs::SetFloat(std::string_view key, float value) {
+    return Store()->SetFloat(key, value);
+}
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return Store()->GetFloat(key, defaultValue);
+}
+bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    return Store()->SetString(key, value);
+}
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Store()->GetString(key, defaultValue);
 }
-bool PlayerPrefs::HasKey(std::string_view key) { return Store()->HasKey(key); }
-bool PlayerPrefs::DeleteKey(std::string_view key) { return Store()->DeleteKey(key); }
-bool PlayerPrefs::DeleteAll() { return Store()->DeleteAll(); }
-bool PlayerPrefs::Save() { return Store()->Save(); }
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return Store()->HasKey(key);
+}
+bool PlayerPrefs::DeleteKey(std::string_view key) {
+    return Store()->DeleteKey(key);
+}
+bool PlayerPrefs::DeleteAll() {
+    return Store()->DeleteAll();
+}
+bool PlayerPrefs::Save() {
+    return Store()->Save();
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@ namespace engine {
 class PreferenceStore;
 
 class PlayerPrefs {
-public:
+  public:
     /// Closes the store in use (if any) and opens the one in `directory`.
     static void Open(const std::filesystem::path& directory);
     /// Closes the store; the next call opens it again in the user data directory. A call running on another
@@ -37,7 +37,7 @@ public:
     /// Makes every value so far durable against power loss.
     static bool Save();
 
-private:
+  private:
     static std::shared_ptr<PreferenceStore> Store();
 };
 

@@ -28,12 +28,15 @@ constexpr int64_t TypeFloat = 2;
 constexpr int64_t TypeString = 3;
 
 // An empty view may have no data pointer, and binding a null pointer stores NULL instead of empty bytes.
-const void* BytesOf(std::string_view s) { return s.empty() ? "" : s.data(); }
+const void* BytesOf(std::string_view s) {
+    return s.empty() ? "" : s.data();
+}
 
 std::string_view ColumnBytes(sqlite3_stmt* statement, int column) {
     const void* data = sqlite3_column_blob(statement, column);
     int size = sqlite3_column_bytes(statement, column);
-    return data ? std::string_view(static_cast<const char*>(data), static_cast<size_t>(size)) : std::string_view();
+    return data ? std::string_view(static_cast<const char*>(data), static_cast<size_t>(size))
+                : std::string_view();
 }
 
 // The integrity check reports one problem per line; the log line stays one line and short.
@@ -97,7 +100,9 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& directory)
     Open();
 }
 
-PreferenceStore::~PreferenceStore() { CloseDatabase(); }
+PreferenceStore::~PreferenceStore() {
+    CloseDatabase();
+}
 
 // ---- opening -------------------------------------------------------------------------------------------
 
@@ -106,7 +111,8 @@ void PreferenceStore::Open() {
     std::filesystem::create_directories(directory_, ec);
     if (ec) {
         lang::Log::Error(LogCategory, "The preference store " + file_.string() + " could not be opened (" +
-                                          ec.message() + "); preferences are kept in memory only this session.");
+                                          ec.message() +
+                                          "); preferences are kept in memory only this session.");
         return;
     }
     OpenError error = TryOpen();
@@ -130,7 +136,8 @@ void PreferenceStore::Open() {
         CloseDatabase();
         values_.clear();
         lang::Log::Error(LogCategory, "The preference store " + file_.string() + " could not be opened (" +
-                                          error.cause + "); preferences are kept in memory only this session.");
+                                          error.cause +
+                                          "); preferences are kept in memory only this session.");
     }
 }
 
@@ -139,8 +146,8 @@ PreferenceStore::OpenError PreferenceStore::TryOpen() {
         std::string cause = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
         return OpenError{IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, cause};
     };
-    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(file_.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "opening");
     sqlite3_extended_result_codes(db_, 1);
     // Until the file proves sound, closing must not checkpoint the log into it: a damaged file and its log
@@ -176,7 +183,8 @@ PreferenceStore::OpenError PreferenceStore::TryOpen() {
     bool fresh = objects == 0 && version == 0;
     if (!fresh) {
         if (prefsTables == 0) return {OpenError::Damaged, "no preference table"};
-        if (version != FormatVersion) return {OpenError::Damaged, "unknown format version " + std::to_string(version)};
+        if (version != FormatVersion)
+            return {OpenError::Damaged, "unknown format version " + std::to_string(version)};
         OpenError rows = LoadRows();
         if (rows.kind != OpenError::None) return rows;
     }
@@ -190,16 +198,18 @@ PreferenceStore::OpenError PreferenceStore::TryOpen() {
     bool wal = rc == SQLITE_ROW && ColumnBytes(mode, 0) == "wal";
     sqlite3_finalize(mode);
     if (rc != SQLITE_ROW) return fail(rc, "choosing the journal");
-    rc = sqlite3_exec(db_, wal ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db_, wal ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL", nullptr,
+                      nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "choosing the journal");
 
     if (fresh) {
-        rc = sqlite3_exec(db_,
-                          "BEGIN;"
-                          "CREATE TABLE prefs(key BLOB PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-                          "PRAGMA user_version = 1;"
-                          "COMMIT;",
-                          nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(
+            db_,
+            "BEGIN;"
+            "CREATE TABLE prefs(key BLOB PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+            "PRAGMA user_version = 1;"
+            "COMMIT;",
+            nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             return fail(rc, "creating the table");
@@ -225,19 +235,23 @@ PreferenceStore::OpenError PreferenceStore::TryOpen() {
 // Reads every row into the map; a table or row this store would not have written counts as damage.
 PreferenceStore::OpenError PreferenceStore::LoadRows() {
     sqlite3_stmt* columns = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &columns,
-                                nullptr);
-    if (rc != SQLITE_OK) return {IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, sqlite3_errmsg(db_)};
+    int rc = sqlite3_prepare_v2(db_, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1,
+                                &columns, nullptr);
+    if (rc != SQLITE_OK)
+        return {IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, sqlite3_errmsg(db_)};
     std::string layout;
     while ((rc = sqlite3_step(columns)) == SQLITE_ROW)
         layout += std::string(ColumnBytes(columns, 0)) + (sqlite3_column_int(columns, 1) ? "*" : "") + " ";
     sqlite3_finalize(columns);
-    if (rc != SQLITE_DONE) return {IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, sqlite3_errmsg(db_)};
-    if (layout != "key* type value ") return {OpenError::Damaged, "unexpected preference table columns: " + layout};
+    if (rc != SQLITE_DONE)
+        return {IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, sqlite3_errmsg(db_)};
+    if (layout != "key* type value ")
+        return {OpenError::Damaged, "unexpected preference table columns: " + layout};
 
     sqlite3_stmt* select = nullptr;
     rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
-    if (rc != SQLITE_OK) return {IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, sqlite3_errmsg(db_)};
+    if (rc != SQLITE_OK)
+        return {IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, sqlite3_errmsg(db_)};
     OpenError error;
     while (error.kind == OpenError::None && (rc = sqlite3_step(select)) == SQLITE_ROW) {
         int keyType = sqlite3_column_type(select, 0);
@@ -246,8 +260,8 @@ PreferenceStore::OpenError PreferenceStore::LoadRows() {
         int64_t number = valueType == SQLITE_INTEGER ? sqlite3_column_int64(select, 2) : 0;
         std::string key(ColumnBytes(select, 0));
         bool keyOk = keyType == SQLITE_BLOB || keyType == SQLITE_TEXT;
-        if (keyOk && type == TypeInt && valueType == SQLITE_INTEGER && number >= std::numeric_limits<int32_t>::min() &&
-            number <= std::numeric_limits<int32_t>::max()) {
+        if (keyOk && type == TypeInt && valueType == SQLITE_INTEGER &&
+            number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max()) {
             values_.insert_or_assign(std::move(key), static_cast<int32_t>(number));
         } else if (keyOk && type == TypeFloat && valueType == SQLITE_INTEGER && number >= 0 &&
                    number <= std::numeric_limits<uint32_t>::max()) {
@@ -306,7 +320,9 @@ void PreferenceStore::CloseDatabase() {
 
 // ---- values ----------------------------------------------------------------------------------------------
 
-bool PreferenceStore::SetInt(std::string_view key, int32_t value) { return Set(key, value); }
+bool PreferenceStore::SetInt(std::string_view key, int32_t value) {
+    return Set(key, value);
+}
 
 // The value under `key` when it holds a T; the caller holds the lock.
 template <typename T>
@@ -321,7 +337,9 @@ int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) cons
     return v ? *v : defaultValue;
 }
 
-bool PreferenceStore::SetFloat(std::string_view key, float value) { return Set(key, value); }
+bool PreferenceStore::SetFloat(std::string_view key, float value) {
+    return Set(key, value);
+}
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
     std::lock_guard lock(mutex_);
@@ -329,7 +347,9 @@ float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const 
     return v ? *v : defaultValue;
 }
 
-bool PreferenceStore::SetString(std::string_view key, std::string_view value) { return Set(key, std::string(value)); }
+bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    return Set(key, std::string(value));
+}
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     std::lock_guard lock(mutex_);
@@ -379,8 +399,10 @@ bool PreferenceStore::IsPersistent() const {
 bool PreferenceStore::Set(std::string_view key, Value value) {
     std::lock_guard lock(mutex_);
     auto it = values_.find(key);
-    if (it == values_.end()) it = values_.emplace(std::string(key), std::move(value)).first;
-    else it->second = std::move(value);
+    if (it == values_.end())
+        it = values_.emplace(std::string(key), std::move(value)).first;
+    else
+        it->second = std::move(value);
     if (!db_) return false;
     BindValue(it->first, it->second);
     return Step(upsert_, "storing a value");
@@ -439,8 +461,9 @@ void PreferenceStore::NoteWrite(bool ok, std::string_view action) {
     }
     if (writeFailing_) return;
     writeFailing_ = true;
-    lang::Log::Error(LogCategory, "The preference store " + file_.string() + " failed " + std::string(action) + " (" +
-                                      sqlite3_errmsg(db_) + "); values are kept in memory and the next Save tries again.");
+    lang::Log::Error(LogCategory, "The preference store " + file_.string() + " failed " +
+                                      std::string(action) + " (" + sqlite3_errmsg(db_) +
+                                      "); values are kept in memory and the next Save tries again.");
 }
 
 }  // namespace engine

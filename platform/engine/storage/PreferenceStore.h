@@ -33,7 +33,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class PreferenceStore {
-public:
+  public:
     /// The database's name inside its directory.
     static constexpr std::string_view FileName = "prefs.sqlite";
     /// Log category of every line the store writes.
@@ -69,7 +69,7 @@ public:
     /// The database file.
     const std::filesystem::path& File() const { return file_; }
 
-private:
+  private:
     using Value = std::variant<int32_t, float, std::string>;
     struct KeyHash {
         using is_transparent = void;

@@ -23,7 +23,9 @@ std::filesystem::path& SetDirectory() {
     return directory;
 }
 
-bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
+bool IsAbsolute(const char* path) {
+    return path != nullptr && path[0] == '/';
+}
 
 // HOME may be unset under some service managers; the password database still knows the home.
 std::string HomeFromPasswordDatabase() {
@@ -31,7 +33,8 @@ std::string HomeFromPasswordDatabase() {
     std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
     passwd entry{};
     passwd* result = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) != 0 || result == nullptr) return {};
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) != 0 || result == nullptr)
+        return {};
     return IsAbsolute(result->pw_dir) ? std::string(result->pw_dir) : std::string();
 }
 
@@ -72,8 +75,9 @@ bool UserDataDirectory::Create(const std::filesystem::path& directory) {
     std::error_code ec;
     std::filesystem::create_directories(directory, ec);
     if (!ec && std::filesystem::is_directory(directory, ec)) return true;
-    lang::Log::Error("UserDataDirectory", "The data directory " + directory.string() + " could not be created: " +
-                                              (ec ? ec.message() : std::string("a file of that name is in the way")));
+    lang::Log::Error("UserDataDirectory",
+                     "The data directory " + directory.string() + " could not be created: " +
+                         (ec ? ec.message() : std::string("a file of that name is in the way")));
     return false;
 }
 

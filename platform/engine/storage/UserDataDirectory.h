@@ -9,7 +9,7 @@
 namespace engine {
 
 class UserDataDirectory {
-public:
+  public:
     /// The folder created under the data home.
     static constexpr std::string_view FolderName = "arena-shooter";
 

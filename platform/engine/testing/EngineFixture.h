@@ -19,7 +19,7 @@
 namespace engine::testing {
 
 class EngineFixture {
-public:
+  public:
     static constexpr int kRandomSeed = 20260101;
     static constexpr float kDefaultFrame = 1.0f / 60.0f;
 
@@ -43,7 +43,7 @@ public:
         for (int i = 0; i < count; ++i) StepFrame(dt);
     }
 
-private:
+  private:
     static EngineSettings WithClock(EngineSettings settings, lang::ManualClock& clock) {
         settings.headless = true;
         settings.manualClock = &clock;

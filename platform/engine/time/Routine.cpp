@@ -1,7 +1,7 @@
 #include "platform/engine/time/Routine.h"
 
-#include "platform/engine/time/RoutineRunner.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/time/RoutineRunner.h"
 
 namespace engine {
 
@@ -66,17 +66,21 @@ namespace detail {
 bool ChildAwaiter::await_suspend(Routine::Handle parent) {
     World& world = World::Require("co_await routine");
     RoutineState* state = parent.promise().state;
-    if (!state) throw lang::InvalidOperationException("co_await routine: the awaiting routine is not running.");
+    if (!state)
+        throw lang::InvalidOperationException("co_await routine: the awaiting routine is not running.");
     state->handle.promise().wait.kind = WaitKind::Routine;
     return world.Routines().StartNested(state, std::move(child), &error);
 }
 
-bool HandleAwaiter::await_ready() const noexcept { return !target || target->finished || target->stopped; }
+bool HandleAwaiter::await_ready() const noexcept {
+    return !target || target->finished || target->stopped;
+}
 
 bool HandleAwaiter::await_suspend(Routine::Handle waiter) {
     World& world = World::Require("co_await handle");
     RoutineState* state = waiter.promise().state;
-    if (!state) throw lang::InvalidOperationException("co_await handle: the awaiting routine is not running.");
+    if (!state)
+        throw lang::InvalidOperationException("co_await handle: the awaiting routine is not running.");
     if (!world.Routines().Await(state, target.get())) return false;
     state->handle.promise().wait.kind = WaitKind::Routine;
     return true;

@@ -54,7 +54,16 @@ class RoutineRunner;
 struct ChildAwaiter;
 struct HandleAwaiter;
 
-enum class WaitKind : uint8_t { None, NextFrame, EndOfFrame, ScaledSeconds, RealSeconds, Until, While, Routine };
+enum class WaitKind : uint8_t {
+    None,
+    NextFrame,
+    EndOfFrame,
+    ScaledSeconds,
+    RealSeconds,
+    Until,
+    While,
+    Routine
+};
 
 struct Wait {
     WaitKind kind = WaitKind::None;
@@ -64,20 +73,22 @@ struct Wait {
 };
 
 template <class W>
-concept WaitInstruction =
-    std::is_same_v<std::decay_t<W>, NextFrame> || std::is_same_v<std::decay_t<W>, WaitForEndOfFrame> ||
-    std::is_same_v<std::decay_t<W>, WaitForSeconds> || std::is_same_v<std::decay_t<W>, WaitForSecondsRealtime> ||
-    std::is_same_v<std::decay_t<W>, WaitUntil> || std::is_same_v<std::decay_t<W>, WaitWhile>;
+concept WaitInstruction = std::is_same_v<std::decay_t<W>, NextFrame> ||
+    std::is_same_v<std::decay_t<W>, WaitForEndOfFrame> || std::is_same_v<std::decay_t<W>, WaitForSeconds> ||
+    std::is_same_v<std::decay_t<W>, WaitForSecondsRealtime> || std::is_same_v<std::decay_t<W>, WaitUntil> ||
+    std::is_same_v<std::decay_t<W>, WaitWhile>;
 }  // namespace detail
 
 class Routine {
-public:
+  public:
     struct promise_type {
         detail::Wait wait;
         std::exception_ptr error;
         detail::RoutineState* state = nullptr;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
@@ -101,7 +112,7 @@ public:
         detail::ChildAwaiter await_transform(Routine&& child);
         detail::HandleAwaiter await_transform(const RoutineHandle& handle);
 
-    private:
+      private:
         void SetWait(NextFrame);
         void SetWait(WaitForEndOfFrame);
         void SetWait(WaitForSeconds w);
@@ -122,7 +133,7 @@ public:
     /// True when it holds a coroutine not yet handed to an owner.
     explicit operator bool() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     friend class Behaviour;
     friend class detail::RoutineRunner;
     explicit Routine(Handle handle) : handle_(handle) {}
@@ -133,14 +144,14 @@ private:
 
 /// Names one started routine. Copies name the same routine; an empty handle names none.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     /// False for an empty handle, and once the routine ended or was stopped.
     bool IsRunning() const;
     bool IsEmpty() const { return id_ == 0; }
     friend bool operator==(const RoutineHandle& a, const RoutineHandle& b) { return a.id_ == b.id_; }
 
-private:
+  private:
     friend class Behaviour;
     friend struct Routine::promise_type;
     explicit RoutineHandle(const std::shared_ptr<detail::RoutineState>& state);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/core/Behaviour.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/time/Time.h"
 
 namespace engine::detail {
 namespace {
@@ -86,8 +86,10 @@ void RoutineRunner::Resume(RoutineState* s) {
     s->suspendedFrame = Time::FrameCount();
     s->suspendSeq = ++seq_;
     Wait& wait = promise.wait;
-    if (wait.kind == WaitKind::ScaledSeconds) wait.until = Time::ScaledTimeAsDouble() + wait.seconds;
-    else if (wait.kind == WaitKind::RealSeconds) wait.until = Time::RealtimeSinceStartupAsDouble() + wait.seconds;
+    if (wait.kind == WaitKind::ScaledSeconds)
+        wait.until = Time::ScaledTimeAsDouble() + wait.seconds;
+    else if (wait.kind == WaitKind::RealSeconds)
+        wait.until = Time::RealtimeSinceStartupAsDouble() + wait.seconds;
 }
 
 void RoutineRunner::Finish(RoutineState* s) {
@@ -112,7 +114,8 @@ void RoutineRunner::Finish(RoutineState* s) {
     if (error && !s->stopped) World::ReportFailure(s->owner, RoutineLabel(*s), error);
     std::vector<std::weak_ptr<RoutineState>> waiters = std::move(s->waiters);
     for (auto& weak : waiters)
-        if (auto w = weak.lock(); w && !w->finished && !w->stopped && !w->running && w->waitingOn == s) Resume(w.get());
+        if (auto w = weak.lock(); w && !w->finished && !w->stopped && !w->running && w->waitingOn == s)
+            Resume(w.get());
 }
 
 void RoutineRunner::RunPass() {
@@ -127,22 +130,30 @@ void RoutineRunner::RunPass() {
         Wait& wait = s->handle.promise().wait;
         bool ready = false;
         switch (wait.kind) {
-            case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::ScaledSeconds: ready = now + kTimeSlack >= wait.until; break;
-            case WaitKind::RealSeconds: ready = real + kTimeSlack >= wait.until; break;
+            case WaitKind::NextFrame:
+                ready = true;
+                break;
+            case WaitKind::ScaledSeconds:
+                ready = now + kTimeSlack >= wait.until;
+                break;
+            case WaitKind::RealSeconds:
+                ready = real + kTimeSlack >= wait.until;
+                break;
             case WaitKind::Until:
             case WaitKind::While:
                 try {
                     bool value = wait.predicate();
                     ready = wait.kind == WaitKind::Until ? value : !value;
                 } catch (...) {
-                    World::ReportFailure(s->owner, RoutineLabel(*s) + " wait condition", std::current_exception());
+                    World::ReportFailure(s->owner, RoutineLabel(*s) + " wait condition",
+                                         std::current_exception());
                     Stop({s});
                 }
                 break;
             case WaitKind::None:
             case WaitKind::EndOfFrame:
-            case WaitKind::Routine: break;
+            case WaitKind::Routine:
+                break;
         }
         if (ready && !s->finished) Resume(s);
     }
@@ -170,7 +181,8 @@ void RoutineRunner::Clear() {
 }
 
 size_t RoutineRunner::Count() const {
-    return static_cast<size_t>(std::count_if(list_.begin(), list_.end(), [](const auto& s) { return !s->finished; }));
+    return static_cast<size_t>(
+        std::count_if(list_.begin(), list_.end(), [](const auto& s) { return !s->finished; }));
 }
 
 void RoutineRunner::Compact() {

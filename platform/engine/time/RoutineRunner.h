@@ -18,12 +18,12 @@ namespace detail {
 struct RoutineState {
     uint64_t id = 0;
     Routine::Handle handle;
-    Behaviour* owner = nullptr;          ///< routines stop before their owner goes
-    std::string name;                    ///< set when started by name
+    Behaviour* owner = nullptr;            ///< routines stop before their owner goes
+    std::string name;                      ///< set when started by name
     RoutineState* nestedParent = nullptr;  ///< the routine running this one as its nested part
     RoutineState* nestedChild = nullptr;
     std::exception_ptr* parentError = nullptr;  ///< where a nested failure goes
-    RoutineState* waitingOn = nullptr;   ///< the routine this one waits for (nested or by handle)
+    RoutineState* waitingOn = nullptr;          ///< the routine this one waits for (nested or by handle)
     std::vector<std::weak_ptr<RoutineState>> waiters;  ///< routines waiting for this one by handle
     int suspendedFrame = 0;
     uint64_t suspendSeq = 0;
@@ -33,7 +33,7 @@ struct RoutineState {
 };
 
 class RoutineRunner {
-public:
+  public:
     RoutineRunner() = default;
     RoutineRunner(const RoutineRunner&) = delete;
     RoutineRunner& operator=(const RoutineRunner&) = delete;
@@ -56,7 +56,7 @@ public:
     void Clear();
     size_t Count() const;
 
-private:
+  private:
     void Resume(RoutineState* state);
     void Finish(RoutineState* state);
     void Compact();

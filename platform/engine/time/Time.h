@@ -6,7 +6,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     /// Seconds of game time this frame (real time clamped to MaximumDeltaTime, times TimeScale);
     /// FixedDeltaTime inside fixed steps.
     static float DeltaTime();
@@ -44,7 +44,7 @@ public:
     /// True while fixed steps run.
     static bool InFixedTimeStep();
 
-private:
+  private:
     friend class Engine;
     friend class World;
     struct State;

@@ -6,8 +6,8 @@
 namespace engine {
 
 struct Time::State {
-    double startupSeconds = 0.0;      ///< clock reading when the engine was created
-    double lastFrameSeconds = 0.0;    ///< clock reading at the start of the previous frame
+    double startupSeconds = 0.0;    ///< clock reading when the engine was created
+    double lastFrameSeconds = 0.0;  ///< clock reading at the start of the previous frame
     double deltaTime = 0.0;
     double unscaledDeltaTime = 0.0;
     float fixedDeltaTime = 0.02f;
@@ -15,7 +15,7 @@ struct Time::State {
     double time = 0.0;
     double unscaledTime = 0.0;
     double fixedTime = 0.0;
-    double accumulator = 0.0;         ///< game time not yet covered by fixed steps
+    double accumulator = 0.0;  ///< game time not yet covered by fixed steps
     int frameCount = 0;
     int targetFrameRate = -1;
     float maximumDeltaTime = 1.0f / 3.0f;

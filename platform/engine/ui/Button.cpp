@@ -10,6 +10,8 @@ void Button::OnPointerClick(PointerEventData& eventData) {
     onClick_.Invoke();
 }
 
-void DescribeType(lang::TypeBuilder<Button>& t) { t.Named("Engine.Button").Base<Selectable>(); }
+void DescribeType(lang::TypeBuilder<Button>& t) {
+    t.Named("Engine.Button").Base<Selectable>();
+}
 
 }  // namespace engine

@@ -9,14 +9,14 @@
 namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Button() = default;
 
     UIEvent<>& OnClick() { return onClick_; }
 
     void OnPointerClick(PointerEventData& eventData) override;
 
-private:
+  private:
     UIEvent<> onClick_;
 };
 

@@ -1,8 +1,8 @@
 #include "platform/engine/ui/Canvas.h"
 
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/device/Screen.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/device/Screen.h"
 #include "platform/engine/render/SortingLayer.h"
 #include "platform/engine/ui/CanvasSystem.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -17,21 +17,30 @@ void Canvas::SetRenderMode(RenderMode mode) {
         if (auto* r = GetComponent<RectTransform>()) r->drivenByCanvas_ = false;
 }
 
-void Canvas::SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
+}
 
-void Canvas::SetPlaneDistance(float distance) { planeDistance_ = distance; }
+void Canvas::SetPlaneDistance(float distance) {
+    planeDistance_ = distance;
+}
 
-int Canvas::SortingLayerId() const { return SortingLayer::NameToId(sortingLayerName_); }
+int Canvas::SortingLayerId() const {
+    return SortingLayer::NameToId(sortingLayerName_);
+}
 
 void Canvas::SetSortingLayerId(int id) {
     std::string name = SortingLayer::IdToName(id);
     sortingLayerName_ = name.empty() ? SortingLayer::kDefault : name;
 }
 
-float Canvas::ScaleFactor() const { return IsRootCanvas() ? scaleFactor_ : RootCanvas()->scaleFactor_; }
+float Canvas::ScaleFactor() const {
+    return IsRootCanvas() ? scaleFactor_ : RootCanvas()->scaleFactor_;
+}
 
 void Canvas::SetScaleFactor(float factor) {
-    if (!(factor > 0.0f)) throw lang::ArgumentOutOfRangeException("factor", "Canvas: the scale factor must be above 0.");
+    if (!(factor > 0.0f))
+        throw lang::ArgumentOutOfRangeException("factor", "Canvas: the scale factor must be above 0.");
     scaleFactor_ = factor;
 }
 
@@ -41,7 +50,8 @@ float Canvas::ReferencePixelsPerUnit() const {
 
 void Canvas::SetReferencePixelsPerUnit(float ppu) {
     if (!(ppu > 0.0f))
-        throw lang::ArgumentOutOfRangeException("ppu", "Canvas: the reference pixels per unit must be above 0.");
+        throw lang::ArgumentOutOfRangeException("ppu",
+                                                "Canvas: the reference pixels per unit must be above 0.");
     referencePixelsPerUnit_ = ppu;
 }
 
@@ -52,11 +62,14 @@ Canvas* Canvas::RootCanvas() const {
     return root;
 }
 
-bool Canvas::IsRootCanvas() const { return RootCanvas() == this; }
+bool Canvas::IsRootCanvas() const {
+    return RootCanvas() == this;
+}
 
 RenderMode Canvas::EffectiveRenderMode() const {
     const Canvas* root = RootCanvas();
-    if (root->renderMode_ == RenderMode::ScreenSpaceCamera && !root->worldCamera_) return RenderMode::ScreenSpaceOverlay;
+    if (root->renderMode_ == RenderMode::ScreenSpaceCamera && !root->worldCamera_)
+        return RenderMode::ScreenSpaceOverlay;
     return root->renderMode_;
 }
 
@@ -69,9 +82,12 @@ Rect Canvas::PixelRect() const {
 Camera* Canvas::EventCamera() const {
     const Canvas* root = RootCanvas();
     switch (EffectiveRenderMode()) {
-        case RenderMode::ScreenSpaceOverlay: return nullptr;
-        case RenderMode::ScreenSpaceCamera: return root->worldCamera_.Get();
-        case RenderMode::WorldSpace: return root->worldCamera_ ? root->worldCamera_.Get() : Camera::Main();
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
+        case RenderMode::ScreenSpaceCamera:
+            return root->worldCamera_.Get();
+        case RenderMode::WorldSpace:
+            return root->worldCamera_ ? root->worldCamera_.Get() : Camera::Main();
     }
     return nullptr;
 }

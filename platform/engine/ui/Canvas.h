@@ -16,8 +16,8 @@
 #include <string>
 
 #include "platform/engine/core/Behaviour.h"
-#include "platform/engine/math/Rect.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/render/Camera.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ namespace engine {
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 class Canvas : public Behaviour {
-public:
+  public:
     Canvas() = default;
 
     RenderMode GetRenderMode() const { return renderMode_; }
@@ -72,11 +72,11 @@ public:
     /// engine does before drawing each frame.
     static void ForceUpdateCanvases();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class CanvasSystem;
     friend void DescribeType(lang::TypeBuilder<Canvas>& t);
 

@@ -1,13 +1,15 @@
 #include "platform/engine/ui/CanvasGroup.h"
 
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/math/Mathf.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/lang/Type.h"
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = Mathf::Clamp01(alpha);
+}
 
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
     for (Transform* t = object ? object->GetTransform() : nullptr; t; t = t->Parent()) {

@@ -8,7 +8,7 @@
 namespace engine {
 
 class CanvasGroup : public Behaviour {
-public:
+  public:
     CanvasGroup() = default;
 
     float Alpha() const { return alpha_; }
@@ -24,7 +24,7 @@ public:
     /// Whether the groups at and above `object` let selectables react.
     static bool AllowsInteraction(const GameObject* object);
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<CanvasGroup>& t);
 
     float alpha_ = 1.0f;

@@ -12,7 +12,8 @@ namespace engine {
 
 void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
     if (!(resolution.x > 0.0f) || !(resolution.y > 0.0f))
-        throw lang::ArgumentOutOfRangeException("resolution", "CanvasScaler: the reference resolution must be above 0.");
+        throw lang::ArgumentOutOfRangeException("resolution",
+                                                "CanvasScaler: the reference resolution must be above 0.");
     referenceResolution_ = resolution;
 }
 
@@ -25,8 +26,10 @@ float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const {
             float match = Mathf::Clamp01(matchWidthOrHeight_);
             return std::exp2(Mathf::LerpUnclamped(std::log2(wide), std::log2(tall), match));
         }
-        case ScreenMatchMode::Expand: return std::min(wide, tall);
-        case ScreenMatchMode::Shrink: return std::max(wide, tall);
+        case ScreenMatchMode::Expand:
+            return std::min(wide, tall);
+        case ScreenMatchMode::Shrink:
+            return std::max(wide, tall);
     }
     return 1.0f;
 }
@@ -38,7 +41,9 @@ void CanvasScaler::Handle(Canvas& canvas) const {
     if (referencePixelsPerUnit_ > 0.0f) canvas.SetReferencePixelsPerUnit(referencePixelsPerUnit_);
 }
 
-void CanvasScaler::OnEnable() { Canvas::ForceUpdateCanvases(); }
+void CanvasScaler::OnEnable() {
+    Canvas::ForceUpdateCanvases();
+}
 
 void DescribeType(lang::TypeBuilder<ScaleMode>& t) {
     t.Named("Engine.CanvasScaler.ScaleMode")

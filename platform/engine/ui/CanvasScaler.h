@@ -17,7 +17,7 @@ enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
 class CanvasScaler : public Behaviour {
-public:
+  public:
     CanvasScaler() = default;
 
     ScaleMode UiScaleMode() const { return uiScaleMode_; }
@@ -41,10 +41,10 @@ public:
     /// Applies itself to the canvas (done by every canvas update).
     void Handle(Canvas& canvas) const;
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<CanvasScaler>& t);
 
     ScaleMode uiScaleMode_ = ScaleMode::ConstantPixelSize;

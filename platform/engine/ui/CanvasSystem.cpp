@@ -12,35 +12,37 @@
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/render/SortingLayer.h"
 #include "platform/engine/render/SpriteGeometry.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/ContentSizeFitter.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
-#include "platform/engine/ui/Mask.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/RectTransformUtility.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/EventSystem.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/RawImage.h"
-#include "platform/engine/ui/ContentSizeFitter.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/HorizontalLayoutGroup.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutElement.h"
 #include "platform/engine/ui/LayoutRebuilder.h"
+#include "platform/engine/ui/Mask.h"
+#include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Selectable.h"
-#include "platform/engine/ui/VerticalLayoutGroup.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/ToggleGroup.h"
+#include "platform/engine/ui/VerticalLayoutGroup.h"
 #include "platform/lang/TypeRegistry.h"
 
 namespace engine {
 namespace {
 
-bool SameVector(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool SameVector(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.XMin(), b.XMin()), y0 = std::max(a.YMin(), b.YMin());
@@ -87,12 +89,17 @@ CanvasSystem::~CanvasSystem() {
     if (RenderSystem* render = RenderSystem::Current()) render->RemoveSource(*this);
 }
 
-CanvasSystem& CanvasSystem::Require(const char* caller) { return EngineModule<CanvasSystem>::Require(caller); }
+CanvasSystem& CanvasSystem::Require(const char* caller) {
+    return EngineModule<CanvasSystem>::Require(caller);
+}
 
-CanvasSystem* CanvasSystem::Find() { return EngineModule<CanvasSystem>::Find(); }
+CanvasSystem* CanvasSystem::Find() {
+    return EngineModule<CanvasSystem>::Find();
+}
 
 void CanvasSystem::AddCanvas(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+        canvases_.push_back(&canvas);
 }
 
 void CanvasSystem::RemoveCanvas(Canvas& canvas) {
@@ -111,7 +118,8 @@ std::vector<Canvas*> CanvasSystem::RootCanvases() const {
 // ================================================================================================
 
 void CanvasSystem::PlaceRoot(Canvas& canvas) {
-    if (auto* scaler = canvas.GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) scaler->Handle(canvas);
+    if (auto* scaler = canvas.GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled())
+        scaler->Handle(canvas);
     RectTransform* rect = RectTransform::Of(canvas.GetGameObject());
     RenderMode mode = canvas.EffectiveRenderMode();
     if (mode == RenderMode::WorldSpace) {
@@ -218,7 +226,8 @@ void CanvasSystem::DrawCanvas(Canvas& root, const Camera* camera, float depth, D
                     v.position = detail::Apply2D(m, v.position.x, v.position.y);
                     if (w.alpha < 1.0f) v.color.a = static_cast<uint8_t>(std::lround(v.color.a * w.alpha));
                 }
-                list.AddTriangles(w.key, b.texture, vertices_, mesh_.Indices().subspan(b.firstIndex, b.indexCount), w.clip,
+                list.AddTriangles(w.key, b.texture, vertices_,
+                                  mesh_.Indices().subspan(b.firstIndex, b.indexCount), w.clip,
                                   g.GetInstanceID());
             }
         });
@@ -228,7 +237,8 @@ void CanvasSystem::DrawCanvas(Canvas& root, const Camera* camera, float depth, D
 
 void CanvasSystem::DrawOverlay(DrawList& overlay) {
     for (Canvas* root : RootCanvases())
-        if (root->EffectiveRenderMode() == RenderMode::ScreenSpaceOverlay) DrawCanvas(*root, nullptr, 0.0f, overlay);
+        if (root->EffectiveRenderMode() == RenderMode::ScreenSpaceOverlay)
+            DrawCanvas(*root, nullptr, 0.0f, overlay);
 }
 
 void CanvasSystem::DrawForCamera(const DrawContext& context) {
@@ -239,7 +249,8 @@ void CanvasSystem::DrawForCamera(const DrawContext& context) {
         } else if (mode == RenderMode::WorldSpace) {
             int layer = root->GetGameObject()->Layer();
             if ((static_cast<unsigned>(context.camera->CullingMask()) >> layer & 1u) == 0) continue;
-            DrawCanvas(*root, context.camera, context.Depth(root->GetTransform()->Position().z), *context.list);
+            DrawCanvas(*root, context.camera, context.Depth(root->GetTransform()->Position().z),
+                       *context.list);
         }
     }
 }
@@ -257,8 +268,8 @@ void CanvasSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>
         if (mode != RenderMode::ScreenSpaceOverlay) {
             if (!camera) continue;
             Rect view = camera->PixelRect();
-            if (screenPosition.x < view.XMin() || screenPosition.x > view.XMax() || screenPosition.y < view.YMin() ||
-                screenPosition.y > view.YMax())
+            if (screenPosition.x < view.XMin() || screenPosition.x > view.XMax() ||
+                screenPosition.y < view.YMin() || screenPosition.y > view.YMax())
                 continue;
         }
         Visit visit = [&](Graphic& g, const Walk& w, bool) {
@@ -268,7 +279,8 @@ void CanvasSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>
                            screenPosition.y < w.clip->YMin() || screenPosition.y > w.clip->YMax()))
                 return;
             Vector2 local;
-            if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(g.GetRectTransform(), screenPosition, camera, local))
+            if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(g.GetRectTransform(),
+                                                                          screenPosition, camera, local))
                 return;
             if (!g.Raycast(local)) return;
             RaycastResult r;
@@ -288,14 +300,13 @@ void CanvasSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>
 }
 
 void CanvasSystem::RegisterTypes() {
-    lang::TypeRegistry::Register<RectTransform, Canvas, RenderMode, CanvasScaler, ScaleMode, ScreenMatchMode, CanvasGroup,
-                                 Graphic, GraphicRaycaster, Mask, Image, ImageType, FillMethod, RawImage, EventSystem,
-                                 Selectable, ColorBlock, Transition, Button, Toggle, ToggleGroup, Text,
-                                 HorizontalWrapMode, VerticalWrapMode, LayoutGroup, RectOffset,
-                                 HorizontalOrVerticalLayoutGroup, HorizontalLayoutGroup, VerticalLayoutGroup,
-                                 GridLayoutGroup, GridLayoutGroup::Corner, GridLayoutGroup::Axis,
-                                 GridLayoutGroup::Constraint, LayoutElement, ContentSizeFitter, FitMode, ScrollRect,
-                                 MovementType>();
+    lang::TypeRegistry::Register<
+        RectTransform, Canvas, RenderMode, CanvasScaler, ScaleMode, ScreenMatchMode, CanvasGroup, Graphic,
+        GraphicRaycaster, Mask, Image, ImageType, FillMethod, RawImage, EventSystem, Selectable, ColorBlock,
+        Transition, Button, Toggle, ToggleGroup, Text, HorizontalWrapMode, VerticalWrapMode, LayoutGroup,
+        RectOffset, HorizontalOrVerticalLayoutGroup, HorizontalLayoutGroup, VerticalLayoutGroup,
+        GridLayoutGroup, GridLayoutGroup::Corner, GridLayoutGroup::Axis, GridLayoutGroup::Constraint,
+        LayoutElement, ContentSizeFitter, FitMode, ScrollRect, MovementType>();
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ class RectTransform;
 class Transform;
 
 class CanvasSystem final : public IDrawSource {
-public:
+  public:
     explicit CanvasSystem(Engine& engine);
     ~CanvasSystem() override;
     CanvasSystem(const CanvasSystem&) = delete;
@@ -49,13 +49,14 @@ public:
     /// Everything done before drawing: roots placed, rectangles, layouts, selectables.
     void UpdateCanvases();
 
-    /// Every pressable graphic under a screen point whose canvas has an enabled GraphicRaycaster, topmost first.
+    /// Every pressable graphic under a screen point whose canvas has an enabled GraphicRaycaster, topmost
+    /// first.
     void RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results);
 
     void DrawForCamera(const DrawContext& context) override;
     void DrawOverlay(DrawList& overlay) override;
 
-private:
+  private:
     struct Walk {
         const Canvas* canvas = nullptr;  ///< the nearest enabled canvas
         SortKey key;

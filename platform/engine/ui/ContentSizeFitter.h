@@ -10,7 +10,7 @@ namespace engine {
 enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
 class ContentSizeFitter : public Behaviour, public ILayoutController {
-public:
+  public:
     ContentSizeFitter() = default;
 
     FitMode HorizontalFit() const { return horizontalFit_; }
@@ -21,7 +21,7 @@ public:
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<ContentSizeFitter>& t);
 
     void Fit(int axis);

@@ -50,7 +50,9 @@ bool Execute(GameObject* target, const char* what, F call) {
 
 }  // namespace
 
-EventSystem* EventSystem::Current() { return Systems().empty() ? nullptr : Systems().back(); }
+EventSystem* EventSystem::Current() {
+    return Systems().empty() ? nullptr : Systems().back();
+}
 
 void EventSystem::OnEnable() {
     Systems().push_back(this);
@@ -92,8 +94,10 @@ bool EventSystem::TakesPress(Vector2 screenPosition) {
     pressing_ = true;
     GameObject* target = hit.gameObject;
     GameObject* pressed = HandlerOf<IPointerDownHandler>(target);
-    if (pressed) Execute<IPointerDownHandler>(pressed, "OnPointerDown", [&](auto& h) { h.OnPointerDown(pointer_); });
-    else pressed = HandlerOf<IPointerClickHandler>(target);
+    if (pressed)
+        Execute<IPointerDownHandler>(pressed, "OnPointerDown", [&](auto& h) { h.OnPointerDown(pointer_); });
+    else
+        pressed = HandlerOf<IPointerClickHandler>(target);
     pointer_.pointerPress = pressed;
     pointer_.rawPointerPress = target;
     GameObject* drag = HandlerOf<IDragHandler>(target);
@@ -133,14 +137,18 @@ void EventSystem::PressMoved(Vector2 screenPosition) {
 
 void EventSystem::PressReleased(Vector2 screenPosition) {
     if (!pressing_) return;
-    if (screenPosition != pointer_.position) Move(screenPosition);
-    else pointer_.pointerCurrentRaycast = RaycastTop(screenPosition);
+    if (screenPosition != pointer_.position)
+        Move(screenPosition);
+    else
+        pointer_.pointerCurrentRaycast = RaycastTop(screenPosition);
     pressing_ = false;
     GameObject* pressed = pointer_.pointerPress.Get();
-    if (pressed) Execute<IPointerUpHandler>(pressed, "OnPointerUp", [&](auto& h) { h.OnPointerUp(pointer_); });
+    if (pressed)
+        Execute<IPointerUpHandler>(pressed, "OnPointerUp", [&](auto& h) { h.OnPointerUp(pointer_); });
     GameObject* clickHandler = HandlerOf<IPointerClickHandler>(pointer_.pointerCurrentRaycast.gameObject);
     if (pressed && pressed == clickHandler && pointer_.eligibleForClick)
-        Execute<IPointerClickHandler>(pressed, "OnPointerClick", [&](auto& h) { h.OnPointerClick(pointer_); });
+        Execute<IPointerClickHandler>(pressed, "OnPointerClick",
+                                      [&](auto& h) { h.OnPointerClick(pointer_); });
     if (GameObject* drag = pointer_.pointerDrag.Get(); drag && pointer_.dragging)
         Execute<IEndDragHandler>(drag, "OnEndDrag", [&](auto& h) { h.OnEndDrag(pointer_); });
     pointer_ = PointerEventData{};
@@ -158,7 +166,9 @@ void EventSystem::CancelPress() {
 }
 
 void DescribeType(lang::TypeBuilder<EventSystem>& t) {
-    t.Named("Engine.EventSystem").Base<Behaviour>().Field("pixelDragThreshold", &EventSystem::pixelDragThreshold_);
+    t.Named("Engine.EventSystem")
+        .Base<Behaviour>()
+        .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold_);
 }
 
 }  // namespace engine

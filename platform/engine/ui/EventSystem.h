@@ -19,7 +19,7 @@
 namespace engine {
 
 class EventSystem : public Behaviour, public IPointerRaycaster {
-public:
+  public:
     EventSystem() = default;
 
     /// The last enabled event system, or null.
@@ -40,11 +40,11 @@ public:
     void PressMoved(Vector2 screenPosition) override;
     void PressReleased(Vector2 screenPosition) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<EventSystem>& t);
 
     RaycastResult RaycastTop(Vector2 screenPosition) const;

@@ -10,9 +10,13 @@
 
 namespace engine {
 
-void Graphic::Awake() { RectTransform::Of(GetGameObject()); }
+void Graphic::Awake() {
+    RectTransform::Of(GetGameObject());
+}
 
-RectTransform* Graphic::GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
+RectTransform* Graphic::GetRectTransform() const {
+    return RectTransform::Of(GetGameObject());
+}
 
 Canvas* Graphic::GetCanvas() const {
     for (Transform* t = GetTransform(); t; t = t->Parent())
@@ -39,7 +43,8 @@ Color Graphic::DrawColor() const {
 
 bool Graphic::Raycast(Vector2 localPoint) const {
     Rect r = GetRectTransform()->GetRect();
-    return localPoint.x >= r.XMin() && localPoint.x <= r.XMax() && localPoint.y >= r.YMin() && localPoint.y <= r.YMax();
+    return localPoint.x >= r.XMin() && localPoint.x <= r.XMax() && localPoint.y >= r.YMin() &&
+           localPoint.y <= r.YMax();
 }
 
 void Graphic::PopulateMesh(VertexHelper& vh) {

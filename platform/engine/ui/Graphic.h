@@ -22,7 +22,7 @@ class Canvas;
 class RectTransform;
 
 class Graphic : public Behaviour {
-public:
+  public:
     Color GetColor() const { return color_; }
     void SetColor(const Color& c) { color_ = c; }
     /// Takes pointer hits (true unless set).
@@ -60,13 +60,13 @@ public:
     /// Screen pixels per local unit now (the canvas scale and the transform's), for sharp text.
     float ScreenPixelsPerUnit() const;
 
-protected:
+  protected:
     Graphic() = default;
     void Awake() override;
     /// A rectangle of the draw colour by default.
     virtual void OnPopulateMesh(VertexHelper& vh);
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<Graphic>& t);
 
     Color color_ = Color::white;

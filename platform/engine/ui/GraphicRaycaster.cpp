@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Canvas* GraphicRaycaster::GetCanvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::GetCanvas() const {
+    return GetComponent<Canvas>();
+}
 
 void GraphicRaycaster::Raycast(Vector2 screenPosition, std::vector<RaycastResult>& results) const {
     CanvasSystem* system = CanvasSystem::Find();
@@ -20,6 +22,8 @@ void GraphicRaycaster::Raycast(Vector2 screenPosition, std::vector<RaycastResult
         if (r.graphic->GetCanvas() == canvas) results.push_back(r);
 }
 
-void DescribeType(lang::TypeBuilder<GraphicRaycaster>& t) { t.Named("Engine.GraphicRaycaster").Base<Behaviour>(); }
+void DescribeType(lang::TypeBuilder<GraphicRaycaster>& t) {
+    t.Named("Engine.GraphicRaycaster").Base<Behaviour>();
+}
 
 }  // namespace engine

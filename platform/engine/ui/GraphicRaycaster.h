@@ -13,7 +13,7 @@ namespace engine {
 class Canvas;
 
 class GraphicRaycaster : public Behaviour {
-public:
+  public:
     GraphicRaycaster() = default;
 
     /// The canvas on its object, or null.

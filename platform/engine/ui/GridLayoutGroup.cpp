@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
+int CeilDiv(int a, int b) {
+    return b > 0 ? (a + b - 1) / b : a;
+}
 
 }  // namespace
 
@@ -26,8 +28,9 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
     }
     float pad = static_cast<float>(padding_.Horizontal());
-    SetLayoutInputForAxis(pad + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
-                          pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1.0f, 0);
+    SetLayoutInputForAxis(
+        pad + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
+        pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1.0f, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -39,17 +42,24 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         rows = constraintCount_;
     } else {
         float width = Rect()->GetRect().width;
-        int columns = std::max(1, static_cast<int>(std::floor((width - static_cast<float>(padding_.Horizontal()) + spacing_.x + 0.001f) /
-                                                              (cellSize_.x + spacing_.x))));
+        int columns = std::max(
+            1, static_cast<int>(
+                   std::floor((width - static_cast<float>(padding_.Horizontal()) + spacing_.x + 0.001f) /
+                              (cellSize_.x + spacing_.x))));
         rows = CeilDiv(n, columns);
     }
-    float h = static_cast<float>(padding_.Vertical()) + (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;
+    float h = static_cast<float>(padding_.Vertical()) +
+              (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;
     SetLayoutInputForAxis(h, h, -1.0f, 1);
 }
 
-void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
+void GridLayoutGroup::SetLayoutHorizontal() {
+    SetCellsAlongAxis(0);
+}
 
-void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
+void GridLayoutGroup::SetLayoutVertical() {
+    SetCellsAlongAxis(1);
+}
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const auto& children = RectChildren();
@@ -74,7 +84,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     } else {
         auto fit = [](float size, int padding, float cell, float spacing) {
             if (cell + spacing <= 0.0f) return INT_MAX;
-            return std::max(1, static_cast<int>(std::floor((size - static_cast<float>(padding) + spacing + 0.001f) / (cell + spacing))));
+            return std::max(
+                1, static_cast<int>(std::floor((size - static_cast<float>(padding) + spacing + 0.001f) /
+                                               (cell + spacing))));
         };
         columns = fit(r.width, padding_.Horizontal(), cellSize_.x, spacing_.x);
         rows = fit(r.height, padding_.Vertical(), cellSize_.y, spacing_.y);
@@ -98,8 +110,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         int y = startAxis_ == Axis::Horizontal ? i / perLine : i % perLine;
         if (cornerX == 1) x = usedX - 1 - x;
         if (cornerY == 1) y = usedY - 1 - y;
-        SetChildAlongAxis(children[static_cast<size_t>(i)], 0, startX + (cellSize_.x + spacing_.x) * static_cast<float>(x), cellSize_.x);
-        SetChildAlongAxis(children[static_cast<size_t>(i)], 1, startY + (cellSize_.y + spacing_.y) * static_cast<float>(y), cellSize_.y);
+        SetChildAlongAxis(children[static_cast<size_t>(i)], 0,
+                          startX + (cellSize_.x + spacing_.x) * static_cast<float>(x), cellSize_.x);
+        SetChildAlongAxis(children[static_cast<size_t>(i)], 1,
+                          startY + (cellSize_.y + spacing_.y) * static_cast<float>(y), cellSize_.y);
     }
 }
 

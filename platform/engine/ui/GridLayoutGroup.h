@@ -9,7 +9,7 @@
 namespace engine {
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
@@ -35,7 +35,7 @@ public:
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<GridLayoutGroup>& t);
 
     void SetCellsAlongAxis(int axis);

@@ -6,7 +6,7 @@
 namespace engine {
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() = default;
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

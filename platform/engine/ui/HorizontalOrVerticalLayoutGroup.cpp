@@ -77,8 +77,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float flexibleShare = 0.0f;
     float surplus = size - TotalPreferred(axis);
     if (surplus > 0.0f) {
-        if (TotalFlexible(axis) == 0.0f) position = StartOffset(axis, TotalPreferred(axis) - padding);
-        else flexibleShare = surplus / TotalFlexible(axis);
+        if (TotalFlexible(axis) == 0.0f)
+            position = StartOffset(axis, TotalPreferred(axis) - padding);
+        else
+            flexibleShare = surplus / TotalFlexible(axis);
     }
     float squeeze = 0.0f;  // 0 at the minimum sizes, 1 at the preferred ones
     if (TotalMin(axis) != TotalPreferred(axis))

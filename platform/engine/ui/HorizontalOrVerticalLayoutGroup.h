@@ -10,7 +10,7 @@
 namespace engine {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float Spacing() const { return spacing_; }
     void SetSpacing(float s) { spacing_ = s; }
     bool ChildForceExpandWidth() const { return childForceExpandWidth_; }
@@ -22,7 +22,7 @@ public:
     bool ChildControlHeight() const { return childControlHeight_; }
     void SetChildControlHeight(bool on) { childControlHeight_ = on; }
 
-protected:
+  protected:
     friend void DescribeType(lang::TypeBuilder<HorizontalOrVerticalLayoutGroup>& t);
     HorizontalOrVerticalLayoutGroup() = default;
     void CalcAlongAxis(int axis, bool isVertical);
@@ -34,7 +34,7 @@ protected:
     bool childControlWidth_ = true;
     bool childControlHeight_ = true;
 
-private:
+  private:
     void ChildSizes(RectTransform* child, int axis, float& min, float& preferred, float& flexible) const;
 };
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class ILayoutElement {
-public:
+  public:
     virtual ~ILayoutElement() = default;
     virtual void CalculateLayoutInputHorizontal() {}
     virtual void CalculateLayoutInputVertical() {}
@@ -23,7 +23,7 @@ public:
 /// Components that set sizes and positions (layout groups, size fitters): parents are set before children,
 /// the horizontal pass before the vertical one.
 class ILayoutController {
-public:
+  public:
     virtual ~ILayoutController() = default;
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;

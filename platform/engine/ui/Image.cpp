@@ -78,7 +78,9 @@ void Image::SetFillMethod(FillMethod method) {
     fillMethod_ = method;
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = Mathf::Clamp01(amount);
+}
 
 float Image::PixelsPerUnit() const {
     float sprite = sprite_ ? sprite_->PixelsPerUnit() : 100.0f;
@@ -97,20 +99,23 @@ void Image::SetNativeSize() {
 
 float Image::PreferredWidth() const {
     if (!sprite_) return 0.0f;
-    if (type_ == ImageType::Sliced) return (sprite_->Border().left + sprite_->Border().right) / PixelsPerUnit();
+    if (type_ == ImageType::Sliced)
+        return (sprite_->Border().left + sprite_->Border().right) / PixelsPerUnit();
     return sprite_->TextureRect().width / PixelsPerUnit();
 }
 
 float Image::PreferredHeight() const {
     if (!sprite_) return 0.0f;
-    if (type_ == ImageType::Sliced) return (sprite_->Border().bottom + sprite_->Border().top) / PixelsPerUnit();
+    if (type_ == ImageType::Sliced)
+        return (sprite_->Border().bottom + sprite_->Border().top) / PixelsPerUnit();
     return sprite_->TextureRect().height / PixelsPerUnit();
 }
 
 Rect Image::DrawingRect() const {
     RectTransform* rt = GetRectTransform();
     Rect r = rt->GetRect();
-    if (!preserveAspect_ || !sprite_ || type_ == ImageType::Sliced || r.width <= 0.0f || r.height <= 0.0f) return r;
+    if (!preserveAspect_ || !sprite_ || type_ == ImageType::Sliced || r.width <= 0.0f || r.height <= 0.0f)
+        return r;
     Vector2 size = sprite_->TextureRect().Size();
     if (size.x <= 0.0f || size.y <= 0.0f) return r;
     float spriteRatio = size.x / size.y, rectRatio = r.width / r.height;
@@ -189,8 +194,10 @@ void Image::PopulateFilled(VertexHelper& vh, const Rect& r, const Rect& uv, Colo
     for (size_t i = 1; i < rim.size(); ++i) {
         uint32_t next = vh.AddVert(place(rim[i].second), color, texel(rim[i].second));
         // Keep every triangle counter-clockwise on screen.
-        if (fillClockwise_) vh.AddTriangle(centre, next, previous);
-        else vh.AddTriangle(centre, previous, next);
+        if (fillClockwise_)
+            vh.AddTriangle(centre, next, previous);
+        else
+            vh.AddTriangle(centre, previous, next);
         previous = next;
     }
 }

@@ -28,7 +28,7 @@ enum class Origin180 { Bottom = 0, Left = 1, Top = 2, Right = 3 };
 enum class Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
 class Image : public Graphic, public ILayoutElement {
-public:
+  public:
     Image() = default;
 
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
@@ -65,10 +65,10 @@ public:
     float MinHeight() const override { return 0.0f; }
     float PreferredHeight() const override;
 
-protected:
+  protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<Image>& t);
 
     Rect DrawingRect() const;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class LayoutElement : public Behaviour, public ILayoutElement {
-public:
+  public:
     LayoutElement() = default;
 
     bool IgnoreLayout() const { return ignoreLayout_; }
@@ -30,7 +30,7 @@ public:
     float FlexibleHeight() const override { return flexibleHeight_; }
     int LayoutPriority() const override { return layoutPriority_; }
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<LayoutElement>& t);
 
     bool ignoreLayout_ = false;

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-RectTransform* LayoutGroup::Rect() const { return RectTransform::Of(GetGameObject()); }
+RectTransform* LayoutGroup::Rect() const {
+    return RectTransform::Of(GetGameObject());
+}
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
@@ -46,7 +48,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float positi
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float position, float size) {
-    child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, position, size);
+    child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top,
+                                         position, size);
 }
 
 void DescribeType(lang::TypeBuilder<RectOffset>& t) {

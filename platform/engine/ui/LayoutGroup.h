@@ -27,7 +27,7 @@ struct RectOffset {
 };
 
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutController {
-public:
+  public:
     const RectOffset& Padding() const { return padding_; }
     void SetPadding(const RectOffset& p) { padding_ = p; }
     /// UpperLeft unless set.
@@ -42,7 +42,7 @@ public:
     float PreferredHeight() const override { return totalPreferred_[1]; }
     float FlexibleHeight() const override { return totalFlexible_[1]; }
 
-protected:
+  protected:
     friend void DescribeType(lang::TypeBuilder<LayoutGroup>& t);
     LayoutGroup() = default;
 
@@ -64,7 +64,7 @@ protected:
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
 
-private:
+  private:
     std::vector<RectTransform*> rectChildren_;
     float totalMin_[2] = {0.0f, 0.0f};
     float totalPreferred_[2] = {0.0f, 0.0f};

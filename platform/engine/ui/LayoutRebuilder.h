@@ -9,7 +9,7 @@ namespace engine {
 class RectTransform;
 
 class LayoutRebuilder {
-public:
+  public:
     /// Lays out `layoutRoot` and everything below it now. Throws ArgumentNullException for null.
     static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
 };

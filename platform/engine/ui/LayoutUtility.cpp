@@ -33,19 +33,25 @@ float Property(const RectTransform* rect, F value, float fallback) {
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? Property(rect, [](ILayoutElement& e) { return e.MinWidth(); }, 0.0f)
-                     : Property(rect, [](ILayoutElement& e) { return e.MinHeight(); }, 0.0f);
+    return axis == 0 ? Property(
+                           rect, [](ILayoutElement& e) { return e.MinWidth(); }, 0.0f)
+                     : Property(
+                           rect, [](ILayoutElement& e) { return e.MinHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
-    float preferred = axis == 0 ? Property(rect, [](ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f)
-                                : Property(rect, [](ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f);
+    float preferred = axis == 0 ? Property(
+                                      rect, [](ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f)
+                                : Property(
+                                      rect, [](ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f);
     return std::max(preferred, GetMinSize(rect, axis));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? Property(rect, [](ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f)
-                     : Property(rect, [](ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f);
+    return axis == 0 ? Property(
+                           rect, [](ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f)
+                     : Property(
+                           rect, [](ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f);
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {

@@ -8,7 +8,7 @@ namespace engine {
 class RectTransform;
 
 class LayoutUtility {
-public:
+  public:
     static float GetMinSize(const RectTransform* rect, int axis);
     static float GetPreferredSize(const RectTransform* rect, int axis);
     static float GetFlexibleSize(const RectTransform* rect, int axis);

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Graphic* Mask::GetGraphic() const { return GetComponent<Graphic>(); }
+Graphic* Mask::GetGraphic() const {
+    return GetComponent<Graphic>();
+}
 
 bool Mask::MaskEnabled() const {
     Graphic* g = GetGraphic();

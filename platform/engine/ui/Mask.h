@@ -10,7 +10,7 @@ namespace engine {
 class Graphic;
 
 class Mask : public Behaviour {
-public:
+  public:
     Mask() = default;
 
     bool ShowMaskGraphic() const { return showMaskGraphic_; }
@@ -20,7 +20,7 @@ public:
     /// Clipping now: enabled, with an enabled graphic beside it.
     bool MaskEnabled() const;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<Mask>& t);
 
     bool showMaskGraphic_ = true;

@@ -17,11 +17,15 @@ void RawImage::SetNativeSize() {
 
 void RawImage::OnPopulateMesh(VertexHelper& vh) {
     vh.UseTexture(texture_);
-    vh.AddRect(GetRectTransform()->GetRect(), texture_ ? uvRect_ : Rect(0.0f, 0.0f, 1.0f, 1.0f), Color32(DrawColor()));
+    vh.AddRect(GetRectTransform()->GetRect(), texture_ ? uvRect_ : Rect(0.0f, 0.0f, 1.0f, 1.0f),
+               Color32(DrawColor()));
 }
 
 void DescribeType(lang::TypeBuilder<RawImage>& t) {
-    t.Named("Engine.RawImage").Base<Graphic>().Field("texture", &RawImage::texture_).Field("uvRect", &RawImage::uvRect_);
+    t.Named("Engine.RawImage")
+        .Base<Graphic>()
+        .Field("texture", &RawImage::texture_)
+        .Field("uvRect", &RawImage::uvRect_);
 }
 
 }  // namespace engine

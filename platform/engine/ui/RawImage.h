@@ -11,7 +11,7 @@
 namespace engine {
 
 class RawImage : public Graphic {
-public:
+  public:
     RawImage() = default;
 
     const std::shared_ptr<Texture2D>& GetTexture() const { return texture_; }
@@ -22,10 +22,10 @@ public:
     /// Anchors together and the size of the uvRect's part of the texture in pixels.
     void SetNativeSize() override;
 
-protected:
+  protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<RawImage>& t);
 
     std::shared_ptr<Texture2D> texture_;

@@ -35,7 +35,9 @@ Rect RectTransform::RectIn(const Rect& parentRect) const {
     return {-pivot_ * size, size};
 }
 
-Rect RectTransform::GetRect() const { return RectIn(ParentRectValue()); }
+Rect RectTransform::GetRect() const {
+    return RectIn(ParentRectValue());
+}
 
 void RectTransform::AdoptMoves() const {
     if (!hasWritten_ || drivenByCanvas_) return;
@@ -69,18 +71,24 @@ void RectTransform::ApplyTree(const Rect& parentRect) {
     // Plain transforms in between pass a point rectangle on, as a missing parent does.
     auto visit = [&own](auto& self, Transform* t, bool direct) -> void {
         for (Transform* child : t->Children()) {
-            if (auto* r = child->GetComponent<RectTransform>()) r->ApplyTree(direct ? own : Rect());
-            else self(self, child, false);
+            if (auto* r = child->GetComponent<RectTransform>())
+                r->ApplyTree(direct ? own : Rect());
+            else
+                self(self, child, false);
         }
     };
     visit(visit, GetTransform(), true);
 }
 
-void RectTransform::ForceUpdateRectTransforms() { ApplyTree(ParentRectValue()); }
+void RectTransform::ForceUpdateRectTransforms() {
+    ApplyTree(ParentRectValue());
+}
 
 void RectTransform::Changed(bool sizeChanged) {
-    if (sizeChanged) ForceUpdateRectTransforms();
-    else Apply(ParentRectValue());
+    if (sizeChanged)
+        ForceUpdateRectTransforms();
+    else
+        Apply(ParentRectValue());
 }
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
@@ -113,9 +121,13 @@ void RectTransform::SetSizeDelta(Vector2 size) {
     Changed(true);
 }
 
-Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - sizeDelta_ * pivot_;
+}
 
-Vector2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta_ * (Vector2::one - pivot_); }
+Vector2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + sizeDelta_ * (Vector2::one - pivot_);
+}
 
 void RectTransform::SetOffsetMin(Vector2 offset) {
     Vector2 change = offset - OffsetMin();
@@ -148,7 +160,8 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int i = static_cast<int>(axis);
     Rect parent = ParentRectValue();
-    float span = (i == 0 ? parent.width : parent.height) * ((i == 0 ? anchorMax_.x - anchorMin_.x : anchorMax_.y - anchorMin_.y));
+    float span = (i == 0 ? parent.width : parent.height) *
+                 ((i == 0 ? anchorMax_.x - anchorMin_.x : anchorMax_.y - anchorMin_.y));
     AdoptMoves();
     (i == 0 ? sizeDelta_.x : sizeDelta_.y) = size - span;
     Changed(true);

@@ -24,7 +24,7 @@
 namespace engine {
 
 class RectTransform final : public Component {
-public:
+  public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
@@ -71,7 +71,7 @@ public:
     /// for every RectTransform below.
     void ForceUpdateRectTransforms();
 
-private:
+  private:
     friend class Canvas;
     friend class CanvasSystem;
     friend void DescribeType(lang::TypeBuilder<RectTransform>& t);
@@ -90,9 +90,9 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     mutable Vector2 anchoredPosition_;
     Vector2 sizeDelta_{100.0f, 100.0f};
-    mutable Vector2 written_;        ///< the local x, y it wrote last
+    mutable Vector2 written_;  ///< the local x, y it wrote last
     mutable bool hasWritten_ = false;
-    bool drivenByCanvas_ = false;    ///< a root canvas places it
+    bool drivenByCanvas_ = false;  ///< a root canvas places it
 };
 
 /// "Engine.RectTransform": anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta.

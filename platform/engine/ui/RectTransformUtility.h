@@ -13,16 +13,17 @@ class Camera;
 class RectTransform;
 
 class RectTransformUtility {
-public:
+  public:
     /// The point in `rect`'s local units under the screen point; false (point untouched) when the view
     /// runs along the rectangle's plane.
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* camera,
-                                                   Vector2& localPoint);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector2& localPoint);
     /// The same in world units, on the rectangle's plane.
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* camera,
-                                                   Vector3& worldPoint);
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector3& worldPoint);
     /// Whether the screen point lies inside the rectangle (edges included).
-    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* camera = nullptr);
+    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
+                                             const Camera* camera = nullptr);
     /// Screen pixels of a world point (overlay: its x and y).
     static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint);
 };

@@ -18,10 +18,11 @@ std::optional<Color32> ReadColor(std::string_view v) {
         const char* name;
         Color32 color;
     };
-    static const Named names[] = {{"red", {255, 0, 0, 255}},     {"green", {0, 255, 0, 255}},  {"blue", {0, 0, 255, 255}},
-                                  {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},    {"yellow", {255, 235, 4, 255}},
-                                  {"cyan", {0, 255, 255, 255}},  {"magenta", {255, 0, 255, 255}}, {"grey", {128, 128, 128, 255}},
-                                  {"gray", {128, 128, 128, 255}}};
+    static const Named names[] = {{"red", {255, 0, 0, 255}},      {"green", {0, 255, 0, 255}},
+                                  {"blue", {0, 0, 255, 255}},     {"white", {255, 255, 255, 255}},
+                                  {"black", {0, 0, 0, 255}},      {"yellow", {255, 235, 4, 255}},
+                                  {"cyan", {0, 255, 255, 255}},   {"magenta", {255, 0, 255, 255}},
+                                  {"grey", {128, 128, 128, 255}}, {"gray", {128, 128, 128, 255}}};
     for (const Named& n : names)
         if (v == n.name) return n.color;
     if (v.size() != 7 && v.size() != 9) return std::nullopt;
@@ -62,8 +63,10 @@ std::vector<RichPiece> ParseRichText(std::string_view text, const RichStyle& bas
     auto addText = [&](std::string_view t) {
         if (t.empty()) return;
         RichStyle s = style();
-        if (!out.empty() && out.back().kind == RichPiece::Kind::Text && out.back().style == s) out.back().text += t;
-        else out.push_back({RichPiece::Kind::Text, std::string(t), s, -1});
+        if (!out.empty() && out.back().kind == RichPiece::Kind::Text && out.back().style == s)
+            out.back().text += t;
+        else
+            out.push_back({RichPiece::Kind::Text, std::string(t), s, -1});
     };
     auto addBreak = [&] { out.push_back({RichPiece::Kind::Break, {}, style(), -1}); };
 
@@ -87,26 +90,40 @@ std::vector<RichPiece> ParseRichText(std::string_view text, const RichStyle& bas
                 if (size_t eq = tag.find('='); eq != std::string_view::npos) {
                     name = tag.substr(0, eq);
                     value = tag.substr(eq + 1);
-                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front())
                         value = value.substr(1, value.size() - 2);
                 }
                 bool known = true;
-                if (name == "b" && value.empty()) ++bold;
-                else if (name == "/b" && bold > 0) --bold;
-                else if (name == "i" && value.empty()) ++italic;
-                else if (name == "/i" && italic > 0) --italic;
-                else if (name == "br" || name == "br/") addBreak();
-                else if (name == "/color" && !colors.empty()) colors.pop_back();
-                else if (name == "/size" && !sizes.empty()) sizes.pop_back();
+                if (name == "b" && value.empty())
+                    ++bold;
+                else if (name == "/b" && bold > 0)
+                    --bold;
+                else if (name == "i" && value.empty())
+                    ++italic;
+                else if (name == "/i" && italic > 0)
+                    --italic;
+                else if (name == "br" || name == "br/")
+                    addBreak();
+                else if (name == "/color" && !colors.empty())
+                    colors.pop_back();
+                else if (name == "/size" && !sizes.empty())
+                    sizes.pop_back();
                 else if (name == "color") {
-                    if (auto col = ReadColor(value)) colors.push_back(*col);
-                    else known = false;
+                    if (auto col = ReadColor(value))
+                        colors.push_back(*col);
+                    else
+                        known = false;
                 } else if (name == "size") {
-                    if (auto n = ReadInt(value); n && *n > 0) sizes.push_back(*n);
-                    else known = false;
+                    if (auto n = ReadInt(value); n && *n > 0)
+                        sizes.push_back(*n);
+                    else
+                        known = false;
                 } else if (name == "sprite") {
-                    if (auto n = ReadInt(value); n && *n >= 0) out.push_back({RichPiece::Kind::Sprite, {}, style(), *n});
-                    else known = false;
+                    if (auto n = ReadInt(value); n && *n >= 0)
+                        out.push_back({RichPiece::Kind::Sprite, {}, style(), *n});
+                    else
+                        known = false;
                 } else {
                     known = false;
                 }
@@ -117,7 +134,9 @@ std::vector<RichPiece> ParseRichText(std::string_view text, const RichStyle& bas
             }
         }
         size_t next = i + 1;
-        while (next < text.size() && text[next] != '\n' && text[next] != '\r' && !(markup && text[next] == '<')) ++next;
+        while (next < text.size() && text[next] != '\n' && text[next] != '\r' &&
+               !(markup && text[next] == '<'))
+            ++next;
         addText(text.substr(i, next - i));
         i = next;
     }

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-Vector2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+Vector2 ScreenSize() {
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
 
 }  // namespace
 
@@ -23,7 +25,9 @@ Vector2 SafeArea::AnchorMax() {
     return {safe.XMax() / size.x, safe.YMax() / size.y};
 }
 
-float SafeArea::TopInsetRatio() { return 1.0f - AnchorMax().y; }
+float SafeArea::TopInsetRatio() {
+    return 1.0f - AnchorMax().y;
+}
 
 void SafeArea::Fit(RectTransform* rect) {
     if (!rect) throw lang::ArgumentNullException("rect", "SafeArea::Fit: no rectangle.");

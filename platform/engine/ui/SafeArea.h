@@ -9,7 +9,7 @@ namespace engine {
 class RectTransform;
 
 class SafeArea {
-public:
+  public:
     /// The safe area's lower-left corner as a fraction of the screen.
     static Vector2 AnchorMin();
     /// Its upper-right corner as a fraction of the screen.

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/time/Time.h"
-#include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
@@ -16,17 +16,26 @@ namespace {
 
 // How far an elastic view gives when pulled `overStretching` past its edge.
 float RubberDelta(float overStretching, float viewSize) {
-    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * Mathf::Sign(overStretching);
+    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
-float Axis(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float& Axis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float Axis(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float& Axis(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 }  // namespace
 
-void ScrollRect::SetContent(RectTransform* content) { content_ = content; }
+void ScrollRect::SetContent(RectTransform* content) {
+    content_ = content;
+}
 
-void ScrollRect::SetViewport(RectTransform* viewport) { viewport_ = viewport; }
+void ScrollRect::SetViewport(RectTransform* viewport) {
+    viewport_ = viewport;
+}
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = viewport_.Get()) return v;
@@ -72,13 +81,17 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Vector2 min = contentBounds_.min + delta, max = contentBounds_.max + delta;
     if (horizontal_) {
         float toMax = viewBounds_.max.x - max.x, toMin = viewBounds_.min.x - min.x;
-        if (toMin < -0.001f) offset.x = toMin;
-        else if (toMax > 0.001f) offset.x = toMax;
+        if (toMin < -0.001f)
+            offset.x = toMin;
+        else if (toMax > 0.001f)
+            offset.x = toMax;
     }
     if (vertical_) {
         float toMax = viewBounds_.max.y - max.y, toMin = viewBounds_.min.y - min.y;
-        if (toMax > 0.001f) offset.y = toMax;
-        else if (toMin < -0.001f) offset.y = toMin;
+        if (toMax > 0.001f)
+            offset.y = toMax;
+        else if (toMin < -0.001f)
+            offset.y = toMin;
     }
     return offset;
 }
@@ -133,7 +146,8 @@ void ScrollRect::SetNormalized(float value, int axis) {
 bool ScrollRect::LocalCursor(const PointerEventData& eventData, Vector2& local) const {
     Canvas* canvas = GetComponentInParent<Canvas>();
     Camera* camera = canvas ? canvas->EventCamera() : nullptr;
-    return RectTransformUtility::ScreenPointToLocalPointInRectangle(Viewport(), eventData.position, camera, local);
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(Viewport(), eventData.position, camera,
+                                                                    local);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
@@ -185,8 +199,9 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType_ == MovementType::Elastic && Axis(offset, axis) != 0.0f) {
                 float speed = Axis(velocity_, axis);
-                Axis(position, axis) = Mathf::SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis), speed,
-                                                         elasticity_, Mathf::Infinity, dt);
+                Axis(position, axis) =
+                    Mathf::SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis), speed,
+                                      elasticity_, Mathf::Infinity, dt);
                 if (std::fabs(speed) < 1.0f) speed = 0.0f;
                 Axis(velocity_, axis) = speed;
             } else if (inertia_) {
@@ -197,7 +212,8 @@ void ScrollRect::LateUpdate() {
                 Axis(velocity_, axis) = 0.0f;
             }
         }
-        if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - content->AnchoredPosition());
+        if (movementType_ == MovementType::Clamped)
+            position += CalculateOffset(position - content->AnchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia_ && dt > 0.0f) {
@@ -205,8 +221,8 @@ void ScrollRect::LateUpdate() {
         velocity_ = Vector2::Lerp(velocity_, now, dt * 10.0f);
     }
     Vector2 position = content->AnchoredPosition();
-    if (!(viewBounds_ == previousView_) || !(contentBounds_ == previousContent_) || position.x != previousPosition_.x ||
-        position.y != previousPosition_.y) {
+    if (!(viewBounds_ == previousView_) || !(contentBounds_ == previousContent_) ||
+        position.x != previousPosition_.x || position.y != previousPosition_.y) {
         previousView_ = viewBounds_;
         previousContent_ = contentBounds_;
         previousPosition_ = position;

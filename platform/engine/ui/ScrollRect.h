@@ -9,8 +9,8 @@
 // and take the press from a button inside. Time is unscaled. Main thread.
 
 #include "platform/engine/core/Behaviour.h"
-#include "platform/engine/math/Rect.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/ui/EventInterfaces.h"
 #include "platform/engine/ui/UIEvent.h"
@@ -26,7 +26,7 @@ class ScrollRect : public Behaviour,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-public:
+  public:
     ScrollRect() = default;
 
     RectTransform* Content() const { return content_.Get(); }
@@ -54,7 +54,9 @@ public:
     void SetVelocity(Vector2 v) { velocity_ = v; }
     void StopMovement() { velocity_ = Vector2::zero; }
 
-    Vector2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
+    Vector2 NormalizedPosition() const {
+        return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vector2 p);
     float HorizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float value) { SetNormalized(value, 0); }
@@ -69,11 +71,11 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
 
-protected:
+  protected:
     void LateUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<ScrollRect>& t);
 
     struct Box {

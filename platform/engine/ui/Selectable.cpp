@@ -17,16 +17,22 @@ std::vector<Selectable*>& Live() {
 
 }  // namespace
 
-const std::vector<Selectable*>& Selectable::AllSelectables() { return Live(); }
+const std::vector<Selectable*>& Selectable::AllSelectables() {
+    return Live();
+}
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(GetGameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::AllowsInteraction(GetGameObject());
+}
 
 Graphic* Selectable::TargetGraphic() const {
     if (Graphic* g = targetGraphic_.Get()) return g;
     return GetComponent<Graphic>();
 }
 
-void Selectable::SetTargetGraphic(Graphic* graphic) { targetGraphic_ = graphic; }
+void Selectable::SetTargetGraphic(Graphic* graphic) {
+    targetGraphic_ = graphic;
+}
 
 Selectable::SelectionState Selectable::CurrentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -39,9 +45,14 @@ void Selectable::RefreshLook() {
     if (!g) return;
     Color c = colors_.normalColor;
     switch (CurrentSelectionState()) {
-        case SelectionState::Normal: break;
-        case SelectionState::Pressed: c = colors_.pressedColor; break;
-        case SelectionState::Disabled: c = colors_.disabledColor; break;
+        case SelectionState::Normal:
+            break;
+        case SelectionState::Pressed:
+            c = colors_.pressedColor;
+            break;
+        case SelectionState::Disabled:
+            c = colors_.disabledColor;
+            break;
     }
     g->CrossFadeColor(c * colors_.colorMultiplier, colors_.fadeDuration, true, true);
 }
@@ -81,7 +92,9 @@ void DescribeType(lang::TypeBuilder<ColorBlock>& t) {
 }
 
 void DescribeType(lang::TypeBuilder<Transition>& t) {
-    t.Named("Engine.Selectable.Transition").Value("None", Transition::None).Value("ColorTint", Transition::ColorTint);
+    t.Named("Engine.Selectable.Transition")
+        .Value("None", Transition::None)
+        .Value("ColorTint", Transition::ColorTint);
 }
 
 void DescribeType(lang::TypeBuilder<Selectable>& t) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/engine/core/Behaviour.h"
-#include "platform/engine/math/Color.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/ui/EventInterfaces.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ struct ColorBlock {
 enum class Transition { None = 0, ColorTint = 1 };
 
 class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     enum class SelectionState { Normal, Pressed, Disabled };
 
     bool Interactable() const { return interactable_; }
@@ -52,12 +52,12 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
 
-protected:
+  protected:
     Selectable() = default;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<Selectable>& t);
 
     bool interactable_ = true;

@@ -20,10 +20,10 @@ struct Chunk {
     bool sprite = false;
     std::string text;  ///< with its trailing spaces
     RichStyle style;
-    int pixels = 0;       ///< raster size
+    int pixels = 0;  ///< raster size
     int spriteIndex = -1;
-    float width = 0.0f;   ///< with the trailing spaces
-    float inked = 0.0f;   ///< without them
+    float width = 0.0f;  ///< with the trailing spaces
+    float inked = 0.0f;  ///< without them
     bool breakAfter = false;
 };
 
@@ -68,8 +68,9 @@ Block Arrange(const std::vector<RichPiece>& pieces, Font& font, float sizeScale,
             c.style = p.style;
             c.pixels = pixels;
             c.spriteIndex = p.sprite;
-            const std::shared_ptr<Sprite>* s =
-                p.sprite >= 0 && static_cast<size_t>(p.sprite) < sprites.size() ? &sprites[static_cast<size_t>(p.sprite)] : nullptr;
+            const std::shared_ptr<Sprite>* s = p.sprite >= 0 && static_cast<size_t>(p.sprite) < sprites.size()
+                                                   ? &sprites[static_cast<size_t>(p.sprite)]
+                                                   : nullptr;
             c.width = c.inked = s ? SpriteWidth(*s, pixels) : 0.0f;
             items.emplace_back(std::move(c));
             continue;
@@ -136,13 +137,16 @@ Block Arrange(const std::vector<RichPiece>& pieces, Font& font, float sizeScale,
         block.width = std::max(block.width, l.width);
     }
     for (size_t i = 0; i < block.lines.size(); ++i)
-        block.height += i + 1 < block.lines.size() ? block.lines[i].height * lineSpacing : block.lines[i].height;
+        block.height +=
+            i + 1 < block.lines.size() ? block.lines[i].height * lineSpacing : block.lines[i].height;
     return block;
 }
 
 }  // namespace
 
-std::shared_ptr<Font> Text::GetFont() const { return font_ ? font_ : Font::Default(); }
+std::shared_ptr<Font> Text::GetFont() const {
+    return font_ ? font_ : Font::Default();
+}
 
 Text::Key Text::MakeKey(const Rect& rect, bool wrap, bool truncate, bool bestFit) const {
     Key k;
@@ -183,13 +187,14 @@ Text::Layout Text::Build(const Key& key) const {
 
     int size = key.fontSize;
     auto arrange = [&](int s) {
-        return Arrange(pieces, *font, static_cast<float>(s) / static_cast<float>(key.fontSize), scale, maxWidth,
-                       key.lineSpacing, key.fontSize, sprites_);
+        return Arrange(pieces, *font, static_cast<float>(s) / static_cast<float>(key.fontSize), scale,
+                       maxWidth, key.lineSpacing, key.fontSize, sprites_);
     };
     Block block;
     if (key.bestFit && key.maxSize >= key.minSize && key.minSize > 0) {
         auto fits = [&](const Block& b) {
-            return !b.overflowsWidth && b.height <= maxHeight + 0.5f && b.width <= key.rect.width * scale + 0.5f;
+            return !b.overflowsWidth && b.height <= maxHeight + 0.5f &&
+                   b.width <= key.rect.width * scale + 0.5f;
         };
         int lo = key.minSize, hi = key.maxSize;
         size = lo;
@@ -235,15 +240,17 @@ Text::Layout Text::Build(const Key& key) const {
     for (size_t li = 0; li < count; ++li) {
         const Line& line = block.lines[li];
         float lineWidth = line.width / scale;
-        float left = column == 0 ? r.XMin() : (column == 1 ? r.Center().x - lineWidth * 0.5f : r.XMax() - lineWidth);
+        float left =
+            column == 0 ? r.XMin() : (column == 1 ? r.Center().x - lineWidth * 0.5f : r.XMax() - lineWidth);
         float baseline = y + line.ascent;  // pixels down from the top
         float x = 0.0f;
         for (size_t ci = 0; ci < line.chunks.size();) {
             const Chunk& c = line.chunks[ci];
             if (c.sprite) {
-                const std::shared_ptr<Sprite>* s = c.spriteIndex >= 0 && static_cast<size_t>(c.spriteIndex) < sprites_.size()
-                                                       ? &sprites_[static_cast<size_t>(c.spriteIndex)]
-                                                       : nullptr;
+                const std::shared_ptr<Sprite>* s =
+                    c.spriteIndex >= 0 && static_cast<size_t>(c.spriteIndex) < sprites_.size()
+                        ? &sprites_[static_cast<size_t>(c.spriteIndex)]
+                        : nullptr;
                 if (s && *s) {
                     float descent = static_cast<float>(font->LineHeight(c.pixels) - font->Ascent(c.pixels));
                     float bottom = baseline + descent, height = static_cast<float>(c.pixels);
@@ -261,7 +268,8 @@ Text::Layout Text::Build(const Key& key) const {
             // Neighbouring chunks of one style are drawn as one run.
             std::string text = c.text;
             size_t next = ci + 1;
-            while (next < line.chunks.size() && !line.chunks[next].sprite && line.chunks[next].style == c.style)
+            while (next < line.chunks.size() && !line.chunks[next].sprite &&
+                   line.chunks[next].style == c.style)
                 text += line.chunks[next++].text;
             ci = next;
             float width = font->Measure(text, c.pixels, c.style.fontStyle).x;
@@ -271,8 +279,10 @@ Text::Layout Text::Build(const Key& key) const {
                 if (auto texture = font->RenderRun(inked, c.pixels, c.style.fontStyle)) {
                     float runTop = baseline - static_cast<float>(font->Ascent(c.pixels));
                     Run run;
-                    run.rect = Rect(left + x / scale, top - (runTop + static_cast<float>(texture->Height())) / scale,
-                                    static_cast<float>(texture->Width()) / scale, static_cast<float>(texture->Height()) / scale);
+                    run.rect =
+                        Rect(left + x / scale, top - (runTop + static_cast<float>(texture->Height())) / scale,
+                             static_cast<float>(texture->Width()) / scale,
+                             static_cast<float>(texture->Height()) / scale);
                     run.texture = std::move(texture);
                     run.color = c.style.color;
                     out.runs.push_back(std::move(run));
@@ -297,9 +307,10 @@ const Text::Layout& Text::LayoutFor(const Key& key, Layout& cache, Key& cachedKe
 
 void Text::OnPopulateMesh(VertexHelper& vh) {
     Rect r = GetRectTransform()->GetRect();
-    const Layout& layout = LayoutFor(MakeKey(r, horizontalOverflow_ == HorizontalWrapMode::Wrap,
-                                             verticalOverflow_ == VerticalWrapMode::Truncate, resizeTextForBestFit_),
-                                     drawn_, drawnKey_);
+    const Layout& layout =
+        LayoutFor(MakeKey(r, horizontalOverflow_ == HorizontalWrapMode::Wrap,
+                          verticalOverflow_ == VerticalWrapMode::Truncate, resizeTextForBestFit_),
+                  drawn_, drawnKey_);
     for (const Run& run : layout.runs) {
         vh.UseTexture(run.texture);
         vh.AddRect(run.rect, run.uv, run.color);
@@ -329,15 +340,21 @@ float Text::PreferredWidth() const {
 float Text::PreferredHeight() const {
     Rect r = GetRectTransform()->GetRect();
     r.height = 0.0f;
-    return LayoutFor(MakeKey(r, horizontalOverflow_ == HorizontalWrapMode::Wrap, false, false), tall_, tallKey_).size.y;
+    return LayoutFor(MakeKey(r, horizontalOverflow_ == HorizontalWrapMode::Wrap, false, false), tall_,
+                     tallKey_)
+        .size.y;
 }
 
 void DescribeType(lang::TypeBuilder<HorizontalWrapMode>& t) {
-    t.Named("Engine.HorizontalWrapMode").Value("Wrap", HorizontalWrapMode::Wrap).Value("Overflow", HorizontalWrapMode::Overflow);
+    t.Named("Engine.HorizontalWrapMode")
+        .Value("Wrap", HorizontalWrapMode::Wrap)
+        .Value("Overflow", HorizontalWrapMode::Overflow);
 }
 
 void DescribeType(lang::TypeBuilder<VerticalWrapMode>& t) {
-    t.Named("Engine.VerticalWrapMode").Value("Truncate", VerticalWrapMode::Truncate).Value("Overflow", VerticalWrapMode::Overflow);
+    t.Named("Engine.VerticalWrapMode")
+        .Value("Truncate", VerticalWrapMode::Truncate)
+        .Value("Overflow", VerticalWrapMode::Overflow);
 }
 
 void DescribeType(lang::TypeBuilder<Text>& t) {

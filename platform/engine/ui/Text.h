@@ -25,7 +25,7 @@ enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
 class Text : public Graphic, public ILayoutElement {
-public:
+  public:
     Text() = default;
 
     const std::string& GetText() const { return text_; }
@@ -71,10 +71,10 @@ public:
     float MinHeight() const override { return 0.0f; }
     float PreferredHeight() const override;
 
-protected:
+  protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<Text>& t);
 
     struct Run {

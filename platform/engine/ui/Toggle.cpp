@@ -28,7 +28,9 @@ void Toggle::Set(bool on, bool notify) {
     if (isOn_ == on) return;
     ToggleGroup* group = IsActiveAndEnabled() ? group_.Get() : nullptr;
     // The last toggle on in a group that does not allow none stays on.
-    if (!on && group && !group->AllowSwitchOff() && group->AnyTogglesOn() && group->ActiveToggles().size() == 1) return;
+    if (!on && group && !group->AllowSwitchOff() && group->AnyTogglesOn() &&
+        group->ActiveToggles().size() == 1)
+        return;
     isOn_ = on;
     if (on && group) group->NotifyToggleOn(*this, notify);
     ShowMark();

@@ -14,7 +14,7 @@ class Graphic;
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Toggle() = default;
 
     bool IsOn() const { return isOn_; }
@@ -30,11 +30,11 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class ToggleGroup;
     friend void DescribeType(lang::TypeBuilder<Toggle>& t);
 

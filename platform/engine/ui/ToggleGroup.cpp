@@ -39,8 +39,10 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     bool allow = allowSwitchOff_;
     allowSwitchOff_ = true;
     for (Toggle* t : std::vector<Toggle*>(toggles_)) {
-        if (sendCallback) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (sendCallback)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
     allowSwitchOff_ = allow;
 }

@@ -10,7 +10,7 @@ namespace engine {
 class Toggle;
 
 class ToggleGroup : public Behaviour {
-public:
+  public:
     ToggleGroup() = default;
 
     bool AllowSwitchOff() const { return allowSwitchOff_; }
@@ -27,7 +27,7 @@ public:
     void RegisterToggle(Toggle& toggle);
     void UnregisterToggle(Toggle& toggle);
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<ToggleGroup>& t);
 
     bool allowSwitchOff_ = false;

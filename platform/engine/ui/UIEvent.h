@@ -9,7 +9,7 @@ namespace engine {
 
 template <class... Args>
 class UIEvent {
-public:
+  public:
     using Listener = lang::Delegate<void(Args...)>;
 
     void AddListener(Listener listener) { event_.Add(std::move(listener)); }
@@ -20,7 +20,7 @@ public:
     /// Calls every listener; an exception from one stops the rest and reaches the caller.
     void Invoke(Args... args) const { event_.Raise(args...); }
 
-private:
+  private:
     lang::Event<Args...> event_;
 };
 

@@ -48,7 +48,8 @@ void VertexHelper::AddQuad(const Vector2 (&corners)[4], const Rect& uv, Color32 
 }
 
 void VertexHelper::AddRect(const Rect& r, const Rect& uv, Color32 color) {
-    const Vector2 corners[4] = {{r.XMin(), r.YMin()}, {r.XMax(), r.YMin()}, {r.XMax(), r.YMax()}, {r.XMin(), r.YMax()}};
+    const Vector2 corners[4] = {
+        {r.XMin(), r.YMin()}, {r.XMax(), r.YMin()}, {r.XMax(), r.YMax()}, {r.XMin(), r.YMax()}};
     AddQuad(corners, uv, color);
 }
 

@@ -14,7 +14,7 @@
 namespace engine {
 
 class VertexHelper {
-public:
+  public:
     struct Batch {
         /// Null: untextured.
         std::shared_ptr<const Texture2D> texture;
@@ -41,7 +41,7 @@ public:
     std::span<const uint32_t> Indices() const { return indices_; }
     size_t VertexCount() const { return vertices_.size(); }
 
-private:
+  private:
     Batch& Current();
 
     std::vector<Batch> batches_;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() = default;
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -14,11 +14,13 @@
 
 namespace lang {
 
-// ---- Task members ------------------------------------------------------------------------------------------
+// ---- Task members
+// ------------------------------------------------------------------------------------------
 
 template <typename T>
 detail::TaskState<T>& Task<T>::State() const {
-    if (!state_) throw InvalidOperationException("The task is empty: it was default-constructed or moved from.");
+    if (!state_)
+        throw InvalidOperationException("The task is empty: it was default-constructed or moved from.");
     return *state_;
 }
 
@@ -75,19 +77,22 @@ template <typename Handler>
 void Task<T>::OnCompleted(Handler handler, SynchronizationContext* context,
                           std::shared_ptr<detail::TaskStateBase> onPostError) const {
     detail::TaskState<T>* raw = &State();
-    raw->AddContinuation([raw, context, onPostError = std::move(onPostError), handler = std::move(handler)]() mutable {
-        // A strong handle only now: a pending task must not own itself through its continuation list.
-        Task<T> self(std::static_pointer_cast<detail::TaskState<T>>(raw->shared_from_this()));
-        if (!context) {
-            handler(std::move(self));
-            return;
-        }
-        try {
-            context->Post([handler = std::move(handler), self = std::move(self)]() mutable { handler(std::move(self)); });
-        } catch (...) {
-            onPostError->TrySetException({std::current_exception()});
-        }
-    });
+    raw->AddContinuation(
+        [raw, context, onPostError = std::move(onPostError), handler = std::move(handler)]() mutable {
+            // A strong handle only now: a pending task must not own itself through its continuation list.
+            Task<T> self(std::static_pointer_cast<detail::TaskState<T>>(raw->shared_from_this()));
+            if (!context) {
+                handler(std::move(self));
+                return;
+            }
+            try {
+                context->Post([handler = std::move(handler), self = std::move(self)]() mutable {
+                    handler(std::move(self));
+                });
+            } catch (...) {
+                onPostError->TrySetException({std::current_exception()});
+            }
+        });
 }
 
 template <typename T>
@@ -163,7 +168,8 @@ detail::TaskAwaiter<T> Task<T>::operator co_await() && {
     return detail::TaskAwaiter<T>(std::move(*this));
 }
 
-// ---- Factories ---------------------------------------------------------------------------------------------
+// ---- Factories
+// ---------------------------------------------------------------------------------------------
 
 template <typename T>
 Task<T> Task<T>::CompletedTask() requires std::is_void_v<T> {
@@ -215,7 +221,8 @@ Task<std::invoke_result_t<F&>> Task<T>::Run(F fn) requires std::is_void_v<T> {
     return Run(std::move(fn), ThreadPool::Default());
 }
 
-// ---- WhenAll / WhenAny -------------------------------------------------------------------------------------
+// ---- WhenAll / WhenAny
+// -------------------------------------------------------------------------------------
 
 namespace detail {
 
@@ -230,7 +237,7 @@ struct JoinSlotValue<void> {};
 /// result when the last one arrives. It holds no task, so a pending list does not keep itself alive.
 template <typename U>
 class WhenAllJoin {
-public:
+  public:
     using R = typename WhenAllResultOf<U>::type;
 
     WhenAllJoin(size_t count, std::shared_ptr<TaskState<R>> result)
@@ -246,7 +253,7 @@ public:
         if (remaining_.fetch_sub(1, std::memory_order_acq_rel) == 1) Finish();
     }
 
-private:
+  private:
     struct Slot : JoinSlotValue<U> {
         TaskStatus status = TaskStatus::Created;
         std::vector<std::exception_ptr> errors;
@@ -282,7 +289,8 @@ private:
 
 template <typename T>
 template <typename U>
-Task<typename detail::WhenAllResultOf<U>::type> Task<T>::WhenAll(std::vector<Task<U>> tasks) requires std::is_void_v<T> {
+Task<typename detail::WhenAllResultOf<U>::type> Task<T>::WhenAll(
+    std::vector<Task<U>> tasks) requires std::is_void_v<T> {
     using R = typename detail::WhenAllResultOf<U>::type;
     for (const auto& task : tasks)
         if (!task.state_) throw ArgumentException("The tasks argument included a null value.", "tasks");
@@ -313,13 +321,15 @@ Task<Task<U>> Task<T>::WhenAny(std::vector<Task<U>> tasks) requires std::is_void
     for (const auto& task : tasks) {
         detail::TaskState<U>* raw = task.state_.get();
         raw->AddContinuation([result, raw] {
-            result->TrySetResult(Task<U>(std::static_pointer_cast<detail::TaskState<U>>(raw->shared_from_this())));
+            result->TrySetResult(
+                Task<U>(std::static_pointer_cast<detail::TaskState<U>>(raw->shared_from_this())));
         });
     }
     return Task<Task<U>>(std::move(result));
 }
 
-// ---- Coroutines --------------------------------------------------------------------------------------------
+// ---- Coroutines
+// --------------------------------------------------------------------------------------------
 
 namespace detail {
 
@@ -331,7 +341,7 @@ void CompleteCoroutineWithError(TaskStateBase& state, std::exception_ptr error);
 /// resumption queued, or the awaited state was released without completing), it destroys the frame, so the
 /// frame does not leak; that coroutine's own task then stays pending.
 class CoroutineResumer {
-public:
+  public:
     explicit CoroutineResumer(std::coroutine_handle<> handle) : handle_(handle) {}
     ~CoroutineResumer() {
         if (handle_) handle_.destroy();
@@ -342,13 +352,13 @@ public:
     void Resume() { std::exchange(handle_, {}).resume(); }
     void Release() { handle_ = {}; }
 
-private:
+  private:
     std::coroutine_handle<> handle_;
 };
 
 template <typename T>
 class TaskPromiseBase {
-public:
+  public:
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
         template <typename P>
@@ -365,14 +375,14 @@ public:
     FinalAwaiter final_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { error_ = std::current_exception(); }
 
-protected:
+  protected:
     std::shared_ptr<TaskState<T>> state_;
     std::exception_ptr error_;
 };
 
 template <typename T>
 class TaskPromise final : public TaskPromiseBase<T> {
-public:
+  public:
     void return_value(T value) { value_.emplace(std::move(value)); }
 
     /// At the final suspension: the frame (its locals already gone) is destroyed before the result is
@@ -389,13 +399,13 @@ public:
         }
     }
 
-private:
+  private:
     std::optional<T> value_;
 };
 
 template <>
 class TaskPromise<void> final : public TaskPromiseBase<void> {
-public:
+  public:
     void return_void() {}
 
     void Finish(std::coroutine_handle<> handle) noexcept {
@@ -412,15 +422,15 @@ public:
 
 template <typename T>
 class TaskAwaiter {
-public:
+  public:
     explicit TaskAwaiter(Task<T> task) : task_(std::move(task)) {}
 
     bool await_ready() const { return task_.IsCompleted(); }
 
     template <typename P>
     bool await_suspend(std::coroutine_handle<P> handle) {
-        // While suspended the frame holds no reference to the awaited state (that would be a cycle through its
-        // continuation list); the continuation hands one back before resuming.
+        // While suspended the frame holds no reference to the awaited state (that would be a cycle through
+        // its continuation list); the continuation hands one back before resuming.
         std::shared_ptr<TaskState<T>> state = std::move(task_.state_);
         SynchronizationContext* context = SynchronizationContext::Current();
         auto resumer = std::make_shared<CoroutineResumer>(handle);
@@ -448,7 +458,7 @@ public:
 
     T await_resume() const { return task_.GetResult(); }
 
-private:
+  private:
     Task<T> task_;
 };
 

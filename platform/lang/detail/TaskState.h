@@ -20,7 +20,7 @@
 namespace lang::detail {
 
 class TaskStateBase : public std::enable_shared_from_this<TaskStateBase> {
-public:
+  public:
     explicit TaskStateBase(TaskStatus initial);
     virtual ~TaskStateBase() = default;
     TaskStateBase(const TaskStateBase&) = delete;
@@ -50,16 +50,17 @@ public:
     [[noreturn]] void ThrowAggregated() const;
     /// Throws as co_await does: the first error itself, or a TaskCanceledException.
     [[noreturn]] void ThrowFirst() const;
-    /// Throws InvalidOperationException("An attempt was made to transition a task to a final state when it had already completed.").
+    /// Throws InvalidOperationException("An attempt was made to transition a task to a final state when it
+    /// had already completed.").
     [[noreturn]] static void ThrowAlreadyCompleted();
 
-protected:
+  protected:
     /// True for the one caller allowed to store the outcome and publish.
     bool Claim();
     /// Publishes a final status and runs the continuations.
     void Publish(TaskStatus final);
 
-private:
+  private:
     const int id_;
     std::atomic<TaskStatus> status_;
     mutable std::mutex mutex_;
@@ -71,7 +72,7 @@ private:
 
 template <typename T>
 class TaskState final : public TaskStateBase {
-public:
+  public:
     using TaskStateBase::TaskStateBase;
 
     template <typename U>
@@ -84,13 +85,13 @@ public:
     /// Only after RanToCompletion.
     const T& Value() const { return *value_; }
 
-private:
+  private:
     std::optional<T> value_;
 };
 
 template <>
 class TaskState<void> final : public TaskStateBase {
-public:
+  public:
     using TaskStateBase::TaskStateBase;
 
     bool TrySetResult() {

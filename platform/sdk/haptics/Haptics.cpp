@@ -8,14 +8,22 @@ namespace sdk {
 
 const char* HapticTypeName(HapticType type) {
     switch (type) {
-        case HapticType::Selection: return "Selection";
-        case HapticType::Success: return "Success";
-        case HapticType::Warning: return "Warning";
-        case HapticType::Failure: return "Failure";
-        case HapticType::LightImpact: return "LightImpact";
-        case HapticType::MediumImpact: return "MediumImpact";
-        case HapticType::HeavyImpact: return "HeavyImpact";
-        case HapticType::None: return "None";
+        case HapticType::Selection:
+            return "Selection";
+        case HapticType::Success:
+            return "Success";
+        case HapticType::Warning:
+            return "Warning";
+        case HapticType::Failure:
+            return "Failure";
+        case HapticType::LightImpact:
+            return "LightImpact";
+        case HapticType::MediumImpact:
+            return "MediumImpact";
+        case HapticType::HeavyImpact:
+            return "HeavyImpact";
+        case HapticType::None:
+            return "None";
     }
     return "Unknown";
 }
@@ -25,7 +33,9 @@ void Haptics::Play(HapticType type) {
     lang::Log::Info("haptics", std::string("Haptic: ") + HapticTypeName(type));
 }
 
-void Haptics::Vibrate() { lang::Log::Info("haptics", "Vibrate"); }
+void Haptics::Vibrate() {
+    lang::Log::Info("haptics", "Vibrate");
+}
 
 void DescribeType(lang::TypeBuilder<HapticType>& t) {
     t.Named("Sdk.HapticType")

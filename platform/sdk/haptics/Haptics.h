@@ -25,8 +25,9 @@ enum class HapticType {
 const char* HapticTypeName(HapticType type);
 
 class Haptics {
-public:
-    /// Plays the feedback of `type` (logs "Haptic: <type>"); None, or a value outside the list, plays nothing.
+  public:
+    /// Plays the feedback of `type` (logs "Haptic: <type>"); None, or a value outside the list, plays
+    /// nothing.
     static void Play(HapticType type);
     /// The device's standard vibration (logs "Vibrate").
     static void Vibrate();

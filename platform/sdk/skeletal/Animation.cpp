@@ -18,8 +18,10 @@ float BezierAt(const std::array<float, 4>& c, float x) {
     float lo = 0.0f, hi = 1.0f, s = x;
     for (int i = 0; i < 30; ++i) {
         s = (lo + hi) / 2.0f;
-        if (coordinate(c[0], c[2], s) < x) lo = s;
-        else hi = s;
+        if (coordinate(c[0], c[2], s) < x)
+            lo = s;
+        else
+            hi = s;
     }
     return coordinate(c[1], c[3], s);
 }
@@ -31,8 +33,8 @@ const std::string& SkeletonEvent::Name() const {
     return data ? data->name : none;
 }
 
-Animation::Animation(std::string name, float duration, std::vector<BoneTimeline> bones, std::vector<SlotTimeline> slots,
-                     std::vector<SkeletonEvent> events)
+Animation::Animation(std::string name, float duration, std::vector<BoneTimeline> bones,
+                     std::vector<SlotTimeline> slots, std::vector<SkeletonEvent> events)
     : name_(std::move(name)),
       duration_(duration),
       bones_(std::move(bones)),
@@ -55,7 +57,8 @@ std::array<float, 4> Animation::Sample(const std::vector<AnimationKey>& keys, fl
     if (keys.empty()) return {};
     if (time <= keys.front().time) return keys.front().values;
     if (time >= keys.back().time) return keys.back().values;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const AnimationKey& k) { return t < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const AnimationKey& k) { return t < k.time; });
     const AnimationKey& b = *next;
     const AnimationKey& a = *(next - 1);
     if (a.curve == CurveType::Stepped) return a.values;

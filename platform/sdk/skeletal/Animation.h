@@ -57,9 +57,9 @@ struct SkeletonEvent {
 };
 
 class Animation {
-public:
-    Animation(std::string name, float duration, std::vector<BoneTimeline> bones, std::vector<SlotTimeline> slots,
-              std::vector<SkeletonEvent> events);
+  public:
+    Animation(std::string name, float duration, std::vector<BoneTimeline> bones,
+              std::vector<SlotTimeline> slots, std::vector<SkeletonEvent> events);
 
     const std::string& Name() const { return name_; }
     /// Seconds.
@@ -78,7 +78,7 @@ public:
     /// The attachment name keyed at `time`, or nothing before the first key.
     static std::optional<std::string> SampleAttachment(const std::vector<AttachmentKey>& keys, float time);
 
-private:
+  private:
     std::string name_;
     float duration_;
     std::vector<BoneTimeline> bones_;

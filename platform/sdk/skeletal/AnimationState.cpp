@@ -39,7 +39,9 @@ Values SetupBone(const BoneData& b, int kind) {
 
 /// The absolute value an animation gives a bone property at `time`, or nothing when it does not key it.
 std::optional<Values> KeyedBone(const Animation& a, const BoneData& b, int kind, float time) {
-    const BoneProperty p = kind == kRotate ? BoneProperty::Rotate : (kind == kTranslate ? BoneProperty::Translate : BoneProperty::Scale);
+    const BoneProperty p = kind == kRotate
+                               ? BoneProperty::Rotate
+                               : (kind == kTranslate ? BoneProperty::Translate : BoneProperty::Scale);
     const BoneTimeline* t = a.FindBoneTimeline(b.index, p);
     if (!t) return std::nullopt;
     Values v = Animation::Sample(t->keys, time);
@@ -130,14 +132,18 @@ void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
 }
 
 const Animation& AnimationState::Find(std::string_view name, const char* caller) const {
-    if (!data_) throw lang::InvalidOperationException(std::string(caller) + ": the animation state has no skeleton data.");
+    if (!data_)
+        throw lang::InvalidOperationException(std::string(caller) +
+                                              ": the animation state has no skeleton data.");
     const Animation* a = data_->FindAnimation(name);
     if (!a) throw lang::ArgumentException("Animation not found: " + std::string(name), "animationName");
     return *a;
 }
 
 std::shared_ptr<TrackEntry>& AnimationState::Track(int track) {
-    if (track < 0) throw lang::ArgumentOutOfRangeException("trackIndex", "AnimationState: a track index cannot be negative.");
+    if (track < 0)
+        throw lang::ArgumentOutOfRangeException("trackIndex",
+                                                "AnimationState: a track index cannot be negative.");
     if (static_cast<size_t>(track) >= tracks_.size()) tracks_.resize(static_cast<size_t>(track) + 1);
     return tracks_[static_cast<size_t>(track)];
 }
@@ -177,7 +183,8 @@ void AnimationState::Drain() {
                     break;
             }
         } catch (...) {
-            lang::Log::Error("skeleton", "An animation event handler threw: " + lang::ExceptionMessage(std::current_exception()));
+            lang::Log::Error("skeleton", "An animation event handler threw: " +
+                                             lang::ExceptionMessage(std::current_exception()));
         }
     }
     pending_.clear();
@@ -206,7 +213,8 @@ double AnimationState::CompletionAfter(const TrackEntry& entry, double trackTime
     return std::max(1.0, std::ceil(trackTime / d)) * d;
 }
 
-void AnimationState::RaisePassed(TrackEntry& e, const std::shared_ptr<TrackEntry>& handle, double from, double to) {
+void AnimationState::RaisePassed(TrackEntry& e, const std::shared_ptr<TrackEntry>& handle, double from,
+                                 double to) {
     const auto& events = e.animation_->Events();
     const double d = e.animation_->Duration();
     const bool inclusive = e.fresh_;
@@ -231,7 +239,8 @@ void AnimationState::RaisePassed(TrackEntry& e, const std::shared_ptr<TrackEntry
 void AnimationState::UpdateTrack(std::shared_ptr<TrackEntry>& slot, double delta) {
     std::shared_ptr<TrackEntry> entry = slot;
     if (auto from = entry->mixingFrom_) {
-        from->trackTime_ += delta * from->timeScale_;  // it keeps moving while it blends out; its events are not raised
+        from->trackTime_ +=
+            delta * from->timeScale_;  // it keeps moving while it blends out; its events are not raised
         entry->mixTime_ += delta;
         if (entry->mixTime_ >= entry->mixDuration_) {
             entry->mixingFrom_.reset();
@@ -296,7 +305,8 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
     return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view name, bool loop,
+                                                         float delay) {
     const Animation& animation = Find(name, "AnimationState::AddAnimation");
     std::shared_ptr<TrackEntry>& slot = Track(track);
     auto entry = std::make_shared<TrackEntry>(animation, track, loop);
@@ -376,9 +386,11 @@ void AnimationState::Apply(Skeleton& skeleton) {
             }
             for (const auto& t : to.SlotTimelines()) {
                 const SlotData& slot = skeleton.Slots()[static_cast<size_t>(t.slot)].Data();
-                if (!t.attachments.empty()) skeleton.ShowAttachment(t.slot, KeyedAttachment(to, slot, toTime));
+                if (!t.attachments.empty())
+                    skeleton.ShowAttachment(t.slot, KeyedAttachment(to, slot, toTime));
                 if (auto c = KeyedColor(to, t.slot, toTime))
-                    skeleton.Slots()[static_cast<size_t>(t.slot)].color = engine::Color((*c)[0], (*c)[1], (*c)[2], (*c)[3]);
+                    skeleton.Slots()[static_cast<size_t>(t.slot)].color =
+                        engine::Color((*c)[0], (*c)[1], (*c)[2], (*c)[3]);
             }
             continue;
         }
@@ -397,24 +409,26 @@ void AnimationState::Apply(Skeleton& skeleton) {
                 const Values a = KeyedBone(old, bone.Data(), p.first, oldTime).value_or(setup);
                 const Values b = KeyedBone(to, bone.Data(), p.first, toTime).value_or(setup);
                 Values v{};
-                if (p.first == kRotate) v[0] = a[0] + ShortTurn(a[0], b[0]) * f;
+                if (p.first == kRotate)
+                    v[0] = a[0] + ShortTurn(a[0], b[0]) * f;
                 else
                     for (size_t i = 0; i < 2; ++i) v[i] = a[i] + (b[i] - a[i]) * f;
                 SetBone(bone, p.first, v);
             } else if (p.first == kAttachment) {
                 const Animation& shown = f < 0.5f ? old : to;
                 const SlotData& slot = skeleton.Slots()[index].Data();
-                skeleton.ShowAttachment(p.second, KeysAttachment(shown, p.second)
-                                                      ? KeyedAttachment(shown, slot, f < 0.5f ? oldTime : toTime)
-                                                      : slot.attachment);
+                skeleton.ShowAttachment(p.second,
+                                        KeysAttachment(shown, p.second)
+                                            ? KeyedAttachment(shown, slot, f < 0.5f ? oldTime : toTime)
+                                            : slot.attachment);
             } else {
                 Slot& slot = skeleton.Slots()[index];
                 const engine::Color sc = slot.Data().color;
                 const Values setup{sc.r, sc.g, sc.b, sc.a};
                 const Values a = KeyedColor(old, p.second, oldTime).value_or(setup);
                 const Values b = KeyedColor(to, p.second, toTime).value_or(setup);
-                slot.color = engine::Color(a[0] + (b[0] - a[0]) * f, a[1] + (b[1] - a[1]) * f, a[2] + (b[2] - a[2]) * f,
-                                           a[3] + (b[3] - a[3]) * f);
+                slot.color = engine::Color(a[0] + (b[0] - a[0]) * f, a[1] + (b[1] - a[1]) * f,
+                                           a[2] + (b[2] - a[2]) * f, a[3] + (b[3] - a[3]) * f);
             }
         }
     }

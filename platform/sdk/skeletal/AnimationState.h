@@ -30,7 +30,7 @@ namespace sdk {
 class Skeleton;
 
 class AnimationState {
-public:
+  public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data = nullptr);
     AnimationState(const AnimationState&) = delete;
     AnimationState& operator=(const AnimationState&) = delete;
@@ -64,7 +64,7 @@ public:
     lang::Event<TrackEntry&>& OnComplete() { return complete_; }
     lang::Event<TrackEntry&>& OnEnd() { return end_; }
 
-private:
+  private:
     enum class Kind { Start, Event, Complete, End };
     struct Pending {
         Kind kind;

@@ -17,7 +17,7 @@ struct Affine {
         return {cs * sx, -sn * sy, sn * sx, cs * sy, x, y};
     }
     Affine Then(const Affine& local) const {  // this * local
-        return {a * local.a + b * local.c, a * local.b + b * local.d, c * local.a + d * local.c,
+        return {a * local.a + b * local.c, a * local.b + b * local.d,     c * local.a + d * local.c,
                 c * local.b + d * local.d, a * local.x + b * local.y + x, c * local.x + d * local.y + y};
     }
     engine::Matrix4x4 Matrix() const {
@@ -42,9 +42,15 @@ void Bone::SetToSetupPose() {
     scaleY = data_->scaleY;
 }
 
-float Bone::WorldRotation() const { return std::atan2(c_, a_) * kRadToDeg; }
-float Bone::WorldScaleX() const { return std::sqrt(a_ * a_ + c_ * c_); }
-float Bone::WorldScaleY() const { return std::sqrt(b_ * b_ + d_ * d_); }
+float Bone::WorldRotation() const {
+    return std::atan2(c_, a_) * kRadToDeg;
+}
+float Bone::WorldScaleX() const {
+    return std::sqrt(a_ * a_ + c_ * c_);
+}
+float Bone::WorldScaleY() const {
+    return std::sqrt(b_ * b_ + d_ * d_);
+}
 
 engine::Vector2 Bone::LocalToWorld(engine::Vector2 local) const {
     return {a_ * local.x + b_ * local.y + worldX_, c_ * local.x + d_ * local.y + worldY_};
@@ -76,7 +82,8 @@ Slot* Skeleton::FindSlot(std::string_view name) {
 const AttachmentData* Skeleton::FindAttachment(int slot, const std::string& name) const {
     if (skin_)
         if (const AttachmentData* a = skin_->Find(slot, name)) return a;
-    if (const SkinData* fallback = data_->DefaultSkin(); fallback && fallback != skin_) return fallback->Find(slot, name);
+    if (const SkinData* fallback = data_->DefaultSkin(); fallback && fallback != skin_)
+        return fallback->Find(slot, name);
     return nullptr;
 }
 
@@ -124,7 +131,9 @@ void Skeleton::UpdateWorldTransform() {
     const Affine root{scaleX, 0, 0, scaleY, 0, 0};
     for (Bone& b : bones_) {  // parents come first in the data
         Affine parent = root;
-        if (b.parent_) parent = {b.parent_->a_, b.parent_->b_, b.parent_->c_, b.parent_->d_, b.parent_->worldX_, b.parent_->worldY_};
+        if (b.parent_)
+            parent = {b.parent_->a_, b.parent_->b_,      b.parent_->c_,
+                      b.parent_->d_, b.parent_->worldX_, b.parent_->worldY_};
         Affine w = parent.Then(Affine::Local(b.x, b.y, b.rotation, b.scaleX, b.scaleY));
         b.a_ = w.a;
         b.b_ = w.b;

@@ -19,7 +19,7 @@ namespace sdk {
 class Skeleton;
 
 class Bone {
-public:
+  public:
     const BoneData& Data() const { return *data_; }
     const std::string& Name() const { return data_->name; }
     Bone* Parent() const { return parent_; }
@@ -43,7 +43,7 @@ public:
 
     Bone(const BoneData& data, Bone* parent) : data_(&data), parent_(parent) { SetToSetupPose(); }
 
-private:
+  private:
     friend class Skeleton;
     const BoneData* data_;
     Bone* parent_;
@@ -51,7 +51,7 @@ private:
 };
 
 class Slot {
-public:
+  public:
     const SlotData& Data() const { return *data_; }
     const std::string& Name() const { return data_->name; }
     Bone& GetBone() const { return *bone_; }
@@ -63,7 +63,7 @@ public:
 
     Slot(const SlotData& data, Bone& bone) : data_(&data), bone_(&bone) {}
 
-private:
+  private:
     friend class Skeleton;
     const SlotData* data_;
     Bone* bone_;
@@ -84,7 +84,7 @@ struct SlotPose {
 };
 
 class Skeleton {
-public:
+  public:
     /// In the setup pose, with the default skin (if any), world transforms up to date.
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
     Skeleton(const Skeleton&) = delete;
@@ -129,7 +129,7 @@ public:
     /// What to draw, back to front: slots with an attachment, with their skeleton-space transforms.
     std::vector<SlotPose> Pose() const;
 
-private:
+  private:
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/time/Time.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 
@@ -17,14 +17,15 @@ void SkeletonAnimation::Initialize() {
     }
     skeleton_ = std::make_unique<Skeleton>(skeletonData);
     if (!initialSkinName.empty() && !skeleton_->SetSkin(initialSkinName))
-        lang::Log::Error("skeleton", "Skeleton '" + skeletonData->Name() + "' on '" + Name() + "' has no skin '" +
-                                         initialSkinName + "'.");
+        lang::Log::Error("skeleton", "Skeleton '" + skeletonData->Name() + "' on '" + Name() +
+                                         "' has no skin '" + initialSkinName + "'.");
     skeleton_->SetSlotsToSetupPose();
     if (!animationName.empty()) {
-        if (skeletonData->FindAnimation(animationName)) state_.SetAnimation(0, animationName, loop);
+        if (skeletonData->FindAnimation(animationName))
+            state_.SetAnimation(0, animationName, loop);
         else
-            lang::Log::Error("skeleton", "Skeleton '" + skeletonData->Name() + "' on '" + Name() + "' has no animation '" +
-                                             animationName + "'.");
+            lang::Log::Error("skeleton", "Skeleton '" + skeletonData->Name() + "' on '" + Name() +
+                                             "' has no animation '" + animationName + "'.");
     }
     state_.Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();
@@ -34,18 +35,21 @@ void SkeletonAnimation::SetMaterialOverride(const std::string& original, const s
     materialOverrides_[original] = replacement;
 }
 
-void SkeletonAnimation::SetMaterialOverride(const std::string& original, std::shared_ptr<engine::Material> replacement) {
+void SkeletonAnimation::SetMaterialOverride(const std::string& original,
+                                            std::shared_ptr<engine::Material> replacement) {
     if (!replacement)
-        throw lang::ArgumentNullException("replacement",
-                                          "SkeletonAnimation::SetMaterialOverride: the replacement material is null.");
+        throw lang::ArgumentNullException(
+            "replacement", "SkeletonAnimation::SetMaterialOverride: the replacement material is null.");
     std::string name = replacement->name.empty() ? original + " (Override)" : replacement->name;
     SetMaterial(name, std::move(replacement));
     SetMaterialOverride(original, name);
 }
 
 void SkeletonAnimation::SetMaterial(const std::string& name, std::shared_ptr<engine::Material> material) {
-    if (material) materials_[name] = std::move(material);
-    else materials_.erase(name);
+    if (material)
+        materials_[name] = std::move(material);
+    else
+        materials_.erase(name);
 }
 
 std::shared_ptr<engine::Material> SkeletonAnimation::FindMaterial(const std::string& name) const {
@@ -74,7 +78,8 @@ std::vector<SlotPose> SkeletonAnimation::LocalPose() const {
     std::vector<SlotPose> poses = skeleton_->Pose();
     for (SlotPose& p : poses) {
         p.color = color_ * p.color;
-        if (auto it = materialOverrides_.find(p.material); it != materialOverrides_.end()) p.material = it->second;
+        if (auto it = materialOverrides_.find(p.material); it != materialOverrides_.end())
+            p.material = it->second;
     }
     return poses;
 }
@@ -93,8 +98,10 @@ std::vector<std::vector<SlotPose>> SkeletonAnimation::WorldPoseParts() const {
     std::vector<SlotPose> poses = WorldPose();
     size_t next = 0;
     for (const Slot* slot : skeleton_->DrawOrder()) {
-        while (next < poses.size() && poses[next].slot == slot) parts.back().push_back(std::move(poses[next++]));
-        if (std::find(separatorSlotNames.begin(), separatorSlotNames.end(), slot->Name()) != separatorSlotNames.end())
+        while (next < poses.size() && poses[next].slot == slot)
+            parts.back().push_back(std::move(poses[next++]));
+        if (std::find(separatorSlotNames.begin(), separatorSlotNames.end(), slot->Name()) !=
+            separatorSlotNames.end())
             parts.emplace_back();
     }
     return parts;

@@ -29,7 +29,7 @@
 namespace sdk {
 
 class SkeletonAnimation : public engine::Behaviour {
-public:
+  public:
     std::shared_ptr<SkeletonData> skeletonData;
     /// The skin to show; empty: the default skin.
     std::string initialSkinName;
@@ -83,12 +83,12 @@ public:
     /// WorldPose cut at the separator slots: one more part than separators found in the skeleton.
     std::vector<std::vector<SlotPose>> WorldPoseParts() const;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
 
-private:
+  private:
     std::unique_ptr<Skeleton> skeleton_;
     AnimationState state_;
     std::map<std::string, std::string> materialOverrides_;

@@ -16,17 +16,18 @@ using Json = nlohmann::json;
 
 /// Reads the JSON form into a SkeletonData; every failure sets `error` with where it happened.
 class SkeletonDataReader {
-public:
+  public:
     SkeletonDataReader(SkeletonData& data, std::string& error) : data_(data), error_(error) {}
 
     bool Read(const Json& root) {
         if (!root.is_object()) return Fail("the skeleton must be a JSON object");
         std::string material = "Skeleton/Default";
         if (!String(root, "material", material, "")) return false;
-        return Bones(root) && Slots(root) && Skins(root, material) && Events(root) && Mixes(root) && Animations(root);
+        return Bones(root) && Slots(root) && Skins(root, material) && Events(root) && Mixes(root) &&
+               Animations(root);
     }
 
-private:
+  private:
     bool Fail(std::string message) {
         error_ = std::move(message);
         return false;
@@ -61,13 +62,15 @@ private:
         if (!value.is_array() || value.size() != 4 ||
             !std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number(); }))
             return Fail(where + "a colour must be an array of four numbers");
-        color = engine::Color(value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>());
+        color = engine::Color(value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
+                              value[3].get<float>());
         return true;
     }
 
     bool Bones(const Json& root) {
         auto list = root.find("bones");
-        if (list == root.end() || !list->is_array() || list->empty()) return Fail("'bones' must be a non-empty array");
+        if (list == root.end() || !list->is_array() || list->empty())
+            return Fail("'bones' must be a non-empty array");
         for (const Json& b : *list) {
             BoneData bone;
             if (!Name(b, bone.name, "bone")) return false;
@@ -124,7 +127,8 @@ private:
             for (auto slot = skin.value().begin(); slot != skin.value().end(); ++slot) {
                 const SlotData* s = data_.FindSlot(slot.key());
                 if (!s) return Fail(where + "names no slot '" + slot.key() + "'");
-                if (!slot.value().is_object()) return Fail(where + "slot '" + slot.key() + "' must map names to attachments");
+                if (!slot.value().is_object())
+                    return Fail(where + "slot '" + slot.key() + "' must map names to attachments");
                 for (auto a = slot.value().begin(); a != slot.value().end(); ++a) {
                     AttachmentData att;
                     att.name = a.key();
@@ -138,7 +142,8 @@ private:
                         !Number(j, "scaleY", att.scaleY, at) || !Number(j, "width", att.width, at) ||
                         !Number(j, "height", att.height, at))
                         return false;
-                    if (std::find(data_.materials_.begin(), data_.materials_.end(), att.material) == data_.materials_.end())
+                    if (std::find(data_.materials_.begin(), data_.materials_.end(), att.material) ==
+                        data_.materials_.end())
                         data_.materials_.push_back(att.material);
                     data.attachments[{s->index, att.name}] = std::move(att);
                 }
@@ -219,7 +224,8 @@ private:
         return true;
     }
 
-    bool Keys(const Json& list, BoneProperty property, std::vector<AnimationKey>& keys, float& end, const std::string& where) {
+    bool Keys(const Json& list, BoneProperty property, std::vector<AnimationKey>& keys, float& end,
+              const std::string& where) {
         if (!list.is_array() || list.empty()) return Fail(where + "must be a non-empty array of keys");
         float last = 0;
         for (const Json& key : list) {
@@ -230,7 +236,8 @@ private:
             } else {
                 float d = property == BoneProperty::Scale ? 1.0f : 0.0f;
                 k.values[0] = k.values[1] = d;
-                if (!Number(key, "x", k.values[0], where) || !Number(key, "y", k.values[1], where)) return false;
+                if (!Number(key, "x", k.values[0], where) || !Number(key, "y", k.values[1], where))
+                    return false;
             }
             if (!Curve(key, k, where)) return false;
             end = std::max(end, k.time);
@@ -257,7 +264,8 @@ private:
                 for (auto bone = b->begin(); bone != b->end(); ++bone) {
                     const BoneData* data = data_.FindBone(bone.key());
                     if (!data) return Fail(where + "names no bone '" + bone.key() + "'");
-                    if (!bone.value().is_object()) return Fail(where + "bone '" + bone.key() + "' must be an object");
+                    if (!bone.value().is_object())
+                        return Fail(where + "bone '" + bone.key() + "' must be an object");
                     for (auto [key, property] : {std::pair{"rotate", BoneProperty::Rotate},
                                                  std::pair{"translate", BoneProperty::Translate},
                                                  std::pair{"scale", BoneProperty::Scale}}) {
@@ -266,7 +274,8 @@ private:
                         BoneTimeline timeline;
                         timeline.bone = data->index;
                         timeline.property = property;
-                        if (!Keys(*t, property, timeline.keys, end, where + "bone '" + bone.key() + "' " + key + ": "))
+                        if (!Keys(*t, property, timeline.keys, end,
+                                  where + "bone '" + bone.key() + "' " + key + ": "))
                             return false;
                         bones.push_back(std::move(timeline));
                     }
@@ -286,7 +295,8 @@ private:
                         float last = 0;
                         for (const Json& key : *att) {
                             AttachmentKey k;
-                            if (!Time(key, k.time, last, at) || !String(key, "name", k.name, at)) return false;
+                            if (!Time(key, k.time, last, at) || !String(key, "name", k.name, at))
+                                return false;
                             end = std::max(end, k.time);
                             timeline.attachments.push_back(std::move(k));
                         }
@@ -298,7 +308,8 @@ private:
                             AnimationKey k;
                             engine::Color c = engine::Color::white;
                             if (!Time(key, k.time, last, at)) return false;
-                            if (auto v = key.find("color"); v != key.end() && !ColorArray(*v, c, at)) return false;
+                            if (auto v = key.find("color"); v != key.end() && !ColorArray(*v, c, at))
+                                return false;
                             k.values = {c.r, c.g, c.b, c.a};
                             if (!Curve(key, k, at)) return false;
                             end = std::max(end, k.time);
@@ -314,7 +325,8 @@ private:
                 for (const Json& key : *e) {
                     SkeletonEvent ev;
                     std::string eventName;
-                    if (!Time(key, ev.time, last, where) || !String(key, "name", eventName, where)) return false;
+                    if (!Time(key, ev.time, last, where) || !String(key, "name", eventName, where))
+                        return false;
                     ev.data = data_.FindEvent(eventName);
                     if (!ev.data) return Fail(where + "names no event '" + eventName + "'");
                     float i = static_cast<float>(ev.data->intValue);
@@ -331,7 +343,8 @@ private:
             float duration = end;
             if (!Number(anim, "duration", duration, where)) return false;
             if (duration < 0) return Fail(where + "'duration' must not be negative");
-            data_.animations_.emplace_back(name, duration, std::move(bones), std::move(slots), std::move(events));
+            data_.animations_.emplace_back(name, duration, std::move(bones), std::move(slots),
+                                           std::move(events));
         }
         return true;
     }
@@ -345,7 +358,8 @@ const AttachmentData* SkinData::Find(int slot, const std::string& name) const {
     return it == attachments.end() ? nullptr : &it->second;
 }
 
-std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text, std::string name, std::string& error) {
+std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text, std::string name,
+                                                  std::string& error) {
     Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded()) {
         error = "not valid JSON";
@@ -364,7 +378,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Load(std::string_view path) {
     const std::filesystem::path file = root / (std::string(path) + ".json");
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        lang::Log::Error("skeleton", "Cannot load skeleton '" + std::string(path) + "': cannot read " + file.string() + ".");
+        lang::Log::Error("skeleton", "Cannot load skeleton '" + std::string(path) + "': cannot read " +
+                                         file.string() + ".");
         return nullptr;
     }
     std::ostringstream text;
@@ -372,7 +387,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Load(std::string_view path) {
     std::string error;
     auto data = Parse(text.str(), std::string(path), error);
     if (!data)
-        lang::Log::Error("skeleton", "Cannot load skeleton '" + std::string(path) + "': " + file.string() + ": " + error + ".");
+        lang::Log::Error("skeleton", "Cannot load skeleton '" + std::string(path) + "': " + file.string() +
+                                         ": " + error + ".");
     return data;
 }
 
@@ -383,10 +399,18 @@ static const T* FindByName(const std::vector<T>& list, std::string_view name) {
     return nullptr;
 }
 
-const BoneData* SkeletonData::FindBone(std::string_view name) const { return FindByName(bones_, name); }
-const SlotData* SkeletonData::FindSlot(std::string_view name) const { return FindByName(slots_, name); }
-const SkinData* SkeletonData::FindSkin(std::string_view name) const { return FindByName(skins_, name); }
-const EventData* SkeletonData::FindEvent(std::string_view name) const { return FindByName(events_, name); }
+const BoneData* SkeletonData::FindBone(std::string_view name) const {
+    return FindByName(bones_, name);
+}
+const SlotData* SkeletonData::FindSlot(std::string_view name) const {
+    return FindByName(slots_, name);
+}
+const SkinData* SkeletonData::FindSkin(std::string_view name) const {
+    return FindByName(skins_, name);
+}
+const EventData* SkeletonData::FindEvent(std::string_view name) const {
+    return FindByName(events_, name);
+}
 
 const Animation* SkeletonData::FindAnimation(std::string_view name) const {
     for (const auto& a : animations_)
@@ -399,6 +423,8 @@ float SkeletonData::MixDuration(std::string_view from, std::string_view to) cons
     return it == mixes_.end() ? defaultMix_ : it->second;
 }
 
-void DescribeType(lang::TypeBuilder<SkeletonData>& t) { t.Named("Sdk.SkeletonData").Base<engine::Asset>(); }
+void DescribeType(lang::TypeBuilder<SkeletonData>& t) {
+    t.Named("Sdk.SkeletonData").Base<engine::Asset>();
+}
 
 }  // namespace sdk

@@ -13,7 +13,8 @@
 //     "events": { "sparks": { "int": 0, "float": 0, "string": "" } },
 //     "mix": { "default": 0.1, "pairs": [ { "from": "idle", "to": "hit", "duration": 0.05 } ] },
 //     "animations": { "idle": { "duration": 1,
-//         "bones": { "head": { "rotate": [ { "time": 0, "angle": 0 }, { "time": 0.5, "angle": 10, "curve": "stepped" } ],
+//         "bones": { "head": { "rotate": [ { "time": 0, "angle": 0 }, { "time": 0.5, "angle": 10, "curve":
+//         "stepped" } ],
 //                              "translate": [ { "time": 0, "x": 0, "y": 0, "curve": [0.25, 0, 0.75, 1] } ],
 //                              "scale": [ { "time": 0, "x": 1, "y": 1 } ] } },
 //         "slots": { "head": { "attachment": [ { "time": 0.5, "name": "blink" } ],
@@ -80,7 +81,7 @@ struct EventData {
 };
 
 class SkeletonData : public engine::Asset {
-public:
+  public:
     /// Not copied: animations point into its event list.
     SkeletonData(const SkeletonData&) = delete;
     SkeletonData& operator=(const SkeletonData&) = delete;
@@ -112,7 +113,7 @@ public:
     float MixDuration(std::string_view from, std::string_view to) const;
     float DefaultMix() const { return defaultMix_; }
 
-private:
+  private:
     friend class SkeletonDataReader;
 
     /// Made by Parse only: data without a parser's checks would be a skeleton without bones.

@@ -28,8 +28,10 @@ engine::Bounds PoseBounds(std::span<const SlotPose> poses, const engine::Vector3
         Corners(pose, corners);
         const float z = pose.transform(2, 3);
         for (const engine::Vector2& c : corners) {
-            if (first) bounds = engine::Bounds({c.x, c.y, z}, engine::Vector3::zero);
-            else bounds.Encapsulate(engine::Vector3(c.x, c.y, z));
+            if (first)
+                bounds = engine::Bounds({c.x, c.y, z}, engine::Vector3::zero);
+            else
+                bounds.Encapsulate(engine::Vector3(c.x, c.y, z));
             first = false;
         }
     }
@@ -55,10 +57,12 @@ std::vector<AttachmentQuad> PoseQuads(std::span<const SlotPose> poses, const Ske
     return quads;
 }
 
-void SubmitPoses(const engine::DrawContext& context, const engine::SortKey& key, std::span<const SlotPose> poses,
-                 const SkeletonAnimation& animation, const std::shared_ptr<engine::Material>& fallback, int source) {
+void SubmitPoses(const engine::DrawContext& context, const engine::SortKey& key,
+                 std::span<const SlotPose> poses, const SkeletonAnimation& animation,
+                 const std::shared_ptr<engine::Material>& fallback, int source) {
     for (const AttachmentQuad& quad : PoseQuads(poses, animation, fallback))
-        context.list->AddQuad(key, quad.texture, quad.corners, quad.uv, engine::Color32(quad.color), {}, source);
+        context.list->AddQuad(key, quad.texture, quad.corners, quad.uv, engine::Color32(quad.color), {},
+                              source);
 }
 
 }  // namespace sdk::detail

@@ -1,8 +1,8 @@
 #pragma once
 // Private to the skeletal module: how the skeleton renderers (world and UI) turn posed attachments into draw
 // items. Each attachment is its sprite stretched over the attachment's width x height, centred on the
-// attachment's origin and placed by its pose transform (world or canvas space); its colour is the pose's colour (slot times skeleton) times its
-// material's colours.
+// attachment's origin and placed by its pose transform (world or canvas space); its colour is the pose's
+// colour (slot times skeleton) times its material's colours.
 
 #include <memory>
 #include <span>
@@ -44,8 +44,9 @@ std::vector<AttachmentQuad> PoseQuads(std::span<const SlotPose> poses, const Ske
                                       const std::shared_ptr<engine::Material>& fallback);
 
 /// Adds PoseQuads (poses in world space) to the context's list, all under `key` so they keep their order.
-void SubmitPoses(const engine::DrawContext& context, const engine::SortKey& key, std::span<const SlotPose> poses,
-                 const SkeletonAnimation& animation, const std::shared_ptr<engine::Material>& fallback, int source);
+void SubmitPoses(const engine::DrawContext& context, const engine::SortKey& key,
+                 std::span<const SlotPose> poses, const SkeletonAnimation& animation,
+                 const std::shared_ptr<engine::Material>& fallback, int source);
 
 }  // namespace detail
 }  // namespace sdk

@@ -12,11 +12,14 @@
 
 namespace sdk {
 
-SkeletonAnimation* SkeletonGraphic::Animation() const { return GetComponent<SkeletonAnimation>(); }
+SkeletonAnimation* SkeletonGraphic::Animation() const {
+    return GetComponent<SkeletonAnimation>();
+}
 
 void SkeletonGraphic::SetReferenceScale(float scale) {
     if (!(scale > 0.0f) || !std::isfinite(scale))
-        throw lang::ArgumentOutOfRangeException("scale", "SkeletonGraphic: the reference scale must be above 0 and finite.");
+        throw lang::ArgumentOutOfRangeException(
+            "scale", "SkeletonGraphic: the reference scale must be above 0 and finite.");
     referenceScale_ = scale;
 }
 
@@ -31,7 +34,8 @@ void SkeletonGraphic::OnPopulateMesh(engine::VertexHelper& vh) {
     std::vector<SlotPose> poses = animation->LocalPose();
     if (poses.empty()) return;
     const float s = MeshScale();
-    const engine::Matrix4x4 toCanvas = engine::Matrix4x4::TRS(engine::Vector3::zero, engine::Quaternion::identity, {s, s, 1.0f});
+    const engine::Matrix4x4 toCanvas =
+        engine::Matrix4x4::TRS(engine::Vector3::zero, engine::Quaternion::identity, {s, s, 1.0f});
     for (SlotPose& pose : poses) pose.transform = toCanvas * pose.transform;
     const engine::Color tint = TintColor();
     for (const detail::AttachmentQuad& quad : detail::PoseQuads(poses, *animation, GetMaterial())) {
@@ -41,7 +45,9 @@ void SkeletonGraphic::OnPopulateMesh(engine::VertexHelper& vh) {
 }
 
 void DescribeType(lang::TypeBuilder<SkeletonGraphic>& t) {
-    t.Named("Sdk.SkeletonGraphic").Base<engine::Graphic>().Field("referenceScale", &SkeletonGraphic::referenceScale_);
+    t.Named("Sdk.SkeletonGraphic")
+        .Base<engine::Graphic>()
+        .Field("referenceScale", &SkeletonGraphic::referenceScale_);
 }
 
 }  // namespace sdk

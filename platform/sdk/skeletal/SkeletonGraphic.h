@@ -21,7 +21,7 @@ namespace sdk {
 class SkeletonAnimation;
 
 class SkeletonGraphic : public engine::Graphic {
-public:
+  public:
     SkeletonGraphic() = default;
 
     /// The animation on the same object, or null (then nothing is drawn).
@@ -34,10 +34,10 @@ public:
     /// outside a canvas).
     float MeshScale() const;
 
-protected:
+  protected:
     void OnPopulateMesh(engine::VertexHelper& vh) override;
 
-private:
+  private:
     friend void DescribeType(lang::TypeBuilder<SkeletonGraphic>& t);
 
     float referenceScale_ = 1.0f;

@@ -20,7 +20,9 @@ std::vector<SlotPose> SkeletonPartsRenderer::Poses() const {
     return {};
 }
 
-engine::Bounds SkeletonPartsRenderer::GetBounds() const { return detail::PoseBounds(Poses(), GetTransform()->Position()); }
+engine::Bounds SkeletonPartsRenderer::GetBounds() const {
+    return detail::PoseBounds(Poses(), GetTransform()->Position());
+}
 
 void SkeletonPartsRenderer::Submit(const engine::DrawContext& context) {
     const SkeletonRenderSeparator* separator = separator_.Get();
@@ -29,10 +31,13 @@ void SkeletonPartsRenderer::Submit(const engine::DrawContext& context) {
     const std::vector<SlotPose> poses = Poses();
     const engine::Vector3 origin = GetTransform()->Position();
     if (poses.empty() || !context.Sees(detail::PoseBounds(poses, origin))) return;
-    detail::SubmitPoses(context, KeyAt(context, origin.z), poses, *animation, GetSharedMaterial(), GetInstanceID());
+    detail::SubmitPoses(context, KeyAt(context, origin.z), poses, *animation, GetSharedMaterial(),
+                        GetInstanceID());
 }
 
-SkeletonAnimation* SkeletonRenderSeparator::Animation() const { return GetComponent<SkeletonAnimation>(); }
+SkeletonAnimation* SkeletonRenderSeparator::Animation() const {
+    return GetComponent<SkeletonAnimation>();
+}
 
 SkeletonPartsRenderer* SkeletonRenderSeparator::AddPartsRenderer() {
     auto* child = engine::GameObject::Create(Name() + " Part " + std::to_string(partsRenderers_.size()));

@@ -22,7 +22,7 @@ class SkeletonRenderSeparator;
 /// layer and order; the attachments keep their world places, its own object's z gives the depth. Lives on a
 /// child object of the separator's.
 class SkeletonPartsRenderer : public engine::Renderer {
-public:
+  public:
     SkeletonPartsRenderer() = default;
 
     /// The separator it belongs to, or null.
@@ -33,16 +33,16 @@ public:
     /// The box around its part (a point at its object when the part is empty).
     engine::Bounds GetBounds() const override;
 
-protected:
+  protected:
     void Submit(const engine::DrawContext& context) override;
 
-private:
+  private:
     friend class SkeletonRenderSeparator;
     engine::Ref<SkeletonRenderSeparator> separator_;
 };
 
 class SkeletonRenderSeparator : public engine::Behaviour {
-public:
+  public:
     /// The animation on the same object, or null.
     SkeletonAnimation* Animation() const;
     /// A new renderer on a new child object ("<object> Part <n>"), added at the end of the list.
@@ -52,7 +52,7 @@ public:
     std::vector<engine::Ref<SkeletonPartsRenderer>>& PartsRenderers() { return partsRenderers_; }
     const std::vector<engine::Ref<SkeletonPartsRenderer>>& PartsRenderers() const { return partsRenderers_; }
 
-private:
+  private:
     std::vector<engine::Ref<SkeletonPartsRenderer>> partsRenderers_;
 };
 

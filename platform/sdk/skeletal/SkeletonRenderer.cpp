@@ -7,7 +7,9 @@
 
 namespace sdk {
 
-SkeletonAnimation* SkeletonRenderer::Animation() const { return GetComponent<SkeletonAnimation>(); }
+SkeletonAnimation* SkeletonRenderer::Animation() const {
+    return GetComponent<SkeletonAnimation>();
+}
 
 bool SkeletonRenderer::IsSeparated() const {
     const SkeletonRenderSeparator* separator = GetComponent<SkeletonRenderSeparator>();
@@ -27,9 +29,12 @@ void SkeletonRenderer::Submit(const engine::DrawContext& context) {
     const std::vector<SlotPose> poses = animation->WorldPose();
     const engine::Vector3 origin = GetTransform()->Position();
     if (poses.empty() || !context.Sees(detail::PoseBounds(poses, origin))) return;
-    detail::SubmitPoses(context, KeyAt(context, origin.z), poses, *animation, GetSharedMaterial(), GetInstanceID());
+    detail::SubmitPoses(context, KeyAt(context, origin.z), poses, *animation, GetSharedMaterial(),
+                        GetInstanceID());
 }
 
-void DescribeType(lang::TypeBuilder<SkeletonRenderer>& t) { t.Named("Sdk.SkeletonRenderer").Base<engine::Renderer>(); }
+void DescribeType(lang::TypeBuilder<SkeletonRenderer>& t) {
+    t.Named("Sdk.SkeletonRenderer").Base<engine::Renderer>();
+}
 
 }  // namespace sdk

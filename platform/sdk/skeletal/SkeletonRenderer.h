@@ -13,7 +13,7 @@ namespace sdk {
 class SkeletonAnimation;
 
 class SkeletonRenderer : public engine::Renderer {
-public:
+  public:
     SkeletonRenderer() = default;
 
     /// The animation on the same object, or null (then nothing is drawn).
@@ -24,7 +24,7 @@ public:
     /// The box around the posed attachments (a point at the object without any).
     engine::Bounds GetBounds() const override;
 
-protected:
+  protected:
     void Submit(const engine::DrawContext& context) override;
 };
 

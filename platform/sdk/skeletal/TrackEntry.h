@@ -19,7 +19,7 @@ namespace sdk {
 class AnimationState;
 
 class TrackEntry {
-public:
+  public:
     const Animation& GetAnimation() const { return *animation_; }
     int TrackIndex() const { return track_; }
 
@@ -57,7 +57,7 @@ public:
 
     TrackEntry(const Animation& animation, int track, bool loop);
 
-private:
+  private:
     friend class AnimationState;
 
     const Animation* animation_;
@@ -65,12 +65,12 @@ private:
     bool loop_;
     double delay_ = 0.0;
     double trackTime_ = 0.0;
-    bool fresh_ = true;          ///< events at the very start not raised yet
+    bool fresh_ = true;  ///< events at the very start not raised yet
     int completions_ = 0;
     float timeScale_ = 1.0f;
     float mixDuration_ = 0.0f;
     double mixTime_ = 0.0;
-    double followAt_ = 0.0;      ///< track time at which `next_` takes over
+    double followAt_ = 0.0;  ///< track time at which `next_` takes over
     bool started_ = false;
     bool ended_ = false;
     std::shared_ptr<TrackEntry> mixingFrom_;

@@ -16,9 +16,17 @@ std::shared_ptr<IColorTarget> Adapt(T* component) {
 
 }  // namespace
 
-std::shared_ptr<IColorTarget> ColorTarget(engine::SpriteRenderer* renderer) { return Adapt(renderer); }
-std::shared_ptr<IColorTarget> ColorTarget(engine::TextMesh* text) { return Adapt(text); }
-std::shared_ptr<IColorTarget> ColorTarget(SkeletonAnimation* skeleton) { return Adapt(skeleton); }
-std::shared_ptr<IColorTarget> ColorTarget(engine::Graphic* graphic) { return Adapt(graphic); }
+std::shared_ptr<IColorTarget> ColorTarget(engine::SpriteRenderer* renderer) {
+    return Adapt(renderer);
+}
+std::shared_ptr<IColorTarget> ColorTarget(engine::TextMesh* text) {
+    return Adapt(text);
+}
+std::shared_ptr<IColorTarget> ColorTarget(SkeletonAnimation* skeleton) {
+    return Adapt(skeleton);
+}
+std::shared_ptr<IColorTarget> ColorTarget(engine::Graphic* graphic) {
+    return Adapt(graphic);
+}
 
 }  // namespace sdk

@@ -4,8 +4,9 @@
 // Each adapter drives the component's own colour and reads as gone once the component is destroyed. A
 // skeleton's colour is its animation's (every renderer that draws it follows). A UI graphic's (Image,
 // RawImage, Text, SkeletonGraphic) is its Graphic colour, which multiplies what it draws; on a
-// SkeletonGraphic that tints the UI drawing only, while its animation's colour reaches every renderer. Another kind of component
-// gets its overload here, next to these, or uses MakeColorTarget with its getter and setter.
+// SkeletonGraphic that tints the UI drawing only, while its animation's colour reaches every renderer.
+// Another kind of component gets its overload here, next to these, or uses MakeColorTarget with its getter
+// and setter.
 
 #include <memory>
 

@@ -10,11 +10,16 @@ float Evaluate(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     constexpr float pi = std::numbers::pi_v<float>;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * pi / 2.0f);
-        case Ease::OutSine: return std::sin(t * pi / 2.0f);
-        case Ease::InOutSine: return -(std::cos(pi * t) - 1.0f) / 2.0f;
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * pi / 2.0f);
+        case Ease::OutSine:
+            return std::sin(t * pi / 2.0f);
+        case Ease::InOutSine:
+            return -(std::cos(pi * t) - 1.0f) / 2.0f;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             float u = 1.0f - t;
             return 1.0f - u * u * u;
@@ -24,7 +29,8 @@ float Evaluate(Ease ease, float t) {
             float u = -2.0f * t + 2.0f;
             return 1.0f - u * u * u / 2.0f;
         }
-        case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
+        case Ease::OutQuad:
+            return 1.0f - (1.0f - t) * (1.0f - t);
     }
     return t;
 }

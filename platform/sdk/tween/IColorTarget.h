@@ -7,13 +7,13 @@
 #include <memory>
 #include <utility>
 
-#include "platform/engine/math/Color.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Color.h"
 
 namespace sdk {
 
 class IColorTarget {
-public:
+  public:
     virtual ~IColorTarget() = default;
     /// False once the thing coloured is gone; its tweens then stop without callbacks.
     virtual bool IsAlive() const = 0;
@@ -25,13 +25,13 @@ public:
 template <class T, class Get, class Set>
 std::shared_ptr<IColorTarget> MakeColorTarget(T* component, Get get, Set set) {
     class Adapter final : public IColorTarget {
-    public:
+      public:
         Adapter(T* c, Get g, Set s) : component_(c), get_(g), set_(s) {}
         bool IsAlive() const override { return component_.Get() != nullptr; }
         engine::Color GetColor() const override { return (component_.Get()->*get_)(); }
         void SetColor(const engine::Color& color) override { (component_.Get()->*set_)(color); }
 
-    private:
+      private:
         engine::Ref<T> component_;
         Get get_;
         Set set_;

@@ -9,17 +9,20 @@
 namespace sdk {
 
 void Sequence::CheckOpen() const {
-    if (started_ || killed_) throw lang::InvalidOperationException("Sequence: items cannot be added once it has run.");
+    if (started_ || killed_)
+        throw lang::InvalidOperationException("Sequence: items cannot be added once it has run.");
 }
 
 void Sequence::Place(double at, Item item) {
     CheckOpen();
     if (item.tween) {
         Tween& t = *item.tween;
-        if (t.parent_) throw lang::InvalidOperationException("Sequence: the tween already belongs to a sequence.");
+        if (t.parent_)
+            throw lang::InvalidOperationException("Sequence: the tween already belongs to a sequence.");
         if (t.started_ || !t.IsActive())
             throw lang::InvalidOperationException("Sequence: the tween has already run on its own.");
-        if (t.loops_ < 0) throw lang::InvalidOperationException("Sequence: an endless tween cannot be nested.");
+        if (t.loops_ < 0)
+            throw lang::InvalidOperationException("Sequence: an endless tween cannot be nested.");
         if (&t == this) throw lang::InvalidOperationException("Sequence: a sequence cannot hold itself.");
         t.parent_ = this;
         item.span = t.FullDuration();
@@ -72,7 +75,8 @@ void Sequence::Call(const Item& item) {
     try {
         item.callback();
     } catch (...) {
-        lang::Log::Error("tweens", "A sequence callback threw: " + lang::ExceptionMessage(std::current_exception()));
+        lang::Log::Error("tweens",
+                         "A sequence callback threw: " + lang::ExceptionMessage(std::current_exception()));
     }
 }
 
@@ -84,7 +88,9 @@ void Sequence::Rewind() {
     fromStart_ = true;
 }
 
-void Sequence::Rewound() { Rewind(); }
+void Sequence::Rewound() {
+    Rewind();
+}
 
 void Sequence::Show(int, double time, bool jump) {
     if (jump) Rewind();
@@ -106,8 +112,10 @@ void Sequence::Show(int, double time, bool jump) {
             if (killed_) return;
             const Item& item = *it;
             if (item.start >= lastTime_ || item.start + item.span < time) continue;
-            if (item.tween) item.tween->SeekTo(std::max(0.0, time - item.start));
-            else if (item.start >= time) Call(item);
+            if (item.tween)
+                item.tween->SeekTo(std::max(0.0, time - item.start));
+            else if (item.start >= time)
+                Call(item);
         }
     }
     lastTime_ = time;

@@ -18,7 +18,7 @@
 namespace sdk {
 
 class Sequence final : public Tween {
-public:
+  public:
     Sequence() = default;
 
     /// Throws ArgumentNullException for a null tween, InvalidOperationException for one that is endless,
@@ -33,11 +33,11 @@ public:
 
     float Duration() const override { return static_cast<float>(length_); }
 
-private:
+  private:
     struct Item {
         double start = 0.0;
         double span = 0.0;
-        std::shared_ptr<Tween> tween;     ///< or
+        std::shared_ptr<Tween> tween;  ///< or
         std::function<void()> callback;
     };
 
@@ -51,7 +51,7 @@ private:
     std::vector<Item> items_;  ///< by start time; equal times keep the order they were added
     double length_ = 0.0;
     double lastTime_ = 0.0;
-    bool fromStart_ = true;    ///< the next forward move includes items at lastTime_ itself
+    bool fromStart_ = true;  ///< the next forward move includes items at lastTime_ itself
 };
 
 }  // namespace sdk

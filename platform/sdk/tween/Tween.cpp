@@ -16,7 +16,8 @@ Tween& Tween::SetDelay(float seconds) {
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
     if (loops == 0 || loops < -1)
-        throw lang::ArgumentOutOfRangeException("loops", "Tween: loops must be 1 or more, or -1 for endless.");
+        throw lang::ArgumentOutOfRangeException("loops",
+                                                "Tween: loops must be 1 or more, or -1 for endless.");
     loops_ = loops;
     loopType_ = type;
     return *this;
@@ -54,7 +55,9 @@ double Tween::FullDuration() const {
     return delay_ + d * (loops_ < 0 ? 1 : loops_);
 }
 
-float Tween::Eased(float fraction) const { return curve_ ? curve_->Evaluate(fraction) : Evaluate(ease_, fraction); }
+float Tween::Eased(float fraction) const {
+    return curve_ ? curve_->Evaluate(fraction) : Evaluate(ease_, fraction);
+}
 
 double Tween::LocalTime(int cycle, double inCycle) const {
     return loopType_ == LoopType::Yoyo && cycle % 2 == 1 ? Duration() - inCycle : inCycle;
@@ -65,7 +68,8 @@ void Tween::RunCompletion() {
     try {
         onComplete_();
     } catch (...) {
-        lang::Log::Error("tweens", "A tween's completion callback threw: " + lang::ExceptionMessage(std::current_exception()));
+        lang::Log::Error("tweens", "A tween's completion callback threw: " +
+                                       lang::ExceptionMessage(std::current_exception()));
     }
 }
 

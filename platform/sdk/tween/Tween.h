@@ -37,7 +37,7 @@ enum class LoopType {
 };
 
 class Tween : public std::enable_shared_from_this<Tween> {
-public:
+  public:
     virtual ~Tween() = default;
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
@@ -77,7 +77,7 @@ public:
     /// The cycle it is in, from 0.
     int CompletedLoops() const { return cycle_; }
 
-protected:
+  protected:
     Tween() = default;
     /// The progress (0..1) for the time into a cycle of Duration(), through the ease.
     float Eased(float fraction) const;
@@ -93,7 +93,7 @@ protected:
     /// Called on being rewound to before its start (a restarting parent): forget the run so far.
     virtual void Rewound() {}
 
-private:
+  private:
     friend class Sequence;
     friend class TweenRunner;
 
@@ -115,7 +115,7 @@ private:
     std::function<void()> onComplete_;
 
     double elapsed_ = 0.0;
-    double position_ = 0.0;   ///< seconds past the delay
+    double position_ = 0.0;  ///< seconds past the delay
     int cycle_ = 0;
     bool started_ = false;
     bool completed_ = false;

@@ -8,7 +8,9 @@
 
 namespace sdk {
 
-TweenRunner::TweenRunner(engine::Engine& engine) { tick_ = engine.OnLateUpdate().Subscribe([this] { Tick(); }); }
+TweenRunner::TweenRunner(engine::Engine& engine) {
+    tick_ = engine.OnLateUpdate().Subscribe([this] { Tick(); });
+}
 
 void TweenRunner::Add(std::shared_ptr<Tween> tween) {
     tween->bornFrame_ = engine::Time::FrameCount();
@@ -16,9 +18,8 @@ void TweenRunner::Add(std::shared_ptr<Tween> tween) {
 }
 
 size_t TweenRunner::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) {
-        return !t->parent_ && t->IsActive();
-    }));
+    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(),
+                                             [](const auto& t) { return !t->parent_ && t->IsActive(); }));
 }
 
 void TweenRunner::Tick() {

@@ -17,8 +17,10 @@ namespace sdk {
 class Tween;
 
 class TweenRunner {
-public:
-    static TweenRunner& Require(const char* caller) { return engine::EngineModule<TweenRunner>::Require(caller); }
+  public:
+    static TweenRunner& Require(const char* caller) {
+        return engine::EngineModule<TweenRunner>::Require(caller);
+    }
     static TweenRunner* Find() { return engine::EngineModule<TweenRunner>::Find(); }
 
     explicit TweenRunner(engine::Engine& engine);
@@ -28,7 +30,7 @@ public:
     /// Top-level tweens still active.
     size_t ActiveCount() const;
 
-private:
+  private:
     void Tick();
 
     std::vector<std::shared_ptr<Tween>> tweens_;

@@ -22,9 +22,12 @@ void Tweener::Startup() {
     start_ = access_.get();
     for (int i = 0; i < access_.count; ++i) {
         const auto k = static_cast<size_t>(i);
-        if (Relative()) change_[k] = endArgument_[k];
-        else if (access_.angles) change_[k] = ShortTurn(start_[k], endArgument_[k]);
-        else change_[k] = endArgument_[k] - start_[k];
+        if (Relative())
+            change_[k] = endArgument_[k];
+        else if (access_.angles)
+            change_[k] = ShortTurn(start_[k], endArgument_[k]);
+        else
+            change_[k] = endArgument_[k] - start_[k];
     }
 }
 

@@ -10,23 +10,23 @@
 namespace sdk {
 
 class Tweener final : public Tween {
-public:
+  public:
     using Values = std::array<float, 4>;
 
     /// How a tween reaches its target's value.
     struct Access {
-        std::function<bool()> alive;                 ///< false once the target is gone
+        std::function<bool()> alive;  ///< false once the target is gone
         std::function<Values()> get;
         std::function<void(const Values&)> set;
-        int count = 1;                               ///< numbers used, 1..4
-        bool angles = false;                         ///< degrees: an absolute end turns the short way round
+        int count = 1;        ///< numbers used, 1..4
+        bool angles = false;  ///< degrees: an absolute end turns the short way round
     };
 
     Tweener(Access access, Values end, float duration);
 
     float Duration() const override { return duration_; }
 
-private:
+  private:
     void Startup() override;
     void Show(int cycle, double time, bool jump) override;
     bool TargetAlive() const override { return access_.alive(); }

@@ -12,12 +12,17 @@ namespace {
 
 using Values = Tweener::Values;
 
-Values FromVector(const engine::Vector3& v) { return {v.x, v.y, v.z, 0.0f}; }
-engine::Vector3 ToVector(const Values& v) { return {v[0], v[1], v[2]}; }
+Values FromVector(const engine::Vector3& v) {
+    return {v.x, v.y, v.z, 0.0f};
+}
+engine::Vector3 ToVector(const Values& v) {
+    return {v[0], v[1], v[2]};
+}
 
 void CheckDuration(float duration) {
     if (!(duration >= 0.0f) || !std::isfinite(duration))
-        throw lang::ArgumentOutOfRangeException("duration", "Tweens: the duration must be 0 or more seconds.");
+        throw lang::ArgumentOutOfRangeException("duration",
+                                                "Tweens: the duration must be 0 or more seconds.");
 }
 
 template <class T>
@@ -35,8 +40,8 @@ std::shared_ptr<Tweener> Run(Tweener::Access access, Values end, float duration)
 
 /// A vector property of a transform.
 template <class Get, class Set>
-std::shared_ptr<Tweener> TransformTween(engine::Transform* target, const engine::Vector3& to, float duration, Get get,
-                                        Set set, bool angles = false) {
+std::shared_ptr<Tweener> TransformTween(engine::Transform* target, const engine::Vector3& to, float duration,
+                                        Get get, Set set, bool angles = false) {
     engine::Ref<engine::Transform> ref(&Checked(target));
     Tweener::Access access;
     access.alive = [ref] { return ref.Get() != nullptr; };
@@ -55,7 +60,8 @@ std::shared_ptr<Tweener> Tweens::Move(engine::Transform* target, const engine::V
         [](engine::Transform& t, const engine::Vector3& v) { t.SetPosition(v); });
 }
 
-std::shared_ptr<Tweener> Tweens::LocalMove(engine::Transform* target, const engine::Vector3& to, float duration) {
+std::shared_ptr<Tweener> Tweens::LocalMove(engine::Transform* target, const engine::Vector3& to,
+                                           float duration) {
     return TransformTween(
         target, to, duration, [](engine::Transform& t) { return t.LocalPosition(); },
         [](engine::Transform& t, const engine::Vector3& v) { t.SetLocalPosition(v); });
@@ -89,19 +95,22 @@ std::shared_ptr<Tweener> Tweens::ScaleAxis(engine::Transform* target, Axis axis,
     return Run(std::move(access), Values{to, 0.0f, 0.0f, 0.0f}, duration);
 }
 
-std::shared_ptr<Tweener> Tweens::Rotate(engine::Transform* target, const engine::Vector3& eulerTo, float duration) {
+std::shared_ptr<Tweener> Tweens::Rotate(engine::Transform* target, const engine::Vector3& eulerTo,
+                                        float duration) {
     return TransformTween(
         target, eulerTo, duration, [](engine::Transform& t) { return t.EulerAngles(); },
         [](engine::Transform& t, const engine::Vector3& v) { t.SetEulerAngles(v); }, true);
 }
 
-std::shared_ptr<Tweener> Tweens::LocalRotate(engine::Transform* target, const engine::Vector3& eulerTo, float duration) {
+std::shared_ptr<Tweener> Tweens::LocalRotate(engine::Transform* target, const engine::Vector3& eulerTo,
+                                             float duration) {
     return TransformTween(
         target, eulerTo, duration, [](engine::Transform& t) { return t.LocalEulerAngles(); },
         [](engine::Transform& t, const engine::Vector3& v) { t.SetLocalEulerAngles(v); }, true);
 }
 
-std::shared_ptr<Tweener> Tweens::Color(std::shared_ptr<IColorTarget> target, const engine::Color& to, float duration) {
+std::shared_ptr<Tweener> Tweens::Color(std::shared_ptr<IColorTarget> target, const engine::Color& to,
+                                       float duration) {
     if (!target) throw lang::ArgumentNullException("target");
     Tweener::Access access;
     access.alive = [target] { return target->IsAlive(); };

@@ -25,24 +25,30 @@ namespace sdk {
 enum class Axis { X, Y, Z };
 
 class Tweens {
-public:
+  public:
     /// World position.
-    static std::shared_ptr<Tweener> Move(engine::Transform* target, const engine::Vector3& to, float duration);
+    static std::shared_ptr<Tweener> Move(engine::Transform* target, const engine::Vector3& to,
+                                         float duration);
     /// Position under its parent.
-    static std::shared_ptr<Tweener> LocalMove(engine::Transform* target, const engine::Vector3& to, float duration);
+    static std::shared_ptr<Tweener> LocalMove(engine::Transform* target, const engine::Vector3& to,
+                                              float duration);
     /// Local scale.
-    static std::shared_ptr<Tweener> Scale(engine::Transform* target, const engine::Vector3& to, float duration);
+    static std::shared_ptr<Tweener> Scale(engine::Transform* target, const engine::Vector3& to,
+                                          float duration);
     /// Local scale, the same on every axis.
     static std::shared_ptr<Tweener> Scale(engine::Transform* target, float to, float duration);
     /// One axis of the local scale; the others are left as they are.
     static std::shared_ptr<Tweener> ScaleAxis(engine::Transform* target, Axis axis, float to, float duration);
     /// World rotation as Euler degrees; each angle turns the short way round, or by the amount given when
     /// relative (so a relative turn of 360 is a full turn).
-    static std::shared_ptr<Tweener> Rotate(engine::Transform* target, const engine::Vector3& eulerTo, float duration);
+    static std::shared_ptr<Tweener> Rotate(engine::Transform* target, const engine::Vector3& eulerTo,
+                                           float duration);
     /// Rotation under its parent, as Rotate.
-    static std::shared_ptr<Tweener> LocalRotate(engine::Transform* target, const engine::Vector3& eulerTo, float duration);
+    static std::shared_ptr<Tweener> LocalRotate(engine::Transform* target, const engine::Vector3& eulerTo,
+                                                float duration);
     /// All four channels.
-    static std::shared_ptr<Tweener> Color(std::shared_ptr<IColorTarget> target, const engine::Color& to, float duration);
+    static std::shared_ptr<Tweener> Color(std::shared_ptr<IColorTarget> target, const engine::Color& to,
+                                          float duration);
     /// Alpha only.
     static std::shared_ptr<Tweener> Fade(std::shared_ptr<IColorTarget> target, float alpha, float duration);
     /// An empty sequence, running (it completes at once unless items are added before the next frame).

@@ -22,14 +22,14 @@ namespace framework {
 namespace {
 
 class Texts final : public PrivacyPopupContentTexts {
-public:
+  public:
     lang::Event<>& OnSystemPopupsContentTextsChanged() override { return changed_; }
     std::shared_ptr<PopupContentTexts> FirstSystemPopupContentTexts() override { return first; }
     std::shared_ptr<PopupContentTexts> SecondSystemPopupContentTexts() override { return second; }
     std::shared_ptr<PopupContentTexts> first = std::make_shared<PopupContentTexts>("1", "", "", "");
     std::shared_ptr<PopupContentTexts> second = std::make_shared<PopupContentTexts>("2", "", "", "");
 
-private:
+  private:
     lang::Event<> changed_;
 };
 
@@ -52,11 +52,13 @@ TEST(PrivacyEventsTest, EachRecordReachesItsOwnHandlersThroughTheAggregator) {
     struct Listener : host::IEventSubscriber<PrivacyPersonalDataDeletingDetected>,
                       host::IEventSubscriber<PrivacyFirstGdprPopupReadyToShow> {
         std::vector<std::string> heard;
-        lang::Task<void> OnHandleEventAsync(const std::shared_ptr<PrivacyPersonalDataDeletingDetected>&) override {
+        lang::Task<void> OnHandleEventAsync(
+            const std::shared_ptr<PrivacyPersonalDataDeletingDetected>&) override {
             heard.push_back("deleted");
             return {};
         }
-        lang::Task<void> OnHandleEventAsync(const std::shared_ptr<PrivacyFirstGdprPopupReadyToShow>&) override {
+        lang::Task<void> OnHandleEventAsync(
+            const std::shared_ptr<PrivacyFirstGdprPopupReadyToShow>&) override {
             heard.push_back("popup ready");
             return {};
         }
@@ -77,8 +79,8 @@ TEST(VersionNumberTest, ComparesComponentByComponentWithMissingOnesBelowZero) {
         const char* smaller;
         const char* larger;
     };
-    for (Case c : {Case{"1.0", "14.5"}, Case{"1.0", "1.0.0"}, Case{"1.0.0", "1.0.0.0"}, Case{"14.4.9", "14.5"},
-                   Case{"2.10", "10.0"}, Case{"1.9", "1.10"}}) {
+    for (Case c : {Case{"1.0", "14.5"}, Case{"1.0", "1.0.0"}, Case{"1.0.0", "1.0.0.0"},
+                   Case{"14.4.9", "14.5"}, Case{"2.10", "10.0"}, Case{"1.9", "1.10"}}) {
         SCOPED_TRACE(std::string(c.smaller) + " < " + c.larger);
         EXPECT_LT(VersionNumber::Parse(c.smaller), VersionNumber::Parse(c.larger));
         EXPECT_FALSE(VersionNumber::Parse(c.larger) < VersionNumber::Parse(c.smaller));
@@ -116,7 +118,8 @@ TEST(SamplingAbTestDataTest, NewRecordsCarryTheGivenDefaults) {
     EXPECT_FALSE(modules.IsSamplingMigrationAllowed());
     const auto& perModule = modules.SamplingTestDataPerModule();
     ASSERT_EQ(perModule.size(), 2u);
-    const SamplingAbTestData& appsFlyer = perModule.at("Modules.AppsFlyer.AppsFlyerAnalyticsServiceImplementor");
+    const SamplingAbTestData& appsFlyer =
+        perModule.at("Modules.AppsFlyer.AppsFlyerAnalyticsServiceImplementor");
     EXPECT_EQ(appsFlyer.SamplingDropPercent(), 95);
     EXPECT_EQ(appsFlyer.SamplingDropEvents(), names);
     const SamplingAbTestData& firebase = perModule.at("Modules.Firebase.FirebaseAnalyticsServiceImplementor");
@@ -125,7 +128,8 @@ TEST(SamplingAbTestDataTest, NewRecordsCarryTheGivenDefaults) {
 }
 
 TEST(AdvertisingRecordsTest, DefaultsOfTheRewardAndAvailabilityRecords) {
-    AdAvailabilityParameter rule(AdModule::Interstitial, "cooldown", [](const std::string& p) { return p == "Default"; });
+    AdAvailabilityParameter rule(AdModule::Interstitial, "cooldown",
+                                 [](const std::string& p) { return p == "Default"; });
     EXPECT_EQ(rule.Priority(), 0);
     EXPECT_TRUE(rule.IsAvailable("Default"));
     EXPECT_FALSE(rule.IsAvailable("Background"));
@@ -141,7 +145,8 @@ TEST(AdvertisingRecordsTest, DefaultsOfTheRewardAndAvailabilityRecords) {
 
 TEST(AbstractionEnumsTest, NamesComeFromTheTypeRegistry) {
     EXPECT_EQ(InitializationStatusName(InitializationStatus::Warning), "Warning");
-    EXPECT_EQ(lang::TypeOf<AdModule>().Enum()->Format(static_cast<int64_t>(AdModule::RewardedVideo | AdModule::Banner)),
+    EXPECT_EQ(lang::TypeOf<AdModule>().Enum()->Format(
+                  static_cast<int64_t>(AdModule::RewardedVideo | AdModule::Banner)),
               "RewardedVideo, Banner");
     EXPECT_EQ(lang::TypeOf<AdActionResultType>().Enum()->Format(3), "NoInternet");
 }

@@ -32,7 +32,7 @@ using android::PopupButton;
 using Index = QroAndroidButtonOnPopup::ButtonIndex;
 
 class ActivityHelpersTest : public testing::AndroidFrameworkTest {
-protected:
+  protected:
     /// The arguments of the only "QroActivityShowPopup" call so far.
     JavaArgs PopupCall() {
         auto calls = Runtime().CallsTo(QroActivity::METHOD_SHOW_POPUP);
@@ -132,7 +132,8 @@ TEST_F(ActivityHelpersTest, TheStartUpQueueBindsThePopupServiceAndOnlyThePlainPo
 
     int presses = 0;
     service->ShowPopUp("t", "m", "OK", [&] { ++presses; });
-    service->ShowPopUpWithTwoButtons("t", "m", "Yes", "No", [&] { ++presses; }, [&] { ++presses; });
+    service->ShowPopUpWithTwoButtons(
+        "t", "m", "Yes", "No", [&] { ++presses; }, [&] { ++presses; });
     service->HidePopupWithoutButtons();
     EXPECT_TRUE(Runtime().CallsTo(QroActivity::METHOD_SHOW_POPUP).empty());
     service->ShowPopupWithoutButtons("Error", "Sorry, this game is unavailable in your country");
@@ -163,7 +164,8 @@ TEST_F(ActivityHelpersTest, ACallbackFiledByNameRunsOnceAndUnknownNamesDoNothing
 TEST_F(ActivityHelpersTest, TheVersionIsLatestWhenTheActivityNeedsNoUpdate) {
     for (bool needUpdate : {false, true}) {
         SCOPED_TRACE(needUpdate);
-        Runtime().Script(std::string(android::QroActivity::ClassName), std::string(QroActivity::METHOD_IS_NEED_TO_UPDATE),
+        Runtime().Script(std::string(android::QroActivity::ClassName),
+                         std::string(QroActivity::METHOD_IS_NEED_TO_UPDATE),
                          [needUpdate](const JavaArgs&) { return JavaValue(needUpdate); });
         EXPECT_EQ(QroApplicationVersionComparator::IsCurrentGameVersionLatest(), !needUpdate);
     }

@@ -13,7 +13,7 @@
 namespace framework::testing {
 
 class AndroidFrameworkTest : public EngineFrameworkTest {
-protected:
+  protected:
     AndroidFrameworkTest() { ThreadDispatcher::Initialize(); }
 
     android::Device& Device() { return device_; }
@@ -23,7 +23,7 @@ protected:
     /// Runs `work` on a fresh worker thread and joins it.
     static void OnWorker(const std::function<void()>& work) { std::thread(work).join(); }
 
-private:
+  private:
     android::Device device_;
 };
 

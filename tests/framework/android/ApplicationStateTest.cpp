@@ -14,7 +14,7 @@ namespace framework {
 namespace {
 
 class ApplicationStateTest : public testing::AndroidFrameworkTest {
-public:
+  public:
     struct Report {
         bool enteredBackground;
         std::thread::id thread;
@@ -67,7 +67,8 @@ TEST_F(ApplicationStateTest, ListenerIsRegisteredOnceWhateverHandlersComeAndGo) 
     auto handler = QroApplicationStateRegister::Handler(this, &ApplicationStateTest::OnState);
     std::vector<std::thread> adders;
     for (int i = 0; i < 4; ++i)
-        adders.emplace_back([] { QroApplicationStateRegister::AddOnApplicationEnteredBackground([](bool) {}); });
+        adders.emplace_back(
+            [] { QroApplicationStateRegister::AddOnApplicationEnteredBackground([](bool) {}); });
     for (auto& t : adders) t.join();
     QroApplicationStateRegister::AddOnApplicationEnteredBackground(handler);
     QroApplicationStateRegister::RemoveOnApplicationEnteredBackground(handler);

@@ -15,11 +15,11 @@
 #include "framework/android/ThreadDispatcher.h"
 #include "platform/android/Device.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/math/Rect.h"
 #include "platform/engine/core/SceneManager.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/input/ScriptedInput.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/time/Time.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
@@ -57,7 +57,7 @@ engine::EngineSettings ScreenSettings(const testing::TemporaryAssets& assets) {
 class DesktopPopupPresenterTest : public testing::FrameworkTest,
                                   protected testing::AssetsHolder,
                                   protected enginetest::RenderFixture {
-protected:
+  protected:
     DesktopPopupPresenterTest() : enginetest::RenderFixture(ScreenSettings(assets)) {
         ThreadDispatcher::Initialize();
         auto* canvasObject = GameObject::Create("Scene Canvas");
@@ -81,7 +81,8 @@ protected:
     static engine::Rect ScreenRect(GameObject* object) {
         engine::Vector3 corners[4];
         engine::RectTransform::Of(object)->GetWorldCorners(corners);
-        return engine::Rect(corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y);
+        return engine::Rect(corners[0].x, corners[0].y, corners[2].x - corners[0].x,
+                            corners[2].y - corners[0].y);
     }
     static Vector2 Centre(GameObject* object) {
         engine::Rect r = ScreenRect(object);
@@ -111,7 +112,7 @@ protected:
 
     int scenePresses = 0;
 
-private:
+  private:
     android::Device device_;
     DesktopPopupPresenter* presenter_ = nullptr;
 };
@@ -192,7 +193,8 @@ TEST_F(DesktopPopupPresenterTest, APressOnAButtonAnswersItsSlotOnTheJavaThread) 
     }
     EXPECT_LT(Centre(no).x, Centre(yes).x);
     std::vector<std::string> texts;
-    for (auto* text : Presenter()->PopupPanel(id)->GetComponentsInChildren<engine::Text>()) texts.push_back(text->GetText());
+    for (auto* text : Presenter()->PopupPanel(id)->GetComponentsInChildren<engine::Text>())
+        texts.push_back(text->GetText());
     EXPECT_EQ(texts, (std::vector<std::string>{"Quit?", "Your progress is saved.", "No", "Yes"}));
 
     Click(Centre(no));
@@ -228,7 +230,8 @@ TEST_P(PressOutside, ReachesNothingBelow) {
     Click(outside);
     EXPECT_EQ(scenePresses, 1);
     EXPECT_EQ(Device().Activity().OpenPopups().size(), GetParam().openAfter ? 1u : 0u);
-    EXPECT_EQ(Presenter()->ShownPopupIds(), GetParam().openAfter ? std::vector<int32_t>{id} : std::vector<int32_t>{});
+    EXPECT_EQ(Presenter()->ShownPopupIds(),
+              GetParam().openAfter ? std::vector<int32_t>{id} : std::vector<int32_t>{});
     // A press on the panel beside its button does nothing either.
     if (GetParam().openAfter) {
         engine::Rect panel = ScreenRect(Presenter()->PopupPanel(id));
@@ -269,13 +272,15 @@ TEST_F(DesktopPopupPresenterTest, APopupClosedFromJavaVanishes) {
 TEST_F(DesktopPopupPresenterTest, APopupWithoutButtonsStays) {
     Presenter();
     QroSystemPopupManager::Initialize();
-    QroSystemPopupManager::ShowPopupWithoutButtons("Error", "Sorry, this game is unavailable in your country");
+    QroSystemPopupManager::ShowPopupWithoutButtons("Error",
+                                                   "Sorry, this game is unavailable in your country");
     const int32_t id = OnlyOpenPopup();
     StepFrame();
     for (auto slot : {PopupButton::Positive, PopupButton::Negative, PopupButton::Neutral})
         EXPECT_EQ(Presenter()->PopupButtonObject(id, slot), nullptr);
     std::vector<std::string> texts;
-    for (auto* text : Presenter()->PopupPanel(id)->GetComponentsInChildren<engine::Text>()) texts.push_back(text->GetText());
+    for (auto* text : Presenter()->PopupPanel(id)->GetComponentsInChildren<engine::Text>())
+        texts.push_back(text->GetText());
     EXPECT_EQ(texts, (std::vector<std::string>{"Error", "Sorry, this game is unavailable in your country"}));
     Wait(10.0f);
     Click({20.0f, 620.0f});

@@ -32,7 +32,7 @@ TEST(HashUtilitiesTest, KnownVectors) {
 }
 
 class DeviceIdTest : public testing::AndroidFrameworkTest {
-protected:
+  protected:
     DeviceIdTest() {
         engine::PlayerPrefs::Open(Assets().Root() / "prefs");
         Services::CreateServiceSingleton<IAdvertisingIdentifier, AdvertisingIdentifierService>(service_);
@@ -58,7 +58,7 @@ TEST_F(DeviceIdTest, AdvertisingIdentifierWithSaltGivesTheStoredDeviceId) {
     };
     const Case cases[] = {
         {"abc", true, "aacd6338b360c9f76129fc96aef4c154826a6bb6"},
-        {"", true, "bfeb0f4ad2e0e1ada5e437f310fb37c8d73c4d1c"},  // the salt alone
+        {"", true, "bfeb0f4ad2e0e1ada5e437f310fb37c8d73c4d1c"},      // the salt alone
         {"abc", false, "7866ddaa0799ab2475c1ebe36de865be5c8f4da6"},  // refused: the shared all-zero default
     };
     for (const Case& c : cases) {

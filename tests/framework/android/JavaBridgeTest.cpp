@@ -14,16 +14,26 @@ namespace probe {
 // Bridge types named like the makers' classes, each used by one case so its first use is that case's.
 namespace inner {
 struct Utilities {};
-void DescribeType(lang::TypeBuilder<Utilities>& t) { t.Named("Probe.Inner.Utilities"); }
+void DescribeType(lang::TypeBuilder<Utilities>& t) {
+    t.Named("Probe.Inner.Utilities");
+}
 }  // namespace inner
 struct ReachabilityAndroid {};
-void DescribeType(lang::TypeBuilder<ReachabilityAndroid>& t) { t.Named("Probe.ReachabilityAndroid"); }
+void DescribeType(lang::TypeBuilder<ReachabilityAndroid>& t) {
+    t.Named("Probe.ReachabilityAndroid");
+}
 struct QroActivity {};
-void DescribeType(lang::TypeBuilder<QroActivity>& t) { t.Named("Probe.QroActivity"); }
+void DescribeType(lang::TypeBuilder<QroActivity>& t) {
+    t.Named("Probe.QroActivity");
+}
 struct QroNetworkReachability {};
-void DescribeType(lang::TypeBuilder<QroNetworkReachability>& t) { t.Named("Probe.QroNetworkReachability"); }
+void DescribeType(lang::TypeBuilder<QroNetworkReachability>& t) {
+    t.Named("Probe.QroNetworkReachability");
+}
 struct Missing {};
-void DescribeType(lang::TypeBuilder<Missing>& t) { t.Named("Probe.Missing"); }
+void DescribeType(lang::TypeBuilder<Missing>& t) {
+    t.Named("Probe.Missing");
+}
 }  // namespace probe
 
 namespace framework {
@@ -36,7 +46,7 @@ using android::JavaString;
 using android::JavaValue;
 
 class JavaBridgeTest : public testing::AndroidFrameworkTest {
-protected:
+  protected:
     /// The thread's attach events from `from` on (thread ids of joined threads are reused).
     std::vector<AttachEvent> HistoryOf(std::thread::id thread, size_t from) {
         std::vector<AttachEvent> all = Runtime().AttachHistory(), events;
@@ -47,7 +57,8 @@ protected:
 };
 
 TEST_F(JavaBridgeTest, ClassNameIsTheTypesShortNameTwice) {
-    EXPECT_EQ(QroAndroidJavaSingletone<probe::inner::Utilities>::Instance().Name(), "com.kendral.Utilities.Utilities");
+    EXPECT_EQ(QroAndroidJavaSingletone<probe::inner::Utilities>::Instance().Name(),
+              "com.kendral.Utilities.Utilities");
     EXPECT_EQ(QroAndroidJavaSingletone<probe::inner::Utilities>::ClassName(), "Utilities");
 }
 
@@ -55,7 +66,8 @@ TEST_F(JavaBridgeTest, RegisteredNameRedirectsEveryCallUntilTheHandleIsOpen) {
     using Bridge = QroAndroidJavaSingletone<probe::ReachabilityAndroid>;
     Bridge::RegisterClassName("QroNetworkReachability");
     Runtime().Script("com.kendral.QroNetworkReachability.QroNetworkReachability",
-                     "QroNetworkReachabilityNetworkStatus", [](const android::JavaArgs&) { return JavaValue(2); });
+                     "QroNetworkReachabilityNetworkStatus",
+                     [](const android::JavaArgs&) { return JavaValue(2); });
     EXPECT_EQ(Bridge::CallStatic<int32_t>("QroNetworkReachabilityNetworkStatus"), 2);
     Bridge::RegisterClassName("Other");  // too late: the handle is open
     EXPECT_EQ(Bridge::Instance().Name(), "com.kendral.QroNetworkReachability.QroNetworkReachability");
@@ -67,7 +79,8 @@ TEST_F(JavaBridgeTest, MissingClassFailsUnchangedAndIsTriedAgain) {
     using Bridge = QroAndroidJavaSingletone<probe::Missing>;
     EXPECT_THROW(Bridge::CallStatic("MissingRun"), JavaException);
     EXPECT_THROW(Bridge::Instance(), JavaException);
-    Runtime().DefineClass("com.kendral.Missing.Missing");  // a failed open is not kept: the next call opens it
+    Runtime().DefineClass(
+        "com.kendral.Missing.Missing");  // a failed open is not kept: the next call opens it
     EXPECT_EQ(Bridge::Instance().Name(), "com.kendral.Missing.Missing");
 }
 
@@ -117,11 +130,25 @@ TEST_F(JavaBridgeTest, MainAndJavaThreadsKeepTheirAttachment) {
 TEST_F(JavaBridgeTest, EveryProxyOffersTheNineteenCallbackOverloads) {
     auto proxy = QroAndroidJavaCallback::ProxyCallback([] {});
     const std::string S = "Ljava/lang/String;";
-    const std::vector<std::string> expected = {
-        "()V", "(" + S + ")V", "(" + S + "Z)V", "(" + S + "I)V", "(" + S + S + ")V", "(" + S + S + "ZZ)V", "(Z)V",
-        "(I)V", "(" + S + S + S + "I)V", "(" + S + S + "I)V", "(" + S + S + "II)V", "(IZ)V", "([" + S + ")V",
-        "(I" + S + S + ")V", "(I" + S + ")V", "(II" + S + ")V", "(II" + S + S + ")V", "(III" + S + ")V",
-        "(III" + S + S + ")V"};
+    const std::vector<std::string> expected = {"()V",
+                                               "(" + S + ")V",
+                                               "(" + S + "Z)V",
+                                               "(" + S + "I)V",
+                                               "(" + S + S + ")V",
+                                               "(" + S + S + "ZZ)V",
+                                               "(Z)V",
+                                               "(I)V",
+                                               "(" + S + S + S + "I)V",
+                                               "(" + S + S + "I)V",
+                                               "(" + S + S + "II)V",
+                                               "(IZ)V",
+                                               "([" + S + ")V",
+                                               "(I" + S + S + ")V",
+                                               "(I" + S + ")V",
+                                               "(II" + S + ")V",
+                                               "(II" + S + S + ")V",
+                                               "(III" + S + ")V",
+                                               "(III" + S + S + ")V"};
     EXPECT_EQ(proxy->MethodDescriptors("OnCallback"), expected);
     EXPECT_EQ(proxy->InterfaceName(), "com.kendral.QroActivity.IKendralCallback");
 }
@@ -132,7 +159,8 @@ TEST_F(JavaBridgeTest, OverloadDeliversItsArgumentsInOrderNullTextsIncluded) {
         [&](JavaString a, JavaString b, JavaString c, int32_t d) {
             seen = {a.value_or("<null>"), b.value_or("<null>"), c.value_or("<null>"), std::to_string(d)};
         });
-    Runtime().PostProxyCall(proxy, "OnCallback", {JavaValue("a"), JavaValue(nullptr), JavaValue("c"), JavaValue(-7)});
+    Runtime().PostProxyCall(proxy, "OnCallback",
+                            {JavaValue("a"), JavaValue(nullptr), JavaValue("c"), JavaValue(-7)});
     Runtime().Thread().WaitUntilIdle();
     EXPECT_EQ(seen, (std::vector<std::string>{"a", "<null>", "c", "-7"}));
 }

@@ -16,7 +16,7 @@ namespace {
 
 /// A native loader that records what the manager asks of it.
 class RecordingLoader final : public ITextureLoader {
-public:
+  public:
     void Init(TextureCallback load, TextureCallback fail) override {
         journal.push_back("Init");
         this->load = std::move(load);
@@ -25,7 +25,9 @@ public:
     TextureInfo GetInfo(const std::string&) override { return {}; }
     NativeTexturePtr LoadTexture(const std::string&, bool) override { return 0; }
     NativeTexturePtr LoadTextureAsync(const std::string&, bool) override { return 0; }
-    void ReleaseTexture(NativeTexturePtr pointer) override { journal.push_back("Release " + std::to_string(pointer)); }
+    void ReleaseTexture(NativeTexturePtr pointer) override {
+        journal.push_back("Release " + std::to_string(pointer));
+    }
     void Deinit() override { journal.push_back("Deinit"); }
 
     std::vector<std::string> journal;
@@ -94,8 +96,13 @@ TEST_F(TextureManagerTest, TheAndroidLoaderLoadsNothingAndPassesNativeReportsToI
     EXPECT_EQ(loader.LoadTextureAsync("Textures/a.png", false), 0);
     Loader::OnTextureLoad(1, 2);  // no callbacks yet: nothing
     std::vector<std::string> heard;
-    loader.Init([&](NativeTexturePtr id, NativeTexturePtr p) { heard.push_back("load " + std::to_string(id) + " " + std::to_string(p)); },
-                [&](NativeTexturePtr id, NativeTexturePtr p) { heard.push_back("fail " + std::to_string(id) + " " + std::to_string(p)); });
+    loader.Init(
+        [&](NativeTexturePtr id, NativeTexturePtr p) {
+            heard.push_back("load " + std::to_string(id) + " " + std::to_string(p));
+        },
+        [&](NativeTexturePtr id, NativeTexturePtr p) {
+            heard.push_back("fail " + std::to_string(id) + " " + std::to_string(p));
+        });
     Loader::OnTextureLoad(3, 4);
     Loader::OnTextureFail(5, 6);
     loader.Deinit();

@@ -14,7 +14,7 @@ namespace {
 using android::JavaValue;
 
 class ReachabilityTest : public testing::AndroidFrameworkTest {
-protected:
+  protected:
     /// The listener the handler registered, as the Java side holds it.
     android::JavaProxyRef Listener() {
         auto calls = Runtime().CallsTo(ReachabilityAndroid::MethodInit);
@@ -45,7 +45,8 @@ TEST_F(ReachabilityTest, OnlyAChangedStatusIsRaisedOnTheJavaThread) {
         raised.push_back(static_cast<int32_t>(s));
         threads.push_back(std::this_thread::get_id());
     });
-    for (int32_t status : {0, 2, 2, 1, 1, 7, 0}) Report(status);  // 7: outside the enumeration, kept as it comes
+    for (int32_t status : {0, 2, 2, 1, 1, 7, 0})
+        Report(status);  // 7: outside the enumeration, kept as it comes
     std::lock_guard lock(m);
     EXPECT_EQ(raised, (std::vector<int32_t>{2, 1, 7, 0}));
     for (auto id : threads) EXPECT_EQ(id, Runtime().Thread().Id());

@@ -18,7 +18,7 @@ namespace {
 using engine::Vector2;
 
 class SplashHelperTest : public testing::AndroidFrameworkTest {
-protected:
+  protected:
     SplashHelperTest() {
         engine::ScreenSettings screen;
         screen.width = 1000;
@@ -29,7 +29,8 @@ protected:
 
     /// The package's splash image: a PNG of that size.
     std::filesystem::path WriteSplash(int width, int height) {
-        std::filesystem::path file = Assets().Root() / "res" / "drawable" / std::string(SplashHelperAndroid::SplashImageFileName);
+        std::filesystem::path file =
+            Assets().Root() / "res" / "drawable" / std::string(SplashHelperAndroid::SplashImageFileName);
         engine::Texture2D image(width, height);
         image.Fill(engine::Color32{10, 20, 30, 255});
         std::string error;

@@ -50,7 +50,7 @@ TEST(AssetLinkPathTest, PathsFollowTheFoldersOfTheProjectPath) {
 }
 
 class AssetLinkTest : public framework::testing::EngineFrameworkTest {
-protected:
+  protected:
     /// Writes the file under the assets root and returns its identifier in the map written with WriteMap.
     std::string AddFile(const std::string& relative, const std::string& text) {
         Assets().Write(relative, text);
@@ -58,7 +58,8 @@ protected:
     }
     void WriteMap() {
         std::string error;
-        ASSERT_EQ(engine::GuidMap::Write(Assets().Root(), error), engine::GuidMap::WriteResult::Written) << error;
+        ASSERT_EQ(engine::GuidMap::Write(Assets().Root(), error), engine::GuidMap::WriteResult::Written)
+            << error;
     }
 };
 

@@ -163,7 +163,8 @@ TEST(JsonReader, TypedContainersCheckTheirElements) {
 TEST(JsonReader, MapKeysAreConvertedToTheKeyType) {
     using IntMap = std::map<int32_t, std::string>;
     EXPECT_EQ(Json::Deserialize<IntMap>("{1:\"x\",\"2\":\"y\"}"), (IntMap{{1, "x"}, {2, "y"}}));
-    EXPECT_EQ((Json::Deserialize<std::map<std::string, int32_t>>("{1:2}")), (std::map<std::string, int32_t>{{"1", 2}}));
+    EXPECT_EQ((Json::Deserialize<std::map<std::string, int32_t>>("{1:2}")),
+              (std::map<std::string, int32_t>{{"1", 2}}));
     EXPECT_THROW(Json::Deserialize<IntMap>("{\"abc\":\"x\"}"), lang::FormatException);
     EXPECT_THROW(Json::Deserialize<IntMap>("{\"99999999999\":\"x\"}"), lang::OverflowException);
     EXPECT_THROW(Json::Deserialize<IntMap>("{1:\"x\" 2 \"y\"}"), lang::InvalidCastException);  // null map
@@ -182,9 +183,11 @@ TEST(JsonReader, TypedEntryPointsCheckTheResult) {
 }
 
 TEST(JsonReader, ConvertersNeedTheirKeys) {
-    EXPECT_THROW(Json::Deserialize("{\"__type\":\"Keyframe\",\"time\":1}", ObjectType()), lang::KeyNotFoundException);
+    EXPECT_THROW(Json::Deserialize("{\"__type\":\"Keyframe\",\"time\":1}", ObjectType()),
+                 lang::KeyNotFoundException);
     EXPECT_THROW(Json::Deserialize("{\"__type\":\"DateTime\"}", ObjectType()), lang::KeyNotFoundException);
-    EXPECT_THROW(Json::Deserialize("{\"__type\":\"DateTime\",\"iso\":5}", ObjectType()), lang::InvalidCastException);
+    EXPECT_THROW(Json::Deserialize("{\"__type\":\"DateTime\",\"iso\":5}", ObjectType()),
+                 lang::InvalidCastException);
     EXPECT_THROW(Json::Deserialize("{\"__type\":\"AnimationCurve\",\"keys\":5}", ObjectType()),
                  lang::InvalidCastException);
     EXPECT_THROW(Json::Deserialize("{\"__type\":\"AnimationCurve\",\"keys\":[1]}", ObjectType()),
@@ -193,7 +196,8 @@ TEST(JsonReader, ConvertersNeedTheirKeys) {
     EXPECT_THROW((Json::Deserialize<std::map<std::string, std::string>>(
                      "{\"__type\":\"DateTime\",\"iso\":\"2020-01-01T00:00:00Z\"}")),
                  lang::InvalidCastException);
-    EXPECT_EQ(Shape(Json::Deserialize("{\"__type\":\"AnimationCurve\",\"keys\":[]}", ObjectType())), "curve:0");
+    EXPECT_EQ(Shape(Json::Deserialize("{\"__type\":\"AnimationCurve\",\"keys\":[]}", ObjectType())),
+              "curve:0");
 }
 
 TEST(JsonReader, NestingDeeperThanTheLimitIsAnError) {
@@ -204,7 +208,8 @@ TEST(JsonReader, NestingDeeperThanTheLimitIsAnError) {
         return text;
     };
     EXPECT_TRUE(Json::Deserialize(nested(Json::MaxDepth, "[", "]"), ObjectType()));
-    EXPECT_THROW(Json::Deserialize(nested(Json::MaxDepth + 1, "[", "]"), ObjectType()), lang::FormatException);
+    EXPECT_THROW(Json::Deserialize(nested(Json::MaxDepth + 1, "[", "]"), ObjectType()),
+                 lang::FormatException);
     EXPECT_THROW(Json::Deserialize(nested(100000, "{\"a\":", "}"), ObjectType()), lang::FormatException);
     EXPECT_THROW(Json::Deserialize(nested(100000, "{\"next\":", "}"), lang::TypeOf<jsontest::Node>()),
                  lang::FormatException);

@@ -24,7 +24,8 @@ namespace {
 
 // Floats at the edges of the type; each must come back bit for bit.
 const std::vector<float> EdgeFloats = {
-    1e-5f, 1e20f, 3.4028235e38f, -3.4028235e38f, 1.17549435e-38f, 1.4e-45f, 0.1f, 1.0f / 3.0f, 123456.789f, -0.0f,
+    1e-5f,    1e20f, 3.4028235e38f, -3.4028235e38f, 1.17549435e-38f,
+    1.4e-45f, 0.1f,  1.0f / 3.0f,   123456.789f,    -0.0f,
 };
 
 bool SameFloat(float a, float b) {
@@ -122,12 +123,14 @@ TEST_P(JsonRoundTripUnderLocale, RecordWithNestedContainersEnumsDatesAndCurves) 
         EXPECT_EQ(r.shared->b, 8);
         EXPECT_EQ(r.id, s.id);
         EXPECT_EQ(jsontest::Shape(r.anything), "s:x");
-        EXPECT_EQ(Json::Serialize(r), Json::Serialize(Json::Deserialize<jsontest::Sample>(Json::Serialize(r))));
+        EXPECT_EQ(Json::Serialize(r),
+                  Json::Serialize(Json::Deserialize<jsontest::Sample>(Json::Serialize(r))));
     }
 }
 
 TEST_P(JsonRoundTripUnderLocale, FloatsAndDoublesComeBackBitForBit) {
-    std::vector<double> doubles = {0.1, 1.0 / 3.0, 1e-300, 5e-324, 1.7976931348623157e308, -0.0, 123456789012345.678};
+    std::vector<double> doubles = {0.1,  1.0 / 3.0,          1e-300, 5e-324, 1.7976931348623157e308,
+                                   -0.0, 123456789012345.678};
     std::vector<float> floats = EdgeFloats;
     for (double d : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                      -std::numeric_limits<double>::infinity()}) {
@@ -137,7 +140,8 @@ TEST_P(JsonRoundTripUnderLocale, FloatsAndDoublesComeBackBitForBit) {
     for (double d : doubles) {
         SCOPED_TRACE(d);
         const double back = Json::Deserialize<double>(Json::Serialize(d));
-        EXPECT_TRUE((std::isnan(d) && std::isnan(back)) || (d == back && std::signbit(d) == std::signbit(back)));
+        EXPECT_TRUE((std::isnan(d) && std::isnan(back)) ||
+                    (d == back && std::signbit(d) == std::signbit(back)));
     }
     for (float f : floats) {
         SCOPED_TRACE(f);
@@ -154,7 +158,8 @@ TEST(JsonRoundTrip, UntypedValuesKeepTheirShape) {
     const std::vector<std::string> texts = {
         "{\"b\":[1,2.5,\"x\",true,null],\"a\":{\"c\":-7}}",
         "[4294967296,1E+20,NaN]",
-        "{\"curve\":{\"__type\":\"AnimationCurve\",\"keys\":[{\"inTangent\":0,\"outTangent\":0,\"inWeight\":0.5,"
+        "{\"curve\":{\"__type\":\"AnimationCurve\",\"keys\":[{\"inTangent\":0,\"outTangent\":0,\"inWeight\":"
+        "0.5,"
         "\"outWeight\":0.5,\"weightedMode\":3,\"time\":1,\"value\":1E-05}]}}",
     };
     for (const auto& text : texts) {
@@ -165,14 +170,16 @@ TEST(JsonRoundTrip, UntypedValuesKeepTheirShape) {
 }
 
 TEST(JsonRoundTrip, MapsWithIntegerKeysAndNullableValues) {
-    const std::map<int64_t, std::optional<std::string>> map = {{-5, "a"}, {1, std::nullopt}, {1LL << 40, "b"}};
+    const std::map<int64_t, std::optional<std::string>> map = {
+        {-5, "a"}, {1, std::nullopt}, {1LL << 40, "b"}};
     const std::string text = Json::Serialize(map);
     EXPECT_EQ(text, "{-5:\"a\",1:null,1099511627776:\"b\"}");
     EXPECT_EQ((Json::Deserialize<std::map<int64_t, std::optional<std::string>>>(text)), map);
 
     const std::unordered_map<std::string, std::vector<Color>> colors = {{"k", {Color::Green, Color::Red}}};
-    EXPECT_EQ((Json::Deserialize<std::unordered_map<std::string, std::vector<Color>>>(Json::Serialize(colors))),
-              colors);
+    EXPECT_EQ(
+        (Json::Deserialize<std::unordered_map<std::string, std::vector<Color>>>(Json::Serialize(colors))),
+        colors);
 }
 
 TEST(JsonRoundTrip, DatesComeBackToTheSecondInLocalTime) {

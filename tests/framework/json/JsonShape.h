@@ -33,7 +33,8 @@ inline std::string Shape(const lang::ObjectPtr& value) {
     }
     if (t == &lang::TypeOf<JsonMap>()) {
         std::string out = "{";
-        for (const auto& [k, v] : *value.As<JsonMap>()) out += (out.size() > 1 ? "," : "") + k + "=" + Shape(v);
+        for (const auto& [k, v] : *value.As<JsonMap>())
+            out += (out.size() > 1 ? "," : "") + k + "=" + Shape(v);
         return out + "}";
     }
     return t->FullName();

@@ -101,7 +101,9 @@ inline void DescribeType(lang::TypeBuilder<Color>& t) {
 inline void DescribeType(lang::TypeBuilder<Node>& t) {
     t.Named("Test.Node").Field("value", &Node::value).Field("next", &Node::next);
 }
-inline void DescribeType(lang::TypeBuilder<Inner>& t) { t.Named("Test.Inner").Field("a", &Inner::a).Field("b", &Inner::b); }
+inline void DescribeType(lang::TypeBuilder<Inner>& t) {
+    t.Named("Test.Inner").Field("a", &Inner::a).Field("b", &Inner::b);
+}
 inline void DescribeType(lang::TypeBuilder<Numbers>& t) {
     t.Named("Test.Numbers")
         .Field("a", &Numbers::a)
@@ -112,7 +114,9 @@ inline void DescribeType(lang::TypeBuilder<Numbers>& t) {
         .Field("l", &Numbers::l)
         .Field("u8", &Numbers::u8);
 }
-inline void DescribeType(lang::TypeBuilder<Empty>& t) { t.Named("Test.Empty"); }
+inline void DescribeType(lang::TypeBuilder<Empty>& t) {
+    t.Named("Test.Empty");
+}
 inline void DescribeType(lang::TypeBuilder<Holder>& t) {
     t.Named("Test.Holder")
         .Field("note", &Holder::note)

@@ -39,7 +39,8 @@ jsontest::Sample GoldenSample() {
     s.inners = {Inner{1, 2}};
     s.when = lang::DateTime(2020, 1, 2, 3, 4, 5, lang::DateTimeKind::Utc);
     s.dates = {lang::DateTime(2021, 6, 7, 8, 9, 10, lang::DateTimeKind::Utc)};
-    s.curve = engine::AnimationCurve({engine::Keyframe(0, 1e-5f, 0, 1e20f), engine::Keyframe(1, 3.4028235e38f)});
+    s.curve =
+        engine::AnimationCurve({engine::Keyframe(0, 1e-5f, 0, 1e20f), engine::Keyframe(1, 3.4028235e38f)});
     s.maybe = 2.5;
     s.shared = std::make_shared<Inner>(Inner{7, 8});
     s.anything = Box(int32_t{4});
@@ -53,13 +54,16 @@ const char* const GoldenText =
     "\"when\":{\"__type\":\"DateTime\",\"iso\":\"2020-01-02T03:04:05Z\"},"
     "\"dates\":[{\"__type\":\"DateTime\",\"iso\":\"2021-06-07T08:09:10Z\"}],"
     "\"curve\":{\"__type\":\"AnimationCurve\",\"keys\":["
-    "{\"inTangent\":0,\"outTangent\":1E+20,\"inWeight\":0.33333334,\"outWeight\":0.33333334,\"weightedMode\":0,"
+    "{\"inTangent\":0,\"outTangent\":1E+20,\"inWeight\":0.33333334,\"outWeight\":0.33333334,\"weightedMode\":"
+    "0,"
     "\"time\":0,\"value\":1E-05},"
     "{\"inTangent\":0,\"outTangent\":0,\"inWeight\":0.33333334,\"outWeight\":0.33333334,\"weightedMode\":0,"
     "\"time\":1,\"value\":3.4028235E+38}]},"
-    "\"key\":{\"inTangent\":0,\"outTangent\":0,\"inWeight\":0.33333334,\"outWeight\":0.33333334,\"weightedMode\":0,"
+    "\"key\":{\"inTangent\":0,\"outTangent\":0,\"inWeight\":0.33333334,\"outWeight\":0.33333334,"
+    "\"weightedMode\":0,"
     "\"time\":0,\"value\":0},"
-    "\"maybe\":2.5,\"shared\":{\"a\":7,\"b\":8},\"id\":\"00000000-0000-0000-0000-000000000000\",\"anything\":4}";
+    "\"maybe\":2.5,\"shared\":{\"a\":7,\"b\":8},\"id\":\"00000000-0000-0000-0000-000000000000\",\"anything\":"
+    "4}";
 
 class JsonWriterUnderLocale : public UnderProcessLocale {};
 LANG_TEST_UNDER_LOCALES(JsonWriterUnderLocale);
@@ -171,6 +175,6 @@ TEST(JsonWriter, SerializeTestLogsTheRoundTripInDebugBuilds) {
         EXPECT_TRUE(log.Messages().empty());
         return;
     }
-    EXPECT_EQ(log.Messages(),
-              (std::vector<std::string>{"{\"a\":1,\"b\":2}", "read back as Test.Inner", "{\"a\":1,\"b\":2}"}));
+    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"{\"a\":1,\"b\":2}", "read back as Test.Inner",
+                                                        "{\"a\":1,\"b\":2}"}));
 }

@@ -85,14 +85,16 @@ TEST(PlatformJson, ReadsOnlyWhatTheTextNamesAndRefusesWrongKinds) {
     EXPECT_EQ(s.shared->a, 3);
     EXPECT_EQ(s.shared->b, 6);
 
-    const auto n = PlatformJson::Deserialize<jsontest::Numbers>("{\"f\":\"NaN\",\"d\":\"-Infinity\",\"i\":4.0}");
+    const auto n =
+        PlatformJson::Deserialize<jsontest::Numbers>("{\"f\":\"NaN\",\"d\":\"-Infinity\",\"i\":4.0}");
     EXPECT_TRUE(std::isnan(n.f));
     EXPECT_EQ(n.d, -std::numeric_limits<double>::infinity());
     EXPECT_EQ(n.i, 4);
 
-    for (const char* text : {"{\"count\":\"2\"}", "{\"count\":1.5}", "{\"count\":4294967296}", "{\"name\":null}",
-                             "{\"enabled\":1}", "{\"color\":\"Purple\"}", "{\"numbers\":{}}", "{\"when\":\"soon\"}",
-                             "{\"byNumber\":{\"x\":\"y\"}}", "[1]", "{\"count\":", "", "{\"u8\":-1}"}) {
+    for (const char* text :
+         {"{\"count\":\"2\"}", "{\"count\":1.5}", "{\"count\":4294967296}", "{\"name\":null}",
+          "{\"enabled\":1}", "{\"color\":\"Purple\"}", "{\"numbers\":{}}", "{\"when\":\"soon\"}",
+          "{\"byNumber\":{\"x\":\"y\"}}", "[1]", "{\"count\":", "", "{\"u8\":-1}"}) {
         SCOPED_TRACE(text);
         if (std::string(text).find("u8") != std::string::npos)
             EXPECT_THROW(PlatformJson::Deserialize<jsontest::Numbers>(text), lang::FormatException);

@@ -40,12 +40,19 @@ void DescribeType(lang::TypeBuilder<Tuning>& t);
 void DescribeType(lang::TypeBuilder<MoreTuning>& t);
 inline void DescribeType(lang::TypeBuilder<Tuning>& t) {
     t.Named("Test.Tuning")
-        .Field("speed", &Tuning::speed).FieldAttribute(Patch, true)
-        .Field("scale", &Tuning::scale).FieldAttribute(Patch, true)
-        .Field("label", &Tuning::label).FieldAttribute(Patch, true).FieldAttribute(SerializeUtility::NonPublicAttribute, true)
+        .Field("speed", &Tuning::speed)
+        .FieldAttribute(Patch, true)
+        .Field("scale", &Tuning::scale)
+        .FieldAttribute(Patch, true)
+        .Field("label", &Tuning::label)
+        .FieldAttribute(Patch, true)
+        .FieldAttribute(SerializeUtility::NonPublicAttribute, true)
         .Field("unmarked", &Tuning::unmarked)
-        .Field("hidden", &Tuning::hidden).FieldAttribute(Patch, true).FieldAttribute(SerializeUtility::NonSerializedAttribute, true)
-        .Field("steps", &Tuning::steps).FieldAttribute(Patch, true);
+        .Field("hidden", &Tuning::hidden)
+        .FieldAttribute(Patch, true)
+        .FieldAttribute(SerializeUtility::NonSerializedAttribute, true)
+        .Field("steps", &Tuning::steps)
+        .FieldAttribute(Patch, true);
 }
 inline void DescribeType(lang::TypeBuilder<MoreTuning>& t) {
     t.Named("Test.MoreTuning").Base<Tuning>().Field("extra", &MoreTuning::extra).FieldAttribute(Patch, true);
@@ -133,14 +140,17 @@ TEST(SerializeUtility, FieldsByLevelMarkAndVisibility) {
     using framework::BindingFlags;
     const lang::Type& more = lang::TypeOf<serialtest::MoreTuning>();
     std::vector<std::string> names;
-    for (const lang::Field* f : SerializeUtility::GetDeepFields(more, BindingFlags::Instance | BindingFlags::Public))
+    for (const lang::Field* f :
+         SerializeUtility::GetDeepFields(more, BindingFlags::Instance | BindingFlags::Public))
         names.push_back(f->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"extra", "speed", "scale", "unmarked", "steps"}));
     EXPECT_TRUE(SerializeUtility::GetDeepFields(more, BindingFlags::Static | BindingFlags::Public).empty());
-    EXPECT_EQ(SerializeUtility::GetDeepField(more, "label", BindingFlags::Instance | BindingFlags::Public), nullptr);
-    EXPECT_NE(SerializeUtility::GetDeepField(more, "label", BindingFlags::Instance | BindingFlags::NonPublic), nullptr);
-    EXPECT_EQ(SerializeUtility::GetDeepField(more, "hidden", BindingFlags::Instance | BindingFlags::NonPublic |
-                                                                 BindingFlags::Public),
+    EXPECT_EQ(SerializeUtility::GetDeepField(more, "label", BindingFlags::Instance | BindingFlags::Public),
+              nullptr);
+    EXPECT_NE(SerializeUtility::GetDeepField(more, "label", BindingFlags::Instance | BindingFlags::NonPublic),
+              nullptr);
+    EXPECT_EQ(SerializeUtility::GetDeepField(
+                  more, "hidden", BindingFlags::Instance | BindingFlags::NonPublic | BindingFlags::Public),
               nullptr);
 
     auto object = std::make_shared<serialtest::MoreTuning>();
@@ -194,13 +204,13 @@ TEST(SerializedField, ApplyValueReadsForTheDeclaredTypeAndSkipsWhatDoesNotFit) {
         int32_t extra;
     };
     const std::vector<Case> cases = {
-        {{"scale", "2"}, 2.0f, "x", 0},           // an integer text read for a float field
-        {{"label", "\"y\""}, 2.0f, "y", 0},       // non-public fields are patched too
-        {{"extra", "7"}, 2.0f, "y", 7},           // a field of the runtime type
-        {{"label", "3"}, 2.0f, "y", 7},           // wrong type: skipped
-        {{"missing", "3"}, 2.0f, "y", 7},         // no such field
-        {{"hidden", "3"}, 2.0f, "y", 7},          // not serialised
-        {{"scale", "null"}, 2.0f, "y", 7},        // null: skipped
+        {{"scale", "2"}, 2.0f, "x", 0},      // an integer text read for a float field
+        {{"label", "\"y\""}, 2.0f, "y", 0},  // non-public fields are patched too
+        {{"extra", "7"}, 2.0f, "y", 7},      // a field of the runtime type
+        {{"label", "3"}, 2.0f, "y", 7},      // wrong type: skipped
+        {{"missing", "3"}, 2.0f, "y", 7},    // no such field
+        {{"hidden", "3"}, 2.0f, "y", 7},     // not serialised
+        {{"scale", "null"}, 2.0f, "y", 7},   // null: skipped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.patch.field + " = " + c.patch.jsonValue);

@@ -43,7 +43,8 @@ TEST(CSVReader, SplitsARowAtCommasNotPrecededByAQuote) {
 }
 
 TEST(CSVReader, EscapedTextReadsBackAsOneCell) {
-    for (const std::string text : {"a,b\"c", "plain", ",leading", "trailing,", "\"quoted\", said he", "x,y,z"}) {
+    for (const std::string text :
+         {"a,b\"c", "plain", ",leading", "trailing,", "\"quoted\", said he", "x,y,z"}) {
         SCOPED_TRACE(text);
         const std::string escaped = CSVReader::GetJsonStringWithCsvFormat(text);
         EXPECT_EQ(CSVReader::SplitCsvLine(escaped), Cells{text});
@@ -76,7 +77,8 @@ TEST(CSVReader, RowsDropCommentsAndCarriageReturnsButKeepEmptyRows) {
 }
 
 TEST(CSVReader, GridHasASpareColumnAndRowAndNoCarriageReturnInCells) {
-    const CSVGrid grid = CSVReader::SplitCsvGrid("key,en\r\n[@comment] translators only\r\nhello,Hello\r\nbye\r\n");
+    const CSVGrid grid =
+        CSVReader::SplitCsvGrid("key,en\r\n[@comment] translators only\r\nhello,Hello\r\nbye\r\n");
     // Rows: "key,en", "hello,Hello", "bye", "" (from the final line feed).
     ASSERT_EQ(grid.size(), 3u);
     for (const auto& column : grid) ASSERT_EQ(column.size(), 5u);
@@ -103,7 +105,7 @@ TEST(CSVReader, DebugOutputListsRowsWithAFirstCell) {
 }
 
 class CSVWriters : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("csv_writers_" + std::to_string(::getpid()) + "_" +

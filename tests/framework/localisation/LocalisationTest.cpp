@@ -13,12 +13,12 @@
 #include "framework/localisation/TextTarget.h"
 #include "framework/services/FrameworkTypes.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/TextMesh.h"
 #include "platform/engine/resources/GuidMap.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/engine/resources/TemplateReader.h"
+#include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/lang/Log.h"
@@ -32,7 +32,7 @@ using framework::Localizator;
 using framework::SystemLanguage;
 
 class FakeText final : public engine::Behaviour, public framework::IRichTextTarget {
-public:
+  public:
     std::string text, font;
     int redraws = 0;
     void SetText(const std::string& value) override { text = value; }
@@ -55,7 +55,7 @@ const char* kGerman =
     "menu.level,Stufe {0}\n";
 
 class LocalisationTest : public framework::testing::EngineFrameworkTest {
-protected:
+  protected:
     LocalisationTest() {
         engine::PlayerPrefs::Open(Assets().Root() / "prefs");
         Localisation::SetDeviceLanguageSource([this] { return device_; });
@@ -72,12 +72,14 @@ protected:
         const std::string de = guid("Localisation/de-DE.csv", kGerman);
         Assets().Write("Settings/Localisation.json",
                        R"({"defaultLanguage": ")" + defaultLanguage + R"(", "languagesAssets": [
-                 {"language": "English", "textAsset": {"assetGUID": ")" + en +
+                 {"language": "English", "textAsset": {"assetGUID": ")" +
+                           en +
                            R"("}, "fontAsset": "Sans", "richTextFontAsset": "SansRich"},
-                 {"language": "German", "familiarLanguages": ["Dutch"], "textAsset": {"assetGUID": ")" + de +
-                           R"("}, "fontAsset": "SansDE", "richTextFontAsset": "SansRichDE"}]})");
+                 {"language": "German", "familiarLanguages": ["Dutch"], "textAsset": {"assetGUID": ")" +
+                           de + R"("}, "fontAsset": "SansDE", "richTextFontAsset": "SansRichDE"}]})");
         std::string error;
-        ASSERT_NE(engine::GuidMap::Write(Assets().Root(), error), engine::GuidMap::WriteResult::Failed) << error;
+        ASSERT_NE(engine::GuidMap::Write(Assets().Root(), error), engine::GuidMap::WriteResult::Failed)
+            << error;
     }
 
     template <class L>
@@ -137,7 +139,7 @@ TEST_F(LocalisationTest, TheTableKeepsTheFirstOfDuplicatesAndResolvesTags) {
     EXPECT_EQ(Localisation::LocalizedStringOrSource("blank"), "blank");
     EXPECT_TRUE(log.Contains("Null ref in key : blank"));
     EXPECT_EQ(Localisation::LocalizedStringOrSource("menu.play"), "Play");  // no '\r' left behind
-    EXPECT_EQ(Localisation::LocalizedStringOrSource("key"), "key");          // the comment row is gone
+    EXPECT_EQ(Localisation::LocalizedStringOrSource("key"), "key");         // the comment row is gone
     EXPECT_EQ(Localisation::LocalizedStringOrSource("missing.key"), "missing.key");
 }
 
@@ -267,7 +269,7 @@ namespace {
 class ProjectLocalisationTest : public framework::testing::FrameworkTest,
                                 protected framework::testing::AssetsHolder,
                                 protected engine::testing::EngineFixture {
-protected:
+  protected:
     ProjectLocalisationTest() : engine::testing::EngineFixture(Settings()) {
         engine::PlayerPrefs::Open(assets.Root());
     }
@@ -283,8 +285,12 @@ TEST_F(ProjectLocalisationTest, EveryAuthoredLanguageTranslatesTheSameKeys) {
     const auto languages = Localisation::Instance()->languagesAssets;
     ASSERT_GE(languages.size(), 2u);
     EXPECT_EQ(languages.front().language, SystemLanguage::English);
-    const std::vector<std::string> keys{"menu.play", "menu.settings", "menu.language", "menu.level",
-                                        "localnotification.offlinereward", "localnotification.dailygift"};
+    const std::vector<std::string> keys{"menu.play",
+                                        "menu.settings",
+                                        "menu.language",
+                                        "menu.level",
+                                        "localnotification.offlinereward",
+                                        "localnotification.dailygift"};
     std::vector<std::string> firstTexts;
     for (const auto& language : languages) {
         SCOPED_TRACE(framework::SystemLanguageName(language.language));
@@ -307,7 +313,7 @@ namespace {
 class LocalisedUiTest : public framework::testing::FrameworkTest,
                         protected framework::testing::AssetsHolder,
                         protected enginetest::RenderFixture {
-protected:
+  protected:
     LocalisedUiTest() : enginetest::RenderFixture(Settings()) {
         engine::PlayerPrefs::Open(assets.Root());
         Localisation::SetDeviceLanguageSource([] { return SystemLanguage::English; });

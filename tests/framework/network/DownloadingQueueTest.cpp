@@ -26,7 +26,7 @@ using engine::test::WriteFileBytes;
 using lang::TaskDelay;
 
 class DownloadingQueueTest : public ::testing::Test {
-protected:
+  protected:
     DownloadingQueueTest() {
         // Every file has the tag "tag-<name>" and answers 304 to a client that has it.
         auto file = [](const httplib::Request& request, httplib::Response& response) {
@@ -40,7 +40,8 @@ protected:
         };
         server.Get("/files/(\\w+)", file);
         server.HeldGet("/held/(\\w+)", file);
-        server.Get("/missing", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+        server.Get("/missing",
+                   [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
         server.Start();
         client = WebRequestHttpClient::Create(server.Url());
     }
@@ -50,7 +51,8 @@ protected:
         EXPECT_EQ(TaskDelay::PendingCount(), 0u);
     }
 
-    std::shared_ptr<DownloadFileRequest> Job(const std::string& url, const std::string& file, const std::string& eTag = {},
+    std::shared_ptr<DownloadFileRequest> Job(const std::string& url, const std::string& file,
+                                             const std::string& eTag = {},
                                              lang::CancellationToken cancellation = {}) {
         return std::make_shared<DownloadFileRequest>(url, folder / file, eTag, cancellation);
     }
@@ -96,7 +98,8 @@ TEST_F(DownloadingQueueTest, MapsEachOutcomeToItsJob) {
     auto missing = Job("/missing", "c.bin");
     auto broken = Job("", "d.bin");
     auto last = Job("/files/e", "e.bin", "tag-old");
-    const std::vector<std::shared_ptr<DownloadFileRequest>> jobs = {fresh, notModified, missing, broken, last};
+    const std::vector<std::shared_ptr<DownloadFileRequest>> jobs = {fresh, notModified, missing, broken,
+                                                                    last};
     for (const auto& job : jobs) queue.Enqueue(job);
     EXPECT_TRUE(queue.InProgress());
     Drive([&] { return AllDone(jobs); });
@@ -122,7 +125,8 @@ TEST_F(DownloadingQueueTest, MapsEachOutcomeToItsJob) {
     EXPECT_THROW(broken->Task().GetResult(), lang::ArgumentException);
     EXPECT_EQ(last->Task().GetResult().ResponseCode(), 200);
 
-    EXPECT_EQ(Targets(), (std::vector<std::string>{"/files/a", "/files/b", "/missing", "/missing", "/files/e"}));
+    EXPECT_EQ(Targets(),
+              (std::vector<std::string>{"/files/a", "/files/b", "/missing", "/missing", "/files/e"}));
     EXPECT_EQ(server.Seen()[1].Header("If-None-Match"), "\"tag-b\"");
     EXPECT_FALSE(server.Seen()[0].HasHeader("If-None-Match")) << "no tag, no condition";
     EXPECT_FALSE(queue.InProgress());
@@ -133,11 +137,12 @@ TEST_F(DownloadingQueueTest, MapsEachOutcomeToItsJob) {
 TEST_F(DownloadingQueueTest, RunsJobsOneAfterAnother) {
     DownloadingQueue queue(client);
     std::vector<std::string> events;
-    std::vector<std::shared_ptr<DownloadFileRequest>> jobs = {Job("/held/a", "a.bin"), Job("/files/b", "b.bin"),
-                                                              Job("/files/c", "c.bin")};
+    std::vector<std::shared_ptr<DownloadFileRequest>> jobs = {
+        Job("/held/a", "a.bin"), Job("/files/b", "b.bin"), Job("/files/c", "c.bin")};
     for (size_t i = 0; i < jobs.size(); ++i) {
         (void)jobs[i]->Task().ContinueWith([&, i](auto) {
-            events.push_back("done " + std::to_string(i) + " after " + std::to_string(server.SeenCount()) + " sent");
+            events.push_back("done " + std::to_string(i) + " after " + std::to_string(server.SeenCount()) +
+                             " sent");
         });
         queue.Enqueue(jobs[i]);
     }
@@ -145,7 +150,8 @@ TEST_F(DownloadingQueueTest, RunsJobsOneAfterAnother) {
     EXPECT_EQ(server.SeenCount(), 1u);
     server.Release();
     Drive([&] { return AllDone(jobs); });
-    EXPECT_EQ(events, (std::vector<std::string>{"done 0 after 1 sent", "done 1 after 2 sent", "done 2 after 3 sent"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"done 0 after 1 sent", "done 1 after 2 sent",
+                                                "done 2 after 3 sent"}));
     EXPECT_EQ(Targets(), (std::vector<std::string>{"/held/a", "/files/b", "/files/c"}));
 
     // Once idle, a new job starts a new run.
@@ -187,8 +193,8 @@ TEST_F(DownloadingQueueTest, RunCancellationCancelsTheRest) {
     lang::CancellationTokenSource run;
     queue.SetExecutionCancellationToken(run.Token());
     WriteFileBytes(folder / "a.bin", "cached a");
-    std::vector<std::shared_ptr<DownloadFileRequest>> jobs = {Job("/held/a", "a.bin"), Job("/files/b", "b.bin"),
-                                                              Job("/files/c", "c.bin")};
+    std::vector<std::shared_ptr<DownloadFileRequest>> jobs = {
+        Job("/held/a", "a.bin"), Job("/files/b", "b.bin"), Job("/files/c", "c.bin")};
     for (const auto& job : jobs) queue.Enqueue(job);
     ASSERT_TRUE(server.WaitForHeld(1));
     run.Cancel();

@@ -22,10 +22,10 @@
 namespace {
 
 using namespace framework::http;
-using lang::Task;
 using engine::test::ReadFileBytes;
 using engine::test::TemporaryDirectory;
 using engine::test::WriteFileBytes;
+using lang::Task;
 
 /// A port on 127.0.0.1 that nothing listens on: bound to find it, then closed.
 int RefusingPort() {
@@ -48,7 +48,7 @@ size_t CountErrors(const lang::LogCapture& log, const std::string& message) {
 }
 
 class HttpClientTest : public ::testing::Test {
-protected:
+  protected:
     HttpClientTest() {
         server.Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content(request.target, "text/plain");
@@ -103,9 +103,10 @@ TEST(WebRequestHttpClient, CompletesUrls) {
         const char* url;
         const char* expected;
     };
-    for (const Case& c : {Case{"http://host", "/a/b", "http://host/a/b"}, Case{"http://host/", "/a", "http://host/a"},
-                          Case{"http://host///", "/a", "http://host/a"}, Case{"http://host/", "a/b", "a/b"},
-                          Case{"http://host", "https://other/x", "https://other/x"}}) {
+    for (const Case& c :
+         {Case{"http://host", "/a/b", "http://host/a/b"}, Case{"http://host/", "/a", "http://host/a"},
+          Case{"http://host///", "/a", "http://host/a"}, Case{"http://host/", "a/b", "a/b"},
+          Case{"http://host", "https://other/x", "https://other/x"}}) {
         SCOPED_TRACE(std::string(c.endpoint) + " + " + c.url);
         auto client = WebRequestHttpClient::Create(c.endpoint);
         EXPECT_EQ(client->Get(c.url)->Url(), c.expected);
@@ -129,10 +130,14 @@ TEST_F(HttpClientTest, GetSendsParametersInOrderPercentEncoded) {
     const std::vector<Case> cases = {
         {"no parameters", "/echo", [](HttpGetRequest&) {}, "/echo"},
         {"in order, a second set replaces in place", "/echo",
-         [](HttpGetRequest& r) { r.SetParameter("zeta", "1")->SetParameter("alpha", 7)->SetParameter("zeta", "2"); },
+         [](HttpGetRequest& r) {
+             r.SetParameter("zeta", "1")->SetParameter("alpha", 7)->SetParameter("zeta", "2");
+         },
          "/echo?zeta=2&alpha=7"},
         {"reserved and non-ASCII characters", "/echo",
-         [](HttpGetRequest& r) { r.SetParameter("q", "a b&c=d/?#")->SetParameter("n\xC3\xA4me", "\xC3\xBC~-._"); },
+         [](HttpGetRequest& r) {
+             r.SetParameter("q", "a b&c=d/?#")->SetParameter("n\xC3\xA4me", "\xC3\xBC~-._");
+         },
          "/echo?q=a%20b%26c%3Dd%2F%3F%23&n%C3%A4me=%C3%BC~-._"},
         {"a URL with a query already", "/echo?page=1", [](HttpGetRequest& r) { r.SetParameter("size", -5); },
          "/echo?page=1&size=-5"},
@@ -176,7 +181,10 @@ TEST_F(HttpClientTest, PostSendsTheRawBodyWithItsContentType) {
 // nor the next request, while the client's defaults reach every request made after they were set.
 TEST_F(HttpClientTest, HeadersBelongToOneRequest) {
     client->SetHeader("X-Game", "arena").SetBasicAuthorizationToken("dG9rZW4=");
-    auto first = client->Get("/echo")->SetHeader("X-Once", "1")->SetHeader("Authorization", "Bearer one")->IfNonMatch("abc");
+    auto first = client->Get("/echo")
+                     ->SetHeader("X-Once", "1")
+                     ->SetHeader("Authorization", "Bearer one")
+                     ->IfNonMatch("abc");
     ASSERT_EQ(first->SendAsync().GetResult().ResponseCode(), 200);
     auto second = client->Get("/echo");
     client->SetHeader("Authorization", "Bearer later");
@@ -198,7 +206,8 @@ TEST_F(HttpClientTest, HeadersBelongToOneRequest) {
     EXPECT_FALSE(seen[1].HasHeader("If-None-Match"));
     EXPECT_EQ(seen[1].Header("Authorization"), "Basic dG9rZW4=") << "copied when the request was made";
     EXPECT_EQ(seen[2].Header("Authorization"), "Bearer later");
-    EXPECT_EQ(seen[3].Header("Authorization"), "Bearer newest") << "UseAuthorizationHeader reads the client now";
+    EXPECT_EQ(seen[3].Header("Authorization"), "Bearer newest")
+        << "UseAuthorizationHeader reads the client now";
     EXPECT_FALSE(client->GetHeader("X-Once").has_value());
     EXPECT_EQ(client->GetHeader("x-game"), "arena") << "header names ignore case";
 }
@@ -208,11 +217,19 @@ TEST_F(HttpClientTest, RefusesHeadersThatCouldInjectOthers) {
     struct Case {
         std::string key, value, message;
     };
-    for (const Case& c : {Case{"X-Evil", "1\r\nCookie: stolen", "A header value must not contain line breaks. (Parameter 'value')"},
-                          Case{"X-Evil", "1\nA: b", "A header value must not contain line breaks. (Parameter 'value')"},
-                          Case{"Bad Name", "1", "A header name must be a non-empty token: no spaces, colons or line breaks. (Parameter 'key')"},
-                          Case{"X:Y", "1", "A header name must be a non-empty token: no spaces, colons or line breaks. (Parameter 'key')"},
-                          Case{"", "1", "A header name must be a non-empty token: no spaces, colons or line breaks. (Parameter 'key')"}}) {
+    for (const Case& c :
+         {Case{"X-Evil", "1\r\nCookie: stolen",
+               "A header value must not contain line breaks. (Parameter 'value')"},
+          Case{"X-Evil", "1\nA: b", "A header value must not contain line breaks. (Parameter 'value')"},
+          Case{
+              "Bad Name", "1",
+              "A header name must be a non-empty token: no spaces, colons or line breaks. (Parameter 'key')"},
+          Case{
+              "X:Y", "1",
+              "A header name must be a non-empty token: no spaces, colons or line breaks. (Parameter 'key')"},
+          Case{"", "1",
+               "A header name must be a non-empty token: no spaces, colons or line breaks. (Parameter "
+               "'key')"}}) {
         SCOPED_TRACE(c.key + "=" + c.value);
         try {
             client->Get("/echo")->SetHeader(c.key, c.value);
@@ -290,7 +307,8 @@ TEST_F(HttpClientTest, DownloadReplacesTheFileOnlyOn200) {
 
 TEST_F(HttpClientTest, DownloadIntoAMissingFolderFailsWithoutSending) {
     lang::LogCapture log;
-    auto response = client->DownloadFile("/versioned", folder / "no" / "such" / "level.bin")->SendAsync().GetResult();
+    auto response =
+        client->DownloadFile("/versioned", folder / "no" / "such" / "level.bin")->SendAsync().GetResult();
     EXPECT_EQ(response.ResponseCode(), -1);
     EXPECT_TRUE(log.Contains("Cannot create the download file beside"));
     EXPECT_EQ(server.SeenCount(), 0u);
@@ -318,7 +336,9 @@ TEST_F(HttpClientTest, CancellationAbortsTheTransfer) {
     server.Release();
     detail::WaitForTransfers();
     EXPECT_EQ(ReadFileBytes(target), "old content");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
     EXPECT_EQ(CountErrors(log, "Network exception"), 0u);
 
     lang::CancellationTokenSource early;
@@ -338,9 +358,21 @@ TEST_F(HttpClientTest, RefusedConnectionLogsNetworkException) {
         std::function<std::pair<int32_t, size_t>()> send;  ///< code, header count
     };
     const std::vector<Case> cases = {
-        {"get", [&] { auto r = refusing->Get("/echo")->SendAsync().GetResult(); return std::pair{r.ResponseCode(), r.Headers().size()}; }},
-        {"post", [&] { auto r = refusing->Post("/post", "{}")->SendAsync().GetResult(); return std::pair{r.ResponseCode(), r.Headers().size()}; }},
-        {"download", [&] { auto r = refusing->DownloadFile("/x", target)->SendAsync().GetResult(); return std::pair{r.ResponseCode(), r.Headers().size()}; }},
+        {"get",
+         [&] {
+             auto r = refusing->Get("/echo")->SendAsync().GetResult();
+             return std::pair{r.ResponseCode(), r.Headers().size()};
+         }},
+        {"post",
+         [&] {
+             auto r = refusing->Post("/post", "{}")->SendAsync().GetResult();
+             return std::pair{r.ResponseCode(), r.Headers().size()};
+         }},
+        {"download",
+         [&] {
+             auto r = refusing->DownloadFile("/x", target)->SendAsync().GetResult();
+             return std::pair{r.ResponseCode(), r.Headers().size()};
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -28,7 +28,7 @@ struct SeenRequest {
 };
 
 class LocalHttpServer {
-public:
+  public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
     ~LocalHttpServer() {
@@ -36,11 +36,16 @@ public:
         Stop();
     }
 
-    void Get(const std::string& pattern, Handler handler) { server_.Get(pattern, Recording(std::move(handler))); }
-    void Post(const std::string& pattern, Handler handler) { server_.Post(pattern, Recording(std::move(handler))); }
+    void Get(const std::string& pattern, Handler handler) {
+        server_.Get(pattern, Recording(std::move(handler)));
+    }
+    void Post(const std::string& pattern, Handler handler) {
+        server_.Post(pattern, Recording(std::move(handler)));
+    }
     /// A GET route that answers only after Release (or when the server goes away).
     void HeldGet(const std::string& pattern, Handler handler) {
-        Get(pattern, [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+        Get(pattern, [this, handler = std::move(handler)](const httplib::Request& request,
+                                                          httplib::Response& response) {
             {
                 std::unique_lock lock(holdMutex_);
                 ++heldArrivals_;
@@ -65,12 +70,14 @@ public:
     void Start() {
         port_ = server_.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port_, 0) << "no free port on 127.0.0.1";
-        // The socket listens from here on, so requests made before the accept loop starts wait in its backlog.
+        // The socket listens from here on, so requests made before the accept loop starts wait in its
+        // backlog.
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
     void Stop() {
         if (!thread_.joinable()) return;
-        while (!server_.is_running()) std::this_thread::yield();  // stop() before the loop began would be lost
+        while (!server_.is_running())
+            std::this_thread::yield();  // stop() before the loop began would be lost
         server_.stop();
         thread_.join();
     }
@@ -88,9 +95,10 @@ public:
         return seen_.size();
     }
 
-private:
+  private:
     httplib::Server::Handler Recording(Handler handler) {
-        return [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+        return [this, handler = std::move(handler)](const httplib::Request& request,
+                                                    httplib::Response& response) {
             {
                 std::lock_guard lock(mutex_);
                 seen_.push_back({request.method, request.target, request.headers, request.body});

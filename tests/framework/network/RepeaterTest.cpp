@@ -30,14 +30,16 @@ using lang::TaskDelay;
 /// Answers each send at once with the next scripted code (the last one repeats) and notes when, on the clock,
 /// each send was made. The body carries the send's number, so a test can tell which response came back.
 class ScriptedOperation final : public IHttpOperation<HttpGetResponse> {
-public:
+  public:
     explicit ScriptedOperation(std::vector<int32_t> codes) : codes_(std::move(codes)) {}
 
     using IHttpOperation::SendAsync;
     Task<HttpGetResponse> SendAsync(lang::CancellationToken) override {
         sendTimes.push_back(lang::Clock::MonotonicSeconds());
         const int32_t code = codes_[std::min(sendTimes.size(), codes_.size()) - 1];
-        if (code == Throw) return Task<>::FromException<HttpGetResponse>(std::make_exception_ptr(lang::IOException("disk full")));
+        if (code == Throw)
+            return Task<>::FromException<HttpGetResponse>(
+                std::make_exception_ptr(lang::IOException("disk full")));
         return Task<>::FromResult(HttpGetResponse(code, {}, "send " + std::to_string(sendTimes.size())));
     }
 
@@ -52,12 +54,12 @@ public:
     static constexpr int32_t Throw = 0;  ///< a code that makes the send fail instead
     std::vector<double> sendTimes;
 
-private:
+  private:
     std::vector<int32_t> codes_;
 };
 
 class RepeaterTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_EQ(TaskDelay::PendingCount(), 0u); }
     void TearDown() override { EXPECT_EQ(TaskDelay::PendingCount(), 0u) << "a wait was left behind"; }
 
@@ -76,7 +78,8 @@ protected:
     lang::LogCapture quiet;
 };
 
-using MakeRepeater = std::function<std::shared_ptr<IHttpOperation<HttpGetResponse>>(std::shared_ptr<ScriptedOperation>)>;
+using MakeRepeater =
+    std::function<std::shared_ptr<IHttpOperation<HttpGetResponse>>(std::shared_ptr<ScriptedOperation>)>;
 
 // Each policy's sends and waits, measured on the clock: a failed code (400 and above) is sent again after
 // the policy's wait until it gives up, and then the last failed response itself comes back.
@@ -89,22 +92,50 @@ TEST_F(RepeaterTest, PoliciesSendAndWaitAsConfigured) {
         int32_t finalCode;
     };
     const std::vector<Case> cases = {
-        {"uniform defaults: two sends a second apart", [](auto op) { return AddUniformRepeater(op); }, {500}, {1000}, 500},
-        {"uniform: stops at the first code below 400", [](auto op) { return AddUniformRepeater(op); }, {404, 200}, {1000}, 200},
+        {"uniform defaults: two sends a second apart",
+         [](auto op) { return AddUniformRepeater(op); },
+         {500},
+         {1000},
+         500},
+        {"uniform: stops at the first code below 400",
+         [](auto op) { return AddUniformRepeater(op); },
+         {404, 200},
+         {1000},
+         200},
         {"uniform: 399 is no failure", [](auto op) { return AddUniformRepeater(op); }, {399}, {}, 399},
         {"uniform: no response is not retried", [](auto op) { return AddUniformRepeater(op); }, {-1}, {}, -1},
-        {"uniform: delay and attempts set", [](auto op) { return AddUniformRepeater(op)->SetDelay(250)->SetMaxAttempts(4); },
-         {503}, {250, 250, 250}, 503},
-        {"uniform: one attempt sends once", [](auto op) { return AddUniformRepeater(op)->SetMaxAttempts(1); }, {500}, {}, 500},
-        {"uniform: infinity retries until success", [](auto op) { return AddUniformRepeater(op)->SetDelay(700)->MakeInfinity(); },
-         {500, 500, 500, 500, 500, 204}, {700, 700, 700, 700, 700}, 204},
-        {"incremental defaults: three sends, waits 1000 and 2000", [](auto op) { return AddIncrementalRepeater(op); },
-         {500}, {1000, 2000}, 500},
+        {"uniform: delay and attempts set",
+         [](auto op) { return AddUniformRepeater(op)->SetDelay(250)->SetMaxAttempts(4); },
+         {503},
+         {250, 250, 250},
+         503},
+        {"uniform: one attempt sends once",
+         [](auto op) { return AddUniformRepeater(op)->SetMaxAttempts(1); },
+         {500},
+         {},
+         500},
+        {"uniform: infinity retries until success",
+         [](auto op) { return AddUniformRepeater(op)->SetDelay(700)->MakeInfinity(); },
+         {500, 500, 500, 500, 500, 204},
+         {700, 700, 700, 700, 700},
+         204},
+        {"incremental defaults: three sends, waits 1000 and 2000",
+         [](auto op) { return AddIncrementalRepeater(op); },
+         {500},
+         {1000, 2000},
+         500},
         {"incremental: capped at 1500 with four attempts",
-         [](auto op) { return AddIncrementalRepeater(op)->SetBaseDelay(1000)->SetMaxDelay(1500)->SetMaxAttempts(4); },
-         {500}, {1000, 1500, 1500}, 500},
-        {"incremental: infinity grows without a cap", [](auto op) { return AddIncrementalRepeater(op)->SetBaseDelay(100)->MakeInfinity(); },
-         {500, 500, 500, 500, 500, 200}, {100, 200, 300, 400, 500}, 200},
+         [](auto op) {
+             return AddIncrementalRepeater(op)->SetBaseDelay(1000)->SetMaxDelay(1500)->SetMaxAttempts(4);
+         },
+         {500},
+         {1000, 1500, 1500},
+         500},
+        {"incremental: infinity grows without a cap",
+         [](auto op) { return AddIncrementalRepeater(op)->SetBaseDelay(100)->MakeInfinity(); },
+         {500, 500, 500, 500, 500, 200},
+         {100, 200, 300, 400, 500},
+         200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,8 +150,8 @@ TEST_F(RepeaterTest, PoliciesSendAndWaitAsConfigured) {
         EXPECT_EQ(response.Body(), "send " + std::to_string(c.waits.size() + 1)) << "not the last response";
         ASSERT_EQ(log.Count("Retry to perform operation"), c.waits.size());
         for (size_t i = 0; i < c.waits.size(); ++i)
-            EXPECT_EQ(log.Messages()[i],
-                      "[BaseRepeater] Retry to perform operation in " + std::to_string(c.waits[i]) + " milliseconds.");
+            EXPECT_EQ(log.Messages()[i], "[BaseRepeater] Retry to perform operation in " +
+                                             std::to_string(c.waits[i]) + " milliseconds.");
 
         // Sent again, a repeater starts its count afresh.
         operation->sendTimes.clear();
@@ -191,7 +222,8 @@ TEST_F(RepeaterTest, ReachabilityWaiterSendsOnceReachable) {
     EXPECT_EQ(operation->sendTimes.size(), 1u);
     InternetReachability::SetProvider(previous);
 
-    EXPECT_TRUE(waiter->SendAsync().IsCompletedSuccessfully()) << "with no provider the network counts as reachable";
+    EXPECT_TRUE(waiter->SendAsync().IsCompletedSuccessfully())
+        << "with no provider the network counts as reachable";
 }
 
 TEST_F(RepeaterTest, DelayWithoutExceptionNeverFails) {
@@ -214,8 +246,9 @@ TEST_F(RepeaterTest, PostToOnMainThread) {
         lang::MainThreadContext main;
         lang::SynchronizationContextScope scope(&main);
         TaskExtensions::PostToOnMainThread([&](int n) { calls.push_back("one " + std::to_string(n)); }, 7);
-        TaskExtensions::PostToOnMainThread([&](const std::string& a, int b) { calls.push_back(a + std::to_string(b)); },
-                                           std::string("two "), 8);
+        TaskExtensions::PostToOnMainThread(
+            [&](const std::string& a, int b) { calls.push_back(a + std::to_string(b)); }, std::string("two "),
+            8);
         TaskExtensions::PostToOnMainThread(std::function<void(int)>(), 9);
         EXPECT_TRUE(calls.empty()) << "ran inline";
         EXPECT_EQ(main.Pump(), 2u) << "an empty action posts nothing";

@@ -14,7 +14,7 @@
 #include "platform/lang/SynchronizationContext.h"
 
 class TestLoop final : public lang::SynchronizationContext {
-public:
+  public:
     /// A guard against a test that waits for something that never comes, not a pace.
     static constexpr std::chrono::seconds Patience{30};
 
@@ -46,7 +46,7 @@ public:
         return true;
     }
 
-private:
+  private:
     lang::SynchronizationContextScope scope_;
     std::mutex mutex_;
     std::condition_variable posted_;

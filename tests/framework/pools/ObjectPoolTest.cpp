@@ -22,8 +22,8 @@ namespace {
 using engine::GameObject;
 using framework::ObjectPool;
 using framework::ObjectPoolHelper;
-using framework::PoolManager;
 using framework::PoolableObjectInfo;
+using framework::PoolManager;
 
 std::vector<std::string>& CallLog() {
     static std::vector<std::string> log;
@@ -32,7 +32,7 @@ std::vector<std::string>& CallLog() {
 
 // Writes "<tag>.<callback>" for each pool callback; the tag is a copied field, so clones keep it.
 class PoolRecorder final : public engine::Behaviour, public framework::IPoolCallback {
-public:
+  public:
     std::string tag;
     void OnCreateFromPool() override { CallLog().push_back(tag + ".create"); }
     void OnReturnToPool() override { CallLog().push_back(tag + ".return"); }
@@ -48,7 +48,7 @@ void DescribeType(lang::TypeBuilder<PoolRecorder>& t) {
 }
 
 class ObjectPoolTest : public framework::testing::EngineFrameworkTest {
-protected:
+  protected:
     ObjectPoolTest() {
         CallLog().clear();
         lang::TypeRegistry::Register<PoolRecorder>();  // clones copy registered components only

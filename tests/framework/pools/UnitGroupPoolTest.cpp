@@ -20,7 +20,7 @@ namespace unitpooltest {
 
 // Counts its restores; the count is a copied field, so every clone starts from the template's.
 class Resetter final : public engine::Behaviour, public framework::general::IPoolRestorable {
-public:
+  public:
     int32_t restores = 0;
     void Restore() override { ++restores; }
 };
@@ -34,7 +34,9 @@ void DescribeType(lang::TypeBuilder<Resetter>& t) {
 struct Bullet {
     int32_t damage = 5;
 };
-void DescribeType(lang::TypeBuilder<Bullet>& t) { t.Named("Tests.UnitPools.Bullet").Field("damage", &Bullet::damage); }
+void DescribeType(lang::TypeBuilder<Bullet>& t) {
+    t.Named("Tests.UnitPools.Bullet").Field("damage", &Bullet::damage);
+}
 
 }  // namespace unitpooltest
 
@@ -47,8 +49,10 @@ using unitpooltest::Bullet;
 using unitpooltest::Resetter;
 
 class UnitGroupPoolTest : public framework::testing::EngineFrameworkTest {
-protected:
-    UnitGroupPoolTest() { lang::TypeRegistry::Register<Resetter>(); }  // clones copy registered components only
+  protected:
+    UnitGroupPoolTest() {
+        lang::TypeRegistry::Register<Resetter>();
+    }  // clones copy registered components only
 
     GameObject* MakeSpark() {
         GameObject* spark = GameObject::Create("Spark");
@@ -81,7 +85,8 @@ TEST_F(UnitGroupPoolTest, AnObjectReturnedTwiceIsParkedOnce) {
     EXPECT_TRUE(pool->Restore(a));
     EXPECT_EQ(pool->FindGroup(spark)->IdleCount(), 1u);
     EXPECT_EQ(a->GetComponent<Resetter>()->restores, 1);
-    EXPECT_EQ(log.Count("Object Spark(Clone) is in its pool already"), 1u) << ::testing::PrintToString(log.Messages());
+    EXPECT_EQ(log.Count("Object Spark(Clone) is in its pool already"), 1u)
+        << ::testing::PrintToString(log.Messages());
 
     EXPECT_EQ(pool->TakeSceneObject(spark), a);
     GameObject* next = pool->TakeSceneObject(spark);

@@ -21,7 +21,7 @@ namespace framework {
 namespace {
 
 class SchedulerTest : public testing::EngineFrameworkTest {
-protected:
+  protected:
     SchedulerTest() {
         engine::Time::SetMaximumDeltaTime(2.0f);  // frames count whole, however long
         scheduler = Scheduler::Instance();
@@ -61,8 +61,10 @@ TEST_P(SchedulerTimingTest, RunsInTheExpectedFrames) {
     engine::Time::SetTimeScale(c.timeScale);
     int runs = 0;
     auto method = [&runs] { ++runs; };
-    if (c.repeating) scheduler->ScheduleMethod(&owner, method, c.interval, c.unscaled);
-    else scheduler->CallMethodWithDelay(&owner, method, c.interval, c.unscaled);
+    if (c.repeating)
+        scheduler->ScheduleMethod(&owner, method, c.interval, c.unscaled);
+    else
+        scheduler->CallMethodWithDelay(&owner, method, c.interval, c.unscaled);
     EXPECT_EQ(FramesThatRan(c.deltas, runs), c.expectedFrames);
 }
 
@@ -85,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SchedulerTest, OvershootCarriesIntoTheNextPeriod) {
     int runs = 0;
-    scheduler->ScheduleMethod(&owner, [&] { ++runs; }, 0.5f);
+    scheduler->ScheduleMethod(
+        &owner, [&] { ++runs; }, 0.5f);
     StepFrame(1.3f);   // runs, 0.8 left
     StepFrame(0.01f);  // 0.81: runs, 0.31 left
     StepFrame(0.18f);  // 0.49
@@ -130,7 +133,7 @@ TEST_F(SchedulerTest, ReschedulingChangesTheTaskAndLogsTheChange) {
     int runs = 0;
     lang::Delegate<void()> method = [&] { ++runs; };
     scheduler->ScheduleMethod(&owner, method, 0.5f);
-    StepFrame(0.4f);  // 0.4 elapsed
+    StepFrame(0.4f);                                  // 0.4 elapsed
     scheduler->ScheduleMethod(&owner, method, 1.0f);  // elapsed back to 0, interval 1
     StepFrame(0.4f);
     StepFrame(0.4f);
@@ -181,10 +184,12 @@ TEST_F(SchedulerTest, CallMethodWithDelayNeverMatches) {
 TEST_F(SchedulerTest, RemovalsBeforeTheNextFrameStopTheCall) {
     struct Case {
         const char* name;
-        void (*remove)(IScheduler&, int*, const lang::Delegate<void()>&, const std::shared_ptr<SchedulerTask>&);
+        void (*remove)(IScheduler&, int*, const lang::Delegate<void()>&,
+                       const std::shared_ptr<SchedulerTask>&);
     };
     const Case cases[] = {
-        {"all for target", [](IScheduler& s, int* t, const auto&, const auto&) { s.UnscheduleAllMethodForTarget(t); }},
+        {"all for target",
+         [](IScheduler& s, int* t, const auto&, const auto&) { s.UnscheduleAllMethodForTarget(t); }},
         {"by method", [](IScheduler& s, int* t, const auto& m, const auto&) { s.UnscheduleMethod(t, m); }},
         {"by task", [](IScheduler& s, int*, const auto&, const auto& task) { s.UnscheduleTask(task); }},
     };
@@ -230,7 +235,8 @@ TEST_F(SchedulerTest, OneShotIsRemovedFromTheSchedulerThatRunsIt) {
     auto* object = engine::GameObject::Create("Second scheduler");
     Scheduler* second = object->AddComponent<Scheduler>();
     int runs = 0;
-    second->CallMethodWithDelay(&owner, [&] { ++runs; }, 0.1f);
+    second->CallMethodWithDelay(
+        &owner, [&] { ++runs; }, 0.1f);
     StepFrames(6, 0.1f);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(second->RunningCount(), 0u);
@@ -300,10 +306,13 @@ TEST_F(SchedulerTest, PostsFromManyThreadsAllRunOnTheMainThreadInPostingOrder) {
         threads.emplace_back([&, t] {
             std::shared_ptr<IScheduler> s = Scheduler::Instance();  // kept: safe off the main thread
             for (int i = 0; i < kPosts; ++i)
-                s->CallMethodWithDelay(&owner, [&, t, i] {
-                    if (std::this_thread::get_id() != main) ++offMain;
-                    seen[t].push_back(i);
-                }, 0.0f);
+                s->CallMethodWithDelay(
+                    &owner,
+                    [&, t, i] {
+                        if (std::this_thread::get_id() != main) ++offMain;
+                        seen[t].push_back(i);
+                    },
+                    0.0f);
         });
     for (auto& thread : threads) thread.join();
     StepFrame();
@@ -317,7 +326,8 @@ TEST_F(SchedulerTest, PostsFromManyThreadsAllRunOnTheMainThreadInPostingOrder) {
 
 TEST_F(SchedulerTest, UnscheduleTaskFromAnotherThreadTakesEffectAtTheNextFrame) {
     int runs = 0;
-    auto task = scheduler->CallMethodWithDelay(&owner, [&] { ++runs; }, 0.5f);
+    auto task = scheduler->CallMethodWithDelay(
+        &owner, [&] { ++runs; }, 0.5f);
     StepFrame(0.1f);
     std::thread([&] { scheduler->UnscheduleTask(task); }).join();
     StepFrames(10, 0.1f);

@@ -23,18 +23,18 @@ struct Part {
 };
 
 class Shape {
-public:
+  public:
     virtual ~Shape() = default;
     int32_t sides = 0;
 };
 class Square final : public Shape {
-public:
+  public:
     float edge = 0.0f;
 };
 
 /// A settings asset with every kind of field the reader handles.
 class GameTuning final : public framework::AssetSingleton<GameTuning> {
-public:
+  public:
     bool enabled = true;
     int32_t lives = 3;
     uint8_t small = 0;
@@ -57,12 +57,19 @@ void DescribeType(lang::TypeBuilder<Mode>& t) {
     t.Named("Tests.Assets.Mode").Value("Off", Mode::Off).Value("Slow", Mode::Slow).Value("Fast", Mode::Fast);
 }
 void DescribeType(lang::TypeBuilder<Flags>& t) {
-    t.Named("Tests.Assets.Flags").Flags().Value("None", Flags::None).Value("Red", Flags::Red).Value("Blue", Flags::Blue).Value("Green", Flags::Green);
+    t.Named("Tests.Assets.Flags")
+        .Flags()
+        .Value("None", Flags::None)
+        .Value("Red", Flags::Red)
+        .Value("Blue", Flags::Blue)
+        .Value("Green", Flags::Green);
 }
 void DescribeType(lang::TypeBuilder<Part>& t) {
     t.Named("Tests.Assets.Part").Field("name", &Part::name).Field("weight", &Part::weight);
 }
-void DescribeType(lang::TypeBuilder<Shape>& t) { t.Named("Tests.Assets.Shape").Field("sides", &Shape::sides); }
+void DescribeType(lang::TypeBuilder<Shape>& t) {
+    t.Named("Tests.Assets.Shape").Field("sides", &Shape::sides);
+}
 void DescribeType(lang::TypeBuilder<Square>& t) {
     t.Named("Tests.Assets.Square").Base<Shape>().Field("edge", &Square::edge);
 }
@@ -94,7 +101,7 @@ namespace {
 using assettest::GameTuning;
 
 class AssetSingletonTest : public testing::EngineFrameworkTest {
-protected:
+  protected:
     AssetSingletonTest() { lang::TypeRegistry::Register<assettest::Square>(); }
 };
 
@@ -190,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadAssetTest,
     ::testing::Values(
         BadAsset{"NotJson", R"({"lives": )", "not valid JSON"},
-        BadAsset{"UnknownField", R"({"livez": 3})", "field 'livez': Tests.Assets.GameTuning has no field 'livez'"},
+        BadAsset{"UnknownField", R"({"livez": 3})",
+                 "field 'livez': Tests.Assets.GameTuning has no field 'livez'"},
         BadAsset{"WrongKind", R"({"title": 3})", "field 'title': expected text, found an integer"},
         BadAsset{"OutOfRange", R"({"small": 256})", "field 'small': the integer 256 is out of range"},
         BadAsset{"Fraction", R"({"lives": 2.5})", "field 'lives': expected an integer, found a number"},
@@ -199,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "field '$type': Tests.Assets.GameTuning has no field '$type'"},
         BadAsset{"EngineTagInAHandle", R"({"shape": {"$type": "Tests.Assets.Square"}})",
                  "field 'shape.$type': Tests.Assets.Shape has no field '$type'"},
-        BadAsset{"UnknownMember", R"({"mode": "Warp"})", "field 'mode': 'Warp' is not a member of Tests.Assets.Mode"},
+        BadAsset{"UnknownMember", R"({"mode": "Warp"})",
+                 "field 'mode': 'Warp' is not a member of Tests.Assets.Mode"},
         BadAsset{"NestedField", R"({"parts": [{"name": "a"}, {"name": 1}]})",
                  "field 'parts[1].name': expected text, found an integer"},
         BadAsset{"BadMapKey", R"({"names": {"x": "y"}})", "field 'names[x]': the key 'x' is not a number"},

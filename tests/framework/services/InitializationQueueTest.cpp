@@ -12,8 +12,8 @@
 #include "framework/storage/DataStateService.h"
 #include "framework/storage/StatisticsManager.h"
 #include "host/ServiceContainer.h"
-#include "platform/android/Device.h"
 #include "host/ServiceDescriptorExtensions.h"
+#include "platform/android/Device.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/lang/Log.h"
@@ -27,7 +27,7 @@ using queuetest::Script;
 using Strings = std::vector<std::string>;
 
 class InitializationQueueTest : public testing::EngineFrameworkTest {
-protected:
+  protected:
     InitializationQueueTest() {
         queuetest::RegisterQueueTestTypes();
         Script::Get().Reset();
@@ -68,7 +68,10 @@ protected:
 
 TEST_F(InitializationQueueTest, CreatesEveryServiceThenStartsThemByAscendingOrderBindingEachOnCompletion) {
     Hold({"10", "1", "-5"});
-    queue.AddService<queuetest::Ten>().AddService<queuetest::One>().AddService<queuetest::MinusFive>().Apply();
+    queue.AddService<queuetest::Ten>()
+        .AddService<queuetest::One>()
+        .AddService<queuetest::MinusFive>()
+        .Apply();
     EXPECT_EQ(Journal(), (Strings{"create 10", "create 1", "create -5", "start -5"}));
     EXPECT_EQ(container.GetService<queuetest::IFirst>(), nullptr);  // not bound before it completes
 
@@ -97,8 +100,10 @@ TEST_F(InitializationQueueTest, EqualOrdersKeepTheirDeclarationOrder) {
         Script::Get().Reset();
         host::ServiceContainer own;
         InitializationQueue q(own);
-        if (aFirst) q.AddService<queuetest::EqualA>().AddService<queuetest::Ten>().AddService<queuetest::EqualB>();
-        else q.AddService<queuetest::EqualB>().AddService<queuetest::Ten>().AddService<queuetest::EqualA>();
+        if (aFirst)
+            q.AddService<queuetest::EqualA>().AddService<queuetest::Ten>().AddService<queuetest::EqualB>();
+        else
+            q.AddService<queuetest::EqualB>().AddService<queuetest::Ten>().AddService<queuetest::EqualA>();
         q.Apply();
         EXPECT_EQ(Starts(Journal()), aFirst ? (Strings{"A", "B", "10"}) : (Strings{"B", "A", "10"}));
     }
@@ -167,10 +172,26 @@ TEST_F(InitializationQueueTest, AServiceThatReportsTwiceCountsOnce) {
         void (*reportTwice)(Script::Held&);
     };
     const Case cases[] = {
-        {"complete, complete", [](Script::Held& h) { h.complete(); h.complete(); }},
-        {"complete, warning", [](Script::Held& h) { h.complete(); h.error(*h.service, InitializationStatus::Warning); }},
-        {"warning, complete", [](Script::Held& h) { h.error(*h.service, InitializationStatus::Warning); h.complete(); }},
-        {"complete, failed", [](Script::Held& h) { h.complete(); h.error(*h.service, InitializationStatus::Failed); }},
+        {"complete, complete",
+         [](Script::Held& h) {
+             h.complete();
+             h.complete();
+         }},
+        {"complete, warning",
+         [](Script::Held& h) {
+             h.complete();
+             h.error(*h.service, InitializationStatus::Warning);
+         }},
+        {"warning, complete",
+         [](Script::Held& h) {
+             h.error(*h.service, InitializationStatus::Warning);
+             h.complete();
+         }},
+        {"complete, failed",
+         [](Script::Held& h) {
+             h.complete();
+             h.error(*h.service, InitializationStatus::Failed);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,8 +214,12 @@ TEST_F(InitializationQueueTest, AServiceThatReportsTwiceCountsOnce) {
 
 TEST_F(InitializationQueueTest, ObjectsWithoutTheContractCompleteAtOnceAndUnboundServicesBindNothing) {
     size_t before = container.Count();
-    queue.AddService<queuetest::Plain>().AddService<queuetest::Unbound>().AddService<queuetest::Ten>().Apply();
-    EXPECT_EQ(Journal(), (Strings{"create plain", "create unbound", "create 10", "start unbound", "start 10"}));
+    queue.AddService<queuetest::Plain>()
+        .AddService<queuetest::Unbound>()
+        .AddService<queuetest::Ten>()
+        .Apply();
+    EXPECT_EQ(Journal(),
+              (Strings{"create plain", "create unbound", "create 10", "start unbound", "start 10"}));
     EXPECT_NE(container.GetService<queuetest::IPlain>(), nullptr);
     EXPECT_EQ(container.Count(), before + 2);  // Plain and Ten; Unbound is never bound
     EXPECT_EQ(postInits, 3);
@@ -253,7 +278,8 @@ TEST_F(InitializationQueueTest, TemplateServicesAreComponentsOfAPersistentCopy) 
             continue;
         }
         ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(bound.get(), static_cast<queuetest::IComponentService*>(copy->GetComponent<queuetest::ComponentService>()));
+        EXPECT_EQ(bound.get(), static_cast<queuetest::IComponentService*>(
+                                   copy->GetComponent<queuetest::ComponentService>()));
         engine::SceneManager::RegisterScene("Next", [] {});
         engine::SceneManager::LoadScene("Next");
         StepFrame();
@@ -261,21 +287,26 @@ TEST_F(InitializationQueueTest, TemplateServicesAreComponentsOfAPersistentCopy) 
     }
 }
 
-// ---------------------------------------------------------------------------------------------- configuration
+// ----------------------------------------------------------------------------------------------
+// configuration
 
 TEST_F(InitializationQueueTest, AnUnknownClassNameIsLoggedAndSkipped) {
     lang::LogCapture log;
     InitializationQueueConfiguration configuration;
-    configuration.serviceBindings = {{"Tests.Queue.Ten", "", ""}, {"Tests.Queue.Missing", "", ""}, {"Tests.Queue.One", "", ""}};
+    configuration.serviceBindings = {
+        {"Tests.Queue.Ten", "", ""}, {"Tests.Queue.Missing", "", ""}, {"Tests.Queue.One", "", ""}};
     queue.Apply(configuration);
-    EXPECT_EQ(log.Count("Type Tests.Queue.Missing doesn't exists. Check your Initialization Queue Configurator"), 1u);
+    EXPECT_EQ(
+        log.Count("Type Tests.Queue.Missing doesn't exists. Check your Initialization Queue Configurator"),
+        1u);
     EXPECT_EQ(Starts(Journal()), (Strings{"1", "10"}));
     EXPECT_EQ(completions, 1);
 }
 
 TEST_F(InitializationQueueTest, AClassWithoutTheDeclarationStopsTheWholeCall) {
     InitializationQueueConfiguration configuration;
-    configuration.serviceBindings = {{"Tests.Queue.Ten", "", ""}, {"Tests.Queue.Undeclared", "", ""}, {"Tests.Queue.One", "", ""}};
+    configuration.serviceBindings = {
+        {"Tests.Queue.Ten", "", ""}, {"Tests.Queue.Undeclared", "", ""}, {"Tests.Queue.One", "", ""}};
     try {
         queue.Apply(configuration);
         ADD_FAILURE() << "no error";
@@ -292,7 +323,8 @@ TEST_F(InitializationQueueTest, ANamedSettingsAssetIsReadAndBecomesTheService) {
     InitializationQueueConfiguration configuration;
     configuration.serviceBindings = {{"Tests.Queue.AssetService", "", "QueueAsset"}};
     queue.Apply(configuration);
-    auto service = std::dynamic_pointer_cast<queuetest::AssetService>(container.GetService<queuetest::IAssetService>());
+    auto service =
+        std::dynamic_pointer_cast<queuetest::AssetService>(container.GetService<queuetest::IAssetService>());
     ASSERT_NE(service, nullptr);
     EXPECT_EQ(service->label, "from data");
     EXPECT_EQ(service->level, 3);
@@ -305,7 +337,9 @@ TEST_F(InitializationQueueTest, TheConfigurationAssetBringsUpTheScheduler) {
                    R"({"serviceBindings": [{"serviceClass": "Modules.General.Scheduler"}]})");
     ASSERT_TRUE(InitializationQueueConfiguration::DoesInstanceExist());
     int done = 0;
-    InitializationQueue::Instance().SetOnComplete([&] { ++done; }).Apply(*InitializationQueueConfiguration::Instance());
+    InitializationQueue::Instance()
+        .SetOnComplete([&] { ++done; })
+        .Apply(*InitializationQueueConfiguration::Instance());
     EXPECT_EQ(done, 1);
     engine::GameObject* object = engine::GameObject::Find("Scheduler");
     ASSERT_NE(object, nullptr);
@@ -313,13 +347,14 @@ TEST_F(InitializationQueueTest, TheConfigurationAssetBringsUpTheScheduler) {
     EXPECT_EQ(bound.get(), static_cast<IScheduler*>(object->GetComponent<Scheduler>()));
     EXPECT_EQ(Scheduler::Instance(), bound);
     int runs = 0;
-    bound->CallMethodWithDelay(&runs, [&] { ++runs; }, 0.0f);
+    bound->CallMethodWithDelay(
+        &runs, [&] { ++runs; }, 0.0f);
     StepFrame();
     EXPECT_EQ(runs, 1);
 }
 
-// The shipped asset itself, on this desktop's device: every listed service comes up in its order and is bound,
-// and the data state service the callers share is the queued one.
+// The shipped asset itself, on this desktop's device: every listed service comes up in its order and is
+// bound, and the data state service the callers share is the queued one.
 TEST_F(InitializationQueueTest, TheShippedConfigurationBringsUpItsServicesInOrder) {
     android::Device device;
     const std::string shipped = "Settings/InitializationQueueConfiguration.json";
@@ -330,12 +365,15 @@ TEST_F(InitializationQueueTest, TheShippedConfigurationBringsUpItsServicesInOrde
     InitializationQueue::Instance().OnServicePreInit().Add(
         [&](lang::ObjectPtr service) { started.push_back(service.RuntimeType()->FullName()); });
     int done = 0;
-    InitializationQueue::Instance().SetOnComplete([&] { ++done; }).Apply(*InitializationQueueConfiguration::Instance());
+    InitializationQueue::Instance()
+        .SetOnComplete([&] { ++done; })
+        .Apply(*InitializationQueueConfiguration::Instance());
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(started, (std::vector<std::string>{
-                           "Modules.Android.AdvertisingIdentifierService", "Modules.General.DataStateService",
-                           "Modules.Android.SystemPopupService", "Modules.General.Scheduler",
-                           "Modules.General.StatisticsManager", "Modules.General.RemoteAvailabilityService"}));
+    EXPECT_EQ(started,
+              (std::vector<std::string>{
+                  "Modules.Android.AdvertisingIdentifierService", "Modules.General.DataStateService",
+                  "Modules.Android.SystemPopupService", "Modules.General.Scheduler",
+                  "Modules.General.StatisticsManager", "Modules.General.RemoteAvailabilityService"}));
     EXPECT_NE(Services::SystemPopupService(), nullptr);
     auto dataState = Services::GetService<IDataStateService>();
     ASSERT_NE(dataState, nullptr);

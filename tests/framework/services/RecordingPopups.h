@@ -11,7 +11,7 @@ namespace fakes {
 
 template <int Kind>
 class RecordingPopups final : public framework::ISystemPopupService {
-public:
+  public:
     std::vector<std::string> shown;
 
     void ShowPopupWithoutButtons(const std::string& title, const std::string& message) override {
@@ -19,8 +19,8 @@ public:
     }
     void HidePopupWithoutButtons() override {}
     void ShowPopUp(const std::string&, const std::string&, const std::string&, ButtonCallback) override {}
-    void ShowPopUpWithTwoButtons(const std::string&, const std::string&, const std::string&, const std::string&,
-                                 ButtonCallback, ButtonCallback, bool) override {}
+    void ShowPopUpWithTwoButtons(const std::string&, const std::string&, const std::string&,
+                                 const std::string&, ButtonCallback, ButtonCallback, bool) override {}
 };
 
 using Popups = RecordingPopups<1>;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <atomic>
+#include <cctype>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -38,7 +38,7 @@ struct Journal {
 };
 
 class Backend final : public IInitializable {
-public:
+  public:
     Backend(std::string name, Journal& journal) : name_(std::move(name)), journal_(journal) {}
 
     lang::Event<IInitializable*, InitializationStatus>& OnServiceInitialized() override { return event_; }
@@ -47,7 +47,9 @@ public:
         journal_.Add("pre " + name_);
         if (throwOnPre) throw std::runtime_error("boom");
     }
-    void SetUserConsent(bool consent) override { journal_.Add("consent " + name_ + (consent ? " yes" : " no")); }
+    void SetUserConsent(bool consent) override {
+        journal_.Add("consent " + name_ + (consent ? " yes" : " no"));
+    }
     void Initialize() override {
         journal_.Add("init " + name_);
         initThread = std::this_thread::get_id();
@@ -62,14 +64,14 @@ public:
     std::optional<InitializationStatus> reportAtOnce;
     std::thread::id initThread;
 
-private:
+  private:
     std::string name_;
     Journal& journal_;
     lang::Event<IInitializable*, InitializationStatus> event_;
 };
 
 class Initializer final : public framework::ServicesInitializer {
-public:
+  public:
     Initializer(Journal& journal, lang::ThreadPool& pool) : ServicesInitializer(pool), journal_(journal) {
         OnInitialized().Add([this](InitializationStatus s) {
             journal_.Add(std::string("result ") + framework::InitializationStatusName(s));
@@ -80,7 +82,7 @@ public:
     std::thread::id resultThread;
     std::vector<std::string> changes;
 
-protected:
+  protected:
     void BeforeInitializationCallback(InitializationStatus s) override {
         journal_.Add(std::string("before ") + framework::InitializationStatusName(s));
     }
@@ -91,12 +93,12 @@ protected:
         changes.push_back(change.action == CollectionChange::Action::Add ? "add" : "remove");
     }
 
-private:
+  private:
     Journal& journal_;
 };
 
 class FakePrivacy final : public framework::IPrivacyManager {
-public:
+  public:
     bool IsPrivacyButtonAvailable() const override { return false; }
     bool WasPersonalDataDeleted() const override { return false; }
     void SetWasPersonalDataDeleted(bool) override {}
@@ -105,7 +107,9 @@ public:
     void GetTermsURI(LinkCallback) override {}
 };
 
-void DescribeType(lang::TypeBuilder<Backend>& t) { t.Named("Tests.Init.Backend").Interface<IInitializable>(); }
+void DescribeType(lang::TypeBuilder<Backend>& t) {
+    t.Named("Tests.Init.Backend").Interface<IInitializable>();
+}
 void DescribeType(lang::TypeBuilder<FakePrivacy>& t) {
     t.Named("Tests.Init.FakePrivacy").Interface<framework::IPrivacyManager>();
 }
@@ -119,7 +123,7 @@ using initializertest::Backend;
 using Lines = std::vector<std::string>;
 
 class ServicesInitializerTest : public testing::EngineFrameworkTest {
-protected:
+  protected:
     ServicesInitializerTest() { lang::TypeRegistry::Register<Backend>(); }
     std::shared_ptr<Backend> Make(const char* name) { return std::make_shared<Backend>(name, journal); }
     /// Lines with one of the prefixes, in order.
@@ -155,16 +159,26 @@ TEST_F(ServicesInitializerTest, OneResultPerGroupOnTheMainThreadAfterTheLastRepo
         size_t available;
     };
     const Case cases[] = {
-        {"success, warning, success", {InitializationStatus::Success, InitializationStatus::Warning, InitializationStatus::Success}, "Success", 3},
-        {"one failed", {InitializationStatus::Success, InitializationStatus::Failed, InitializationStatus::Success}, "Failed", 2},
-        {"none counts as up", {InitializationStatus::None, InitializationStatus::Success, InitializationStatus::Success}, "Success", 3},
+        {"success, warning, success",
+         {InitializationStatus::Success, InitializationStatus::Warning, InitializationStatus::Success},
+         "Success",
+         3},
+        {"one failed",
+         {InitializationStatus::Success, InitializationStatus::Failed, InitializationStatus::Success},
+         "Failed",
+         2},
+        {"none counts as up",
+         {InitializationStatus::None, InitializationStatus::Success, InitializationStatus::Success},
+         "Success",
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         initializertest::Journal own;
         initializertest::Initializer group(own, pool);
         std::vector<std::shared_ptr<Backend>> backends;
-        for (int i = 0; i < 3; ++i) backends.push_back(std::make_shared<Backend>("b" + std::to_string(i), own));
+        for (int i = 0; i < 3; ++i)
+            backends.push_back(std::make_shared<Backend>("b" + std::to_string(i), own));
         group.Initialize({backends.begin(), backends.end()});
         std::thread reporter([&] {  // back-ends report from a thread of their own
             for (size_t i = 0; i < 3; ++i) backends[i]->Report(c.reports[i]);

@@ -19,7 +19,9 @@ class ServicesTest : public testing::FrameworkTest {};
 
 struct IBanner {
     virtual ~IBanner() = default;
-    friend void DescribeType(lang::TypeBuilder<IBanner>& t) { t.Named("Tests.Services.IBanner").AsInterface(); }
+    friend void DescribeType(lang::TypeBuilder<IBanner>& t) {
+        t.Named("Tests.Services.IBanner").AsInterface();
+    }
 };
 class Banner : public engine::Behaviour, public IBanner {
     friend void DescribeType(lang::TypeBuilder<Banner>& t) {
@@ -67,7 +69,8 @@ TEST_F(ServicesTest, AnInstanceOfAnotherImplementationRegistersNothingAndRaisesN
     std::shared_ptr<ISystemPopupService> other = std::make_shared<OtherPopups>();
     EXPECT_FALSE((Services::CreateService<ISystemPopupService, FakePopups>(other).has_value()));
     EXPECT_NO_THROW((Services::CreateServiceSingleton<ISystemPopupService, FakePopups>(other)));
-    EXPECT_NO_THROW((Services::CreateServiceSingleton<ISystemPopupService, FakePopups>(std::shared_ptr<ISystemPopupService>())));
+    EXPECT_NO_THROW((Services::CreateServiceSingleton<ISystemPopupService, FakePopups>(
+        std::shared_ptr<ISystemPopupService>())));
     EXPECT_EQ(Services::GetService<ISystemPopupService>(), nullptr);
     // The same call with an instance of the named implementation registers it.
     std::shared_ptr<ISystemPopupService> fake = std::make_shared<FakePopups>();

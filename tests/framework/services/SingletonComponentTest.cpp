@@ -10,10 +10,10 @@
 namespace singletontest {
 
 class Manager final : public framework::SingletonComponent<Manager> {
-public:
+  public:
     int created = 0;
 
-protected:
+  protected:
     void OnCreate() override {
         SingletonComponent::OnCreate();
         ++created;
@@ -22,12 +22,16 @@ protected:
 
 /// An instance that stays out of the bookkeeping.
 class Bystander final : public framework::SingletonComponent<Bystander> {
-public:
+  public:
     bool IsSingletonObject() const override { return false; }
 };
 
-void DescribeType(lang::TypeBuilder<Manager>& t) { t.Named("Tests.Singletons.Manager"); }
-void DescribeType(lang::TypeBuilder<Bystander>& t) { t.Named("Tests.Singletons.Bystander"); }
+void DescribeType(lang::TypeBuilder<Manager>& t) {
+    t.Named("Tests.Singletons.Manager");
+}
+void DescribeType(lang::TypeBuilder<Bystander>& t) {
+    t.Named("Tests.Singletons.Bystander");
+}
 
 }  // namespace singletontest
 
@@ -73,7 +77,8 @@ TEST_F(SingletonComponentTest, OnceDestroyedNoneIsMadeAgain) {
 }
 
 TEST_F(SingletonComponentTest, APlacedInstanceEndsTheSingletonWithItsScene) {
-    engine::SceneManager::RegisterScene("Level", [] { engine::GameObject::Create("Placed")->AddComponent<Manager>(); });
+    engine::SceneManager::RegisterScene(
+        "Level", [] { engine::GameObject::Create("Placed")->AddComponent<Manager>(); });
     engine::SceneManager::LoadScene("Level");
     Manager* placed = Manager::InstanceIfExist();
     ASSERT_NE(placed, nullptr);

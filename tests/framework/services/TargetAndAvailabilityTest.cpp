@@ -23,7 +23,7 @@ using framework::IAbTestData;
 
 /// An A/B service holding one availability record, or none.
 class FakeAbTests final : public framework::IAbTestService {
-public:
+  public:
     std::shared_ptr<framework::RemoteAvailabilityAbTestData> record;
 
     bool IsReady() const override { return true; }
@@ -38,7 +38,8 @@ public:
         return type == lang::TypeOf<framework::RemoteAvailabilityAbTestData>() ? record : nullptr;
     }
     std::shared_ptr<framework::IAbTestServiceData> LoadServiceData() override { return nullptr; }
-    void SetManifest(std::shared_ptr<framework::IAbTestManifestModel>, std::string, nlohmann::json, std::string) override {}
+    void SetManifest(std::shared_ptr<framework::IAbTestManifestModel>, std::string, nlohmann::json,
+                     std::string) override {}
     void ResetAbTestData() override {}
 };
 
@@ -90,11 +91,12 @@ TEST_F(RemoteAvailabilityTest, TheRecordDecidesWhetherStartUpGoesOn) {
         int completed = 0;
         std::vector<InitializationStatus> errors;
         RemoteAvailabilityService service;
-        service.InitializeService(container, [&] { ++completed; },
-                                  [&](IInitializableService& s, InitializationStatus status) {
-                                      EXPECT_EQ(&s, &service);
-                                      errors.push_back(status);
-                                  });
+        service.InitializeService(
+            container, [&] { ++completed; },
+            [&](IInitializableService& s, InitializationStatus status) {
+                EXPECT_EQ(&s, &service);
+                errors.push_back(status);
+            });
         if (c.passes) {
             EXPECT_EQ(completed, 1);
             EXPECT_TRUE(errors.empty());
@@ -104,9 +106,10 @@ TEST_F(RemoteAvailabilityTest, TheRecordDecidesWhetherStartUpGoesOn) {
             EXPECT_EQ(errors, (std::vector<InitializationStatus>{InitializationStatus::Failed}));
             EXPECT_EQ(log.Count("Application is not allowed to run"), 1u);
         }
-        EXPECT_EQ(popups->shown, c.popups && !c.passes
-                                     ? (std::vector<std::string>{"Error|Sorry, this game is unavailable in your country"})
-                                     : std::vector<std::string>{});
+        EXPECT_EQ(popups->shown,
+                  c.popups && !c.passes
+                      ? (std::vector<std::string>{"Error|Sorry, this game is unavailable in your country"})
+                      : std::vector<std::string>{});
     }
 }
 
@@ -124,8 +127,10 @@ TEST(TargetSettingsTest, TheStoreTargetPicksTheSection) {
                    Case{host::AndroidTarget::Huawei, "huawei"}, Case{host::AndroidTarget::None, nullptr},
                    Case{host::AndroidTarget::Samsung, nullptr}}) {
         SCOPED_TRACE(static_cast<int>(c.target));
-        if (c.name) EXPECT_EQ(settings.SettingsFor(c.target).applicationName, c.name);
-        else EXPECT_THROW(settings.SettingsFor(c.target), lang::NotImplementedException);
+        if (c.name)
+            EXPECT_EQ(settings.SettingsFor(c.target).applicationName, c.name);
+        else
+            EXPECT_THROW(settings.SettingsFor(c.target), lang::NotImplementedException);
     }
 }
 
@@ -136,7 +141,8 @@ TEST_F(TargetSettingsAssetTest, TheStaticTextsComeFromTheBuildsSection) {
         "iosSettings": {"applicationName": "Arena iOS"},
         "androidSettings": {"applicationIdentifier": "com.example.arena", "applicationName": "Arena", "versionName": "1.2"}
     })");
-    ASSERT_EQ(host::PlatformInfo::AndroidTarget(), host::AndroidTarget::GooglePlay);  // the test build's target
+    ASSERT_EQ(host::PlatformInfo::AndroidTarget(),
+              host::AndroidTarget::GooglePlay);  // the test build's target
     EXPECT_EQ(TargetSettings::ApplicationName(), "Arena");
     EXPECT_EQ(TargetSettings::ApplicationIdentifier(), "com.example.arena");
     EXPECT_EQ(TargetSettings::VersionName(), "1.2");

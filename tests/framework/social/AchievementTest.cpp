@@ -9,7 +9,7 @@ namespace {
 using android::JavaValue;
 
 class AchievementTest : public testing::SocialTest {
-protected:
+  protected:
     AchievementTest() { MakeSocial(); }
 
     std::optional<AchievementList> LoadWith(std::optional<std::string> text) {
@@ -85,10 +85,11 @@ TEST_F(AchievementTest, RecordFieldsAreCopied) {
 }
 
 TEST_F(AchievementTest, TextsThatGiveNoList) {
-    for (std::optional<std::string> text : {std::optional<std::string>(), std::optional<std::string>(""),
-                                            std::optional<std::string>("[]"), std::optional<std::string>("null"),
-                                            std::optional<std::string>("[{"), std::optional<std::string>(R"({"id": "a"})"),
-                                            std::optional<std::string>(R"([{"state": "nope"}])")}) {
+    for (std::optional<std::string> text :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("[]"),
+          std::optional<std::string>("null"), std::optional<std::string>("[{"),
+          std::optional<std::string>(R"({"id": "a"})"),
+          std::optional<std::string>(R"([{"state": "nope"}])")}) {
         SCOPED_TRACE(text.value_or("(null)"));
         EXPECT_FALSE(LoadWith(text).has_value());
     }
@@ -171,8 +172,9 @@ TEST(NativeAchievementTest, TextForm) {
     a.totalSteps = 4;
     a.revealedImageUri = "r";
     a.unlockedImageUri = "u";
-    EXPECT_EQ(a.ToString(), "LNativeAchievement] id=i, name=n, description=d, xpValue=5, state=Hidden, type=Incremental, "
-                            "lastUpdatedTimestamp=9, steps=1/4, revealedImageUri=r, unlockedImageUri=u.");
+    EXPECT_EQ(a.ToString(),
+              "LNativeAchievement] id=i, name=n, description=d, xpValue=5, state=Hidden, type=Incremental, "
+              "lastUpdatedTimestamp=9, steps=1/4, revealedImageUri=r, unlockedImageUri=u.");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 using engine::Social;
 
 class EngineSocialTest : public testing::SocialTest {
-protected:
+  protected:
     EngineSocialTest() {
         MakeSocial();
         android::QroSocialGPGS::Achievement first;
@@ -23,7 +23,9 @@ protected:
         Device().SocialGPGS().SetAchievements({first});
     }
 
-    static bool NullIsActive() { return dynamic_cast<engine::NullSocialPlatform*>(Social::Active().get()) != nullptr; }
+    static bool NullIsActive() {
+        return dynamic_cast<engine::NullSocialPlatform*>(Social::Active().get()) != nullptr;
+    }
 
     /// The Java calls made since the last look, as text (proxies by their interface); forgets them.
     std::vector<std::string> TakeCalls() {
@@ -70,8 +72,10 @@ TEST_F(EngineSocialTest, AfterActivateTheEnginesCallsAreTheServicesOwn) {
          [](auto cb) { Social::ReportProgress("first", 100.0, cb); }, 1},
         {"partial progress", [&](auto cb) { social_->ReportProgress("first", 40.0, cb); },
          [](auto cb) { Social::ReportProgress("first", 40.0, cb); }, 0},
-        {"achievements screen", [&](auto) { social_->ShowAchievementsUI(); }, [](auto) { Social::ShowAchievementsUI(); }, 1},
-        {"leaderboards screen", [&](auto) { social_->ShowLeaderboardUI(); }, [](auto) { Social::ShowLeaderboardUI(); }, 1},
+        {"achievements screen", [&](auto) { social_->ShowAchievementsUI(); },
+         [](auto) { Social::ShowAchievementsUI(); }, 1},
+        {"leaderboards screen", [&](auto) { social_->ShowLeaderboardUI(); },
+         [](auto) { Social::ShowLeaderboardUI(); }, 1},
     };
     TakeCalls();
     for (const Case& c : cases) {

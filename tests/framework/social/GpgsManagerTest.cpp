@@ -19,7 +19,8 @@ struct AvailabilityCase {
     bool available;
 };
 
-class GpgsAvailabilityTest : public testing::SocialTest, public ::testing::WithParamInterface<AvailabilityCase> {};
+class GpgsAvailabilityTest : public testing::SocialTest,
+                             public ::testing::WithParamInterface<AvailabilityCase> {};
 
 TEST_P(GpgsAvailabilityTest, OnlyOnGooglePlayWithTheAssetSwitchedOn) {
     const AvailabilityCase& c = GetParam();
@@ -30,16 +31,18 @@ TEST_P(GpgsAvailabilityTest, OnlyOnGooglePlayWithTheAssetSwitchedOn) {
     EXPECT_TRUE(Runtime().Calls().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GpgsAvailabilityTest,
-                         ::testing::Values(AvailabilityCase{nullptr, host::AndroidTarget::GooglePlay, false},
-                                           AvailabilityCase{R"({"isGpgsEnabled": false})", host::AndroidTarget::GooglePlay, false},
-                                           AvailabilityCase{R"({"isGpgsEnabled": true})", host::AndroidTarget::GooglePlay, true},
-                                           AvailabilityCase{R"({"isGpgsEnabled": true})", host::AndroidTarget::Amazon, false},
-                                           AvailabilityCase{R"({"isGpgsEnabled": true})", host::AndroidTarget::Huawei, false},
-                                           AvailabilityCase{nullptr, host::AndroidTarget::Amazon, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GpgsAvailabilityTest,
+    ::testing::Values(AvailabilityCase{nullptr, host::AndroidTarget::GooglePlay, false},
+                      AvailabilityCase{R"({"isGpgsEnabled": false})", host::AndroidTarget::GooglePlay, false},
+                      AvailabilityCase{R"({"isGpgsEnabled": true})", host::AndroidTarget::GooglePlay, true},
+                      AvailabilityCase{R"({"isGpgsEnabled": true})", host::AndroidTarget::Amazon, false},
+                      AvailabilityCase{R"({"isGpgsEnabled": true})", host::AndroidTarget::Huawei, false},
+                      AvailabilityCase{nullptr, host::AndroidTarget::Amazon, false}));
 
 TEST_F(GpgsManagerTest, TheSettingsSwitchNeedsAGooglePlayBuild) {
-    ASSERT_EQ(host::PlatformInfo::AndroidTarget(), host::AndroidTarget::GooglePlay);  // the test build's target
+    ASSERT_EQ(host::PlatformInfo::AndroidTarget(),
+              host::AndroidTarget::GooglePlay);  // the test build's target
     QroGPGSSettings settings;
     EXPECT_FALSE(settings.IsGpgsEnabled());
     settings.isGpgsEnabled = true;

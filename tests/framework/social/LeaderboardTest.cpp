@@ -10,16 +10,18 @@ namespace {
 using android::JavaValue;
 
 class LeaderboardTest : public testing::SocialTest {
-protected:
+  protected:
     LeaderboardTest() { MakeSocial(); }
 
     /// Answers score loads by type: the text for CurrentPlayer requests and the text for the others.
     void AnswerScores(std::optional<std::string> own, std::optional<std::string> rows) {
-        Runtime().Script(SocialClass, "QroSocialGPGSLoadScores", [this, own, rows](const android::JavaArgs& args) {
-            const bool currentPlayer = args.at(1).AsInt() == 0;
-            Runtime().PostProxyCall(args.at(4).AsProxy(), "OnCallback", {JavaValue(currentPlayer ? own : rows)});
-            return JavaValue();
-        });
+        Runtime().Script(SocialClass, "QroSocialGPGSLoadScores",
+                         [this, own, rows](const android::JavaArgs& args) {
+                             const bool currentPlayer = args.at(1).AsInt() == 0;
+                             Runtime().PostProxyCall(args.at(4).AsProxy(), "OnCallback",
+                                                     {JavaValue(currentPlayer ? own : rows)});
+                             return JavaValue();
+                         });
     }
     std::vector<bool> Load(const std::shared_ptr<LeaderboardGpgs>& board) {
         testing::Reports<bool> reports;
@@ -73,8 +75,9 @@ TEST_F(LeaderboardTest, TimeScopesMapToJavaTimeSpans) {
 }
 
 TEST_F(LeaderboardTest, ScoreRecordsBecomeScores) {
-    AnswerScores(R"({"score": 12, "timestampMillis": 0, "displayScore": "12", "playerId": "me", "rank": 4294967301})",
-                 Rows);
+    AnswerScores(
+        R"({"score": 12, "timestampMillis": 0, "displayScore": "12", "playerId": "me", "rank": 4294967301})",
+        Rows);
     auto own = LoadFull(LeaderboardType::CurrentPlayer);
     ASSERT_TRUE(own);
     ASSERT_EQ(own->size(), 1u);
@@ -97,10 +100,11 @@ TEST_F(LeaderboardTest, TextsThatGiveNoList) {
         std::optional<std::string> text;
         LeaderboardType type;
     };
-    const Case cases[] = {{std::nullopt, LeaderboardType::Top}, {"", LeaderboardType::Top},
-                          {"null", LeaderboardType::Top},       {"null", LeaderboardType::CurrentPlayer},
-                          {"{broken", LeaderboardType::Top},    {Own, LeaderboardType::Top},
-                          {Rows, LeaderboardType::CurrentPlayer}, {R"([{"score": "high"}])", LeaderboardType::Top}};
+    const Case cases[] = {
+        {std::nullopt, LeaderboardType::Top},   {"", LeaderboardType::Top},
+        {"null", LeaderboardType::Top},         {"null", LeaderboardType::CurrentPlayer},
+        {"{broken", LeaderboardType::Top},      {Own, LeaderboardType::Top},
+        {Rows, LeaderboardType::CurrentPlayer}, {R"([{"score": "high"}])", LeaderboardType::Top}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.value_or("(null)"));
         AnswerScores(c.text, c.text);
@@ -245,7 +249,8 @@ TEST_F(LeaderboardTest, ScoresReachTheDesktopsBoards) {
 
 TEST(NativeScoreTest, TextForm) {
     NativeScore s{5, 7, "five", "p", 2};
-    EXPECT_EQ(s.ToString(), "[NativeScore] score=5, timestampMillis=7, displayScore=five, playerId=p, rank=2.");
+    EXPECT_EQ(s.ToString(),
+              "[NativeScore] score=5, timestampMillis=7, displayScore=five, playerId=p, rank=2.");
 }
 
 }  // namespace

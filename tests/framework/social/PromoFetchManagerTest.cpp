@@ -21,7 +21,7 @@ constexpr const char* C = "https://social.example/c";
 constexpr const char* D = "https://social.example/d";
 
 class PromoFetchManagerTest : public testing::EngineFrameworkTest {
-protected:
+  protected:
     PromoFetchManagerTest() { engine::PlayerPrefs::Open(Assets().Root() / "prefs"); }
     ~PromoFetchManagerTest() override { engine::PlayerPrefs::Close(); }
 
@@ -33,13 +33,15 @@ protected:
     /// Offers a link for the placement and, when `open`, the player opens it.
     static std::string Offer(std::string_view placement, bool open) {
         std::string link = QroPromoFetchManager::PromoFetcherActiveUnit(placement).promoURL;
-        QroPromoFetchManager::VisitActiveUnit(open ? QroPromoVisitType::Opened : QroPromoVisitType::Skipped, placement);
+        QroPromoFetchManager::VisitActiveUnit(open ? QroPromoVisitType::Opened : QroPromoVisitType::Skipped,
+                                              placement);
         return link;
     }
 };
 
 TEST_F(PromoFetchManagerTest, LinksAreOfferedInOrderUntilOpenedAndStartOverOnceAllAre) {
-    Configure(R"([{"promoURL": "https://social.example/a", "promoType": "Like", "placement": "PeriodicalShow"},
+    Configure(
+        R"([{"promoURL": "https://social.example/a", "promoType": "Like", "placement": "PeriodicalShow"},
                   {"promoURL": "https://social.example/d", "promoType": 2, "placement": "ElementOpen"},
                   {"promoURL": "https://social.example/b", "promoType": "Comment", "placement": 0},
                   {"promoURL": "https://social.example/c", "promoType": "Subscription", "placement": "PeriodicalShow"}])");
@@ -96,7 +98,8 @@ TEST_F(PromoFetchManagerTest, APlacementWithoutLinksGivesAnEmptyUnitAndOpeningIt
 
 TEST_F(PromoFetchManagerTest, AskingBeforeInitializeIsAProgrammingError) {
     EXPECT_THROW(QroPromoFetchManager::PromoFetcherActiveUnit(), lang::InvalidOperationException);
-    EXPECT_THROW(QroPromoFetchManager::VisitActiveUnit(QroPromoVisitType::Opened), lang::InvalidOperationException);
+    EXPECT_THROW(QroPromoFetchManager::VisitActiveUnit(QroPromoVisitType::Opened),
+                 lang::InvalidOperationException);
 }
 
 // The shipped links: every placement the game names has one, each an https address the link opener takes.
@@ -107,8 +110,8 @@ TEST_F(PromoFetchManagerTest, TheShippedLinksCoverBothPlacements) {
     text << file.rdbuf();
     Assets().Write("Settings/PromoFetchUnits.json", text.str());
     QroPromoFetchManager::Initialize();
-    for (std::string_view placement : {QroPromoFetchManager::PLACEMENT_PERIODICAL_SHOW,
-                                       QroPromoFetchManager::PLACEMENT_ELEMENT_OPEN}) {
+    for (std::string_view placement :
+         {QroPromoFetchManager::PLACEMENT_PERIODICAL_SHOW, QroPromoFetchManager::PLACEMENT_ELEMENT_OPEN}) {
         SCOPED_TRACE(std::string(placement));
         std::string link = Offer(placement, true);
         EXPECT_EQ(link.rfind("https://", 0), 0u) << link;

@@ -11,7 +11,7 @@ namespace {
 using android::JavaValue;
 
 class SavedGamesTest : public testing::SocialTest {
-protected:
+  protected:
     SavedGamesTest() {
         MakeSocial();
         saved_ = std::make_shared<SavedGamesGpgs>(social_);
@@ -30,7 +30,8 @@ protected:
     void DeliverLoad(android::JavaString text) {
         auto calls = Runtime().CallsTo("QroSavedGamesGPGSSetCallbacks");
         ASSERT_FALSE(calls.empty());
-        Runtime().PostProxyCall(calls.back().args.at(1).AsProxy(), "OnCallback", {JavaValue(std::move(text))});
+        Runtime().PostProxyCall(calls.back().args.at(1).AsProxy(), "OnCallback",
+                                {JavaValue(std::move(text))});
         Idle();
     }
     /// The texts sent to be saved, in order.
@@ -76,7 +77,8 @@ TEST_F(SavedGamesTest, NothingIsSentWhenSignedOut) {
     saved_->LoadGameProgress();
     saved_->DeleteGameProgress();
     Idle();
-    EXPECT_EQ(CallCount("QroSavedGamesGPGSSaveGameProgress") + CallCount("QroSavedGamesGPGSLoadGameProgress") +
+    EXPECT_EQ(CallCount("QroSavedGamesGPGSSaveGameProgress") +
+                  CallCount("QroSavedGamesGPGSLoadGameProgress") +
                   CallCount("QroSavedGamesGPGSDeleteGameProgress"),
               0u);
     EXPECT_TRUE(saves_.Values().empty());
@@ -115,8 +117,9 @@ TEST_F(SavedGamesTest, TheDocumentWritesEachKind) {
     saved_->SetDateTime("t", lang::DateTime(2024, 3, 4, 5, 6, 7, lang::DateTimeKind::Utc));
     saved_->SetString("s", "text");
     saved_->SetInt("i", 6);  // replacing keeps the first place
-    EXPECT_EQ(saved_->DocumentText(),
-              R"({"b":true,"i":6,"f":1.5,"whole":1.0,"tenth":0.1,"d":2.25,"t":"2024-03-04T05:06:07Z","s":"text"})");
+    EXPECT_EQ(
+        saved_->DocumentText(),
+        R"({"b":true,"i":6,"f":1.5,"whole":1.0,"tenth":0.1,"d":2.25,"t":"2024-03-04T05:06:07Z","s":"text"})");
 }
 
 TEST_F(SavedGamesTest, NumbersAndStringsRoundTrip) {
@@ -179,7 +182,8 @@ TEST_F(SavedGamesTest, NestedValuesReadAsTheDefaultAndAreSavedBack) {
 TEST_F(SavedGamesTest, HandlersOfASuccessfulLoadStillSeeItUnloaded) {
     Ready();
     std::vector<bool> seen;
-    saved_->AddOnProgressLoad(ISavedGamesGpgs::ProgressHandler([&](bool) { seen.push_back(saved_->IsLoaded()); }));
+    saved_->AddOnProgressLoad(
+        ISavedGamesGpgs::ProgressHandler([&](bool) { seen.push_back(saved_->IsLoaded()); }));
     DeliverLoad(R"({"a": 1})");
     EXPECT_EQ(seen, (std::vector<bool>{false}));
     EXPECT_TRUE(saved_->IsLoaded());
@@ -216,9 +220,10 @@ TEST_F(SavedGamesTest, AFailedOrEmptyLoadKeepsTheLocalMap) {
     ASSERT_TRUE(saved_->IsLoaded());
     saved_->SetString("name", "Ann");
     const std::string before = saved_->DocumentText();
-    for (android::JavaString text : {android::JavaString(), android::JavaString(""), android::JavaString("null"),
-                                     android::JavaString("[1, 2]"), android::JavaString("\"text\""),
-                                     android::JavaString("{\"coins\": "), android::JavaString("17")}) {
+    for (android::JavaString text :
+         {android::JavaString(), android::JavaString(""), android::JavaString("null"),
+          android::JavaString("[1, 2]"), android::JavaString("\"text\""), android::JavaString("{\"coins\": "),
+          android::JavaString("17")}) {
         SCOPED_TRACE(text.value_or("(null)"));
         DeliverLoad(text);
         EXPECT_EQ(loads_.Values().back(), false);

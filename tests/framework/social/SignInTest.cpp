@@ -11,7 +11,7 @@ namespace {
 using android::JavaValue;
 
 class SignInTest : public testing::SocialTest {
-protected:
+  protected:
     SignInTest() { MakeSocial(); }
 
     /// Signs in once with the answers given and returns what the callback got.
@@ -81,7 +81,8 @@ TEST_F(SignInTest, SuccessFillsTheUserFromTheProfileOnTheJavaThread) {
     EXPECT_TRUE(localUser_->authenticated());
     EXPECT_EQ(localUser_->userName(), "Desktop player");
     EXPECT_EQ(localUser_->id(), "desktop-player");
-    EXPECT_EQ(Runtime().CallsTo("QroLocalUserGPGSGetCurrentPlayerJSON").at(0).thread, Runtime().Thread().Id());
+    EXPECT_EQ(Runtime().CallsTo("QroLocalUserGPGSGetCurrentPlayerJSON").at(0).thread,
+              Runtime().Thread().Id());
 }
 
 TEST_F(SignInTest, FailureKeepsTheUserAndNeverAsksForTheProfile) {
@@ -146,7 +147,8 @@ TEST_F(SignInTest, SocialCallsAttachAWorkerThreadWhileThePlayersClassDoesNot) {
         try {
             (void)localUser_->authenticated();
         } catch (const lang::InvalidOperationException&) {
-            userCallFailed = true;  // as on a phone: the player's class is called on the caller's thread as it is
+            userCallFailed =
+                true;  // as on a phone: the player's class is called on the caller's thread as it is
         }
     });
     auto call = Runtime().CallsTo("QroSocialGPGSHasPermission").at(0);
@@ -160,7 +162,8 @@ TEST_F(SignInTest, TheSocialObjectsOwnSignInsDoNothing) {
     testing::Reports<bool> reports;
     bool messaged = false;
     social_->Authenticate(localUser_, reports.Callback());
-    social_->Authenticate(localUser_, ISocialGpgs::BoolMessageCallback([&](bool, const std::string&) { messaged = true; }));
+    social_->Authenticate(
+        localUser_, ISocialGpgs::BoolMessageCallback([&](bool, const std::string&) { messaged = true; }));
     social_->LoadFriends(localUser_, reports.Callback());
     social_->LoadUsers({"a"}, [&](const std::optional<UserProfileList>&) { messaged = true; });
     Idle();
@@ -172,7 +175,8 @@ TEST_F(SignInTest, TheSocialObjectsOwnSignInsDoNothing) {
 TEST_F(SignInTest, UnsupportedMembersSaySo) {
     EXPECT_THROW(localUser_->friends(), lang::NotImplementedException);
     EXPECT_THROW(localUser_->LoadFriends(nullptr), lang::NotImplementedException);
-    EXPECT_THROW(localUser_->Authenticate(ILocalUserGpgs::AuthenticateMessageCallback()), lang::NotImplementedException);
+    EXPECT_THROW(localUser_->Authenticate(ILocalUserGpgs::AuthenticateMessageCallback()),
+                 lang::NotImplementedException);
     EXPECT_FALSE(localUser_->isFriend());
     EXPECT_EQ(localUser_->state(), UserPresence::Online);
     EXPECT_EQ(localUser_->image(), nullptr);
@@ -181,7 +185,8 @@ TEST_F(SignInTest, UnsupportedMembersSaySo) {
 TEST(NativeUserProfileTest, TextForm) {
     NativeUserProfile p{"i", "n", "d", "t", "icon", "hi"};
     EXPECT_EQ(p.ToString(),
-              "[NativeUserProfile] id = i, name = n, displayName = d, title = t, iconImageUri = icon, hiResImageUri = hi.");
+              "[NativeUserProfile] id = i, name = n, displayName = d, title = t, iconImageUri = icon, "
+              "hiResImageUri = hi.");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 namespace framework::testing {
 
 class SocialTest : public AndroidFrameworkTest {
-protected:
+  protected:
     SocialTest() { engine::UserDataDirectory::Set(Assets().Root() / "data"); }
     ~SocialTest() override { engine::UserDataDirectory::Set({}); }
 
@@ -62,7 +62,7 @@ protected:
 /// Collects what callbacks report, from whichever thread they run on.
 template <class T>
 class Reports {
-public:
+  public:
     void Add(T value) {
         std::lock_guard lock(mutex_);
         values_.push_back(std::move(value));
@@ -75,7 +75,7 @@ public:
         return [this](T value) { Add(std::move(value)); };
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<T> values_;
 };

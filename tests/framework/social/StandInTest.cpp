@@ -38,7 +38,8 @@ TEST_F(StandInTest, TheSocialObjectAnswersAtOnce) {
     SocialGpgsDummy social;
     std::vector<std::string> answers;
     auto boolean = [&](const char* name) {
-        return ISocialGpgs::BoolCallback([&answers, name](bool ok) { answers.push_back(name + std::string(ok ? "+" : "-")); });
+        return ISocialGpgs::BoolCallback(
+            [&answers, name](bool ok) { answers.push_back(name + std::string(ok ? "+" : "-")); });
     };
     social.Authenticate(nullptr, boolean("auth"));
     EXPECT_EQ(answers, (std::vector<std::string>{"auth-"}));  // before returning
@@ -50,11 +51,12 @@ TEST_F(StandInTest, TheSocialObjectAnswersAtOnce) {
     social.Authenticate(nullptr, ISocialGpgs::BoolMessageCallback([&](bool ok, const std::string& message) {
                             answers.push_back("message" + std::string(ok ? "+" : "-") + message);
                         }));
-    EXPECT_EQ(answers, (std::vector<std::string>{"auth-", "progress-", "score-", "permission-", "board-", "friends-",
-                                                 "message-"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"auth-", "progress-", "score-", "permission-", "board-",
+                                                 "friends-", "message-"}));
     int noList = 0;
     social.LoadScores("b", [&](const std::optional<ScoreList>& s) { noList += !s; });
-    social.LoadScores("b", LeaderboardType::Top, ScoreTimeScope::Week, 5, [&](const std::optional<ScoreList>& s) { noList += !s; });
+    social.LoadScores("b", LeaderboardType::Top, ScoreTimeScope::Week, 5,
+                      [&](const std::optional<ScoreList>& s) { noList += !s; });
     social.LoadAchievements([&](const std::optional<AchievementList>& a) { noList += !a; });
     social.LoadAchievementDescriptions([&](const std::optional<AchievementList>& a) { noList += !a; });
     social.LoadUsers({"u"}, [&](const std::optional<UserProfileList>& u) { noList += !u; });
@@ -75,7 +77,8 @@ TEST_F(StandInTest, TheSocialObjectAnswersAtOnce) {
 TEST_F(StandInTest, TheLocalUserIsNeverSignedIn) {
     LocalUserGpgsDummy user;
     std::vector<std::string> answers;
-    user.Authenticate(ILocalUserGpgs::AuthenticateCallback([&](bool ok) { answers.push_back(ok ? "+" : "-"); }));
+    user.Authenticate(
+        ILocalUserGpgs::AuthenticateCallback([&](bool ok) { answers.push_back(ok ? "+" : "-"); }));
     user.Authenticate(ILocalUserGpgs::AuthenticateMessageCallback(
         [&](bool ok, const std::string& message) { answers.push_back((ok ? "+" : "-") + message); }));
     user.LoadFriends([&](bool ok) { answers.push_back(ok ? "friends+" : "friends-"); });

@@ -46,7 +46,7 @@ inline void DescribeType(lang::TypeBuilder<Settings>& t) {
 namespace {
 
 class CustomPlayerPrefsUnderLocale : public UnderProcessLocale {
-protected:
+  protected:
     void SetUp() override {
         UnderProcessLocale::SetUp();
         if (IsSkipped()) return;
@@ -112,8 +112,8 @@ TEST_P(CustomPlayerPrefsUnderLocale, DoublesAreInvariantG17Text) {
     };
     // Text put there by hand: a comma-decimal locale must not turn "0.5" into 5; what does not parse is the
     // default.
-    for (const Stored& s : {Stored{"0.5", 0.5}, Stored{" 2.5 ", 2.5}, Stored{"1,000.5", 1000.5}, Stored{"1e3", 1000.0},
-                            Stored{"abc", -7.0}, Stored{"", -7.0}}) {
+    for (const Stored& s : {Stored{"0.5", 0.5}, Stored{" 2.5 ", 2.5}, Stored{"1,000.5", 1000.5},
+                            Stored{"1e3", 1000.0}, Stored{"abc", -7.0}, Stored{"", -7.0}}) {
         SCOPED_TRACE(s.text);
         PlayerPrefs::SetString("text", s.text);
         EXPECT_EQ(CustomPlayerPrefs::GetDouble("text", -7.0), s.read);
@@ -166,7 +166,8 @@ TEST_P(CustomPlayerPrefsUnderLocale, BadDateTextFailsTheRead) {
     EXPECT_THROW(CustomPlayerPrefs::GetDateTime("huge"), lang::OverflowException);
     EXPECT_THROW(CustomPlayerPrefs::GetDateTime("range"), lang::ArgumentException);
     PlayerPrefs::SetString("spaced", " 0 ");
-    EXPECT_EQ(CustomPlayerPrefs::GetDateTime("spaced", lang::DateTime::MaxValue()), lang::DateTime::MinValue());
+    EXPECT_EQ(CustomPlayerPrefs::GetDateTime("spaced", lang::DateTime::MaxValue()),
+              lang::DateTime::MinValue());
 }
 
 TEST_P(CustomPlayerPrefsUnderLocale, ObjectsAreCompactJsonInDeclarationOrder) {
@@ -237,7 +238,8 @@ TEST_F(PrefsTest, SaveNowFlagsAndDeletesMakeValuesDurable) {
         {"double", [](bool save) { CustomPlayerPrefs::SetDouble("double", 0.5, save); }},
         {"date", [](bool save) { CustomPlayerPrefs::SetDateTime("date", lang::DateTime(2001, 1, 1), save); }},
         {"string", [](bool save) { CustomPlayerPrefs::SetString("string", "s", save); }},
-        {"object", [](bool save) { CustomPlayerPrefs::SetObjectValue("object", prefstest::Settings{}, save); }},
+        {"object",
+         [](bool save) { CustomPlayerPrefs::SetObjectValue("object", prefstest::Settings{}, save); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -33,7 +33,7 @@ inline void DescribeType(lang::TypeBuilder<Purchase>& t) {
 namespace {
 
 class DataStateServiceTest : public PrefsTest {
-protected:
+  protected:
     ~DataStateServiceTest() override { DataStateService::ResetInstance(); }
     std::shared_ptr<DataStateService> service_ = std::make_shared<DataStateService>();
 };
@@ -41,8 +41,8 @@ protected:
 }  // namespace
 
 TEST_F(DataStateServiceTest, FreshInstallGivesTheDefaultWithoutWritingIt) {
-    const std::string placement = service_->Get<std::string>(DataStateService::PlacementPath,
-                                                             std::string(DataStateService::NoPlacementSpecified));
+    const std::string placement = service_->Get<std::string>(
+        DataStateService::PlacementPath, std::string(DataStateService::NoPlacementSpecified));
     EXPECT_EQ(placement, "no_placement_specified");
     std::string held;
     EXPECT_TRUE(service_->TryGet("placement", held));
@@ -144,7 +144,8 @@ TEST_F(DataStateServiceTest, StoredTextThatDoesNotReadFailsTheGet) {
     EXPECT_FALSE(service_->TryGet("date", d));
     // Empty text is no value: the default.
     PlayerPrefs::SetString("empty", "");
-    EXPECT_EQ(service_->Get<servicetest::Purchase>("empty", servicetest::Purchase{"dflt", 1}).product, "dflt");
+    EXPECT_EQ(service_->Get<servicetest::Purchase>("empty", servicetest::Purchase{"dflt", 1}).product,
+              "dflt");
 }
 
 TEST_F(DataStateServiceTest, ReferencesAreStoredAsJsonAndNullAsNull) {
@@ -161,7 +162,8 @@ TEST_F(DataStateServiceTest, ReferencesAreStoredAsJsonAndNullAsNull) {
 TEST_F(DataStateServiceTest, StartUpMakesTheQueuedServiceTheSharedOneUnlessOneExists) {
     host::ServiceContainer container;
     int completed = 0;
-    service_->InitializeService(container, [&] { ++completed; }, nullptr);
+    service_->InitializeService(
+        container, [&] { ++completed; }, nullptr);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(DataStateService::Instance(), service_);
 

@@ -20,7 +20,9 @@ struct Derived : Base {
 };
 void DescribeType(lang::TypeBuilder<Base>& t);
 void DescribeType(lang::TypeBuilder<Derived>& t);
-inline void DescribeType(lang::TypeBuilder<Base>& t) { t.Named("Test.Base").Field("id", &Base::id); }
+inline void DescribeType(lang::TypeBuilder<Base>& t) {
+    t.Named("Test.Base").Field("id", &Base::id);
+}
 inline void DescribeType(lang::TypeBuilder<Derived>& t) {
     t.Named("Test.Derived").Base<Base>().Field("extra", &Derived::extra);
 }
@@ -34,7 +36,8 @@ struct Calls {
     std::vector<std::string> seen;
     DataState::Callback Listener(const std::string& name) {
         return [this, name](const lang::ObjectPtr& o, const lang::ObjectPtr& n) {
-            seen.push_back(name + ":" + std::to_string(*o.As<int32_t>()) + "->" + std::to_string(*n.As<int32_t>()));
+            seen.push_back(name + ":" + std::to_string(*o.As<int32_t>()) + "->" +
+                           std::to_string(*n.As<int32_t>()));
         };
     }
 };
@@ -187,7 +190,8 @@ TEST(DataState, ChangesDuringANotificationWaitForTheNextSet) {
 TEST(DataState, AListenerErrorStopsThePassButKeepsTheValue) {
     DataState state;
     Calls calls;
-    state.AddListener("p", [](const lang::ObjectPtr&, const lang::ObjectPtr&) { throw lang::InvalidOperationException(); });
+    state.AddListener(
+        "p", [](const lang::ObjectPtr&, const lang::ObjectPtr&) { throw lang::InvalidOperationException(); });
     state.AddListener("p", calls.Listener("after"));
     EXPECT_THROW(state.Set<int32_t>("p", 3), lang::InvalidOperationException);
     EXPECT_EQ(state.Get<int32_t>("p"), 3);

@@ -13,7 +13,7 @@
 #include "tests/platform/engine/TemporaryDirectory.h"
 
 class PrefsStore {
-public:
+  public:
     PrefsStore() { engine::PlayerPrefs::Open(dir_->Path()); }
     ~PrefsStore() { engine::PlayerPrefs::Close(); }
 
@@ -30,11 +30,12 @@ public:
         return engine::PreferenceStore(copy.Path()).HasKey(key);
     }
 
-private:
-    std::unique_ptr<engine::test::TemporaryDirectory> dir_ = std::make_unique<engine::test::TemporaryDirectory>();
+  private:
+    std::unique_ptr<engine::test::TemporaryDirectory> dir_ =
+        std::make_unique<engine::test::TemporaryDirectory>();
 };
 
 class PrefsTest : public ::testing::Test {
-protected:
+  protected:
     PrefsStore store_;
 };

@@ -65,7 +65,8 @@ TEST_F(PrefsTest, SwitchesAreWrittenOnEverySetCountersOnlyWhenTheyChange) {
 TEST_F(PrefsTest, ALevelChangeIsStoredAndRaisedOnce) {
     StatisticsManager stats;
     std::vector<int32_t> raised;
-    lang::Subscription sub = stats.OnCurrentLevelChanged().Subscribe([&](int32_t level) { raised.push_back(level); });
+    lang::Subscription sub =
+        stats.OnCurrentLevelChanged().Subscribe([&](int32_t level) { raised.push_back(level); });
     stats.SetCurrentLevelNumber(1);
     EXPECT_TRUE(raised.empty());
     stats.SetCurrentLevelNumber(3);

@@ -35,8 +35,10 @@ TEST(AssertTest, FailuresThrowTheirTextInDebugBuildsOnly) {
     const FailCase cases[] = {
         {"IsTrue", [] { Assert::IsTrue(false); }, "Assertion exception.\nExpected: 'true'\nBut was: 'false'"},
         {"IsTrue with message", [] { Assert::IsTrue(false, "custom"); }, "custom"},
-        {"IsNull", [&] { Assert::IsNull(object); }, "Assertion exception.\nExpected: 'null'\nBut was: 'named object'"},
-        {"IsNull raw", [&] { Assert::IsNull(&value); }, "Assertion exception.\nExpected: 'null'\nBut was: 'int'"},
+        {"IsNull", [&] { Assert::IsNull(object); },
+         "Assertion exception.\nExpected: 'null'\nBut was: 'named object'"},
+        {"IsNull raw", [&] { Assert::IsNull(&value); },
+         "Assertion exception.\nExpected: 'null'\nBut was: 'int'"},
         {"IsNotNull", [] { Assert::IsNotNull(std::shared_ptr<Named>()); },
          "Assertion exception.\nExpected: 'not null'\nBut was: 'null'"},
         {"AreEquals", [] { Assert::AreEquals(3, 4); }, "Assertion exception.\nExpected: '4'\nBut was: '3'"},

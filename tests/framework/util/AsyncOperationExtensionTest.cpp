@@ -25,7 +25,7 @@ struct FakeOperation {
 };
 
 class AsyncOperationExtensionTest : public ::testing::Test, protected engine::testing::EngineFixture {
-protected:
+  protected:
     int finished_ = 0;
     AsyncOperationExtension::FinishCallback Finish() {
         return [this] { ++finished_; };

@@ -46,8 +46,10 @@ TEST(Bezier, Points) {
 }
 
 TEST(Bezier, CurvesLeaveOutTheStartAndEndAtTheEnd) {
-    ExpectPoints(Bezier::GetLinearCurve(Vector3(0, 0, 0), Vector3(4, 0, 0), 4), {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}});
-    ExpectPoints(Bezier::GetQuadraticCurve(Vector3(0, 0, 0), Vector3(4, 0, 0), Vector3(0, 4, 0), 2), {{1, 2, 0}, {4, 0, 0}});
+    ExpectPoints(Bezier::GetLinearCurve(Vector3(0, 0, 0), Vector3(4, 0, 0), 4),
+                 {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}});
+    ExpectPoints(Bezier::GetQuadraticCurve(Vector3(0, 0, 0), Vector3(4, 0, 0), Vector3(0, 4, 0), 2),
+                 {{1, 2, 0}, {4, 0, 0}});
     EXPECT_TRUE(Bezier::GetLinearCurve(Vector3(), Vector3(1, 1, 1), 0).empty());
     EXPECT_TRUE(Bezier::GetCubicCurve(Vector3(), Vector3(1, 1, 1), Vector3(), Vector3(0, 1, 0), 0).empty());
     EXPECT_THROW(Bezier::GetLinearCurve(Vector3(), Vector3(), -1), lang::ArgumentOutOfRangeException);

@@ -77,7 +77,8 @@ TEST(ArrayExtension, RandomObjectsPicksDistinctPositions) {
         std::vector<int> picked = ArrayExtension::RandomObjects(five, c.requested);
         ASSERT_EQ(picked.size(), c.expected);
         std::sort(picked.begin(), picked.end());
-        EXPECT_EQ(std::adjacent_find(picked.begin(), picked.end()), picked.end()) << "a position was taken twice";
+        EXPECT_EQ(std::adjacent_find(picked.begin(), picked.end()), picked.end())
+            << "a position was taken twice";
         for (int p : picked) EXPECT_TRUE(p >= 1 && p <= 5) << p;
     }
     EXPECT_TRUE(ArrayExtension::RandomObjects(std::vector<int>{}, 0).empty());
@@ -129,8 +130,10 @@ TEST(ArrayExtension, RemoveAt) {
 }
 
 TEST(ArrayExtension, DiffKeepsOrderAndRepeats) {
-    EXPECT_EQ(ArrayExtension::Diff(std::vector<int>{1, 2, 2, 3}, std::vector<int>{2, 4}), (std::vector<int>{1, 3, 4}));
-    EXPECT_EQ(ArrayExtension::Diff(std::vector<int>{1, 1}, std::vector<int>{2, 2}), (std::vector<int>{1, 1, 2, 2}));
+    EXPECT_EQ(ArrayExtension::Diff(std::vector<int>{1, 2, 2, 3}, std::vector<int>{2, 4}),
+              (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(ArrayExtension::Diff(std::vector<int>{1, 1}, std::vector<int>{2, 2}),
+              (std::vector<int>{1, 1, 2, 2}));
     EXPECT_TRUE(ArrayExtension::Diff(std::vector<int>{1, 2}, std::vector<int>{2, 1}).empty());
 }
 
@@ -151,8 +154,12 @@ TEST(ArrayExtension, InitWithReplacesTheContents) {
     std::vector<int> list = {9, 9};
     EXPECT_EQ(ArrayExtension::InitWith(list, 5, 3), (std::vector<int>{5, 5, 5}));
     int next = 0;
-    EXPECT_EQ(ArrayExtension::InitWith(list, [&] { return next += 10; }, 2), (std::vector<int>{10, 20}));
-    EXPECT_EQ(ArrayExtension::InitWith(list, [](int i) { return i * i; }, 4), (std::vector<int>{0, 1, 4, 9}));
+    EXPECT_EQ(ArrayExtension::InitWith(
+                  list, [&] { return next += 10; }, 2),
+              (std::vector<int>{10, 20}));
+    EXPECT_EQ(ArrayExtension::InitWith(
+                  list, [](int i) { return i * i; }, 4),
+              (std::vector<int>{0, 1, 4, 9}));
     EXPECT_TRUE(ArrayExtension::InitWith(list, 1, 0).empty());
 }
 
@@ -199,11 +206,8 @@ TEST(ArrayExtension, ExclusiveInsertion) {
         std::vector<int> expected;
     };
     const std::vector<Case> cases = {
-        {99, 9, true, {1, 2, 3, 9}},
-        {-5, 9, true, {9, 1, 2, 3}},
-        {3, 9, true, {1, 2, 3, 9}},
-        {1, 9, true, {1, 9, 2, 3}},
-        {0, 2, false, {1, 2, 3}},
+        {99, 9, true, {1, 2, 3, 9}}, {-5, 9, true, {9, 1, 2, 3}}, {3, 9, true, {1, 2, 3, 9}},
+        {1, 9, true, {1, 9, 2, 3}},  {0, 2, false, {1, 2, 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
@@ -226,7 +230,7 @@ TEST(ArrayExtension, ForEachStopsAtTheFirstTrue) {
 // ---- engine objects by identity -----------------------------------------------------------------
 
 class ArrayExtensionObjects : public ::testing::Test, protected engine::testing::EngineFixture {
-protected:
+  protected:
     using GoRef = engine::Ref<engine::GameObject>;
     GoRef x_ = engine::GameObject::Create("x");
     GoRef y_ = engine::GameObject::Create("y");
@@ -293,7 +297,8 @@ TEST(HashSetExtensions, ItemAtIndexLinearFollowsTheIterationOrder) {
     HashSetExtensions::AddIfNotContains(set, 8);
     ASSERT_EQ(set.size(), 4u);
     const std::vector<int> order(set.begin(), set.end());
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(HashSetExtensions::ItemAtIndexLinear(set, i), order[static_cast<size_t>(i)]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(HashSetExtensions::ItemAtIndexLinear(set, i), order[static_cast<size_t>(i)]);
     EXPECT_EQ(HashSetExtensions::ItemAtIndexLinear(set, 4), 0);  // index equal to the count
     EXPECT_EQ(HashSetExtensions::ItemAtIndexLinear(set, -1), 0);
     EXPECT_EQ(HashSetExtensions::ItemAtIndexLinear(std::unordered_set<std::string>{}, 0), "");
@@ -339,7 +344,8 @@ TEST(BaseExtension, ToVersionTakesTwoToFourParts) {
     EXPECT_EQ(BaseExtension::ToVersion("1.2.3").ToString(), "1.2.3");
     EXPECT_EQ(BaseExtension::ToVersion("10.0.3.4").ToString(), "10.0.3.4");
     EXPECT_EQ(BaseExtension::ToVersion("01.2").ToString(), "1.2");
-    for (const char* bad : {"1", "1.2.3.4.5", "", "1.", ".1", "1..2", "1.-2", "1.+2", "1.a", " 1.2", "1.2 "}) {
+    for (const char* bad :
+         {"1", "1.2.3.4.5", "", "1.", ".1", "1..2", "1.-2", "1.+2", "1.a", " 1.2", "1.2 "}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(BaseExtension::ToVersion(bad), lang::FormatException);
     }
@@ -357,7 +363,8 @@ void DescribeType(lang::TypeBuilder<Slot>& t) {
 
 TEST(BaseExtension, GetEnumValuesOrdersByUnsignedBits) {
     // -1 has every bit set, so it comes last.
-    EXPECT_EQ(BaseExtension::GetEnumValues<Slot>(), (std::vector<Slot>{Slot::Zero, Slot::Small, Slot::Big, Slot::Negative}));
+    EXPECT_EQ(BaseExtension::GetEnumValues<Slot>(),
+              (std::vector<Slot>{Slot::Zero, Slot::Small, Slot::Big, Slot::Negative}));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(ColorExtension, HueSaturationBrightness) {
 }
 
 TEST(ColorExtension, ToHexRoundsHalvesToEven) {
-    EXPECT_EQ(ColorExtension::ToHex(Color(0.5f, 0, 1, 1)), "#8000FFFF");  // 127.5 -> 128
+    EXPECT_EQ(ColorExtension::ToHex(Color(0.5f, 0, 1, 1)), "#8000FFFF");    // 127.5 -> 128
     EXPECT_EQ(ColorExtension::ToHex(Color(2, -1, 0.25f, 0)), "#FF004000");  // clamped; 63.75 -> 64
     EXPECT_EQ(Color32Extension::ToHex(Color32(1, 171, 205, 239)), "#01ABCDEF");
 }
@@ -83,7 +83,8 @@ TEST(Color32Extension, PackedIntegerRoundTrips) {
     EXPECT_EQ(Color32Extension::ToUInt(Color32(0x11, 0x22, 0x33, 0x44)), 0x44112233u);
     EXPECT_EQ(Color32Extension::ToInt(Color32(0, 0, 0, 0xFF)), static_cast<int32_t>(0xFF000000u));
     ExpectColor32(Color32Extension::ToColor32(0x80FF0001u), Color32(0xFF, 0x00, 0x01, 0x80));
-    for (const Color32& c : {Color32(0, 0, 0, 0), Color32(255, 255, 255, 255), Color32(1, 2, 3, 4), Color32(200, 0, 99, 128)}) {
+    for (const Color32& c :
+         {Color32(0, 0, 0, 0), Color32(255, 255, 255, 255), Color32(1, 2, 3, 4), Color32(200, 0, 99, 128)}) {
         ExpectColor32(Color32Extension::ToColor32(Color32Extension::ToUInt(c)), c);
     }
 }
@@ -151,7 +152,8 @@ TEST(VectorExtension, CompareToIsStrict) {
         SCOPED_TRACE(i);
         const auto& c = cases[i];
         EXPECT_EQ(VectorExtension::CompareTo(c.a, c.b, c.epsilon), c.close);
-        EXPECT_EQ(VectorExtension::CompareTo(Vector2(c.a.x, c.a.z), Vector2(c.b.x, c.b.z), c.epsilon), c.close);
+        EXPECT_EQ(VectorExtension::CompareTo(Vector2(c.a.x, c.a.z), Vector2(c.b.x, c.b.z), c.epsilon),
+                  c.close);
     }
 }
 
@@ -168,15 +170,9 @@ TEST(Vector2i, FromText) {
         Vector2i expected;
     };
     const std::vector<Case> cases = {
-        {"5 x", {5, 0}},
-        {"1 2 3", {0, 0}},
-        {"   7   8  ", {7, 8}},
-        {"3  -4", {3, -4}},
-        {"", {0, 0}},
-        {"9", {0, 0}},
-        {"2147483648 1", {0, 1}},  // out of range: that component only
-        {"1.5 2", {0, 2}},
-        {"1,5 2", {0, 2}},
+        {"5 x", {5, 0}},   {"1 2 3", {0, 0}}, {"   7   8  ", {7, 8}},   {"3  -4", {3, -4}},
+        {"", {0, 0}},      {"9", {0, 0}},     {"2147483648 1", {0, 1}},  // out of range: that component only
+        {"1.5 2", {0, 2}}, {"1,5 2", {0, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -21,8 +21,10 @@ void ExpectRoots(const std::vector<float>& actual, const std::vector<float>& exp
     ASSERT_EQ(actual.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
-        if (std::isnan(expected[i])) EXPECT_TRUE(std::isnan(actual[i])) << actual[i];
-        else EXPECT_NEAR(actual[i], expected[i], kTolerance);
+        if (std::isnan(expected[i]))
+            EXPECT_TRUE(std::isnan(actual[i])) << actual[i];
+        else
+            EXPECT_NEAR(actual[i], expected[i], kTolerance);
     }
 }
 

@@ -20,8 +20,8 @@ TEST(CustomDebug, WritesOnlyInDebugBuilds) {
     }
     ASSERT_EQ(records.size(), 6u);
     std::vector<std::pair<lang::LogLevel, std::string>> expected{
-        {lang::LogLevel::Info, "plain"},   {lang::LogLevel::Warning, "warned"},
-        {lang::LogLevel::Error, "42"},     {lang::LogLevel::Info, "3 of 2.3"},
+        {lang::LogLevel::Info, "plain"},         {lang::LogLevel::Warning, "warned"},
+        {lang::LogLevel::Error, "42"},           {lang::LogLevel::Info, "3 of 2.3"},
         {lang::LogLevel::Error, "with context"}, {lang::LogLevel::Info, "1.5"}};
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);

@@ -12,15 +12,17 @@ namespace {
 
 /// Input the case sets before each frame; it stays for one frame.
 class ScriptedInput final : public IDebugInput {
-public:
+  public:
     DebugInputState next;
     int resets = 0;
-    DebugInputState Read() override { return std::exchange(next, DebugInputState{.isDevicePlatform = next.isDevicePlatform}); }
+    DebugInputState Read() override {
+        return std::exchange(next, DebugInputState{.isDevicePlatform = next.isDevicePlatform});
+    }
     void ResetInputAxes() override { ++resets; }
 };
 
 class CustomGUITest : public testing::EngineFrameworkTest {
-protected:
+  protected:
     CustomGUITest() {
         CustomGUI::SetInput(input);
         gui = CustomGUI::Instance();

@@ -8,9 +8,9 @@
 #include "framework/util/SceneObjectExtension.h"
 #include "framework/util/TransformExtension.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/core/SceneManager.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/testing/EngineFixture.h"
 
 namespace {
@@ -24,13 +24,13 @@ using framework::TransformExtension;
 
 // A component that says where it sits.
 class Marker : public engine::Component {
-public:
+  public:
     explicit Marker(std::string label = {}) : label(std::move(label)) {}
     std::string label;
 };
 
 class HierarchyExtension : public ::testing::Test, protected engine::testing::EngineFixture {
-protected:
+  protected:
     static GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
         GameObject* go = GameObject::Create(name);
         if (parent) go->GetTransform()->SetParent(parent->GetTransform(), false);
@@ -108,7 +108,8 @@ TEST_F(HierarchyExtension, GetRequiredComponentAddsAtMostOne) {
     engine::Object::DestroyImmediate(first);
     EXPECT_NE(SceneObjectExtension::GetRequiredComponent(b_, cached), nullptr);
     EXPECT_EQ(b_->GetComponents<Marker>().size(), 1u);
-    EXPECT_THROW(SceneObjectExtension::GetRequiredComponent(nullptr, other = nullptr), lang::ArgumentNullException);
+    EXPECT_THROW(SceneObjectExtension::GetRequiredComponent(nullptr, other = nullptr),
+                 lang::ArgumentNullException);
 }
 
 TEST_F(HierarchyExtension, SetLayerRecursively) {
@@ -200,11 +201,13 @@ TEST_F(HierarchyExtension, RootComponentOfAScene) {
     bChild_->SetActive(false);
     EXPECT_EQ(Label(SceneClassesExtension::GetRootComponent<Marker>(first)), "a1");
 
-    engine::SceneManager::RegisterScene("Second", [] { GameObject::Create("other")->AddComponent<Marker>("other"); });
+    engine::SceneManager::RegisterScene("Second",
+                                        [] { GameObject::Create("other")->AddComponent<Marker>("other"); });
     engine::SceneManager::LoadScene("Second", engine::LoadSceneMode::Additive);
     const engine::Scene second = engine::SceneManager::GetSceneByName("Second");
     EXPECT_EQ(Label(SceneClassesExtension::GetRootComponent<Marker>(second)), "other");
-    EXPECT_EQ(Label(SceneClassesExtension::GetRootComponent<Marker>(first)), "a1");  // not the active one of Second
+    EXPECT_EQ(Label(SceneClassesExtension::GetRootComponent<Marker>(first)),
+              "a1");  // not the active one of Second
 
     engine::SceneManager::UnloadScene("Second");
     EXPECT_EQ(SceneClassesExtension::GetRootComponent<Marker>(second), nullptr);  // no longer loaded

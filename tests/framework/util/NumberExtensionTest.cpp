@@ -30,27 +30,17 @@ class ShortFormatUnderLocale : public UnderProcessLocale {};
 
 TEST_P(ShortFormatUnderLocale, ShortensWithSuffixes) {
     const std::vector<ShortCase> cases = {
-        {0.0f, false, "0"},
-        {999.0f, false, "999"},
+        {0.0f, false, "0"},          {999.0f, false, "999"},
         {999.6f, false, "1000"},  // below 1000, so rounded without a suffix
-        {999.4f, false, "999"},
-        {1000.0f, false, "1K"},
-        {1234.0f, false, "1.23K"},
-        {1235.0f, false, "1.24K"},  // half away from zero at the second decimal
-        {1500000.0f, false, "1.5M"},
-        {2e9f, false, "2B"},
-        {3e12f, false, "3T"},
-        {4e15f, false, "4aa"},
-        {5e27f, false, "5ee"},
-        {-5000.0f, false, "-5000"},  // negative values are below 1000
-        {12345.0f, true, "12.3K"},
-        {123456.0f, true, "123K"},
-        {5000.0f, true, "5K"},
-        {1000.0f, true, "1K"},  // reduced to 1: the two-decimal form
-        {55.5f, true, "55.5"},
-        {100.0f, true, "100.0"},  // not above 100
-        {500.4f, true, "500"},
-        {7.0f, true, "7"},
+        {999.4f, false, "999"},      {1000.0f, false, "1K"},
+        {1234.0f, false, "1.23K"},   {1235.0f, false, "1.24K"},  // half away from zero at the second decimal
+        {1500000.0f, false, "1.5M"}, {2e9f, false, "2B"},
+        {3e12f, false, "3T"},        {4e15f, false, "4aa"},
+        {5e27f, false, "5ee"},       {-5000.0f, false, "-5000"},  // negative values are below 1000
+        {12345.0f, true, "12.3K"},   {123456.0f, true, "123K"},
+        {5000.0f, true, "5K"},       {1000.0f, true, "1K"},    // reduced to 1: the two-decimal form
+        {55.5f, true, "55.5"},       {100.0f, true, "100.0"},  // not above 100
+        {500.4f, true, "500"},       {7.0f, true, "7"},
         {7.5f, true, "8"},
     };
     for (const auto& c : cases) {
@@ -106,7 +96,8 @@ TEST(NumericExtension, CutTruncatesTowardZero) {
         float expected;
     };
     const std::vector<Case> cases = {
-        {2.789f, 2, 2.78f}, {-2.789f, 1, -2.7f}, {2.789f, 0, 2.0f}, {0.999f, 2, 0.99f}, {123.456f, -1, 120.0f},
+        {2.789f, 2, 2.78f}, {-2.789f, 1, -2.7f},    {2.789f, 0, 2.0f},
+        {0.999f, 2, 0.99f}, {123.456f, -1, 120.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + " to " + std::to_string(c.tail));
@@ -134,8 +125,8 @@ TEST(NumericExtension, Clamp) {
 }
 
 TEST(NumericExtension, Parity) {
-    const std::vector<std::pair<int, bool>> cases = {{0, true}, {1, false}, {-3, false}, {-4, true},
-                                                     {std::numeric_limits<int>::min(), true}};
+    const std::vector<std::pair<int, bool>> cases = {
+        {0, true}, {1, false}, {-3, false}, {-4, true}, {std::numeric_limits<int>::min(), true}};
     for (const auto& [value, even] : cases) {
         SCOPED_TRACE(value);
         EXPECT_EQ(NumericExtension::IsEven(value), even);

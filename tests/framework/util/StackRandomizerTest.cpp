@@ -38,7 +38,8 @@ TEST(StackRandomizer, NoRepeatWithinTheStackWindow) {
         const std::vector<int> picks = Picks(randomizer, 300);
         for (int p : picks) ASSERT_TRUE(p >= c.start && p < c.start + c.count) << p;
         for (size_t i = 0; i + c.window <= picks.size(); ++i) {
-            std::set<int> inWindow(picks.begin() + static_cast<long>(i), picks.begin() + static_cast<long>(i + c.window));
+            std::set<int> inWindow(picks.begin() + static_cast<long>(i),
+                                   picks.begin() + static_cast<long>(i + c.window));
             ASSERT_EQ(inWindow.size(), static_cast<size_t>(c.window)) << "repeat near pick " << i;
         }
         // Every value still comes up.

@@ -52,17 +52,16 @@ TEST(StringExtension, RemovesCharacters) {
 TEST(StringExtension, RemoveCharsControlKeepsLineFeedsAndMultiByteCharacters) {
     EXPECT_EQ(StringExtension::RemoveCharsControl("a\tb\r\nc\x01\x1f"), "ab\nc");
     // The bytes of "é" and "€" are negative as plain char; they are text, not control characters.
-    EXPECT_EQ(StringExtension::RemoveCharsControl("caf\xc3\xa9 \xe2\x82\xac\t5"), "caf\xc3\xa9 \xe2\x82\xac" "5");
+    EXPECT_EQ(StringExtension::RemoveCharsControl("caf\xc3\xa9 \xe2\x82\xac\t5"),
+              "caf\xc3\xa9 \xe2\x82\xac"
+              "5");
 }
 
 TEST(StringExtension, PascalToSnakeCase) {
     const std::vector<TextCase> cases = {
-        {"PascalCase", "pascal_case"},
-        {"HTTPServer", "h_t_t_p_server"},
-        {"already_snake", "already_snake"},
-        {"A", "a"},
-        {"levelID2Name", "level_i_d2_name"},
-        {"", ""},
+        {"PascalCase", "pascal_case"},       {"HTTPServer", "h_t_t_p_server"},
+        {"already_snake", "already_snake"},  {"A", "a"},
+        {"levelID2Name", "level_i_d2_name"}, {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
@@ -75,12 +74,8 @@ TEST(StringExtension, ReplaceLastOccurrence) {
         std::string source, find, replace, expected;
     };
     const std::vector<Case> cases = {
-        {"a.b.c", ".", "/", "a.b/c"},
-        {"abcabc", "bc", "X", "abcaX"},
-        {"abc", "z", "X", "abc"},
-        {"abc", "", "X", "abc"},
-        {"aaa", "aa", "b", "ab"},
-        {"", "a", "b", ""},
+        {"a.b.c", ".", "/", "a.b/c"}, {"abcabc", "bc", "X", "abcaX"}, {"abc", "z", "X", "abc"},
+        {"abc", "", "X", "abc"},      {"aaa", "aa", "b", "ab"},       {"", "a", "b", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source + " / " + c.find);

@@ -16,7 +16,9 @@ void ValidateShip(const void* ship, volatile int* after) {
 }
 
 // A guard of the caller's own, marked hidden: the trace starts at whoever called it.
-HOST_HIDDEN_FROM_STACK_TRACE void RequirePositive(int value) { Assert::IsTrue(value > 0, "not positive"); }
+HOST_HIDDEN_FROM_STACK_TRACE void RequirePositive(int value) {
+    Assert::IsTrue(value > 0, "not positive");
+}
 
 [[gnu::noinline]] void ConfigureShip(int speed, volatile int* after);
 void ConfigureShip(int speed, volatile int* after) {
@@ -25,7 +27,9 @@ void ConfigureShip(int speed, volatile int* after) {
 }
 
 [[gnu::noinline]] AssertionException MakeShipWarning();
-AssertionException MakeShipWarning() { return AssertionException("made here"); }
+AssertionException MakeShipWarning() {
+    return AssertionException("made here");
+}
 
 namespace {
 
@@ -33,7 +37,9 @@ struct Labelled {
     std::string ToString() const { return "ship #7"; }
 };
 
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
 
 TEST(HostAssert, DefaultTextsShowTheValues) {
     if constexpr (!Assert::Enabled) GTEST_SKIP() << "assertions run in debug builds only";
@@ -63,7 +69,8 @@ TEST(HostAssert, TheTraceStartsAtTheCodeThatCalledTheAssertion) {
         EXPECT_EQ(std::string(e.what()), "no ship");
         const std::string& trace = e.StackTrace();
         EXPECT_NE(FirstLine(trace).find("ValidateShip"), std::string::npos) << trace;
-        EXPECT_EQ(trace.find("Assert"), std::string::npos) << trace;  // no Assert:: nor AssertionException frame
+        EXPECT_EQ(trace.find("Assert"), std::string::npos)
+            << trace;  // no Assert:: nor AssertionException frame
         EXPECT_EQ(trace.back(), '\n');
         EXPECT_EQ(&e.StackTrace(), &trace);  // computed once, then kept
     }

@@ -23,7 +23,9 @@ namespace host_test {
 namespace {
 
 struct Ping : host::IEvent {
-    friend void DescribeType(lang::TypeBuilder<Ping>& t) { t.Named("Tests.Host.Ping").Interface<host::IEvent>(); }
+    friend void DescribeType(lang::TypeBuilder<Ping>& t) {
+        t.Named("Tests.Host.Ping").Interface<host::IEvent>();
+    }
 };
 
 class AppHostTest : public HostFixture {
@@ -62,7 +64,8 @@ TEST_F(AppHostTest, PluginsAreConfiguredAndRunLayerByLayerThenLaunchThenResume) 
     auto c = std::make_shared<PluginC>(journal_, Layer(10));
     auto d = std::make_shared<PluginD>(journal_, Layer(90));
     auto e = std::make_shared<PluginE>(journal_, Layer(100));
-    for (const auto& p : std::vector<std::shared_ptr<host::IAppHostPlugin>>{a, b, c, d, e}) builder_.AddPlugin(p);
+    for (const auto& p : std::vector<std::shared_ptr<host::IAppHostPlugin>>{a, b, c, d, e})
+        builder_.AddPlugin(p);
     b->configure = std::make_shared<lang::TaskCompletionSource<>>();
     AddHandler("handler");
     auto appHost = Build();
@@ -119,7 +122,8 @@ TEST_F(AppHostTest, QuitCollectsEveryFailureInOrderAndDetaches) {
     AddHandler("middle", 10);
     AddHandler("high", 100)->failOn = "quit";
     auto appHost = Run();
-    subscriptions_.Add(appHost->AppQuit().Subscribe([] { throw lang::InvalidOperationException("event quit failed"); }));
+    subscriptions_.Add(
+        appHost->AppQuit().Subscribe([] { throw lang::InvalidOperationException("event quit failed"); }));
 
     try {
         appHost->ProcessAppQuit();
@@ -129,8 +133,8 @@ TEST_F(AppHostTest, QuitCollectsEveryFailureInOrderAndDetaches) {
         for (const auto& inner : e.InnerExceptions()) messages.push_back(lang::ExceptionMessage(inner));
         EXPECT_EQ(messages, (std::vector<std::string>{"event quit failed", "low quit", "high quit"}));
     }
-    EXPECT_EQ(journal_, (Journal{"event pause", "low pause", "middle pause", "high pause", "event quit", "low quit",
-                                 "middle quit", "high quit"}));
+    EXPECT_EQ(journal_, (Journal{"event pause", "low pause", "middle pause", "high pause", "event quit",
+                                 "low quit", "middle quit", "high quit"}));
     EXPECT_FALSE(appHost->IsLaunched());
     EXPECT_EQ(host::AppHost::Instance(), nullptr);
 
@@ -209,29 +213,34 @@ TEST_F(AppHostTest, BuilderRefusesToSwapWhatIsInUse) {
         fresh.SetServiceContainer(std::make_shared<host::ServiceContainer>());
         ADD_FAILURE() << "expected an error";
     } catch (const lang::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(),
-                     "Failed to change a ServiceContainer implementation because current implementation is already "
-                     "in use. To avoid this issue you should call SetServiceContainer on top before any other "
-                     "methods of IAppHostBuilder.");
+        EXPECT_STREQ(
+            e.what(),
+            "Failed to change a ServiceContainer implementation because current implementation is already "
+            "in use. To avoid this issue you should call SetServiceContainer on top before any other "
+            "methods of IAppHostBuilder.");
     }
     EXPECT_THROW(fresh.Build(), lang::InvalidOperationException) << "the container holds its one host";
 
-    fresh.EventAggregator().AddSubscriber<Ping>([](const std::shared_ptr<Ping>&) { return lang::Task<>::CompletedTask(); });
+    fresh.EventAggregator().AddSubscriber<Ping>(
+        [](const std::shared_ptr<Ping>&) { return lang::Task<>::CompletedTask(); });
     try {
         fresh.SetEventAggregator(std::make_shared<host::EventAggregator>());
         ADD_FAILURE() << "expected an error";
     } catch (const lang::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(),
-                     "Failed to change a EventAggregator implementation because current implementation is already "
-                     "in use. To avoid this issue you should call SetEventAggregator on top before any other methods "
-                     "of IAppHostBuilder.");
+        EXPECT_STREQ(
+            e.what(),
+            "Failed to change a EventAggregator implementation because current implementation is already "
+            "in use. To avoid this issue you should call SetEventAggregator on top before any other methods "
+            "of IAppHostBuilder.");
     }
 }
 
 TEST_F(AppHostTest, SetupFindsThePluginItWasAddedAs) {
     struct SelfFinding final : host::IAppHostPlugin {
         host::AppHostLayer Layer() const override { return host::AppHostLayer::Application; }
-        void Setup(host::IAppHostBuilder& builder) override { found = builder.GetPlugin<SelfFinding>().get(); }
+        void Setup(host::IAppHostBuilder& builder) override {
+            found = builder.GetPlugin<SelfFinding>().get();
+        }
         lang::Task<void> ConfigureAsync(host::IAppHost&) override { return lang::Task<>::CompletedTask(); }
         lang::Task<void> RunAsync(host::IAppHost&) override { return lang::Task<>::CompletedTask(); }
         SelfFinding* found = nullptr;
@@ -272,14 +281,14 @@ TEST_F(AppHostTest, BuildAndRunLogsTheFailureAndCompletes) {
 TEST_F(AppHostTest, AndroidHostStartsTheJavaSide) {
     android::JavaRuntime runtime;
     int runs = 0;
-    runtime.DefineClass(host::CommonAppHostAndroid::AppHostClassName).DefineStatic("run", "()V", [&](const android::JavaArgs&) {
-        ++runs;
-        return android::JavaValue();
-    });
-    auto appHost = host::CommonAppHostAndroid::Create(std::make_shared<host::ServiceContainer>(),
-                                                      std::make_shared<host::EventAggregator>(),
-                                                      std::make_shared<host::AppLifecycleDispatcher>(),
-                                                      std::make_shared<host::AppHostPluginsHub>());
+    runtime.DefineClass(host::CommonAppHostAndroid::AppHostClassName)
+        .DefineStatic("run", "()V", [&](const android::JavaArgs&) {
+            ++runs;
+            return android::JavaValue();
+        });
+    auto appHost = host::CommonAppHostAndroid::Create(
+        std::make_shared<host::ServiceContainer>(), std::make_shared<host::EventAggregator>(),
+        std::make_shared<host::AppLifecycleDispatcher>(), std::make_shared<host::AppHostPluginsHub>());
     EXPECT_TRUE(appHost->RunAsync().IsCompletedSuccessfully());
     EXPECT_EQ(runs, 1);
 }

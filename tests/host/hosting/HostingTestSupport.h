@@ -75,9 +75,9 @@ class JournalPlugin : public host::IAppHostPlugin {
 };
 
 // Distinct classes: the hub keeps one plugin per class.
-#define HOST_TEST_PLUGIN(Name)                                                                    \
-    class Name final : public JournalPlugin {                                                     \
-      public:                                                                                     \
+#define HOST_TEST_PLUGIN(Name)                                                                     \
+    class Name final : public JournalPlugin {                                                      \
+      public:                                                                                      \
         Name(Journal& journal, host::AppHostLayer layer) : JournalPlugin(journal, #Name, layer) {} \
     }
 HOST_TEST_PLUGIN(PluginA);
@@ -96,7 +96,9 @@ class NoTaskPlugin final : public host::IAppHostPlugin {
     lang::Task<void> RunAsync(host::IAppHost&) override { return lang::Task<>::CompletedTask(); }
 };
 
-inline host::AppHostLayer Layer(int value) { return static_cast<host::AppHostLayer>(value); }
+inline host::AppHostLayer Layer(int value) {
+    return static_cast<host::AppHostLayer>(value);
+}
 
 /// Outlives the engine, whose shutdown still runs the hosts' quit passes.
 struct JournalHolder {
@@ -104,7 +106,9 @@ struct JournalHolder {
 };
 
 /// A headless engine and a main-thread context; no host is active before or after a test.
-class HostFixture : public ::testing::Test, protected JournalHolder, protected engine::testing::EngineFixture {
+class HostFixture : public ::testing::Test,
+                    protected JournalHolder,
+                    protected engine::testing::EngineFixture {
   protected:
     HostFixture() : contextScope_(&context_) { host::AppHost::SetInstance(nullptr); }
     ~HostFixture() override {

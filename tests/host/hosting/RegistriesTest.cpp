@@ -31,7 +31,8 @@ TEST_F(PluginsHubTest, ChunksAreWalkedFromTheHighestLayerAndKeepTheOrderOfAdditi
     for (const auto& p : std::vector<std::shared_ptr<host::IAppHostPlugin>>{a, b, c, d, e}) hub_.AddPlugin(p);
 
     EXPECT_EQ(Layers(hub_), (std::vector<int>{100, 90, 10, 0}));
-    EXPECT_EQ(hub_.GetChunk(Layer(100))->Plugins(), (std::vector<std::shared_ptr<host::IAppHostPlugin>>{b, e}));
+    EXPECT_EQ(hub_.GetChunk(Layer(100))->Plugins(),
+              (std::vector<std::shared_ptr<host::IAppHostPlugin>>{b, e}));
     EXPECT_EQ(hub_.GetPlugin<PluginD>(), d);
 }
 
@@ -41,7 +42,8 @@ TEST_F(PluginsHubTest, SecondPluginOfAClassFailsWhateverItsLayer) {
         hub_.AddPlugin(std::make_shared<PluginA>(journal_, Layer(100)));
         ADD_FAILURE() << "expected an error";
     } catch (const lang::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Failed to add plugin of type 'host_test::PluginA' because it already exists.");
+        EXPECT_STREQ(e.what(),
+                     "Failed to add plugin of type 'host_test::PluginA' because it already exists.");
     }
     EXPECT_FALSE(hub_.ContainsChunk(Layer(100))) << "the refused plugin left no chunk";
 }
@@ -100,7 +102,8 @@ TEST_F(DispatcherTest, ForwardIsHigherLayerThenLowerOrderAndBackwardTheReverse) 
         int layer;
         int order;
     };
-    for (const Entry& e : {Entry{"100/5", 100, 5}, Entry{"100/-1", 100, -1}, Entry{"0/0", 0, 0}, Entry{"90/0", 90, 0}})
+    for (const Entry& e :
+         {Entry{"100/5", 100, 5}, Entry{"100/-1", 100, -1}, Entry{"0/0", 0, 0}, Entry{"90/0", 90, 0}})
         host::Add(dispatcher_, Handler(e.name), Layer(e.layer), e.order);
 
     Forward();
@@ -137,7 +140,8 @@ TEST_F(DispatcherTest, ChangesDuringAPassApplyAfterIt) {
     };
 
     Forward();
-    EXPECT_EQ(journal_, (Journal{"remover launch", "removed launch"})) << "removed is still called in this pass";
+    EXPECT_EQ(journal_, (Journal{"remover launch", "removed launch"}))
+        << "removed is still called in this pass";
     EXPECT_EQ(countDuring, 2u);
     EXPECT_FALSE(containsAddedDuring);
 
@@ -177,7 +181,8 @@ TEST_F(DispatcherTest, SafeBackwardPassCollectsEveryFailureAndCallsEveryHandler)
     EXPECT_EQ(lang::ExceptionMessage(errors[1]), "high quit");
 }
 
-// ============================================================================================ configuration queue
+// ============================================================================================ configuration
+// queue
 
 TEST(ConfigurationQueueTest, StepsRunInOrderAndAFailureKeepsTheRestQueued) {
     host::ConfigurationQueue<Journal> queue;

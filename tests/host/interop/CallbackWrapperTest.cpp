@@ -24,7 +24,9 @@ using namespace host::pinvoke;
 
 class NativeCallbackTest : public ::testing::Test {
   protected:
-    ~NativeCallbackTest() override { EXPECT_EQ(CallbackWrapper::RegisteredCount(), registeredBefore_) << "a wrapper leaked"; }
+    ~NativeCallbackTest() override {
+        EXPECT_EQ(CallbackWrapper::RegisteredCount(), registeredBefore_) << "a wrapper leaked";
+    }
 
     const size_t registeredBefore_ = CallbackWrapper::RegisteredCount();
     std::vector<std::string> calls_;
@@ -33,7 +35,8 @@ class NativeCallbackTest : public ::testing::Test {
 TEST_F(NativeCallbackTest, TransientWrapperRunsOnceAndKeepsItselfAliveUntilThen) {
     BooleanCallback pair;
     {
-        auto wrapper = std::make_shared<BooleanCallbackWrapper>([this](bool v) { calls_.push_back(v ? "true" : "false"); });
+        auto wrapper = std::make_shared<BooleanCallbackWrapper>(
+            [this](bool v) { calls_.push_back(v ? "true" : "false"); });
         pair = wrapper->GetCallback();
         EXPECT_EQ(wrapper->GetCallback().ptr, pair.ptr) << "one registration";
     }  // only the handle table holds it now
@@ -44,8 +47,8 @@ TEST_F(NativeCallbackTest, TransientWrapperRunsOnceAndKeepsItselfAliveUntilThen)
 }
 
 TEST_F(NativeCallbackTest, KeptWrapperRunsUntilDisposed) {
-    auto wrapper = std::make_shared<Int32CallbackWrapper>([this](int32_t v) { calls_.push_back(std::to_string(v)); },
-                                                          CallbackWrapperOptions::None);
+    auto wrapper = std::make_shared<Int32CallbackWrapper>(
+        [this](int32_t v) { calls_.push_back(std::to_string(v)); }, CallbackWrapperOptions::None);
     Int32Callback pair = Int32CallbackWrapperBase::ToCallback(wrapper);
     pair.callback(pair.ptr, 1);
     pair.callback(pair.ptr, -7);
@@ -79,10 +82,11 @@ TEST_F(NativeCallbackTest, HandlesAreNeverReused) {
 }
 
 TEST_F(NativeCallbackTest, NothingThrownCrossesTheNativeEntry) {
-    auto failing = std::make_shared<VoidCallbackWrapper>([] { throw lang::InvalidOperationException("boom"); });
-    auto rewards = std::make_shared<JsonCallbackWrapper<Reward>>([this](std::shared_ptr<Reward> r) {
-        calls_.push_back(r->item + " x" + std::to_string(r->count));
-    }, CallbackWrapperOptions::None);
+    auto failing =
+        std::make_shared<VoidCallbackWrapper>([] { throw lang::InvalidOperationException("boom"); });
+    auto rewards = std::make_shared<JsonCallbackWrapper<Reward>>(
+        [this](std::shared_ptr<Reward> r) { calls_.push_back(r->item + " x" + std::to_string(r->count)); },
+        CallbackWrapperOptions::None);
     lang::LogCapture log;
     VoidCallback v = failing->GetCallback();
     EXPECT_NO_THROW(v.callback(v.ptr));
@@ -112,11 +116,14 @@ TEST_F(NativeCallbackTest, NullCallbackDoesNothingAndDecodesNothing) {
 
 TEST(JavaCallbackTest, ProxiesImplementTheDefaultInterfacesAndCatchFailures) {
     std::vector<std::string> calls;
-    auto boolean = std::make_shared<host::jni::BooleanCallbackWrapper>([&](bool v) { calls.push_back(v ? "yes" : "no"); });
-    auto number = std::make_shared<host::jni::Int32CallbackWrapper>([&](int32_t v) { calls.push_back(std::to_string(v)); });
+    auto boolean = std::make_shared<host::jni::BooleanCallbackWrapper>(
+        [&](bool v) { calls.push_back(v ? "yes" : "no"); });
+    auto number = std::make_shared<host::jni::Int32CallbackWrapper>(
+        [&](int32_t v) { calls.push_back(std::to_string(v)); });
     auto text = std::make_shared<host::jni::StringCallbackWrapper>(
         [&](const std::optional<std::string>& v) { calls.push_back(v.value_or("<null>")); });
-    auto done = std::make_shared<host::jni::VoidCallbackWrapper>([&] { throw lang::InvalidOperationException("late"); });
+    auto done = std::make_shared<host::jni::VoidCallbackWrapper>(
+        [&] { throw lang::InvalidOperationException("late"); });
     auto reward = std::make_shared<host::jni::JsonCallbackWrapper<Reward>>(
         [&](std::shared_ptr<Reward> r) { calls.push_back(r->item); });
     auto custom = std::make_shared<host::jni::BooleanCallbackWrapper>("com.example.OnDone", nullptr);

@@ -36,12 +36,19 @@ class ScriptedTask final : public host::IPipelineTask<Trace> {
     lang::Task<PipelineTaskStatus> ExecuteAsync(host::IPipeline<>& pipeline, Trace& trace) override {
         trace.ran.push_back(name_);
         switch (act_) {
-            case Act::Throw: throw lang::InvalidOperationException(name_ + " failed");
-            case Act::ReportFailed: return Done(PipelineTaskStatus::Failed);
-            case Act::ReportCanceled: return Done(PipelineTaskStatus::Canceled);
-            case Act::CancelPipeline: pipeline.Cancel(); return Done(PipelineTaskStatus::Succeeded);
-            case Act::Wait: return wait.Task();
-            case Act::Succeed: break;
+            case Act::Throw:
+                throw lang::InvalidOperationException(name_ + " failed");
+            case Act::ReportFailed:
+                return Done(PipelineTaskStatus::Failed);
+            case Act::ReportCanceled:
+                return Done(PipelineTaskStatus::Canceled);
+            case Act::CancelPipeline:
+                pipeline.Cancel();
+                return Done(PipelineTaskStatus::Succeeded);
+            case Act::Wait:
+                return wait.Task();
+            case Act::Succeed:
+                break;
         }
         return Done(PipelineTaskStatus::Succeeded);
     }
@@ -90,28 +97,50 @@ TEST(PipelineTest, RunCasesDecideWhichTasksRunAfterAFailureOrACancellation) {
     };
     const Case cases[] = {
         {"no tasks", {}, {}, PipelineStatus::Succeeded, 0},
-        {"all fine", {{None, Act::Succeed}, {OnSuccess, Act::Succeed}}, {"0", "1"}, PipelineStatus::Succeeded, 0},
+        {"all fine",
+         {{None, Act::Succeed}, {OnSuccess, Act::Succeed}},
+         {"0", "1"},
+         PipelineStatus::Succeeded,
+         0},
         {"after a throw only OnFailure runs",
          {{None, Act::Throw}, {None, Act::Succeed}, {OnSuccess, Act::Succeed}, {OnFailure, Act::Succeed}},
-         {"0", "3"}, PipelineStatus::Failed, 1},
+         {"0", "3"},
+         PipelineStatus::Failed,
+         1},
         {"a reported failure counts, without an error",
-         {{None, Act::ReportFailed}, {None, Act::Succeed}, {OnFailure, Act::Succeed}}, {"0", "2"},
-         PipelineStatus::Failed, 0},
+         {{None, Act::ReportFailed}, {None, Act::Succeed}, {OnFailure, Act::Succeed}},
+         {"0", "2"},
+         PipelineStatus::Failed,
+         0},
         {"after Cancel only OnCancel runs",
-         {{None, Act::CancelPipeline}, {None, Act::Succeed}, {OnFailure, Act::Succeed}, {OnCancel, Act::Succeed}},
-         {"0", "3"}, PipelineStatus::Canceled, 0},
+         {{None, Act::CancelPipeline},
+          {None, Act::Succeed},
+          {OnFailure, Act::Succeed},
+          {OnCancel, Act::Succeed}},
+         {"0", "3"},
+         PipelineStatus::Canceled,
+         0},
         {"failed and cancelled: both flags needed, and the end is Canceled",
-         {{None, Act::Throw}, {OnFailure, Act::CancelPipeline}, {OnCancel, Act::Succeed}, {OnFailure, Act::Succeed},
+         {{None, Act::Throw},
+          {OnFailure, Act::CancelPipeline},
+          {OnCancel, Act::Succeed},
+          {OnFailure, Act::Succeed},
           {Always, Act::Succeed}},
-         {"0", "1", "4"}, PipelineStatus::Canceled, 1},
-        {"a task that reports Canceled does not cancel", {{None, Act::ReportCanceled}, {None, Act::Succeed}},
-         {"0", "1"}, PipelineStatus::Succeeded, 0},
+         {"0", "1", "4"},
+         PipelineStatus::Canceled,
+         1},
+        {"a task that reports Canceled does not cancel",
+         {{None, Act::ReportCanceled}, {None, Act::Succeed}},
+         {"0", "1"},
+         PipelineStatus::Succeeded,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Tasks tasks;
         for (size_t i = 0; i < c.steps.size(); ++i)
-            tasks.push_back(std::make_shared<ScriptedTask>(std::to_string(i), c.steps[i].runCase, c.steps[i].act));
+            tasks.push_back(
+                std::make_shared<ScriptedTask>(std::to_string(i), c.steps[i].runCase, c.steps[i].act));
         auto pipeline = Make(tasks);
         lang::LogCapture log;
         lang::Task<PipelineStatus> run = pipeline->ExecuteAsync();
@@ -149,12 +178,14 @@ TEST(PipelineTest, RunsOnceAndAFailingPrepareStopsBeforeAnyTask) {
 
 TEST(PipelineTest, PipelinesOfOneBuilderShareItsQueue) {
     auto builder = host::PipelineBuilder<>::Create<Trace>();
-    builder.AddTask(std::make_shared<ScriptedTask>("a", None)).AddTask(std::make_shared<ScriptedTask>("b", None));
+    builder.AddTask(std::make_shared<ScriptedTask>("a", None))
+        .AddTask(std::make_shared<ScriptedTask>("b", None));
     auto first = builder.Build();
     auto second = builder.Build();
     ASSERT_TRUE(first->ExecuteAsync().IsCompletedSuccessfully());
     ASSERT_TRUE(second->ExecuteAsync().IsCompletedSuccessfully());
-    EXPECT_EQ(builder.Context().ran, (std::vector<std::string>{"a", "b"})) << "the second found the queue consumed";
+    EXPECT_EQ(builder.Context().ran, (std::vector<std::string>{"a", "b"}))
+        << "the second found the queue consumed";
 }
 
 class PipelineExecutorTest : public ::testing::Test {
@@ -169,9 +200,12 @@ class PipelineExecutorTest : public ::testing::Test {
 TEST_F(PipelineExecutorTest, RunsPipelinesOneAfterAnotherInSubmissionOrder) {
     lang::LogCapture log;
     auto slow = std::make_shared<ScriptedTask>("slow", None, Act::Wait);
-    auto first = host::PipelineBuilder<>::Create<Trace>().AddTask(slow).SetExecutor(executor_).BuildAndSubmit();
+    auto first =
+        host::PipelineBuilder<>::Create<Trace>().AddTask(slow).SetExecutor(executor_).BuildAndSubmit();
     auto context = std::make_shared<Trace>();
-    auto second = host::PipelineBuilder<>::Create(context).AddTask(std::make_shared<ScriptedTask>("next", None)).Build();
+    auto second = host::PipelineBuilder<>::Create(context)
+                      .AddTask(std::make_shared<ScriptedTask>("next", None))
+                      .Build();
 
     executor_->Add(second);
     EXPECT_EQ(second->Status(), PipelineStatus::WaitingToRun);

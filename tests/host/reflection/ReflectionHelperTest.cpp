@@ -16,17 +16,23 @@ struct IEngine {
     virtual ~IEngine() = default;
     virtual std::string Kind() const = 0;
 };
-void DescribeType(lang::TypeBuilder<IEngine>& t) { t.Named("Tests.Reflection.IEngine").AsInterface(); }
+void DescribeType(lang::TypeBuilder<IEngine>& t) {
+    t.Named("Tests.Reflection.IEngine").AsInterface();
+}
 
 struct Jet final : IEngine {
     std::string Kind() const override { return "jet"; }
 };
-void DescribeType(lang::TypeBuilder<Jet>& t) { t.Named("Tests.Reflection.Jet").Interface<IEngine>(); }
+void DescribeType(lang::TypeBuilder<Jet>& t) {
+    t.Named("Tests.Reflection.Jet").Interface<IEngine>();
+}
 
 struct Cargo {
     int32_t tons = 0;
 };
-void DescribeType(lang::TypeBuilder<Cargo>& t) { t.Named("Tests.Reflection.Cargo").Field("tons", &Cargo::tons); }
+void DescribeType(lang::TypeBuilder<Cargo>& t) {
+    t.Named("Tests.Reflection.Cargo").Field("tons", &Cargo::tons);
+}
 
 class Vessel {
   public:
@@ -41,7 +47,9 @@ class Vessel {
 };
 void DescribeType(lang::TypeBuilder<Vessel>& t) {
     t.Named("Tests.Reflection.Vessel").Field("hull", &Vessel::hull);
-    host::MemberDeclaration<Vessel>(t).Property<std::string>("Registry", &Vessel::Registry).Method("Dock", &Vessel::Dock, {"bay"});
+    host::MemberDeclaration<Vessel>(t)
+        .Property<std::string>("Registry", &Vessel::Registry)
+        .Method("Dock", &Vessel::Dock, {"bay"});
 }
 
 class Ship final : public Vessel {
@@ -124,11 +132,14 @@ TEST_F(ReflectionHelperTest, AnObjectFindsInstanceFieldsAndNoObjectFindsStaticOn
         bool withObject;
         bool found;
     };
-    const std::vector<Case> cases = {
-        {"speed", true, true},   {"secret", true, true},   {"hull", true, true},  // public, private, a base's
-        {"count", true, false},  {"missing", true, false}, {"count", false, true},
-        {"speed", false, false}, {"missing", false, false},
-    };
+    const std::vector<Case> cases =
+        {
+            {"speed", true, true},     {"secret", true, true},
+            {"hull", true, true},  // public, private, a base's
+            {"count", true, false},    {"missing", true, false},
+            {"count", false, true},    {"speed", false, false},
+            {"missing", false, false},
+        };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.withObject ? " with object" : " static"));
         auto field = ReflectionHelper::GetFieldInfo(shipType, c.withObject ? obj : lang::ObjectPtr(), c.name);
@@ -149,20 +160,24 @@ TEST_F(ReflectionHelperTest, FieldValuesAreReadAsTheirTypes) {
     EXPECT_EQ(ReflectionHelper::GetFieldValue<int32_t>(shipType, {}, "count"), 3);
     // Missing fields and null values read as nothing; other types are cast errors.
     EXPECT_EQ(ReflectionHelper::GetFieldValue<int32_t>(shipType, obj, "missing"), std::nullopt);
-    EXPECT_EQ(ReflectionHelper::GetFieldValue<std::shared_ptr<reflectiontest::IEngine>>(shipType, obj, "engine"),
-              std::nullopt);
+    EXPECT_EQ(
+        ReflectionHelper::GetFieldValue<std::shared_ptr<reflectiontest::IEngine>>(shipType, obj, "engine"),
+        std::nullopt);
     EXPECT_THROW(ReflectionHelper::GetFieldValue<double>(shipType, obj, "speed"), lang::InvalidCastException);
-    EXPECT_THROW(ReflectionHelper::GetFieldValue<std::string>(shipType, obj, "hull"), lang::InvalidCastException);
+    EXPECT_THROW(ReflectionHelper::GetFieldValue<std::string>(shipType, obj, "hull"),
+                 lang::InvalidCastException);
 
     ship->engine = std::make_shared<reflectiontest::Jet>();
-    auto engine = ReflectionHelper::GetFieldValue<std::shared_ptr<reflectiontest::IEngine>>(shipType, obj, "engine");
+    auto engine =
+        ReflectionHelper::GetFieldValue<std::shared_ptr<reflectiontest::IEngine>>(shipType, obj, "engine");
     ASSERT_TRUE(engine && *engine);
     EXPECT_EQ(engine->get(), ship->engine.get());
     auto jet = ReflectionHelper::GetFieldValue<std::shared_ptr<reflectiontest::Jet>>(shipType, obj, "engine");
     ASSERT_TRUE(jet && *jet);
     EXPECT_EQ((*jet)->Kind(), "jet");
-    EXPECT_THROW(ReflectionHelper::GetFieldValue<std::shared_ptr<reflectiontest::Cargo>>(shipType, obj, "engine"),
-                 lang::InvalidCastException);
+    EXPECT_THROW(
+        ReflectionHelper::GetFieldValue<std::shared_ptr<reflectiontest::Cargo>>(shipType, obj, "engine"),
+        lang::InvalidCastException);
 }
 
 TEST_F(ReflectionHelperTest, FieldsAreSetWhenFoundAndMissingOnesAreIgnored) {
@@ -171,7 +186,8 @@ TEST_F(ReflectionHelperTest, FieldsAreSetWhenFoundAndMissingOnesAreIgnored) {
     ReflectionHelper::SetFieldValue(shipType, obj, "hull", int32_t{12});
     ReflectionHelper::SetFieldValue(shipType, {}, "count", int32_t{9});
     ReflectionHelper::SetFieldValue(shipType, obj, "missing", int32_t{1});
-    ReflectionHelper::SetFieldValue(shipType, obj, "count", int32_t{1});  // a static, not found with an object
+    ReflectionHelper::SetFieldValue(shipType, obj, "count",
+                                    int32_t{1});  // a static, not found with an object
     EXPECT_EQ(ship->speed, 4.0f);
     EXPECT_EQ(ship->name, "Osprey");
     EXPECT_EQ(ship->hull, 12);
@@ -189,8 +205,9 @@ TEST_F(ReflectionHelperTest, FieldsAreSetWhenFoundAndMissingOnesAreIgnored) {
     } catch (const lang::ArgumentException& e) {
         EXPECT_STREQ(e.what(), "Object of type 'string' cannot be converted to type 'float'.");
     }
-    EXPECT_THROW(ReflectionHelper::SetFieldValue(shipType, obj, "engine", std::make_shared<reflectiontest::Cargo>()),
-                 lang::ArgumentException);
+    EXPECT_THROW(
+        ReflectionHelper::SetFieldValue(shipType, obj, "engine", std::make_shared<reflectiontest::Cargo>()),
+        lang::ArgumentException);
     EXPECT_EQ(ship->speed, 4.0f);
 }
 
@@ -202,21 +219,25 @@ TEST_F(ReflectionHelperTest, AnObjectOfAnotherTypeIsRefused) {
     } catch (const lang::ArgumentException& e) {
         EXPECT_STREQ(e.what(), "Object does not match target type.");
     }
-    EXPECT_THROW(ReflectionHelper::GetPropertyValue<int32_t>(shipType, cargo, "Health"), lang::ArgumentException);
+    EXPECT_THROW(ReflectionHelper::GetPropertyValue<int32_t>(shipType, cargo, "Health"),
+                 lang::ArgumentException);
 }
 
 TEST_F(ReflectionHelperTest, PropertiesGoThroughTheirAccessors) {
     EXPECT_EQ(ReflectionHelper::GetPropertyValue<int32_t>(shipType, obj, "Health"), 100);
     ReflectionHelper::SetPropertyValue(shipType, obj, "Health", int32_t{60});
     EXPECT_EQ(ship->Health(), 60);
-    EXPECT_EQ(ReflectionHelper::GetPropertyValue<std::string>(shipType, obj, "Registry"), "R-10");  // a base's
+    EXPECT_EQ(ReflectionHelper::GetPropertyValue<std::string>(shipType, obj, "Registry"),
+              "R-10");  // a base's
 
     ReflectionHelper::SetPropertyValue(shipType, obj, "Code", std::string("K7"));
     EXPECT_EQ(ship->Code(), "K7");
-    EXPECT_THROW(ReflectionHelper::GetPropertyValue<std::string>(shipType, obj, "Code"), lang::ArgumentException);
+    EXPECT_THROW(ReflectionHelper::GetPropertyValue<std::string>(shipType, obj, "Code"),
+                 lang::ArgumentException);
     EXPECT_THROW(ReflectionHelper::SetPropertyValue(shipType, obj, "Registry", std::string("x")),
                  lang::ArgumentException);
-    EXPECT_THROW(ReflectionHelper::GetPropertyValue<float>(shipType, obj, "Health"), lang::InvalidCastException);
+    EXPECT_THROW(ReflectionHelper::GetPropertyValue<float>(shipType, obj, "Health"),
+                 lang::InvalidCastException);
     EXPECT_THROW(ReflectionHelper::SetPropertyValue(shipType, obj, "Health", 2.0f), lang::ArgumentException);
 
     EXPECT_EQ(ReflectionHelper::GetPropertyValue<int32_t>(shipType, obj, "Missing"), std::nullopt);
@@ -231,7 +252,8 @@ TEST_F(ReflectionHelperTest, PropertiesGoThroughTheirAccessors) {
 
 TEST_F(ReflectionHelperTest, PropertyDelegatesAreBoundToTheObject) {
     auto health = ReflectionHelper::CreateDelegateToPropertyGet<int32_t()>(shipType, obj, "Health", true);
-    auto setHealth = ReflectionHelper::CreateDelegateToPropertySet<void(int32_t)>(shipType, obj, "Health", true);
+    auto setHealth =
+        ReflectionHelper::CreateDelegateToPropertySet<void(int32_t)>(shipType, obj, "Health", true);
     ASSERT_TRUE(health && setHealth);
     setHealth(25);
     EXPECT_EQ(ship->Health(), 25);
@@ -256,8 +278,11 @@ TEST_F(ReflectionHelperTest, PropertyDelegatesThatDoNotFit) {
     for (Missing m : {Missing{"Missing", true}, Missing{"Code", true}, Missing{"Registry", false}}) {
         SCOPED_TRACE(m.name);
         try {
-            if (m.getter) ReflectionHelper::CreateDelegateToPropertyGet<std::string()>(shipType, obj, m.name, false);
-            else ReflectionHelper::CreateDelegateToPropertySet<void(std::string)>(shipType, obj, m.name, false);
+            if (m.getter)
+                ReflectionHelper::CreateDelegateToPropertyGet<std::string()>(shipType, obj, m.name, false);
+            else
+                ReflectionHelper::CreateDelegateToPropertySet<void(std::string)>(shipType, obj, m.name,
+                                                                                 false);
             ADD_FAILURE() << "no error";
         } catch (const lang::ArgumentNullException& e) {
             EXPECT_EQ(e.ParamName(), "method");
@@ -266,10 +291,12 @@ TEST_F(ReflectionHelperTest, PropertyDelegatesThatDoNotFit) {
 }
 
 TEST_F(ReflectionHelperTest, MethodsAreFoundWithTheCallersFlags) {
-    auto hit = ReflectionHelper::CreateDelegateToMethod<int32_t(int32_t)>(shipType, "Hit", kInstance, true, obj);
+    auto hit =
+        ReflectionHelper::CreateDelegateToMethod<int32_t(int32_t)>(shipType, "Hit", kInstance, true, obj);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit(30), 70);
-    auto dock = ReflectionHelper::CreateDelegateToMethod<int32_t(int32_t)>(shipType, "Dock", kInstance, true, obj);
+    auto dock =
+        ReflectionHelper::CreateDelegateToMethod<int32_t(int32_t)>(shipType, "Dock", kInstance, true, obj);
     ASSERT_TRUE(dock);  // a base's method
     dock(4);
     EXPECT_EQ(ship->Docked(), 4);
@@ -279,33 +306,40 @@ TEST_F(ReflectionHelperTest, MethodsAreFoundWithTheCallersFlags) {
     EXPECT_EQ(describe("> ", 2), "> KestrelKestrel");
 
     // Non-public methods need NonPublic, static ones Static.
-    EXPECT_THROW(ReflectionHelper::CreateDelegateToMethod<int32_t(int32_t)>(shipType, "Repair", kInstance, true, obj),
-                 lang::ArgumentNullException);
+    EXPECT_THROW(
+        ReflectionHelper::CreateDelegateToMethod<int32_t(int32_t)>(shipType, "Repair", kInstance, true, obj),
+        lang::ArgumentNullException);
     auto repair = ReflectionHelper::CreateDelegateToMethod<int32_t(int32_t)>(
         shipType, "Repair", BindingFlags::Instance | BindingFlags::NonPublic, true, obj);
     ASSERT_TRUE(repair);
     EXPECT_EQ(repair(5), 75);
-    EXPECT_THROW(ReflectionHelper::CreateDelegateToMethod<int32_t(int32_t, int32_t)>(shipType, "Sum", kInstance, true, obj),
+    EXPECT_THROW(ReflectionHelper::CreateDelegateToMethod<int32_t(int32_t, int32_t)>(shipType, "Sum",
+                                                                                     kInstance, true, obj),
                  lang::ArgumentNullException);
-    auto sum = ReflectionHelper::CreateDelegateToMethod<int32_t(int32_t, int32_t)>(shipType, "Sum", kStatic, true, {});
+    auto sum = ReflectionHelper::CreateDelegateToMethod<int32_t(int32_t, int32_t)>(shipType, "Sum", kStatic,
+                                                                                   true, {});
     ASSERT_TRUE(sum);
     EXPECT_EQ(sum(2, 3), 5);
 }
 
 TEST_F(ReflectionHelperTest, MethodDelegatesThatCannotBind) {
-    EXPECT_FALSE(ReflectionHelper::CreateDelegateToMethod<int32_t(float)>(shipType, "Hit", kInstance, false, obj));
+    EXPECT_FALSE(
+        ReflectionHelper::CreateDelegateToMethod<int32_t(float)>(shipType, "Hit", kInstance, false, obj));
     try {
         ReflectionHelper::CreateDelegateToMethod<void(int32_t)>(shipType, "Hit", kInstance, true, obj);
         ADD_FAILURE() << "no error";
     } catch (const lang::ArgumentException& e) {
-        EXPECT_STREQ(e.what(), "Cannot bind to the target method because its signature is not compatible with that "
-                               "of the delegate type.");
+        EXPECT_STREQ(e.what(),
+                     "Cannot bind to the target method because its signature is not compatible with that "
+                     "of the delegate type.");
     }
     // An instance method needs an instance of the type.
-    EXPECT_FALSE(ReflectionHelper::CreateDelegateToMethod<int32_t(int32_t)>(shipType, "Hit", kInstance, false, {}));
+    EXPECT_FALSE(
+        ReflectionHelper::CreateDelegateToMethod<int32_t(int32_t)>(shipType, "Hit", kInstance, false, {}));
     lang::ObjectPtr cargo(std::make_shared<reflectiontest::Cargo>());
-    EXPECT_THROW(ReflectionHelper::CreateDelegateToMethod<int32_t(int32_t)>(shipType, "Hit", kInstance, true, cargo),
-                 lang::ArgumentException);
+    EXPECT_THROW(
+        ReflectionHelper::CreateDelegateToMethod<int32_t(int32_t)>(shipType, "Hit", kInstance, true, cargo),
+        lang::ArgumentException);
     EXPECT_THROW(ReflectionHelper::CreateDelegateToMethod<void()>(nullptr, "Hit", kInstance, true, obj),
                  lang::ArgumentNullException);
 }
@@ -313,7 +347,8 @@ TEST_F(ReflectionHelperTest, MethodDelegatesThatCannotBind) {
 TEST_F(ReflectionHelperTest, AStaticMethodIsCallableWithItsOwnParameters) {
     host::MethodCallable sum = ReflectionHelper::CreateDelegateToMethod(shipType, "Sum", kStatic);
     EXPECT_EQ(sum.ParameterNames(), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(sum.ParameterTypes(), (std::vector<const lang::Type*>{&lang::TypeOf<int32_t>(), &lang::TypeOf<int32_t>()}));
+    EXPECT_EQ(sum.ParameterTypes(),
+              (std::vector<const lang::Type*>{&lang::TypeOf<int32_t>(), &lang::TypeOf<int32_t>()}));
     EXPECT_EQ(&sum.ReturnType(), &lang::TypeOf<int32_t>());
     lang::ObjectPtr result = sum(int32_t{20}, int32_t{22});
     std::optional<int32_t> value;
@@ -334,8 +369,10 @@ TEST_F(ReflectionHelperTest, AStaticMethodIsCallableWithItsOwnParameters) {
     ASSERT_TRUE(host::ReflectionValues::TryUnbox(motto(), text));
     EXPECT_EQ(text, "onward");
 
-    EXPECT_THROW(ReflectionHelper::CreateDelegateToMethod(shipType, "Missing", kEverything), lang::ArgumentNullException);
-    EXPECT_THROW(ReflectionHelper::CreateDelegateToMethod(shipType, "Hit", kEverything), lang::ArgumentException);
+    EXPECT_THROW(ReflectionHelper::CreateDelegateToMethod(shipType, "Missing", kEverything),
+                 lang::ArgumentNullException);
+    EXPECT_THROW(ReflectionHelper::CreateDelegateToMethod(shipType, "Hit", kEverything),
+                 lang::ArgumentException);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ namespace {
 /// Keeps its model's level in memory; can fail its saves.
 class ScriptedSource final : public host::DataSourceBase {
   public:
-    explicit ScriptedSource(std::string identifier) : DataSourceBase(lang::TypeOf<Profile>(), std::move(identifier)) {}
+    explicit ScriptedSource(std::string identifier)
+        : DataSourceBase(lang::TypeOf<Profile>(), std::move(identifier)) {}
 
     std::optional<int32_t> stored;  ///< the level in "storage"
     bool throwOnSave = false;
@@ -103,8 +104,9 @@ TEST(DataSourceTest, StoredObjectOfAnotherTypeIsRefused) {
         source->Load();
         ADD_FAILURE() << "expected an error";
     } catch (const lang::InvalidCastException& e) {
-        EXPECT_STREQ(e.what(), "The type if data 'Tests.Host.Inventory' doesn't match expected type of data model "
-                               "'Tests.Host.Profile'");
+        EXPECT_STREQ(e.what(),
+                     "The type if data 'Tests.Host.Inventory' doesn't match expected type of data model "
+                     "'Tests.Host.Profile'");
     }
 }
 
@@ -166,9 +168,10 @@ TEST(DataSourceHubTest, RegistrationByIdentifierAndObject) {
         host::GetDataSource<Inventory>(hub, "same");
         ADD_FAILURE() << "expected an error";
     } catch (const lang::InvalidCastException& e) {
-        EXPECT_STREQ(e.what(), "Unable to reinterpret a data source of type "
-                               "host_test::(anonymous namespace)::ScriptedSource as data source of type "
-                               "Tests.Host.Inventory");
+        EXPECT_STREQ(e.what(),
+                     "Unable to reinterpret a data source of type "
+                     "host_test::(anonymous namespace)::ScriptedSource as data source of type "
+                     "Tests.Host.Inventory");
     }
 }
 
@@ -205,31 +208,36 @@ class RefusingStorage final : public host::IKeyValueStorage {
 
 TEST(KeyValueDataSourceTest, TextFormsAndFailures) {
     auto memory = std::make_shared<host::InMemoryKeyValueStorage>();
-    auto json = host::KeyValueDataSource::Create<Profile>("", "profile", memory, std::make_shared<host::JsonDataSerializer>());
+    auto json = host::KeyValueDataSource::Create<Profile>("", "profile", memory,
+                                                          std::make_shared<host::JsonDataSerializer>());
     json->Load();
     json->GetDataModel<Profile>()->level = 4;
     ASSERT_TRUE(json->Save());
     EXPECT_EQ(nlohmann::json::parse(memory->Get("profile"))["level"], 4);
 
-    auto bson = host::KeyValueDataSource::Create<Profile>("", "bson", memory, std::make_shared<host::BsonDataSerializer>());
+    auto bson = host::KeyValueDataSource::Create<Profile>("", "bson", memory,
+                                                          std::make_shared<host::BsonDataSerializer>());
     bson->Load();
     ASSERT_TRUE(bson->Save());
     EXPECT_EQ(memory->Get("bson").find_first_of("\r\n{"), std::string::npos) << "base64 of the document";
 
     memory->Set("profile", "{broken");
     lang::LogCapture log;
-    auto reread = host::KeyValueDataSource::Create<Profile>("", "profile", memory, std::make_shared<host::JsonDataSerializer>());
+    auto reread = host::KeyValueDataSource::Create<Profile>("", "profile", memory,
+                                                            std::make_shared<host::JsonDataSerializer>());
     reread->Load();
     EXPECT_EQ(reread->GetDataModel<Profile>()->level, 1) << "a new model";
-    EXPECT_TRUE(log.Contains("Failed to deserialize object from data by key 'profile'. See below for details."));
+    EXPECT_TRUE(
+        log.Contains("Failed to deserialize object from data by key 'profile'. See below for details."));
     EXPECT_EQ(memory->Get("profile"), "{broken") << "kept until the next save";
 
-    auto refused = host::KeyValueDataSource::Create<Profile>("", "profile", std::make_shared<RefusingStorage>(),
-                                                             std::make_shared<host::JsonDataSerializer>());
+    auto refused = host::KeyValueDataSource::Create<Profile>(
+        "", "profile", std::make_shared<RefusingStorage>(), std::make_shared<host::JsonDataSerializer>());
     refused->Load();
     EXPECT_FALSE(refused->Save()) << "a store that kept nothing is not a saved model";
     EXPECT_TRUE(log.Contains("Failed to save data for key 'profile'."));
-    EXPECT_THROW(host::KeyValueDataSource::Create<Profile>("", " ", memory, std::make_shared<host::JsonDataSerializer>()),
+    EXPECT_THROW(host::KeyValueDataSource::Create<Profile>("", " ", memory,
+                                                           std::make_shared<host::JsonDataSerializer>()),
                  lang::ArgumentNullException);
 }
 
@@ -265,7 +273,8 @@ TEST(KeyValueDataSourceTest, DefaultSourceSavesThroughThePreferenceStore) {
 
 TEST(DataSourceFactoryTest, DefaultFileSourceIsBsonWithBackupInRoaming) {
     host::DataSourceFactory factory;
-    auto source = std::dynamic_pointer_cast<host::FileSystemDataSource>(host::CreateDefaultDataSource<Profile>(factory));
+    auto source = std::dynamic_pointer_cast<host::FileSystemDataSource>(
+        host::CreateDefaultDataSource<Profile>(factory));
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->Identifier(), "Profile");
     EXPECT_EQ(source->Path(), "Profile.dat");

@@ -19,8 +19,9 @@ class FileSystemDataSourceTest : public ::testing::Test {
   protected:
     FileSystemDataSourceTest() : storage_(std::make_shared<JournalStorage>(dir_.Path())) {}
 
-    std::shared_ptr<FileSystemDataSource> Source(DataSourceBackupMode mode = DataSourceBackupMode::KeepPreviousCopy,
-                                                 std::string path = "Profile.dat") {
+    std::shared_ptr<FileSystemDataSource> Source(
+        DataSourceBackupMode mode = DataSourceBackupMode::KeepPreviousCopy,
+        std::string path = "Profile.dat") {
         return FileSystemDataSource::Create<Profile>("", std::move(path), storage_,
                                                      std::make_shared<host::BsonDataSerializer>(),
                                                      host::StorageScope::Roaming, mode);
@@ -39,7 +40,8 @@ class FileSystemDataSourceTest : public ::testing::Test {
         return source->GetDataModel<Profile>()->level;
     }
     /// The level the file of that kind holds; -1 when it holds no model.
-    int StoredLevel(DataSourceFileKind kind, DataSourceBackupMode mode = DataSourceBackupMode::KeepPreviousCopy) {
+    int StoredLevel(DataSourceFileKind kind,
+                    DataSourceBackupMode mode = DataSourceBackupMode::KeepPreviousCopy) {
         auto model = std::dynamic_pointer_cast<Profile>(Source(mode)->Peek(kind));
         return model ? model->level : -1;
     }
@@ -59,8 +61,10 @@ TEST_F(FileSystemDataSourceTest, FileNamesByKindAndMode) {
         const char* temp;
     };
     const Case cases[] = {
-        {"Profile.dat", DataSourceBackupMode::KeepPreviousCopy, "Profile.dat", "Profile_bak.dat", "Profile_tmp.dat"},
-        {"saves/Profile", DataSourceBackupMode::KeepPreviousCopy, "saves/Profile", "saves/Profile_bak", "saves/Profile_tmp"},
+        {"Profile.dat", DataSourceBackupMode::KeepPreviousCopy, "Profile.dat", "Profile_bak.dat",
+         "Profile_tmp.dat"},
+        {"saves/Profile", DataSourceBackupMode::KeepPreviousCopy, "saves/Profile", "saves/Profile_bak",
+         "saves/Profile_tmp"},
         {"Profile.dat", DataSourceBackupMode::Disabled, "Profile.dat", "Profile.dat", "Profile.dat"},
     };
     for (const Case& c : cases) {
@@ -74,7 +78,8 @@ TEST_F(FileSystemDataSourceTest, FileNamesByKindAndMode) {
 
 TEST_F(FileSystemDataSourceTest, SavesRotateThroughTheTemporaryFileAndKeepThePreviousVersion) {
     SaveLevel(2);
-    EXPECT_EQ(storage_->journal, (std::vector<std::string>{"create Profile_tmp.dat", "move Profile_tmp.dat Profile.dat"}));
+    EXPECT_EQ(storage_->journal,
+              (std::vector<std::string>{"create Profile_tmp.dat", "move Profile_tmp.dat Profile.dat"}));
     storage_->journal.clear();
     SaveLevel(3);
     EXPECT_EQ(storage_->journal, (std::vector<std::string>{"create Profile_tmp.dat", "delete Profile_bak.dat",
@@ -142,7 +147,8 @@ TEST_F(FileSystemDataSourceTest, FailedWriteOfTheTemporaryFileLeavesTheOthersAlo
     auto source = Source();
     source->Load();
     EXPECT_FALSE(source->Save());
-    EXPECT_TRUE(log.Contains("Failed to save file '" + File("Profile_tmp.dat").string() + "'. See below for details."));
+    EXPECT_TRUE(log.Contains("Failed to save file '" + File("Profile_tmp.dat").string() +
+                             "'. See below for details."));
     EXPECT_TRUE(log.Contains("disk full"));
     storage_->before = nullptr;
     EXPECT_EQ(LoadedLevel(), 3);
@@ -207,16 +213,16 @@ TEST_F(FileSystemDataSourceTest, ArgumentsAreCheckedInOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            FileSystemDataSource::Create<Profile>("", c.path, c.storage ? storage_ : nullptr,
-                                                  c.serializer ? serializer : nullptr, host::StorageScope::Local,
-                                                  DataSourceBackupMode::KeepPreviousCopy);
+            FileSystemDataSource::Create<Profile>(
+                "", c.path, c.storage ? storage_ : nullptr, c.serializer ? serializer : nullptr,
+                host::StorageScope::Local, DataSourceBackupMode::KeepPreviousCopy);
             ADD_FAILURE() << "expected an error";
         } catch (const lang::ArgumentNullException& e) {
             EXPECT_EQ(e.ParamName(), c.parameter);
         }
     }
-    auto odd = FileSystemDataSource::Create<Profile>("", "a.dat", storage_, serializer, host::StorageScope::Local,
-                                                     static_cast<DataSourceBackupMode>(7));
+    auto odd = FileSystemDataSource::Create<Profile>(
+        "", "a.dat", storage_, serializer, host::StorageScope::Local, static_cast<DataSourceBackupMode>(7));
     try {
         odd->IsExists();
         ADD_FAILURE() << "expected an error";
@@ -228,9 +234,9 @@ TEST_F(FileSystemDataSourceTest, ArgumentsAreCheckedInOrder) {
 TEST_F(FileSystemDataSourceTest, SerializerOfNoKnownKindIsLoggedAndNothingIsRead) {
     struct Neither final : host::ISerializer {};
     SaveLevel(5);
-    auto source = FileSystemDataSource::Create<Profile>("", "Profile.dat", storage_, std::make_shared<Neither>(),
-                                                        host::StorageScope::Roaming,
-                                                        DataSourceBackupMode::KeepPreviousCopy);
+    auto source = FileSystemDataSource::Create<Profile>(
+        "", "Profile.dat", storage_, std::make_shared<Neither>(), host::StorageScope::Roaming,
+        DataSourceBackupMode::KeepPreviousCopy);
     lang::LogCapture log;
     source->Load();
     EXPECT_EQ(source->GetDataModel<Profile>()->level, 1);

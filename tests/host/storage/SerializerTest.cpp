@@ -50,7 +50,8 @@ TEST(SerializerTest, BothSerializersReadBackWhatTheyWrite) {
     auto original = FullProfile();
     host::JsonDataSerializer jsonSerializer;
     host::BsonDataSerializer bsonSerializer;
-    for (host::JsonDataSerializerBase* serializer : std::initializer_list<host::JsonDataSerializerBase*>{&jsonSerializer, &bsonSerializer}) {
+    for (host::JsonDataSerializerBase* serializer :
+         std::initializer_list<host::JsonDataSerializerBase*>{&jsonSerializer, &bsonSerializer}) {
         SCOPED_TRACE(serializer == &jsonSerializer ? "json" : "bson");
         std::string text = serializer->Serialize(lang::ObjectPtr(original));
         EXPECT_EQ(text.find('\n'), std::string::npos);
@@ -99,10 +100,12 @@ TEST(SerializerTest, BadValuesNameWhereTheyAre) {
     const Case cases[] = {
         {R"({"medals": [{"grade": 1}, {"grade": "x"}]})",
          R"(Error reading 'medals[1].grade': expected a whole number within int, got string "x")"},
-        {R"({"level": 3000000000})", "Error reading 'level': expected a whole number within int, got number 3000000000"},
+        {R"({"level": 3000000000})",
+         "Error reading 'level': expected a whole number within int, got number 3000000000"},
         {R"({"counts": {"wins": 1.5}})",
          R"(Error reading 'counts["wins"]': expected a whole number within int, got number 1.5)"},
-        {R"({"rank": "General"})", R"(Error reading 'rank': expected a member of Tests.Host.Rank, got string "General")"},
+        {R"({"rank": "General"})",
+         R"(Error reading 'rank': expected a member of Tests.Host.Rank, got string "General")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -120,10 +123,13 @@ TEST(SerializerTest, BadValuesNameWhereTheyAre) {
 TEST(ColorConverterTest, WritesAlphaFirstAndByteColoursAsBytes) {
     host::JsonSerializer mapper(host::JsonDataSerializerBase::CreateDefaultSettings());
     engine::Color color(0.5f, 0.25f, 1, 1);
-    EXPECT_EQ(mapper.Serialize(&color, lang::TypeOf<engine::Color>()).dump(), R"({"a":1.0,"r":0.5,"g":0.25,"b":1.0})");
+    EXPECT_EQ(mapper.Serialize(&color, lang::TypeOf<engine::Color>()).dump(),
+              R"({"a":1.0,"r":0.5,"g":0.25,"b":1.0})");
     engine::Color32 bytes(10, 20, 255, 128);
-    EXPECT_EQ(mapper.Serialize(&bytes, lang::TypeOf<engine::Color32>()).dump(), R"({"a":128,"r":10,"g":20,"b":255})");
-    auto back = mapper.Deserialize(json::parse(R"({"a":128,"r":10,"g":20,"b":255})"), lang::TypeOf<engine::Color32>());
+    EXPECT_EQ(mapper.Serialize(&bytes, lang::TypeOf<engine::Color32>()).dump(),
+              R"({"a":128,"r":10,"g":20,"b":255})");
+    auto back = mapper.Deserialize(json::parse(R"({"a":128,"r":10,"g":20,"b":255})"),
+                                   lang::TypeOf<engine::Color32>());
     EXPECT_EQ(*back.As<engine::Color32>(), bytes) << "a 32-bit colour reads back as written";
 }
 
@@ -135,7 +141,8 @@ TEST(ColorConverterTest, ReadsByNameFractionsAndNull) {
     };
     const Case cases[] = {
         {R"({"r": 255, "g": 0, "b": 7, "a": 1})", {255, 0, 7, 1}},
-        {R"({"a": 1.0, "r": 0.0, "g": 0.5019608, "b": 1.0})", {0, 128, 255, 255}},  // the older fractional form
+        {R"({"a": 1.0, "r": 0.0, "g": 0.5019608, "b": 1.0})",
+         {0, 128, 255, 255}},  // the older fractional form
         {R"({"g": 9})", {0, 9, 0, 0}},
         {"null", {0, 0, 0, 0}},
     };
@@ -149,7 +156,8 @@ TEST(ColorConverterTest, ReadsByNameFractionsAndNull) {
               engine::Color(0, 0, 0, 0));
     for (const char* bad : {R"({"r": 256})", R"({"r": -1})", R"({"r": 1.5})", R"({"r": "red"})"}) {
         SCOPED_TRACE(bad);
-        EXPECT_THROW(mapper.Deserialize(json::parse(bad), lang::TypeOf<engine::Color32>()), lang::FormatException);
+        EXPECT_THROW(mapper.Deserialize(json::parse(bad), lang::TypeOf<engine::Color32>()),
+                     lang::FormatException);
     }
 }
 

@@ -117,9 +117,8 @@ TEST_F(StorageServiceTest, ScopeFolders) {
 
 TEST_F(StorageServiceTest, PluginRegistersTheServiceBeforeLowerLayersAndPauseSavesAroundTheOtherHandlers) {
     auto source = std::make_shared<JournalSource>(journal_, "profile");
-    host::ConfigureStorageService(*builder_, [&](host::StorageServiceConfig& config) {
-        config.DataSources()->Add(source);
-    });
+    host::ConfigureStorageService(
+        *builder_, [&](host::StorageServiceConfig& config) { config.DataSources()->Add(source); });
     source->Load();
 
     struct Lower final : host::IAppHostPlugin {
@@ -147,7 +146,8 @@ TEST_F(StorageServiceTest, PluginRegistersTheServiceBeforeLowerLayersAndPauseSav
 
 TEST_F(StorageServiceTest, ConfiguringNeedsTheStoragePlugin) {
     host::CommonAppHostBuilder plain;
-    EXPECT_THROW(host::ConfigureStorageService(plain, [](host::StorageServiceConfig&) {}), lang::KeyNotFoundException);
+    EXPECT_THROW(host::ConfigureStorageService(plain, [](host::StorageServiceConfig&) {}),
+                 lang::KeyNotFoundException);
 }
 
 TEST_F(StorageServiceTest, ModelSingletonLoadsOnceAndAgainAfterClose) {

@@ -118,7 +118,9 @@ class JournalStorage final : public host::IHierarchicalFileSystemStorage {
     void DeleteDirectory(const std::string& path) override { files_.DeleteDirectory(path); }
 
   private:
-    static std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+    static std::string NameOf(const std::string& path) {
+        return std::filesystem::path(path).filename().string();
+    }
     void Step(const std::string& step, const std::string& a, const std::string& b) {
         std::string line = step + " " + NameOf(a) + (b.empty() ? "" : " " + NameOf(b));
         if (before) before(step, NameOf(a), b.empty() ? "" : NameOf(b));

@@ -65,7 +65,7 @@ TEST_F(HelpersTest, RoundCountersTargetTheNextMultiple) {
 }
 
 class ScalerTest : public HelpersTest {
-protected:
+  protected:
     ScalerTest() {
         button = engine::GameObject::Create("Button");
         button->SetActive(false);
@@ -128,18 +128,19 @@ TEST(UIButtonScalerTest, EasingMethodsWithSteeperCurves) {
 
 /// A sliced sprite stand-in: dimensions only.
 class SlicedSprite : public zindleSprite, public IZindleSlicedSprite {
-public:
+  public:
     engine::Vector2 dimensions{60, 30};
     engine::Vector2 Dimensions() const override { return dimensions; }
     void SetDimensions(const engine::Vector2& value) override { dimensions = value; }
 };
 
 class SwitcherTest : public HelpersTest {
-protected:
+  protected:
     template <class Sprite = zindleSprite>
     GUIButtonStateSwitcher* MakeSwitcher(Sprite** spriteOut = nullptr) {
         auto collection = std::make_shared<zindleSpriteCollectionData>();
-        collection->spriteDefinitions = {testing::MakeQuad("normal", 10, 10), testing::MakeQuad("pressed", 10, 10),
+        collection->spriteDefinitions = {testing::MakeQuad("normal", 10, 10),
+                                         testing::MakeQuad("pressed", 10, 10),
                                          testing::MakeQuad("blink", 10, 10)};
         auto* object = engine::GameObject::Create("Button");
         object->SetActive(false);

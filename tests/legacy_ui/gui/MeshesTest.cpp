@@ -18,8 +18,8 @@
 #include "legacy_ui/sprites/zindleTextMesh.h"
 #include "legacy_ui/tweens/TweenColor.h"
 #include "legacy_ui/tweens/TweenTextureOffset.h"
-#include "platform/engine/device/Screen.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/device/Screen.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "tests/legacy_ui/sprites/SpriteTesting.h"
@@ -43,7 +43,9 @@ const engine::Mesh& MeshOf(const engine::Component* part) {
     return *part->GetComponent<engine::MeshFilter>()->GetSharedMesh();
 }
 
-bool RendererOn(const engine::Component* part) { return part->GetComponent<engine::MeshRenderer>()->Enabled(); }
+bool RendererOn(const engine::Component* part) {
+    return part->GetComponent<engine::MeshRenderer>()->Enabled();
+}
 
 TEST_F(MeshesTest, ColourQuadVerticesFollowTheAnchor) {
     struct Case {
@@ -51,8 +53,9 @@ TEST_F(MeshesTest, ColourQuadVerticesFollowTheAnchor) {
         float left, bottom;
     };
     const Case cases[] = {
-        {QuadAnchor::LowerLeft, 0, 0},      {QuadAnchor::MiddleCenter, -50, -20}, {QuadAnchor::UpperRight, -100, -40},
-        {QuadAnchor::LowerCenter, -50, 0}, {QuadAnchor::MiddleRight, -100, -20}, {QuadAnchor::UpperLeft, 0, -40},
+        {QuadAnchor::LowerLeft, 0, 0},        {QuadAnchor::MiddleCenter, -50, -20},
+        {QuadAnchor::UpperRight, -100, -40},  {QuadAnchor::LowerCenter, -50, 0},
+        {QuadAnchor::MiddleRight, -100, -20}, {QuadAnchor::UpperLeft, 0, -40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.anchor));
@@ -64,7 +67,8 @@ TEST_F(MeshesTest, ColourQuadVerticesFollowTheAnchor) {
         quad->GetGameObject()->SetActive(true);
         const engine::Mesh& mesh = MeshOf(quad);
         const float l = c.left, b = c.bottom;
-        EXPECT_EQ(mesh.Vertices(), (std::vector<Vector3>{{l, b, 0}, {l, b + 40, 0}, {l + 100, b, 0}, {l + 100, b + 40, 0}}));
+        EXPECT_EQ(mesh.Vertices(),
+                  (std::vector<Vector3>{{l, b, 0}, {l, b + 40, 0}, {l + 100, b, 0}, {l + 100, b + 40, 0}}));
         EXPECT_EQ(mesh.Triangles(), (std::vector<int>{0, 1, 2, 1, 3, 2}));
         EXPECT_EQ(mesh.Uv(), (std::vector<Vector2>{{0, 0}, {0, 3}, {2, 0}, {2, 3}}));  // the texture repeats
         EXPECT_EQ(quad->GetTransform()->LocalScale(), Vector3(2, 3, 1));
@@ -79,7 +83,8 @@ TEST_F(MeshesTest, ColourQuadsDrawOnlyWithSizeScaleAndAlpha) {
     EXPECT_FALSE(RendererOn(quad));
     quad->SetSize({10, 10});  // sized at run time: drawn from now on
     EXPECT_TRUE(RendererOn(quad));
-    EXPECT_EQ(quad->GetComponent<engine::MeshRenderer>()->GetSharedMaterial()->GetColor(engine::Material::kTintColor),
+    EXPECT_EQ(quad->GetComponent<engine::MeshRenderer>()->GetSharedMaterial()->GetColor(
+                  engine::Material::kTintColor),
               engine::Color(1, 0, 0, 1));
     quad->SetTintColor({1, 0, 0, 0.01f});
     EXPECT_FALSE(RendererOn(quad));
@@ -107,12 +112,13 @@ TEST_F(MeshesTest, GradientQuadsPutAVertexPairAtEachKeyTime) {
     auto* quad = MakeInactive<GradientQuad>();
     quad->size = {100, 20};
     quad->anchor = QuadAnchor::MiddleLeft;
-    quad->gradientColors.SetKeys({{engine::Color::red, 0}, {engine::Color::green, 0.5f}, {engine::Color::blue, 1}},
-                                 {{1, 0}, {0, 1}});
+    quad->gradientColors.SetKeys(
+        {{engine::Color::red, 0}, {engine::Color::green, 0.5f}, {engine::Color::blue, 1}}, {{1, 0}, {0, 1}});
     quad->GetGameObject()->SetActive(true);
     const engine::Mesh& mesh = MeshOf(quad);
-    EXPECT_EQ(mesh.Vertices(), (std::vector<Vector3>{{0, -10, 0}, {0, 10, 0}, {50, -10, 0}, {50, 10, 0}, {100, -10, 0},
-                                                     {100, 10, 0}}));
+    EXPECT_EQ(mesh.Vertices(),
+              (std::vector<Vector3>{
+                  {0, -10, 0}, {0, 10, 0}, {50, -10, 0}, {50, 10, 0}, {100, -10, 0}, {100, 10, 0}}));
     EXPECT_EQ(mesh.Triangles(), (std::vector<int>{0, 1, 2, 1, 3, 2, 2, 3, 4, 3, 5, 4}));
     EXPECT_EQ(mesh.Uv()[3], Vector2(0.5f, 1));
     EXPECT_EQ(mesh.Colors()[2], quad->gradientColors.Evaluate(0.5f));
@@ -153,7 +159,7 @@ TEST_F(MeshesTest, TrapezoidsHaveAnInnerShapeAndAFadingRim) {
     trapezoid->GetGameObject()->SetActive(true);
     const float f = SizeHelper::HeightFactor();
     const std::vector<Vector3> expected = {
-        {-50, -20, 0}, {-25, 20, 0}, {25, 20, 0}, {50, -20, 0},
+        {-50, -20, 0}, {-25, 20, 0},    {25, 20, 0},    {50, -20, 0},
         {-55, -22, 1}, {-27.5f, 22, 1}, {27.5f, 22, 1}, {55, -22, 1},
     };
     const engine::Mesh& mesh = MeshOf(trapezoid);
@@ -275,7 +281,8 @@ TEST_F(MeshesTest, TurningTheDeviceSwapsTheBaseSizeAndRaisesOnce) {
 }
 
 TEST_F(MeshesTest, TheColourTweenDrivesEveryToolkitColourTarget) {
-    auto* sprite = zindleSprite::AddComponent(engine::GameObject::Create("Sprite"), testing::MakeCollection(1), 0);
+    auto* sprite =
+        zindleSprite::AddComponent(engine::GameObject::Create("Sprite"), testing::MakeCollection(1), 0);
     auto* text = MakeInactive<zindleTextMesh>("Text");
     text->data.font = testing::MakeMonoFont();
     text->data.text = "A";

@@ -45,13 +45,21 @@ TEST_P(GridPlacementTest, ChildrenFillLinesOfCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arrangements, GridPlacementTest,
-    ::testing::Values(GridCase{"RowsOfThree", Grid::Arrangement::Horizontal, 3,
+    ::testing::Values(GridCase{"RowsOfThree",
+                               Grid::Arrangement::Horizontal,
+                               3,
                                {{0, 0, 0}, {200, 0, 0}, {400, 0, 0}, {0, -200, 0}, {200, -200, 0}}},
-                      GridCase{"OneRow", Grid::Arrangement::Horizontal, 0,
+                      GridCase{"OneRow",
+                               Grid::Arrangement::Horizontal,
+                               0,
                                {{0, 0, 0}, {200, 0, 0}, {400, 0, 0}, {600, 0, 0}, {800, 0, 0}}},
-                      GridCase{"ColumnsOfTwo", Grid::Arrangement::Vertical, 2,
+                      GridCase{"ColumnsOfTwo",
+                               Grid::Arrangement::Vertical,
+                               2,
                                {{0, 0, 0}, {0, -200, 0}, {200, 0, 0}, {200, -200, 0}, {400, 0, 0}}},
-                      GridCase{"NegativeIsOneColumn", Grid::Arrangement::Vertical, -1,
+                      GridCase{"NegativeIsOneColumn",
+                               Grid::Arrangement::Vertical,
+                               -1,
                                {{0, 0, 0}, {0, -200, 0}, {0, -400, 0}, {0, -600, 0}, {0, -800, 0}}}),
     [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
 

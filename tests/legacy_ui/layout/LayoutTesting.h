@@ -23,7 +23,7 @@ namespace legacy_ui::testing {
 
 /// The engine on a normal-density phone (1080 x 1920 at 160 dpi), whose working screen is 640 x 1136.
 class LayoutTest : public ::testing::Test, protected engine::testing::EngineFixture {
-protected:
+  protected:
     LayoutTest() : EngineFixture(NormalDensity()) { framework::StaticState::ResetAll(); }
     ~LayoutTest() override {
         ToolkitDisplay::SetRetinaSource(nullptr);
@@ -38,7 +38,8 @@ protected:
     }
 
     /// A layouter on a new object, awake, with no span yet.
-    GUILayouter* MakeLayouter(GUILayouterType type, const std::string& name = "Layouter", bool inversed = false) {
+    GUILayouter* MakeLayouter(GUILayouterType type, const std::string& name = "Layouter",
+                              bool inversed = false) {
         auto* object = engine::GameObject::Create(name);
         auto* layouter = object->AddComponent<GUILayouter>();
         layouter->type = type;
@@ -47,7 +48,8 @@ protected:
     }
 
     /// A cell on a new child of `parent`, woken with its type and size set.
-    GUILayoutCell* AddCell(GUILayouter* parent, GUILayoutCellType type, float size, const std::string& name = "Cell") {
+    GUILayoutCell* AddCell(GUILayouter* parent, GUILayoutCellType type, float size,
+                           const std::string& name = "Cell") {
         auto* object = engine::GameObject::Create(name);
         object->SetActive(false);
         object->GetTransform()->SetParent(parent->GetTransform(), false);
@@ -61,13 +63,13 @@ protected:
 
 /// Records every cell it is given.
 class RecordingHandler : public engine::Behaviour, public ILayoutCellHandler {
-public:
+  public:
     std::vector<LayoutCellInfo> received;
     void RepositionForCell(const LayoutCellInfo& info) override { received.push_back(info); }
 };
 
 class FakeBoxCollider : public engine::Behaviour, public ICellBoxCollider {
-public:
+  public:
     engine::Vector3 center;
     engine::Vector3 size = engine::Vector3::one;
     engine::Vector3 Center() const override { return center; }

@@ -37,12 +37,12 @@ struct SpanCase {
 };
 
 const std::vector<CellSetup> kMixed = {{GUILayoutCellType::FixedSize, 100.0f},
-                                      {GUILayoutCellType::RelativeFixedSize, 0.2f},
-                                      {GUILayoutCellType::Flexible, 1.0f},
-                                      {GUILayoutCellType::Flexible, 3.0f}};
-const std::vector<CellSetup> kThirds = {{GUILayoutCellType::Flexible, 1.0f},
+                                       {GUILayoutCellType::RelativeFixedSize, 0.2f},
                                        {GUILayoutCellType::Flexible, 1.0f},
-                                       {GUILayoutCellType::Flexible, 1.0f}};
+                                       {GUILayoutCellType::Flexible, 3.0f}};
+const std::vector<CellSetup> kThirds = {{GUILayoutCellType::Flexible, 1.0f},
+                                        {GUILayoutCellType::Flexible, 1.0f},
+                                        {GUILayoutCellType::Flexible, 1.0f}};
 
 class LayouterSpanTest : public LayoutTest, public ::testing::WithParamInterface<SpanCase> {};
 
@@ -73,19 +73,43 @@ TEST_P(LayouterSpanTest, CellsTakeTheirExtentsAndCentreOnTheirSlots) {
 INSTANTIATE_TEST_SUITE_P(
     Spans, LayouterSpanTest,
     ::testing::Values(
-        SpanCase{"VerticalMixed", GUILayouterType::Vertical, false, 1000.0f, kMixed,
-                 {100, 200, 175, 525}, {50, 200, 387.5f, 737.5f}},
-        SpanCase{"VerticalMixedInversed", GUILayouterType::Vertical, true, 1000.0f, kMixed,
-                 {100, 200, 175, 525}, {950, 800, 612.5f, 262.5f}},
-        SpanCase{"HorizontalMixed", GUILayouterType::Horizontal, false, 1000.0f, kMixed,
-                 {100, 200, 175, 525}, {50, 200, 387.5f, 737.5f}},
+        SpanCase{"VerticalMixed",
+                 GUILayouterType::Vertical,
+                 false,
+                 1000.0f,
+                 kMixed,
+                 {100, 200, 175, 525},
+                 {50, 200, 387.5f, 737.5f}},
+        SpanCase{"VerticalMixedInversed",
+                 GUILayouterType::Vertical,
+                 true,
+                 1000.0f,
+                 kMixed,
+                 {100, 200, 175, 525},
+                 {950, 800, 612.5f, 262.5f}},
+        SpanCase{"HorizontalMixed",
+                 GUILayouterType::Horizontal,
+                 false,
+                 1000.0f,
+                 kMixed,
+                 {100, 200, 175, 525},
+                 {50, 200, 387.5f, 737.5f}},
         // Slots advance by whole pixels (33) while each keeps its fractional extent.
-        SpanCase{"ThirdsAdvanceInWholePixels", GUILayouterType::Horizontal, false, 100.0f, kThirds,
-                 {100.0f / 3, 100.0f / 3, 100.0f / 3}, {50.0f / 3, 33 + 50.0f / 3, 66 + 50.0f / 3}},
+        SpanCase{"ThirdsAdvanceInWholePixels",
+                 GUILayouterType::Horizontal,
+                 false,
+                 100.0f,
+                 kThirds,
+                 {100.0f / 3, 100.0f / 3, 100.0f / 3},
+                 {50.0f / 3, 33 + 50.0f / 3, 66 + 50.0f / 3}},
         // The span is truncated first; a relative cell takes its fraction of the whole-pixel span.
-        SpanCase{"FractionalSpanIsTruncated", GUILayouterType::Vertical, false, 200.9f,
+        SpanCase{"FractionalSpanIsTruncated",
+                 GUILayouterType::Vertical,
+                 false,
+                 200.9f,
                  {{GUILayoutCellType::RelativeFixedSize, 0.5f}, {GUILayoutCellType::Flexible, 2.0f}},
-                 {100, 100}, {50, 150}}),
+                 {100, 100},
+                 {50, 150}}),
     [](const ::testing::TestParamInfo<SpanCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutTest, FlexibleCellsWithoutWeightGetNoExtentAndTheLayoutReportsIt) {
@@ -94,7 +118,8 @@ TEST_F(LayoutTest, FlexibleCellsWithoutWeightGetNoExtentAndTheLayoutReportsIt) {
         float fixed;
         bool reported;
     };
-    for (const Case& c : {Case{"free pixels left", 100.0f, true}, Case{"nothing left to share", 500.0f, false}}) {
+    for (const Case& c :
+         {Case{"free pixels left", 100.0f, true}, Case{"nothing left to share", 500.0f, false}}) {
         SCOPED_TRACE(c.name);
         lang::LogCapture log;
         GUILayouter* layouter = MakeLayouter(GUILayouterType::Vertical, "Weightless");
@@ -176,8 +201,10 @@ TEST_F(LayoutTest, NestedLayouterTakesItsCellAndMovesByTheCellAnchor) {
         AnchorType anchor;
         engine::Vector3 position;
     };
-    const Case cases[] = {{AnchorType::Top, {0, 100, 7}},   {AnchorType::Bottom, {0, -100, 7}},
-                          {AnchorType::Left, {-200, 0, 7}}, {AnchorType::Right, {200, 0, 7}},
+    const Case cases[] = {{AnchorType::Top, {0, 100, 7}},
+                          {AnchorType::Bottom, {0, -100, 7}},
+                          {AnchorType::Left, {-200, 0, 7}},
+                          {AnchorType::Right, {200, 0, 7}},
                           {AnchorType::Center, {0, 0, 7}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.anchor));
@@ -302,7 +329,9 @@ TEST(LayoutRegistrationTest, LayoutPartsAreFoundByNameWithTheirFields) {
         {"LegacyUI.GUILayouter",
          {"type", "rotationType", "isRootLayouter", "isInversed"},
          {"LegacyUI.ILayoutCellHandler", "LegacyUI.ILayouterTarget"}},
-        {"LegacyUI.Grid", {"arrangement", "maxPerLine", "cellWidth", "cellHeight", "repositionNow", "sorted"}, {}},
+        {"LegacyUI.Grid",
+         {"arrangement", "maxPerLine", "cellWidth", "cellHeight", "repositionNow", "sorted"},
+         {}},
         {"LegacyUI.GUICellColliderSetter",
          {"rePositionPlace", "settedCollider", "sizeMultiplier"},
          {"LegacyUI.ILayoutCellHandler"}},

@@ -11,7 +11,7 @@ using engine::Rect;
 using testing::LayoutTest;
 
 class RootLayouterTest : public LayoutTest {
-protected:
+  protected:
     /// A root column of one fixed cell and one flexible cell, not yet started.
     GUILayouter* MakeRoot(GUILayouterRotationType rotation) {
         auto* object = engine::GameObject::Create("Root");
@@ -96,7 +96,8 @@ TEST_F(RootLayouterTest, OnlyRootsListenAndADestroyedRootStopsListening) {
     StepFrame();
     engine::Object::Destroy(root->GetGameObject());
     StepFrame();
-    LayoutOrientation::ReportRotation(GUILayouterRotationType::Landscape);  // must not reach the destroyed root
+    LayoutOrientation::ReportRotation(
+        GUILayouterRotationType::Landscape);  // must not reach the destroyed root
     EXPECT_TRUE(nested->OccupiedPixels().has_value());
     EXPECT_EQ(LayoutOrientation::OnDeviceOrientationChanged().Count(), 0u);
 }

@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "tests/framework/FrameworkFixture.h"
 #include "legacy_ui/tweens/ToolkitDisplay.h"
 #include "platform/engine/device/Screen.h"
+#include "tests/framework/FrameworkFixture.h"
 
 namespace legacy_ui::testing {
 
 class ScalingTest : public framework::testing::EngineFrameworkTest {
-protected:
+  protected:
     ~ScalingTest() override {
         ToolkitDisplay::SetRetinaSource(nullptr);
         ToolkitDisplay::SetPositionScaler(nullptr);
@@ -31,13 +31,14 @@ protected:
     static void UseRetinaPhone() { UseScreen(1080, 1920, 420.0f); }
 
     void WriteSizeSettings(int baseWidth, int baseHeight) {
-        Assets().Write("Settings/SizeHelperSettings.json", "{\"baseWidth\": " + std::to_string(baseWidth) +
-                                                               ", \"baseHeight\": " + std::to_string(baseHeight) + "}");
+        Assets().Write("Settings/SizeHelperSettings.json",
+                       "{\"baseWidth\": " + std::to_string(baseWidth) +
+                           ", \"baseHeight\": " + std::to_string(baseHeight) + "}");
     }
     void WriteSystemRecord(bool autoDetect, const std::string& usePlatform) {
-        Assets().Write("zindle/zindleSystem.json", std::string("{\"$type\": \"LegacyUI.ZindleSystem\", \"autoDetectPlatform\": ") +
-                                                       (autoDetect ? "true" : "false") + ", \"usePlatform\": \"" +
-                                                       usePlatform + "\"}");
+        Assets().Write("zindle/zindleSystem.json",
+                       std::string("{\"$type\": \"LegacyUI.ZindleSystem\", \"autoDetectPlatform\": ") +
+                           (autoDetect ? "true" : "false") + ", \"usePlatform\": \"" + usePlatform + "\"}");
     }
 };
 

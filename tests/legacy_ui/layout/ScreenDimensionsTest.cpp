@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/legacy_ui/layout/ScalingTesting.h"
 #include "legacy_ui/layout/ScreenDimensions.h"
 #include "legacy_ui/sprites/ZindleSystem.h"
+#include "tests/legacy_ui/layout/ScalingTesting.h"
 
 namespace legacy_ui {
 namespace {
@@ -35,14 +35,15 @@ TEST_P(ScreenDimensionsTest, WorkingSizeFollowsTheDeviceScreenAndDensity) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenDimensionsTest,
-    ::testing::Values(ScreenCase{1080, 1920, 420.0f, "4x", false, 1278, 2272},  // 1277.99.. raised to even
-                      ScreenCase{1080, 1920, 200.0f, "2x", false, 640, 1136},   // 639 raised to even
-                      ScreenCase{1080, 2340, 420.0f, "4x", true, 1154, 2500},   // tall: 10% more
-                      ScreenCase{1920, 1080, 420.0f, "4x", false, 2272, 1278},  // landscape: the long side is x
-                      ScreenCase{1440, 2560, 560.0f, "4x", false, 1278, 2272},
-                      ScreenCase{720, 1280, 320.0f, "2x", false, 640, 1136},    // dense, but a side not above 1000
-                      ScreenCase{1000, 1900, 420.0f, "2x", true, 658, 1250},      // a side of exactly 1000, exactly tall
-                      ScreenCase{1080, 1920, 240.0f, "4x", false, 1278, 2272}));  // just above 239.999 dpi
+    ::testing::Values(
+        ScreenCase{1080, 1920, 420.0f, "4x", false, 1278, 2272},  // 1277.99.. raised to even
+        ScreenCase{1080, 1920, 200.0f, "2x", false, 640, 1136},   // 639 raised to even
+        ScreenCase{1080, 2340, 420.0f, "4x", true, 1154, 2500},   // tall: 10% more
+        ScreenCase{1920, 1080, 420.0f, "4x", false, 2272, 1278},  // landscape: the long side is x
+        ScreenCase{1440, 2560, 560.0f, "4x", false, 1278, 2272},
+        ScreenCase{720, 1280, 320.0f, "2x", false, 640, 1136},      // dense, but a side not above 1000
+        ScreenCase{1000, 1900, 420.0f, "2x", true, 658, 1250},      // a side of exactly 1000, exactly tall
+        ScreenCase{1080, 1920, 240.0f, "4x", false, 1278, 2272}));  // just above 239.999 dpi
 
 TEST_F(ScalingTest, MultiplierUsesTheReferenceLongSideAndTheTallBonus) {
     UseScreen(1080, 2340, 420.0f);
@@ -75,12 +76,13 @@ TEST_P(SystemRecordTest, RecordDecidesThePlatformUnlessItAsksForDetection) {
     EXPECT_EQ(ZindleSystem::IsRetina(), c.retina);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, SystemRecordTest,
-                         ::testing::Values(RecordCase{"Fixed4xOnSmallScreen", false, "4x", 720, 1280, 160.0f, true},
-                                           RecordCase{"Fixed2xOnLargeScreen", false, "2x", 1440, 2560, 560.0f, false},
-                                           RecordCase{"DetectOnLargeScreen", true, "2x", 1440, 2560, 560.0f, true},
-                                           RecordCase{"DetectOnSmallScreen", true, "4x", 720, 1280, 320.0f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Records, SystemRecordTest,
+    ::testing::Values(RecordCase{"Fixed4xOnSmallScreen", false, "4x", 720, 1280, 160.0f, true},
+                      RecordCase{"Fixed2xOnLargeScreen", false, "2x", 1440, 2560, 560.0f, false},
+                      RecordCase{"DetectOnLargeScreen", true, "2x", 1440, 2560, 560.0f, true},
+                      RecordCase{"DetectOnSmallScreen", true, "4x", 720, 1280, 320.0f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScalingTest, PlatformIsDecidedOnceForTheRun) {
     UseRetinaPhone();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tests/legacy_ui/layout/ScalingTesting.h"
+#include "framework/util/StaticState.h"
 #include "legacy_ui/Registration.h"
 #include "legacy_ui/layout/SizeHelper.h"
 #include "legacy_ui/tweens/ToolkitDisplay.h"
@@ -13,8 +13,8 @@
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/physics/BoxCollider2D.h"
-#include "framework/util/StaticState.h"
 #include "platform/lang/Log.h"
+#include "tests/legacy_ui/layout/ScalingTesting.h"
 
 namespace legacy_ui {
 namespace {
@@ -104,8 +104,8 @@ TEST(SizeHelperRounding, HalvesGoAwayFromZero) {
 
 struct FactorCase {
     SizeFactor type;
-    float x;  ///< factor on x
-    float y;  ///< factor on y
+    float x;      ///< factor on x
+    float y;      ///< factor on y
     float value;  ///< factor RecalculateValue applies
 };
 
@@ -124,7 +124,8 @@ TEST_F(ScalingTest, EachFactorTypeScalesTheSidesItNames) {
     };
     for (const FactorCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        ExpectVector(SizeHelper::RecalculateByFactor({10.0f, 20.0f, 5.0f}, c.type), {10.0f * c.x, 20.0f * c.y, 5.0f});
+        ExpectVector(SizeHelper::RecalculateByFactor({10.0f, 20.0f, 5.0f}, c.type),
+                     {10.0f * c.x, 20.0f * c.y, 5.0f});
         EXPECT_FLOAT_EQ(SizeHelper::RecalculateValue(3.0f, c.type), 3.0f * c.value);
     }
 }
@@ -136,7 +137,7 @@ TEST_F(ScalingTest, FitReplacesTheNamedSidesWithTheWorkingScreen) {
         bool half;
         Vector3 expected;
     } cases[] = {
-        {Fit::DontFit, false, {10, 20, 5}}, {Fit::DontFit, true, {10, 20, 5}},
+        {Fit::DontFit, false, {10, 20, 5}},  {Fit::DontFit, true, {10, 20, 5}},
         {Fit::Height, false, {10, 2272, 5}}, {Fit::Width, false, {1278, 20, 5}},
         {Fit::Full, false, {1278, 2272, 5}}, {Fit::Full, true, {639, 1136, 5}},
         {Fit::Height, true, {10, 1136, 5}},
@@ -149,14 +150,15 @@ TEST_F(ScalingTest, FitReplacesTheNamedSidesWithTheWorkingScreen) {
 
 TEST_F(ScalingTest, PositionIsScaledThenRounded) {
     UseRetinaPhone();
-    ExpectVector(SizeHelper::RecalculatePosition({10.0f, 20.0f, 5.3f}, SizeFactor::MinFactor, RoundFloatEnum::RoundToInteger),
+    ExpectVector(SizeHelper::RecalculatePosition({10.0f, 20.0f, 5.3f}, SizeFactor::MinFactor,
+                                                 RoundFloatEnum::RoundToInteger),
                  {20.0f, 40.0f, 5.0f});  // 19.97, 39.94
 }
 
 // ---- Component forms ---------------------------------------------------------------------------------
 
 class FakeCamera : public engine::Behaviour, public ITweenCamera {
-public:
+  public:
     float fieldOfView = 60.0f;
     float FieldOfView() const override { return fieldOfView; }
     void SetFieldOfView(float degrees) override { fieldOfView = degrees; }
@@ -167,7 +169,7 @@ public:
 };
 
 class FakeParticles : public engine::Behaviour, public IParticleStartSize {
-public:
+  public:
     float multiplier = 1.5f;
     float StartSizeMultiplier() const override { return multiplier; }
     void SetStartSizeMultiplier(float m) override { multiplier = m; }
@@ -175,7 +177,7 @@ public:
 
 /// Records each scale written, to show the steps.
 class FakeSprite : public engine::Behaviour, public ISpriteScale {
-public:
+  public:
     Vector3 scale{10.0f, 20.0f, 1.0f};
     std::vector<Vector3> writes;
     Vector3 Scale() const override { return scale; }
@@ -191,7 +193,8 @@ TEST_F(ScalingTest, ComponentFormsRecalculateTheirTargets) {
     auto* transform = object->GetTransform();
     transform->SetLocalPosition({10.0f, 20.0f, 3.0f});
     transform->SetLocalScale({1.0f, 1.0f, 1.0f});
-    SizeHelper::RecalculatePosition(transform, SizeFactor::TwoFactor, RoundFloatEnum::RoundTo1DiginAfterPoint);
+    SizeHelper::RecalculatePosition(transform, SizeFactor::TwoFactor,
+                                    RoundFloatEnum::RoundTo1DiginAfterPoint);
     ExpectVector(transform->LocalPosition(), {20.0f, 40.0f, 3.0f});  // 19.97 to one decimal
     SizeHelper::RecalculateScale(transform, SizeFactor::MaxFactor, RoundFloatEnum::DontRoundFloat);
     ExpectVector(transform->LocalScale(), {2.0f, 2.0f, 1.0f});
@@ -203,7 +206,8 @@ TEST_F(ScalingTest, ComponentFormsRecalculateTheirTargets) {
     auto* collider = object->AddComponent<engine::BoxCollider2D>();
     collider->SetSize({10.0f, 10.0f});
     collider->SetOffset({1.0f, -1.0f});
-    SizeHelper::RecalculateCollider(collider, SizeFactor::HeightFactor, Fit::Width, RoundFloatEnum::RoundToInteger);
+    SizeHelper::RecalculateCollider(collider, SizeFactor::HeightFactor, Fit::Width,
+                                    RoundFloatEnum::RoundToInteger);
     EXPECT_FLOAT_EQ(collider->Size().x, 1278.0f);
     EXPECT_FLOAT_EQ(collider->Size().y, 20.0f);
     EXPECT_FLOAT_EQ(collider->Offset().x, 2.0f);
@@ -213,7 +217,8 @@ TEST_F(ScalingTest, ComponentFormsRecalculateTheirTargets) {
 TEST_F(ScalingTest, ParticleSystemScalesItsTransformAndStartSize) {
     UseRetinaPhone();
     auto* particles = engine::GameObject::Create("Particles")->AddComponent<FakeParticles>();
-    SizeHelper::RecalculateSizeParticleSystem(particles, SizeFactor::HeightFactor, RoundFloatEnum::DontRoundFloat);
+    SizeHelper::RecalculateSizeParticleSystem(particles, SizeFactor::HeightFactor,
+                                              RoundFloatEnum::DontRoundFloat);
     ExpectVector(particles->GetTransform()->LocalScale(), {2.0f, 2.0f, 1.0f});
     EXPECT_FLOAT_EQ(particles->multiplier, 3.0f);
 }
@@ -221,7 +226,8 @@ TEST_F(ScalingTest, ParticleSystemScalesItsTransformAndStartSize) {
 TEST_F(ScalingTest, SpriteIsScaledFittedToHalfTheScreenAndRoundedInSteps) {
     UseRetinaPhone();
     auto* sprite = engine::GameObject::Create("Sprite")->AddComponent<FakeSprite>();
-    SizeHelper::RecalculateSizeSprite(sprite, SizeFactor::MinFactor, Fit::Height, RoundFloatEnum::RoundToInteger);
+    SizeHelper::RecalculateSizeSprite(sprite, SizeFactor::MinFactor, Fit::Height,
+                                      RoundFloatEnum::RoundToInteger);
     ASSERT_EQ(sprite->writes.size(), 3u);
     ExpectVector(sprite->writes[0], {10.0f * kW, 20.0f * kW, 1.0f});
     ExpectVector(sprite->writes[1], {10.0f * kW, 1136.0f, 1.0f});
@@ -234,9 +240,11 @@ TEST_F(ScalingTest, ComponentFormsIgnoreMissingTargets) {
                                     RoundFloatEnum::DontRoundFloat);
     SizeHelper::RecalculateScale(nullptr, SizeFactor::MinFactor, RoundFloatEnum::DontRoundFloat);
     SizeHelper::RecalculateFOV(nullptr, SizeFactor::MinFactor, RoundFloatEnum::DontRoundFloat);
-    SizeHelper::RecalculateCollider(nullptr, SizeFactor::MinFactor, Fit::Full, RoundFloatEnum::DontRoundFloat);
+    SizeHelper::RecalculateCollider(nullptr, SizeFactor::MinFactor, Fit::Full,
+                                    RoundFloatEnum::DontRoundFloat);
     SizeHelper::RecalculateSizeParticleSystem(nullptr, SizeFactor::MinFactor, RoundFloatEnum::DontRoundFloat);
-    SizeHelper::RecalculateSizeSprite(nullptr, SizeFactor::MinFactor, Fit::Full, RoundFloatEnum::DontRoundFloat);
+    SizeHelper::RecalculateSizeSprite(nullptr, SizeFactor::MinFactor, Fit::Full,
+                                      RoundFloatEnum::DontRoundFloat);
     SUCCEED() << "no target, no effect and no failure";
 }
 

@@ -18,7 +18,7 @@ using engine::Vector3;
 using testing::ScalingTest;
 
 class SetterSprite : public engine::Behaviour, public ISpriteScale {
-public:
+  public:
     Vector3 scale{1.0f, 1.0f, 1.0f};
     Vector3 Scale() const override { return scale; }
     void SetScale(const Vector3& s) override { scale = s; }
@@ -39,9 +39,8 @@ T* WakeSetter(Configure configure, bool destroyAfterInit = false) {
 
 TEST_F(ScalingTest, SettersScaleTheirObjectOnceWhenTheyWake) {
     UseRetinaPhone();
-    auto* position = WakeSetter<PositionSetter>([](engine::GameObject&, PositionSetter& s) {
-        s.positionFactorType = SizeFactor::HeightFactor;
-    });
+    auto* position = WakeSetter<PositionSetter>(
+        [](engine::GameObject&, PositionSetter& s) { s.positionFactorType = SizeFactor::HeightFactor; });
     EXPECT_EQ(position->GetTransform()->LocalPosition(), Vector3(20.0f, 40.0f, 3.0f));
     EXPECT_TRUE(position->start);
 
@@ -50,9 +49,8 @@ TEST_F(ScalingTest, SettersScaleTheirObjectOnceWhenTheyWake) {
     position->ForceInit();
     EXPECT_EQ(position->GetTransform()->LocalPosition(), Vector3(40.0f, 80.0f, 3.0f));
 
-    auto* scale = WakeSetter<ScaleSetter>([](engine::GameObject&, ScaleSetter& s) {
-        s.scaleFactorType = SizeFactor::MaxFactor;
-    });
+    auto* scale = WakeSetter<ScaleSetter>(
+        [](engine::GameObject&, ScaleSetter& s) { s.scaleFactorType = SizeFactor::MaxFactor; });
     EXPECT_EQ(scale->GetTransform()->LocalScale(), Vector3(2.0f, 2.0f, 1.0f));
     EXPECT_EQ(scale->GetTransform()->LocalPosition(), Vector3(10.0f, 20.0f, 3.0f));
 }
@@ -83,16 +81,16 @@ TEST_F(ScalingTest, ColliderAndSpriteSettersScaleTheTargetThenThePosition) {
 
 TEST_F(ScalingTest, SetterWithoutItsTargetStillScalesThePosition) {
     UseRetinaPhone();
-    auto* setter = WakeSetter<ColliderSetter>([](engine::GameObject&, ColliderSetter& s) {
-        s.positionFactorType = SizeFactor::HeightFactor;
-    });
+    auto* setter = WakeSetter<ColliderSetter>(
+        [](engine::GameObject&, ColliderSetter& s) { s.positionFactorType = SizeFactor::HeightFactor; });
     EXPECT_EQ(setter->GetTransform()->LocalPosition(), Vector3(20.0f, 40.0f, 3.0f));
 }
 
 TEST_F(ScalingTest, SetterThatDestroysItselfIsGoneAfterScaling) {
     UseRetinaPhone();
     auto* setter = WakeSetter<PositionSetter>(
-        [](engine::GameObject&, PositionSetter& s) { s.positionFactorType = SizeFactor::HeightFactor; }, true);
+        [](engine::GameObject&, PositionSetter& s) { s.positionFactorType = SizeFactor::HeightFactor; },
+        true);
     engine::Ref<PositionSetter> ref(setter);
     engine::GameObject* object = setter->GetGameObject();
     StepFrame();

@@ -52,7 +52,8 @@ TEST(ColoredTextTest, TagNumbersReadTheSameUnderACommaDecimalLocale) {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    const std::string markedUp = zindleColoredText::Colorize("<color=flt(0.5;1;0)>x", Color(0.5f, 0.5f, 0.5f, 1.0f));
+    const std::string markedUp =
+        zindleColoredText::Colorize("<color=flt(0.5;1;0)>x", Color(0.5f, 0.5f, 0.5f, 1.0f));
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(markedUp, "^C7F7F7FFF^C7FFF00FFx");
 }
@@ -60,9 +61,9 @@ TEST(ColoredTextTest, TagNumbersReadTheSameUnderACommaDecimalLocale) {
 struct CommandCase {
     const char* markedUp;
     const char* shown;
-    int position;          ///< of the one command; -1 for none
-    Color32 top, bottom;   ///< of a colour command
-    float texU;            ///< of a gradient command; -1 for a colour command
+    int position;         ///< of the one command; -1 for none
+    Color32 top, bottom;  ///< of a colour command
+    float texU;           ///< of a gradient command; -1 for a colour command
 };
 
 constexpr Color32 kError = SetColorCommand::ErrorColor;
@@ -76,8 +77,8 @@ TEST(ColoredTextTest, CommandsAreTakenOutAndRecordedWhereTheyApply) {
         {"a^cF00Fb", "ab", 1, {255, 0, 0, 255}, {255, 0, 0, 255}, -1},
         {"^G11223344AABBCCDDz", "z", 0, {0x11, 0x22, 0x33, 0x44}, {0xAA, 0xBB, 0xCC, 0xDD}, -1},
         {"^g12348888q", "q", 0, {17, 34, 51, 68}, {136, 136, 136, 136}, -1},
-        {"ab^c", "ab", 2, kError, kError, -1},                // cut short by the end of the text
-        {"^CFF00G0FFab", "ab", 0, kError, kError, -1},       // a character that is not a hex digit
+        {"ab^c", "ab", 2, kError, kError, -1},          // cut short by the end of the text
+        {"^CFF00G0FFab", "ab", 0, kError, kError, -1},  // a character that is not a hex digit
         {"^cfF0zab", "ab", 0, kError, kError, -1},
         {"^C11111111^C22222222x", "x", 0, {0x22, 0x22, 0x22, 0x22}, {0x22, 0x22, 0x22, 0x22}, -1},
         {"a^3b", "ab", 1, {}, {}, 3.0f},
@@ -137,7 +138,10 @@ TEST(ColoredTextTest, CharactersAreCodePoints) {
     EXPECT_EQ(text.At(1), U'\u00E9');
     EXPECT_EQ(text.Commands().begin()->first, 2);
     EXPECT_EQ(text.ToString(), "h\xC3\xA9\xE2\x82\xAC");
-    zindleColoredText broken("a\xFF" "b", Color::white);
+    zindleColoredText broken(
+        "a\xFF"
+        "b",
+        Color::white);
     EXPECT_EQ(broken.Length(), 3);
     EXPECT_EQ(broken.At(1), U'\uFFFD');
 }

@@ -120,7 +120,8 @@ TEST(FormattingTest, TextsThatMeasureNothingFormatWithoutNaN) {
             data.FormattedText();
             for (float axis : {data.lineBreakScale.x, data.lineBreakScale.y, data.lineBreakScale.z})
                 EXPECT_TRUE(std::isfinite(axis));
-            const engine::Vector2 size = zindleTextGeomGen::GetMeshDimensionsForString(data, data.FormattedText());
+            const engine::Vector2 size =
+                zindleTextGeomGen::GetMeshDimensionsForString(data, data.FormattedText());
             EXPECT_TRUE(std::isfinite(size.x) && std::isfinite(size.y));
         }
     }

@@ -70,9 +70,9 @@ TEST(GlyphLayoutTest, AnchorsPlaceLinesAndMiddleCentreSnapsDownToTexels) {
         {engine::TextAnchor::UpperLeft, "_", 0, -36},
         {engine::TextAnchor::MiddleCenter, "_", -51, -26},  // -50.5 snapped down; y: 10 - 20 = -10, then -16
         {engine::TextAnchor::UpperRight, "_", -101, -36},
-        {engine::TextAnchor::LowerLeft, "A", 0, -16},         // one line with a lower anchor starts at y 0
-        {engine::TextAnchor::LowerCenter, "A\nA", -5, 4},     // -h - line = 40 - 20 = 20
-        {engine::TextAnchor::MiddleLeft, "A\nA", 0, -16},     // -h/2 - line = 20 - 20 = 0
+        {engine::TextAnchor::LowerLeft, "A", 0, -16},      // one line with a lower anchor starts at y 0
+        {engine::TextAnchor::LowerCenter, "A\nA", -5, 4},  // -h - line = 40 - 20 = 20
+        {engine::TextAnchor::MiddleLeft, "A\nA", 0, -16},  // -h/2 - line = 20 - 20 = 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.anchor));
@@ -111,7 +111,8 @@ TEST(GlyphLayoutTest, KerningSpacingScaleAndMissingGlyphs) {
     EXPECT_EQ(g.Corner(2, 0).x, 16 + 22.0f);
     EXPECT_EQ(g.Corner(3, 1).x, 38 + 22 + 16.0f);
     EXPECT_EQ(g.uvs[12], Vector2(0, 0));  // glyph 0's column
-    EXPECT_EQ(zindleTextGeomGen::GetMeshDimensionsForString(data, data.FormattedText()).x, 38 + 22 + (7 + 1) * 2.0f);
+    EXPECT_EQ(zindleTextGeomGen::GetMeshDimensionsForString(data, data.FormattedText()).x,
+              38 + 22 + (7 + 1) * 2.0f);
 }
 
 TEST(GlyphLayoutTest, CommandsColourTheGlyphsThatFollowThem) {
@@ -127,7 +128,8 @@ TEST(GlyphLayoutTest, CommandsColourTheGlyphsThatFollowThem) {
         {"a^CFF0G00FFbc", {kWhite, error, error}},
         {"^cF00Fab", {kRed, kRed}},
         // Grouping puts a separator before the 3; the command stays on the 3.
-        {"Gold 12^cF00F345", {kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kRed, kRed, kRed}},
+        {"Gold 12^cF00F345",
+         {kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kRed, kRed, kRed}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -193,7 +195,8 @@ TEST(GlyphLayoutTest, FontsWithoutGlyphsLayOutNothingWithoutNaN) {
     auto dictionary = MakeMonoFont();
     dictionary->chars.clear();
     dictionary->useDictionary = true;
-    for (const std::shared_ptr<zindleFontData>& font : {empty, dictionary, std::shared_ptr<zindleFontData>()}) {
+    for (const std::shared_ptr<zindleFontData>& font :
+         {empty, dictionary, std::shared_ptr<zindleFontData>()}) {
         zindleTextMeshData data = MakeData("ab\ncd", font);
         data.anchor = engine::TextAnchor::MiddleCenter;
         Geometry g(data, 4);

@@ -17,10 +17,12 @@
 namespace legacy_ui {
 namespace {
 
-using framework::SystemLanguage;
 using engine::TextAsset;
+using framework::SystemLanguage;
 
-std::shared_ptr<TextAsset> Text(const std::string& content) { return std::make_shared<TextAsset>(content); }
+std::shared_ptr<TextAsset> Text(const std::string& content) {
+    return std::make_shared<TextAsset>(content);
+}
 
 std::shared_ptr<zindleFontData> Font(const std::string& name) {
     auto font = std::make_shared<zindleFontData>();
@@ -29,7 +31,7 @@ std::shared_ptr<zindleFontData> Font(const std::string& name) {
 }
 
 class LocalisationManagerTest : public ::testing::Test, protected engine::testing::EngineFixture {
-protected:
+  protected:
     LocalisationManagerTest() { framework::StaticState::ResetAll(); }
 
     /// A manager set up by `configure` before it wakes.
@@ -54,19 +56,21 @@ protected:
 TEST_F(LocalisationManagerTest, TableRowsBecomeTextsAndBadRowsAreReportedOnce) {
     lang::LogCapture log;
     LocalisationManager* manager = MakeManager([](LocalisationManager& m) {
-        m.SetKeysFile(Text("greeting,Hello%tag_comma% world%tag_line%!\n"
-                           "dup,first\n"
-                           "dup,second\n"
-                           "empty,\n"
-                           ",orphan\n"
-                           "plain,text\n"));
+        m.SetKeysFile(
+            Text("greeting,Hello%tag_comma% world%tag_line%!\n"
+                 "dup,first\n"
+                 "dup,second\n"
+                 "empty,\n"
+                 ",orphan\n"
+                 "plain,text\n"));
     });
     struct Case {
         const char* key;
         const char* text;
     };
-    const Case cases[] = {{"greeting", "Hello, world\n!"}, {"dup", "first"},     {"empty", "empty"},
-                          {"plain", "text"},               {"missing", "missing"}, {"", ""}};
+    const Case cases[] = {
+        {"greeting", "Hello, world\n!"}, {"dup", "first"}, {"empty", "empty"}, {"plain", "text"},
+        {"missing", "missing"},          {"", ""}};
     for (int round = 0; round < 2; ++round)
         for (const Case& c : cases) {
             SCOPED_TRACE(c.key);
@@ -100,12 +104,14 @@ TEST_F(LocalisationManagerTest, ChangingLanguagePicksTheServingRecordOnce) {
     LocalisationManager* manager = MakeManager([this](LocalisationManager& m) {
         m.fontsData = {Font("Arial"), arial_, bold_, gothic_};
         m.defaultLanguageAsset = {{SystemLanguage::English}, Text("Arial\nBold\n"), english_, "English"};
-        m.otherLanguagesAssets = {{{SystemLanguage::German}, Text("Gothic\n"), german_, "German"},
-                                  {{SystemLanguage::French, SystemLanguage::Spanish}, nullptr, french_, "French"}};
+        m.otherLanguagesAssets = {
+            {{SystemLanguage::German}, Text("Gothic\n"), german_, "German"},
+            {{SystemLanguage::French, SystemLanguage::Spanish}, nullptr, french_, "French"}};
         m.SetKeysFile(english_);
     });
     int changes = 0;
-    lang::Subscription counting = LocalisationManager::OnLanguageChanged().Subscribe([&changes] { ++changes; });
+    lang::Subscription counting =
+        LocalisationManager::OnLanguageChanged().Subscribe([&changes] { ++changes; });
     using Fonts = std::vector<std::shared_ptr<zindleFontData>>;
     EXPECT_EQ(manager->DefaultLanguageFonts(), (Fonts{arial_, bold_}));
     EXPECT_EQ(manager->CurrentLanguageFonts(), (Fonts{arial_, bold_}));
@@ -120,9 +126,13 @@ TEST_F(LocalisationManagerTest, ChangingLanguagePicksTheServingRecordOnce) {
     const Step steps[] = {
         {SystemLanguage::English, 0, "English", "Hello", {arial_, bold_}},   // in use already
         {SystemLanguage::German, 1, "German", "Hallo", {gothic_, gothic_}},  // padded to the default length
-        {SystemLanguage::Spanish, 2, "French", "Bonjour", {gothic_, gothic_}},  // no fonts resource: fonts kept
-        {SystemLanguage::Japanese, 3, "English", "Hello", {arial_, bold_}},     // nobody serves it: default
-        {SystemLanguage::Japanese, 3, "English", "Hello", {arial_, bold_}},     // again: nothing
+        {SystemLanguage::Spanish,
+         2,
+         "French",
+         "Bonjour",
+         {gothic_, gothic_}},                                                // no fonts resource: fonts kept
+        {SystemLanguage::Japanese, 3, "English", "Hello", {arial_, bold_}},  // nobody serves it: default
+        {SystemLanguage::Japanese, 3, "English", "Hello", {arial_, bold_}},  // again: nothing
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -132,13 +142,15 @@ TEST_F(LocalisationManagerTest, ChangingLanguagePicksTheServingRecordOnce) {
         EXPECT_EQ(manager->GetTextByKey("greeting"), step.greeting);
         EXPECT_EQ(manager->CurrentLanguageFonts(), step.fonts);
     }
-    EXPECT_EQ(manager->CurrentLanguageAssetLanguages(), (std::vector<SystemLanguage>{SystemLanguage::English}));
+    EXPECT_EQ(manager->CurrentLanguageAssetLanguages(),
+              (std::vector<SystemLanguage>{SystemLanguage::English}));
 }
 
 TEST_F(LocalisationManagerTest, CurrentFontsArePaddedToTheDefaultList) {
     LocalisationManager* manager = MakeManager([this](LocalisationManager& m) {
         m.fontsData = {arial_, bold_, gothic_};
-        m.defaultLanguageAsset = {{SystemLanguage::English}, Text("Arial\nNone\nBold\n"), english_, "English"};
+        m.defaultLanguageAsset = {
+            {SystemLanguage::English}, Text("Arial\nNone\nBold\n"), english_, "English"};
     });
     using Fonts = std::vector<std::shared_ptr<zindleFontData>>;
     EXPECT_EQ(manager->DefaultLanguageFonts(), (Fonts{arial_, bold_}));  // rows without a font add nothing

@@ -29,8 +29,10 @@ struct ShippedAssets {
     }
 };
 
-class SampleAssetsTest : public ::testing::Test, protected ShippedAssets, protected engine::testing::EngineFixture {
-protected:
+class SampleAssetsTest : public ::testing::Test,
+                         protected ShippedAssets,
+                         protected engine::testing::EngineFixture {
+  protected:
     SampleAssetsTest() : EngineFixture(Settings()) {
         framework::StaticState::ResetAll();
         RegisterTypes();
@@ -41,7 +43,8 @@ TEST_F(SampleAssetsTest, TheSpriteCollectionDrawsFromItsAtlas) {
     lang::LogCapture log;
     auto collection = engine::Resources::Load<zindleSpriteCollectionData>("Zindle/UiSprites");
     ASSERT_NE(collection, nullptr);
-    zindleSprite* button = zindleSprite::AddComponent(engine::GameObject::Create("Button"), collection, "button_pressed");
+    zindleSprite* button =
+        zindleSprite::AddComponent(engine::GameObject::Create("Button"), collection, "button_pressed");
     ASSERT_NE(button, nullptr);
     auto material = button->GetComponent<engine::MeshRenderer>()->GetSharedMaterial();
     ASSERT_NE(material, nullptr);

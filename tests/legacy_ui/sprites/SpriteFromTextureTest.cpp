@@ -29,7 +29,9 @@ std::shared_ptr<engine::Texture2D> MakeTexture(int w, int h, const std::string& 
     return texture;
 }
 
-const engine::Mesh& MeshOf(zindleBaseMesh* sprite) { return *sprite->GetComponent<engine::MeshFilter>()->GetSharedMesh(); }
+const engine::Mesh& MeshOf(zindleBaseMesh* sprite) {
+    return *sprite->GetComponent<engine::MeshFilter>()->GetSharedMesh();
+}
 
 TEST_F(SpriteTest, CreateFromTextureShowsTheRegionAroundTheAnchor) {
     auto texture = MakeTexture(64, 32);
@@ -62,8 +64,8 @@ TEST_F(SpriteTest, CreateFromTextureShowsTheRegionAroundTheAnchor) {
 TEST_F(SpriteTest, TheCollectionSizeSetsTheTexelSizeAndThePixelPerfectScale) {
     // A camera of half-height 1 on a 4-pixel-high screen: a texel is half a unit.
     const zindleSpriteCollectionSize size{1.0f, 4.0f};
-    auto collection = zindleSpriteCollectionGenerator::CreateFromTexture(MakeTexture(8, 8), size,
-                                                                         engine::Rect(0, 0, 8, 8), Vector2(4, 4));
+    auto collection = zindleSpriteCollectionGenerator::CreateFromTexture(
+        MakeTexture(8, 8), size, engine::Rect(0, 0, 8, 8), Vector2(4, 4));
     ASSERT_NE(collection, nullptr);
     const zindleSpriteDefinition& d = collection->spriteDefinitions[0];
     EXPECT_EQ(d.positions[0], Vector3(-2, -2, 0));
@@ -113,12 +115,15 @@ TEST_F(SpriteTest, SpriteFromTexturePutsTheOriginAtItsAnchor) {
         Vector3 lowerLeft;
     };
     using A = zindleSpriteFromTexture::Anchor;
-    const Case cases[] = {{A::LowerLeft, {0, 0, 0}},     {A::LowerRight, {-20, 0, 0}},
-                          {A::MiddleCenter, {-10, -5, 0}}, {A::UpperCenter, {-10, -10, 0}},
+    const Case cases[] = {{A::LowerLeft, {0, 0, 0}},
+                          {A::LowerRight, {-20, 0, 0}},
+                          {A::MiddleCenter, {-10, -5, 0}},
+                          {A::UpperCenter, {-10, -10, 0}},
                           {A::UpperRight, {-20, -10, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.anchor));
-        auto* fromTexture = engine::GameObject::Create("FromTexture")->AddComponent<zindleSpriteFromTexture>();
+        auto* fromTexture =
+            engine::GameObject::Create("FromTexture")->AddComponent<zindleSpriteFromTexture>();
         EXPECT_FALSE(fromTexture->HasSpriteCollection());  // woke without a texture: nothing made
         fromTexture->texture = MakeTexture(20, 10);
         fromTexture->anchor = c.anchor;
@@ -153,7 +158,8 @@ TEST_F(SpriteTest, ClearAndRebuildsLetGoOfTheMadeCollectionAtOnce) {
     ASSERT_TRUE(fromTexture->HasSpriteCollection());
     zindleSprite* sprite = fromTexture->Sprite();
     EXPECT_EQ(sprite->Collection(), fromTexture->SpriteCollection());
-    EXPECT_EQ(fromTexture->GetGameObject()->GetComponents<zindleSprite>().size(), 1u);  // the sprite is reused
+    EXPECT_EQ(fromTexture->GetGameObject()->GetComponents<zindleSprite>().size(),
+              1u);  // the sprite is reused
 
     std::weak_ptr<zindleSpriteCollectionData> second = fromTexture->SpriteCollection();
     fromTexture->Clear();

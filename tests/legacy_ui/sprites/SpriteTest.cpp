@@ -117,7 +117,7 @@ TEST_F(SpriteTest, CollectionsCountEachUserOnce) {
     EXPECT_EQ(first->retainCount, 2);
     zindleSpriteCollectionDataRetainCount::AddRetain(first.get(), *a);  // a second add from the same user
     EXPECT_EQ(first->retainCount, 2);
-    zindleSpriteCollectionDataRetainCount::AddRetain(nullptr, *a);      // an absent collection is ignored
+    zindleSpriteCollectionDataRetainCount::AddRetain(nullptr, *a);  // an absent collection is ignored
     b->SetSprite(second, 1);
     EXPECT_EQ(first->retainCount, 1);
     EXPECT_EQ(second->retainCount, 1);
@@ -134,7 +134,8 @@ TEST_F(SpriteTest, NamesTheCollectionLacksAreLoggedAndChangeNothing) {
     EXPECT_EQ(sprite->SpriteId(), 2);
     EXPECT_TRUE(sprite->SetSprite("s1"));
     EXPECT_EQ(sprite->SpriteId(), 1);
-    EXPECT_EQ(zindleSprite::AddComponent(engine::GameObject::Create("None"), MakeCollection(1, "Ui"), "nope"), nullptr);
+    EXPECT_EQ(zindleSprite::AddComponent(engine::GameObject::Create("None"), MakeCollection(1, "Ui"), "nope"),
+              nullptr);
     EXPECT_TRUE(log.Contains("Unable to find sprite named nope in sprite collection Ui"));
 }
 

@@ -13,7 +13,7 @@
 namespace legacy_ui::testing {
 
 class SpriteTest : public framework::testing::EngineFrameworkTest {
-protected:
+  protected:
     SpriteTest() { RegisterTypes(); }
 };
 
@@ -32,7 +32,8 @@ inline zindleSpriteDefinition MakeQuad(const std::string& name, float w, float h
 }
 
 /// `count` quads named "s0".."s<count-1>", sprite i being (10 + i) x 20, each with a material of its own.
-inline std::shared_ptr<zindleSpriteCollectionData> MakeCollection(int count, const std::string& name = "Test") {
+inline std::shared_ptr<zindleSpriteCollectionData> MakeCollection(int count,
+                                                                  const std::string& name = "Test") {
     auto collection = std::make_shared<zindleSpriteCollectionData>();
     collection->SetName(name);
     for (int i = 0; i < count; ++i) {

@@ -22,7 +22,7 @@ using engine::Vector3;
 using testing::MakeMonoFont;
 
 class TextMeshTest : public testing::SpriteTest {
-protected:
+  protected:
     zindleTextMesh* MakeText(const std::string& text, std::shared_ptr<zindleFontData> font = MakeMonoFont()) {
         auto* object = engine::GameObject::Create("Label");
         object->SetActive(false);
@@ -38,7 +38,8 @@ protected:
     }
     static size_t Queued(zindleTextMesh* text) {
         size_t count = 0;
-        for (const auto& entry : ZindleUpdateManager::Instance()->textMeshes) count += entry.Get() == text ? 1 : 0;
+        for (const auto& entry : ZindleUpdateManager::Instance()->textMeshes)
+            count += entry.Get() == text ? 1 : 0;
         return count;
     }
 };

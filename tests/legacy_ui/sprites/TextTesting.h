@@ -29,7 +29,8 @@ inline std::shared_ptr<zindleFontData> MakeMonoFont() {
 }
 
 /// Settings with the mono font, unit scales, upper-left anchor, no limits.
-inline zindleTextMeshData MakeData(const std::string& text, std::shared_ptr<zindleFontData> font = MakeMonoFont()) {
+inline zindleTextMeshData MakeData(const std::string& text,
+                                   std::shared_ptr<zindleFontData> font = MakeMonoFont()) {
     zindleTextMeshData data;
     data.font = std::move(font);
     data.text = text;

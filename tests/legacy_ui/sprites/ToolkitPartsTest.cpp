@@ -20,7 +20,7 @@ using ToolkitTest = framework::testing::EngineFrameworkTest;
 
 /// A text mesh stand-in: its commit fails until it has a font, and is counted.
 class FakeTextMesh : public engine::Behaviour, public IZindleCommit {
-public:
+  public:
     bool hasFont = true;
     int commits = 0;
     std::vector<std::string>* journal = nullptr;
@@ -74,7 +74,7 @@ TEST_F(ToolkitTest, FlushCommitsInOrderKeepsFailuresAndDropsDestroyedMeshes) {
 
 /// An engine camera stand-in.
 class FakeEngineCamera : public engine::Behaviour, public IZindleEngineCamera {
-public:
+  public:
     uint32_t mask = 0;
     uint32_t CullingMask() const override { return mask; }
 };
@@ -104,7 +104,7 @@ TEST_F(ToolkitTest, SizeAtDistanceFollowsTheSettingsRootProjection) {
     ZindleCamera* child = MakeCamera("child", 1);
     child->settingsRoot = root;
     root->nativeResolutionHeight = 1136;
-    child->nativeResolutionHeight = 100;  // not the root: unused
+    child->nativeResolutionHeight = 100;        // not the root: unused
     child->cameraSettings.fieldOfView = 90.0f;  // the camera's own field of view is used
 
     const struct {
@@ -113,8 +113,10 @@ TEST_F(ToolkitTest, SizeAtDistanceFollowsTheSettingsRootProjection) {
         float expected;
     } cases[] = {
         {ZindleCameraProjection::Orthographic, ZindleCameraOrthographicType::PixelsPerMeter, 1.0f / 50.0f},
-        {ZindleCameraProjection::Orthographic, ZindleCameraOrthographicType::OrthographicSize, 2.0f * 568.0f / 1136.0f},
-        {ZindleCameraProjection::Perspective, ZindleCameraOrthographicType::PixelsPerMeter, 2.0f * 1.0f * 10.0f / 1136.0f},
+        {ZindleCameraProjection::Orthographic, ZindleCameraOrthographicType::OrthographicSize,
+         2.0f * 568.0f / 1136.0f},
+        {ZindleCameraProjection::Perspective, ZindleCameraOrthographicType::PixelsPerMeter,
+         2.0f * 1.0f * 10.0f / 1136.0f},
         {static_cast<ZindleCameraProjection>(7), ZindleCameraOrthographicType::PixelsPerMeter, 1.0f},
     };
     root->cameraSettings.orthographicPixelsPerMeter = 50.0f;
@@ -133,7 +135,8 @@ TEST_F(ToolkitTest, SizeAtDistanceFollowsTheSettingsRootProjection) {
 
 TEST(ToolkitHelpers, PerspectiveScaleIsHalfTheViewHeight) {
     EXPECT_NEAR(ZindlePixelPerfectHelper::CalculateScaleForPerspectiveCamera(90.0f, 4.0f), 4.0f, 1e-5f);
-    EXPECT_NEAR(ZindlePixelPerfectHelper::CalculateScaleForPerspectiveCamera(60.0f, 3.0f), std::sqrt(3.0f), 1e-5f);
+    EXPECT_NEAR(ZindlePixelPerfectHelper::CalculateScaleForPerspectiveCamera(60.0f, 3.0f), std::sqrt(3.0f),
+                1e-5f);
 }
 
 TEST_F(ToolkitTest, RoundShiftSumsFractionsUpTheChain) {
@@ -148,12 +151,14 @@ TEST_F(ToolkitTest, RoundShiftSumsFractionsUpTheChain) {
     const engine::Vector2 parentsOnly = ZindleRoundShiftExtentions::RoundShift(child, false);
     EXPECT_FLOAT_EQ(parentsOnly.x, 0.25f);
     EXPECT_FLOAT_EQ(parentsOnly.y, 0.25f);
-    EXPECT_EQ(ZindleRoundShiftExtentions::FloorVector({1.5f, -1.5f, 2.0f}), engine::Vector3(1.0f, -2.0f, 2.0f));
+    EXPECT_EQ(ZindleRoundShiftExtentions::FloorVector({1.5f, -1.5f, 2.0f}),
+              engine::Vector3(1.0f, -2.0f, 2.0f));
 }
 
 TEST_F(ToolkitTest, SliceBordersComeFromTheAssetElseTheMiddle) {
-    Assets().Write("Settings/ZindleSliceBordersCollector.json",
-                   R"({"borders": {"button": {"borderTop": 0.1, "borderBottom": 0.2, "borderLeft": 0.3, "borderRight": 0.4}}})");
+    Assets().Write(
+        "Settings/ZindleSliceBordersCollector.json",
+        R"({"borders": {"button": {"borderTop": 0.1, "borderBottom": 0.2, "borderLeft": 0.3, "borderRight": 0.4}}})");
     auto collector = ZindleSliceBordersCollector::Instance();
     const ZindleSliceBorders button = collector->GetBordersForID("button");
     EXPECT_FLOAT_EQ(button.borderTop, 0.1f);

@@ -16,7 +16,8 @@ using testing::TextureTest;
 
 TEST_F(TextureTest, ImagesLoadInTheAskedFormat) {
     // A half-transparent white pixel and an opaque brown one.
-    const std::string path = WritePng("StreamingAssets/pixels.png", {{255, 255, 255, 128}, {200, 100, 50, 255}}).string();
+    const std::string path =
+        WritePng("StreamingAssets/pixels.png", {{255, 255, 255, 128}, {200, 100, 50, 255}}).string();
     struct Case {
         TextureFormat format;
         Color32 halfWhite, brown;
@@ -36,7 +37,8 @@ TEST_F(TextureTest, ImagesLoadInTheAskedFormat) {
         EXPECT_EQ(texture->GetPixel32(0, 0), c.halfWhite);
         EXPECT_EQ(texture->GetPixel32(1, 0), c.brown);
     }
-    const engine::Color premultiplied = TextureHelper::LoadImageToTexture(path, true, TextureFormat::RGBA32)->GetPixel(0, 0);
+    const engine::Color premultiplied =
+        TextureHelper::LoadImageToTexture(path, true, TextureFormat::RGBA32)->GetPixel(0, 0);
     for (float channel : {premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a})
         EXPECT_NEAR(channel, 0.5f, 1.0f / 255.0f);  // 128 of 255
 }
@@ -76,8 +78,7 @@ TEST_F(TextureTest, TheLoaderCallsBackAtOnceAndLivesOnAHiddenObject) {
     int calls = 0;
     std::shared_ptr<engine::Texture2D> received;
     const std::string key = helper->LoadImageToTextureAsync(
-        path,
-        TextureHelper::TextureCallback([&](const std::shared_ptr<engine::Texture2D>& texture) {
+        path, TextureHelper::TextureCallback([&](const std::shared_ptr<engine::Texture2D>& texture) {
             ++calls;
             received = texture;
         }),

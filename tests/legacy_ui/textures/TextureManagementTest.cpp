@@ -18,8 +18,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-/// A collection of the 4 x 1 atlas at tmResources/atlas whose texture "coin" is its right half: the lower right
-/// quarter, grown by the offset to the whole height.
+/// A collection of the 4 x 1 atlas at tmResources/atlas whose texture "coin" is its right half: the lower
+/// right quarter, grown by the offset to the whole height.
 std::string CollectionJson(const std::string& guid) {
     return R"({"$type": "LegacyUI.tmTextureCollectionPlatform", "collectionGuid": ")" + guid +
            R"(", "assetPath": "tmResources/atlas",
@@ -29,9 +29,10 @@ std::string CollectionJson(const std::string& guid) {
 }
 
 class TextureManagementTest : public testing::TextureTest {
-protected:
+  protected:
     TextureManagementTest() {
-        WritePng("tmResources/atlas.png", {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {9, 9, 9, 255}});
+        WritePng("tmResources/atlas.png",
+                 {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {9, 9, 9, 255}});
         WriteFile("tmResources/Atlas1.json", CollectionJson("Atlas1"));
         manager_ = GameObject::Create("TextureManager")->AddComponent<tmManager>();
         source_->name = "Glow";
@@ -87,7 +88,8 @@ TEST_F(TextureManagementTest, TwoRendersLoadTheAtlasOnceAndReleaseItAfterBothLet
     EXPECT_EQ(collection->Atlas(), atlas);
     StepFrame();
     EXPECT_FALSE(collection->Atlas());
-    EXPECT_FALSE(TextureCache::GetTextureProvider("tmResources/atlas", TextureDataSource::Resources)->IsLoaded());
+    EXPECT_FALSE(
+        TextureCache::GetTextureProvider("tmResources/atlas", TextureDataSource::Resources)->IsLoaded());
 
     // Letting go and taking it back within one frame keeps the atlas.
     first->SetEnabled(true);
@@ -141,7 +143,8 @@ TEST_F(TextureManagementTest, AsynchronousAtlasesReachTheSharedMaterialsWhenThey
     EXPECT_EQ(render->ModifiedFlag(), ModifiedFlags::None);
     EXPECT_EQ(renderer->GetSharedMaterial(), render->SharedMaterial());
     EXPECT_EQ(render->SharedMaterial()->MainTexture(), collection->Atlas());
-    // The texture's rectangle: uv (0.5, 0, 0.5, 0.5) with its centre moved up 0.25 and its height grown by 0.5.
+    // The texture's rectangle: uv (0.5, 0, 0.5, 0.5) with its centre moved up 0.25 and its height grown by
+    // 0.5.
     ASSERT_TRUE(filter->GetSharedMesh());
     EXPECT_EQ(filter->GetSharedMesh()->Uv(), (std::vector<Vector2>{{0.5f, 0}, {1, 0}, {0.5f, 1}, {1, 1}}));
 

@@ -30,7 +30,7 @@ struct Heard {
 };
 
 class ProviderTest : public TextureTest {
-protected:
+  protected:
     ProviderTest() { WritePng("Art/Pic.png", {{10, 20, 30, 255}}); }
     TextureProviderResources resources_{"Art/Pic"};
 };
@@ -65,9 +65,15 @@ TEST_F(ProviderTest, StoppingOrUnloadingAPendingLoadCallsNobody) {
         provider.LoadAsync("Art/Pic", TextureFormat::RGBA32, false, heard.As("waiting"));
         std::shared_ptr<Texture2D> atOnce;
         switch (interrupt) {
-            case Interrupt::Stop: provider.StopLoading(); break;
-            case Interrupt::Unload: provider.UnloadTexture(); break;
-            case Interrupt::LoadAtOnce: atOnce = provider.Load("Art/Pic", TextureFormat::RGBA32, false); break;
+            case Interrupt::Stop:
+                provider.StopLoading();
+                break;
+            case Interrupt::Unload:
+                provider.UnloadTexture();
+                break;
+            case Interrupt::LoadAtOnce:
+                atOnce = provider.Load("Art/Pic", TextureFormat::RGBA32, false);
+                break;
         }
         StepFrames(3);  // the stopped load would have completed by now
         EXPECT_TRUE(heard.names.empty());

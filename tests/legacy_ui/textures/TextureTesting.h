@@ -21,7 +21,7 @@ namespace legacy_ui::testing {
 class TextureTest : public ::testing::Test,
                     protected engine::test::AssetsFolder,
                     protected engine::testing::EngineFixture {
-protected:
+  protected:
     TextureTest() : EngineFixture(Settings()) {
         framework::StaticState::ResetAll();  // singletons of earlier tests are gone with their engines
         RegisterTypes();

@@ -149,7 +149,8 @@ TEST_F(TweenTest, PositionTweenConvertsItsAuthoredPositionsOnceWhenItWakes) {
         object->SetActive(true);
         EXPECT_EQ(tween->beginPosition, c.begin);
         EXPECT_EQ(tween->endPosition, c.end);
-        EXPECT_EQ(object->GetTransform()->LocalPosition(), c.begin) << "the begin state uses the converted value";
+        EXPECT_EQ(object->GetTransform()->LocalPosition(), c.begin)
+            << "the begin state uses the converted value";
         object->SetActive(false);
         object->SetActive(true);
         EXPECT_EQ(tween->beginPosition, c.begin) << "converted only once";
@@ -234,8 +235,7 @@ TEST_F(TweenTest, ColourGoesToTheFirstTargetInOrderAndAlwaysAnnouncesTheChange) 
              o->AddComponent<FakeColored>();
          },
          [](GameObject* o) { return o->GetComponent<FakeColored>()->color; }},
-        {"mesh renderer alone",
-         [](GameObject* o) { o->AddComponent<FakeMeshRenderer>(); },
+        {"mesh renderer alone", [](GameObject* o) { o->AddComponent<FakeMeshRenderer>(); },
          [](GameObject* o) { return o->GetComponent<FakeMeshRenderer>()->color; }},
     };
     for (const Case& c : cases) {
@@ -410,9 +410,12 @@ TEST_F(TweenTest, TweenWithoutItsTargetRunsAndFinishesWithoutTouchingAnything) {
              return t;
          }},
         {"field-of-view tween without a camera", [](GameObject* o) { return o->AddComponent<TweenFOV>(); }},
-        {"camera-size tween without a camera", [](GameObject* o) { return o->AddComponent<TweenCameraSize>(); }},
-        {"camera-height tween without a camera", [](GameObject* o) { return o->AddComponent<TweenCameraHeight>(); }},
-        {"ambient tween without scene lighting", [](GameObject* o) { return o->AddComponent<TweenAmbientLight>(); }},
+        {"camera-size tween without a camera",
+         [](GameObject* o) { return o->AddComponent<TweenCameraSize>(); }},
+        {"camera-height tween without a camera",
+         [](GameObject* o) { return o->AddComponent<TweenCameraHeight>(); }},
+        {"ambient tween without scene lighting",
+         [](GameObject* o) { return o->AddComponent<TweenAmbientLight>(); }},
         {"cell tween without a cell", [](GameObject* o) { return o->AddComponent<TweenGUICellSize>(); }},
         {"cell tween whose cell was destroyed",
          [](GameObject* o) {

@@ -15,7 +15,7 @@ using engine::AnimationCurve;
 using engine::Keyframe;
 
 class TweensCurvesTest : public ::testing::Test {
-protected:
+  protected:
     TweensCurvesTest() { TweensCurves::Instance().curves.clear(); }
     ~TweensCurvesTest() override { TweensCurves::Instance().curves.clear(); }
 };
@@ -27,8 +27,8 @@ TEST_F(TweensCurvesTest, NewIdsNeverTakeDefaultOrAnExistingId) {
     library.AddCurve("default", steep);
     library.AddCurve("bounce", steep);
     library.AddCurve("bounce", steep);
-    EXPECT_EQ(library.IdList(),
-              (std::vector<std::string>{"default", "default_new", "default_new_new", "bounce", "bounce_new"}));
+    EXPECT_EQ(library.IdList(), (std::vector<std::string>{"default", "default_new", "default_new_new",
+                                                          "bounce", "bounce_new"}));
 
     const CurvesData* data = library.FindCurve("bounce");
     ASSERT_NE(data, nullptr);
@@ -58,7 +58,7 @@ TEST(AnimationCurveExtentionTest, RoundToRoundsHalvesToTheEvenMultiple) {
     struct Case {
         float x, step, rounded;
     };
-    const Case cases[] = {{0.25f, 0.5f, 0.0f}, {0.75f, 0.5f, 1.0f}, {1.25f, 0.5f, 1.0f},
+    const Case cases[] = {{0.25f, 0.5f, 0.0f}, {0.75f, 0.5f, 1.0f},   {1.25f, 0.5f, 1.0f},
                           {0.3f, 0.5f, 0.5f},  {-0.75f, 0.5f, -1.0f}, {7.0f, 2.0f, 8.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x << " to " << c.step);

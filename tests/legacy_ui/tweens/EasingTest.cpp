@@ -45,14 +45,15 @@ INSTANTIATE_TEST_SUITE_P(
         EaseCase{Method::EaseIn, false, 1.0f, 1.0f}, EaseCase{Method::EaseIn, true, 0.25f, 0.0057943f},
         EaseCase{Method::EaseIn, true, 0.5f, 0.0857864f}, EaseCase{Method::EaseIn, true, 0.75f, 0.3810797f},
         EaseCase{Method::EaseIn, true, 1.0f, 1.0f}, EaseCase{Method::EaseOut, false, 0.25f, 0.3826834f},
-        EaseCase{Method::EaseOut, false, 0.5f, 0.7071068f}, EaseCase{Method::EaseOut, false, 0.75f, 0.9238795f},
-        EaseCase{Method::EaseOut, true, 0.0f, 0.0f}, EaseCase{Method::EaseOut, true, 0.25f, 0.6189203f},
-        EaseCase{Method::EaseOut, true, 0.5f, 0.9142136f}, EaseCase{Method::EaseOut, true, 0.75f, 0.9942057f},
-        EaseCase{Method::EaseOut, true, 1.0f, 1.0f}, EaseCase{Method::EaseInOut, false, 0.25f, 0.0908451f},
-        EaseCase{Method::EaseInOut, false, 0.5f, 0.5f}, EaseCase{Method::EaseInOut, false, 0.75f, 0.9091549f},
-        EaseCase{Method::EaseInOut, true, 0.0f, 0.0f}, EaseCase{Method::EaseInOut, true, 0.25f, 0.0165056f},
-        EaseCase{Method::EaseInOut, true, 0.5f, 0.5f}, EaseCase{Method::EaseInOut, true, 0.75f, 0.9834944f},
-        EaseCase{Method::EaseInOut, true, 1.0f, 1.0f}, EaseCase{Method::EaseIn, true, 2.0f, 1.0f}));
+        EaseCase{Method::EaseOut, false, 0.5f, 0.7071068f},
+        EaseCase{Method::EaseOut, false, 0.75f, 0.9238795f}, EaseCase{Method::EaseOut, true, 0.0f, 0.0f},
+        EaseCase{Method::EaseOut, true, 0.25f, 0.6189203f}, EaseCase{Method::EaseOut, true, 0.5f, 0.9142136f},
+        EaseCase{Method::EaseOut, true, 0.75f, 0.9942057f}, EaseCase{Method::EaseOut, true, 1.0f, 1.0f},
+        EaseCase{Method::EaseInOut, false, 0.25f, 0.0908451f}, EaseCase{Method::EaseInOut, false, 0.5f, 0.5f},
+        EaseCase{Method::EaseInOut, false, 0.75f, 0.9091549f}, EaseCase{Method::EaseInOut, true, 0.0f, 0.0f},
+        EaseCase{Method::EaseInOut, true, 0.25f, 0.0165056f}, EaseCase{Method::EaseInOut, true, 0.5f, 0.5f},
+        EaseCase{Method::EaseInOut, true, 0.75f, 0.9834944f}, EaseCase{Method::EaseInOut, true, 1.0f, 1.0f},
+        EaseCase{Method::EaseIn, true, 2.0f, 1.0f}));
 
 TEST_F(TweenTest, CurveRemapsTheEasedValueWithoutClamping) {
     ProbeTween* tween = MakeProbe();

@@ -14,7 +14,7 @@ namespace {
 using engine::GameObject;
 
 class GUIBounceControlTest : public TweenTest {
-protected:
+  protected:
     GUIBounceControl* MakeBadge() { return GameObject::Create("Badge")->AddComponent<GUIBounceControl>(); }
 
     /// Steps `seconds` in frames of `frame` and returns the times at which a pulse left the begin state.

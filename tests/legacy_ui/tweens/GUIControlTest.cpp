@@ -21,7 +21,7 @@ using engine::GameObject;
 using engine::Vector3;
 
 class GUIControlTest : public TweenTest {
-protected:
+  protected:
     /// A control whose one tween scales its own object from 0 to 1 in `duration` seconds.
     GUIControl* MakeControl(const std::string& name = "Panel", float duration = 0.5f) {
         GameObject* object = GameObject::Create(name);
@@ -36,7 +36,9 @@ protected:
         entry.tween = tween;
         return entry;
     }
-    static Tweener* TweenOf(GUIControl* control, size_t index = 0) { return control->tweensData[index].tween.Get(); }
+    static Tweener* TweenOf(GUIControl* control, size_t index = 0) {
+        return control->tweensData[index].tween.Get();
+    }
     static GUIControlCallback Count(int& counter) {
         return GUIControlCallback([&counter](GUIControl&) { ++counter; });
     }

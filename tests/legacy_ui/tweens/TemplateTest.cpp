@@ -44,7 +44,7 @@ const char* const kPanel = R"({
 
 /// The resources root, made before the engine that reads it.
 class PanelFolder {
-public:
+  public:
     PanelFolder() {
         RegisterTypes();
         std::filesystem::create_directories(dir_.Path() / "UI");
@@ -56,12 +56,14 @@ public:
         return settings;
     }
 
-private:
+  private:
     engine::test::TemporaryDirectory dir_;
 };
 
-class PanelTemplateTest : public ::testing::Test, protected PanelFolder, protected engine::testing::EngineFixture {
-protected:
+class PanelTemplateTest : public ::testing::Test,
+                          protected PanelFolder,
+                          protected engine::testing::EngineFixture {
+  protected:
     PanelTemplateTest() : EngineFixture(PanelFolder::Settings()) {}
 };
 

@@ -26,8 +26,8 @@
 #include "legacy_ui/tweens/targets/ITweenCamera.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/testing/EngineFixture.h"
+#include "platform/engine/time/Time.h"
 
 namespace legacy_ui::testing {
 
@@ -43,13 +43,13 @@ struct SampleRecord {
 
 /// A tween whose property is a record of its samples.
 class ProbeTween : public Tweener {
-public:
+  public:
     std::vector<SampleRecord> samples;
     Journal* journal = nullptr;
 
     float LastEased() const { return samples.empty() ? -1.0f : samples.back().eased; }
 
-protected:
+  protected:
     void TweenUpdateRuntime(float eased, bool isFinished) override {
         samples.push_back({eased, isFinished, IsRun()});
         if (journal) journal->push_back(isFinished ? "sample finished" : "sample");
@@ -58,7 +58,7 @@ protected:
 
 /// The engine on a manual clock; the screen seams are back to their defaults after each test.
 class TweenTest : public ::testing::Test, protected engine::testing::EngineFixture {
-protected:
+  protected:
     ~TweenTest() override {
         ToolkitDisplay::SetRetinaSource(nullptr);
         ToolkitDisplay::SetPositionScaler(nullptr);
@@ -66,7 +66,8 @@ protected:
     }
 
     /// A probe tween on a new active object, awake (and so switched off).
-    ProbeTween* MakeProbe(float duration = 1.0f, Style style = Style::Once, const std::string& name = "Probe") {
+    ProbeTween* MakeProbe(float duration = 1.0f, Style style = Style::Once,
+                          const std::string& name = "Probe") {
         auto* tween = engine::GameObject::Create(name)->AddComponent<ProbeTween>();
         tween->duration = duration;
         tween->style = style;
@@ -77,7 +78,7 @@ protected:
 // ---- Target stand-ins --------------------------------------------------------------------------------
 
 class FakeCamera : public engine::Behaviour, public ITweenCamera {
-public:
+  public:
     float fieldOfView = 60.0f;
     float orthographicSize = 5.0f;
     engine::Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};
@@ -92,7 +93,7 @@ public:
 /// The colour of a toolkit sprite or text mesh, with its renderer switch and a count of colour writes.
 template <class Interface>
 class FakeColorRenderer : public engine::Behaviour, public Interface {
-public:
+  public:
     engine::Color color = engine::Color::white;
     bool rendererEnabled = true;
     int colorWrites = 0;
@@ -107,7 +108,7 @@ using FakeSprite = FakeColorRenderer<IColorSprite>;
 using FakeTextMesh = FakeColorRenderer<IColorTextMesh>;
 
 class FakeQuad : public engine::Behaviour, public IColorQuad, public ITextureOffsetTarget {
-public:
+  public:
     engine::Color tint = engine::Color::white;
     engine::Vector2 offset;
     engine::Color TintColor() const override { return tint; }
@@ -117,14 +118,14 @@ public:
 };
 
 class FakeColored : public engine::Behaviour, public ITweenColor {
-public:
+  public:
     engine::Color color = engine::Color::white;
     engine::Color GetColor() const override { return color; }
     void SetColor(const engine::Color& c) override { color = c; }
 };
 
 class FakeMeshRenderer : public engine::Behaviour, public IColorMeshRenderer {
-public:
+  public:
     bool hasColor = true;
     engine::Color color = engine::Color::white;
     bool HasMaterialColor() const override { return hasColor; }
@@ -135,21 +136,21 @@ public:
 class FakeBatchMember : public engine::Behaviour, public ITextureBatchMember {};
 
 class FakeAmbient : public IAmbientLight {
-public:
+  public:
     engine::Color color = engine::Color::black;
     engine::Color AmbientLight() const override { return color; }
     void SetAmbientLight(const engine::Color& c) override { color = c; }
 };
 
 class FakeCell : public engine::Behaviour, public ILayoutCellTarget {
-public:
+  public:
     float size = 0.0f;
     float SizeValue() const override { return size; }
     void SetSizeValue(float value) override { size = value; }
 };
 
 class FakeLayouter : public engine::Behaviour, public ILayouterTarget {
-public:
+  public:
     bool isRoot = false;
     int layouts = 0;
     void UpdateLayout() override { ++layouts; }
@@ -157,7 +158,7 @@ public:
 };
 
 class FakeMaterial : public engine::Behaviour, public IMaterialFloatTarget {
-public:
+  public:
     std::vector<std::pair<int, float>> values;
     float GetFloat(int id) const override {
         for (const auto& [key, value] : values)
@@ -175,14 +176,14 @@ public:
 };
 
 class FakeParticles : public engine::Behaviour, public IParticleStartSize {
-public:
+  public:
     float multiplier = 1.0f;
     float StartSizeMultiplier() const override { return multiplier; }
     void SetStartSizeMultiplier(float m) override { multiplier = m; }
 };
 
 class FakeSpriteScale : public engine::Behaviour, public ISpriteScale {
-public:
+  public:
     engine::Vector3 scale = engine::Vector3::one;
     engine::Vector3 Scale() const override { return scale; }
     void SetScale(const engine::Vector3& s) override { scale = s; }

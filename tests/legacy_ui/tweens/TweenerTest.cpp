@@ -55,7 +55,7 @@ TEST_F(TweenTest, OnceRunSamplesThenStopsThenCallsFinishHandlersThenTheFinishCal
 }
 
 class Receiver : public engine::Behaviour {
-public:
+  public:
     int hits = 0;
     Receiver() { RegisterMethod("Hit", &Receiver::Hit); }
     void Hit() { ++hits; }
@@ -98,9 +98,8 @@ TEST_F(TweenTest, FinishCallWithNothingToCallClearsATriggerRecord) {
 TEST_F(TweenTest, FinishHandlerMayDestroyTheTweenOnTheSpot) {
     int finishCalls = 0;
     ProbeTween* tween = MakeProbe(0.125f);
-    tween->AddOnFinishedDelegate(TweenCallback([](ITweener& t) {
-        engine::Object::DestroyImmediate(dynamic_cast<engine::Object*>(&t));
-    }));
+    tween->AddOnFinishedDelegate(TweenCallback(
+        [](ITweener& t) { engine::Object::DestroyImmediate(dynamic_cast<engine::Object*>(&t)); }));
     tween->invokeWhenFinished.toDo = [&] { ++finishCalls; };
     tween->Play(true);
     StepFrames(3, 0.125f);
@@ -127,7 +126,10 @@ TEST_F(TweenTest, LoopWrapsAndPingPongTurnsInBothDirections) {
         {"ping-pong forward", Style::PingPong, false, {0.98f, 0.05f, 0.5f}, {0.98f, 0.97f, 0.47f}},
         {"ping-pong reversed", Style::PingPong, true, {0.98f, 0.05f, 0.5f}, {0.02f, 0.03f, 0.53f}},
         // Reversed from 1: down to 0, up to 1, down again.
-        {"ping-pong round trip", Style::PingPong, true, {0.75f, 0.5f, 0.5f, 0.5f, 0.5f},
+        {"ping-pong round trip",
+         Style::PingPong,
+         true,
+         {0.75f, 0.5f, 0.5f, 0.5f, 0.5f},
          {0.25f, 0.25f, 0.75f, 0.75f, 0.25f}},
     };
     for (const WrapCase& c : cases) {
@@ -169,7 +171,7 @@ TEST_F(TweenTest, RateFollowsDurationAndScaleAndDirection) {
         float rate;
     };
     const Case cases[] = {
-        {2.0f, 0.5f, false, 1.0f},   {0.5f, 1.0f, true, -2.0f},      {0.0f, 1.0f, false, 10000.0f},
+        {2.0f, 0.5f, false, 1.0f},      {0.5f, 1.0f, true, -2.0f},     {0.0f, 1.0f, false, 10000.0f},
         {-1.0f, 1.0f, false, 10000.0f}, {1.0f, 0.0f, true, -10000.0f},
     };
     ProbeTween* tween = MakeProbe();
@@ -251,8 +253,12 @@ TEST_F(TweenTest, TimedCallbackFiresOnlyWhenTheProgressCrossesItGoingForward) {
         {"reversed", Style::Once, true, 0.5f, {0.3f, 0.3f, 0.3f, 0.3f}, {}},
         {"at 1, landed on", Style::Once, false, 1.0f, {0.5f, 0.5f, 0.5f}, {}},
         {"at 1, overshot in the finishing step", Style::Once, false, 1.0f, {0.4f, 0.4f, 0.4f}, {2}},
-        {"looping, once per crossing", Style::Loop, false, 0.5f,
-         {0.375f, 0.375f, 0.375f, 0.375f, 0.375f, 0.375f, 0.375f}, {1, 6}},
+        {"looping, once per crossing",
+         Style::Loop,
+         false,
+         0.5f,
+         {0.375f, 0.375f, 0.375f, 0.375f, 0.375f, 0.375f, 0.375f},
+         {1, 6}},
     };
     for (const CrossingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,7 +310,8 @@ TEST_F(TweenTest, TimedCallbackRegistrationKeepsTheFirstEntryPerKey) {
 TEST_F(TweenTest, TimedCallbackMayChangeTheListWhileItRuns) {
     ProbeTween* tween = MakeProbe();
     int later = 0, added = 0;
-    tween->AddTimedCallback("clear", 0.1f, TweenCallback([tween](ITweener&) { tween->ClearAllTimedCallbacks(); }));
+    tween->AddTimedCallback("clear", 0.1f,
+                            TweenCallback([tween](ITweener&) { tween->ClearAllTimedCallbacks(); }));
     tween->AddTimedCallback("later", 0.2f, Count(later));
     tween->Play(true);
     StepFrame(0.5f);
@@ -350,8 +357,10 @@ TEST_F(TweenTest, RestStateOnAnInactiveObjectIsSetAtOnceAndCallsBack) {
 
         std::vector<const ITweener*> calledWith;
         TweenCallback callback([&](ITweener& t) { calledWith.push_back(&t); });
-        if (c.toEnd) tween->SetEndState(0.2f, callback);
-        else tween->SetBeginState(0.2f, callback);
+        if (c.toEnd)
+            tween->SetEndState(0.2f, callback);
+        else
+            tween->SetBeginState(0.2f, callback);
 
         EXPECT_EQ(calledWith, (std::vector<const ITweener*>{tween})) << "called back before returning";
         EXPECT_FLOAT_EQ(tween->Factor(), c.toEnd ? 1.0f : 0.0f);
@@ -420,7 +429,7 @@ TEST_F(TweenTest, FinishHandlersAreRemovedByIdentity) {
 // ================================================================================================
 
 class CoverTransition : public engine::Behaviour {
-public:
+  public:
     GameObject* model = nullptr;
     TweenScale* scale = nullptr;
     TweenPosition* position = nullptr;
@@ -437,7 +446,7 @@ public:
     TweenCallback CoverHandler() { return TweenCallback(this, &CoverTransition::CoverFinished); }
     TweenCallback UncoverHandler() { return TweenCallback(this, &CoverTransition::UncoverFinished); }
 
-private:
+  private:
     void CoverFinished(ITweener&) {
         ++covered;
         scale->RemoveOnFinishedDelegate(CoverHandler());

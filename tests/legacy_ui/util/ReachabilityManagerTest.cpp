@@ -6,10 +6,10 @@
 
 #include "framework/util/StaticState.h"
 #include "legacy_ui/util/QroInternetReachabilityManager.h"
-#include "platform/engine/device/Application.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/time/Time.h"
+#include "platform/engine/device/Application.h"
 #include "platform/engine/testing/EngineFixture.h"
+#include "platform/engine/time/Time.h"
 
 namespace legacy_ui {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using engine::NetworkReachability;
 
 class ReachabilityManagerTest : public ::testing::Test, protected engine::testing::EngineFixture {
-protected:
+  protected:
     ReachabilityManagerTest() {
         framework::StaticState::ResetAll();
         engine::Application::SetInternetReachabilitySource([this] { return state_; });

@@ -21,7 +21,7 @@ namespace legacy_ui {
 
 /// A concrete pair type, as users derive one.
 class ScorePair : public SerializablePair<std::string, int> {
-public:
+  public:
     using SerializablePair::SerializablePair;
 };
 void DescribeType(lang::TypeBuilder<ScorePair>& t) {
@@ -31,7 +31,7 @@ void DescribeType(lang::TypeBuilder<ScorePair>& t) {
 using ScoreTable = SerializableDictionary<std::string, int, ScorePair>;
 
 class ScoreSettings : public engine::ScriptableObject {
-public:
+  public:
     ScoreTable scores;
 };
 void DescribeType(lang::TypeBuilder<ScoreSettings>& t) {
@@ -80,7 +80,7 @@ TEST(SerializableDictionaryTest, TheLastOfEqualKeysWinsAndIsReportedOnce) {
 class LegacyAssetsTest : public ::testing::Test,
                          protected engine::test::AssetsFolder,
                          protected engine::testing::EngineFixture {
-protected:
+  protected:
     LegacyAssetsTest() : EngineFixture(Settings()) {
         RegisterTypes();
         lang::TypeRegistry::Register<ScoreSettings>();
@@ -88,7 +88,8 @@ protected:
 };
 
 TEST_F(LegacyAssetsTest, SettingsAssetsStoreTheirPairsByFieldName) {
-    engine::test::WriteFileBytes(assets / "Scores.json", R"({"$type": "Tests.ScoreSettings", "scores": {"pairData": [
+    engine::test::WriteFileBytes(assets / "Scores.json",
+                                 R"({"$type": "Tests.ScoreSettings", "scores": {"pairData": [
         {"pairKey": "gold", "pairValue": 10}, {"pairKey": "silver", "pairValue": 5}]}})");
     auto settings = engine::Resources::Load<ScoreSettings>("Scores");
     ASSERT_TRUE(settings);

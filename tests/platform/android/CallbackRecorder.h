@@ -16,7 +16,7 @@ struct RecordedCallback {
 };
 
 class CallbackRecorder : public android::JavaProxy {
-public:
+  public:
     CallbackRecorder() : JavaProxy(std::string(android::QroActivity::CallbackInterface)) {
         DefineMethod<>("OnCallback", [this] { Add({}); });
         DefineMethod<bool>("OnCallback", [this](bool value) { Add({android::JavaValue(value)}); });
@@ -33,7 +33,7 @@ public:
         return texts;
     }
 
-private:
+  private:
     void Add(const android::JavaArgs& args) {
         std::lock_guard lock(mutex_);
         calls_.push_back({android::ToString(args), std::this_thread::get_id()});

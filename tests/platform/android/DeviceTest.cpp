@@ -31,7 +31,7 @@ constexpr const char* Reachability = "com.kendral.QroNetworkReachability.QroNetw
 constexpr const char* Utilities = "com.kendral.Utilities.Utilities";
 
 class DeviceTest : public ::testing::Test {
-protected:
+  protected:
     // Runs what the Java thread has queued, then returns the listener's calls.
     std::vector<std::string> Delivered(const CallbackRecorder& recorder) {
         device.Runtime().Thread().WaitUntilIdle();
@@ -74,7 +74,8 @@ TEST_F(DeviceTest, TheActivityKeepsOneVisibilityListener) {
 }
 
 TEST_F(DeviceTest, AListenerOfTheWrongShapeIsLoggedOnTheJavaThread) {
-    auto listener = std::make_shared<android::JavaProxy>(std::string(android::QroActivity::CallbackInterface));
+    auto listener =
+        std::make_shared<android::JavaProxy>(std::string(android::QroActivity::CallbackInterface));
     listener->DefineMethod<int32_t>("OnCallback", [](int32_t) {});
     JavaClass(Activity).CallStatic("QroActivitySetCallbackChangeVisibleState", listener);
     device.SetVisible(false);
@@ -91,7 +92,8 @@ TEST_F(DeviceTest, ActivityAnswersAsADesktopInstall) {
     EXPECT_TRUE(device.Activity().IsDebugEnabled());
 
     std::vector<JavaString> shown;
-    auto subscription = device.Activity().ToastShown().Subscribe([&](JavaString text) { shown.push_back(text); });
+    auto subscription =
+        device.Activity().ToastShown().Subscribe([&](JavaString text) { shown.push_back(text); });
     activity.CallStatic("QroActivityShowToast", "Saved");
     EXPECT_EQ(shown, std::vector<JavaString>{"Saved"});
     EXPECT_EQ(device.Activity().Toasts(), std::vector<JavaString>{"Saved"});
@@ -100,18 +102,19 @@ TEST_F(DeviceTest, ActivityAnswersAsADesktopInstall) {
     EXPECT_FALSE(activity.CallStatic<bool>("QroActivityIsNeedToUpdate"));
     activity.CallStatic("QroActivityProcessReferrer");
     EXPECT_FALSE(activity.CallStatic<bool>("QroActivityGetIsReferrerInfoValid"));
-    for (const char* method : {"QroActivityGetReferrerScheme", "QroActivityGetReferrerInfo", "QroActivityGetReferrerString"})
+    for (const char* method :
+         {"QroActivityGetReferrerScheme", "QroActivityGetReferrerInfo", "QroActivityGetReferrerString"})
         EXPECT_EQ(activity.CallStatic<JavaString>(method), JavaString("")) << method;
 }
 
 // ---- activity: native pop-ups ----
 
 class PopupTest : public DeviceTest {
-protected:
+  protected:
     // Shows a pop-up as the framework does: three label slots, one proxy per slot.
     int32_t Show(const JavaStringArray& labels, bool cancelable) {
-        JavaClass(Activity).CallStatic("QroActivityShowPopup", "Title", "Message", cancelable, labels, callbacks[0],
-                                       callbacks[1], callbacks[2], true);
+        JavaClass(Activity).CallStatic("QroActivityShowPopup", "Title", "Message", cancelable, labels,
+                                       callbacks[0], callbacks[1], callbacks[2], true);
         auto open = device.Activity().OpenPopups();
         return open.empty() ? 0 : open.back().id;
     }
@@ -134,7 +137,8 @@ protected:
 TEST_F(PopupTest, APopupIsShownAndAPressedButtonCallsItsCallbackOnTheJavaThread) {
     std::vector<android::NativePopup> shown;
     std::vector<int32_t> closed;
-    auto onShown = device.Activity().PopupShown().Subscribe([&](android::NativePopup p) { shown.push_back(p); });
+    auto onShown =
+        device.Activity().PopupShown().Subscribe([&](android::NativePopup p) { shown.push_back(p); });
     auto onClosed = device.Activity().PopupClosed().Subscribe([&](int32_t id) { closed.push_back(id); });
 
     int32_t id = Show({"OK", std::nullopt, "Later"}, false);
@@ -191,8 +195,8 @@ TEST_F(PopupTest, ALabelsArrayOfTheWrongLengthFailsAsJavaWould) {
         SCOPED_TRACE(c.error);
         ExpectThrowMessage<android::JavaException>(
             [&] {
-                JavaClass(Activity).CallStatic("QroActivityShowPopup", "T", "M", false, c.labels, nullptr, nullptr,
-                                               nullptr, false);
+                JavaClass(Activity).CallStatic("QroActivityShowPopup", "T", "M", false, c.labels, nullptr,
+                                               nullptr, nullptr, false);
             },
             c.error);
     }
@@ -267,7 +271,8 @@ TEST_F(DeviceTest, TheMachinesOwnInterfacesIncludeLoopbackAndAreWatchedWhileList
     EXPECT_FALSE(device.NetworkReachability().IsWatchingMachine()) << "nobody listens yet";
     JavaClass(Reachability).CallStatic("QroNetworkReachabilityInit", std::make_shared<CallbackRecorder>());
     // Where the sandbox forbids netlink sockets the cause is logged instead.
-    EXPECT_TRUE(device.NetworkReachability().IsWatchingMachine() || log.Contains("Network changes are not watched"));
+    EXPECT_TRUE(device.NetworkReachability().IsWatchingMachine() ||
+                log.Contains("Network changes are not watched"));
     device.NetworkReachability().SetInterfaces({});
     EXPECT_FALSE(device.NetworkReachability().IsWatchingMachine());
 }
@@ -276,10 +281,13 @@ TEST_F(DeviceTest, TheMachinesOwnInterfacesIncludeLoopbackAndAreWatchedWhileList
 
 TEST_F(DeviceTest, UtilitiesReadTheManifestAndTheAdvertisingIdentifier) {
     JavaClass utilities(Utilities);
-    EXPECT_EQ(utilities.CallStatic<int32_t>("UtilitiesGetMetaDataInt", std::string(android::Utilities::SplashModeKey)),
+    EXPECT_EQ(utilities.CallStatic<int32_t>("UtilitiesGetMetaDataInt",
+                                            std::string(android::Utilities::SplashModeKey)),
               android::Utilities::DefaultSplashMode);
     device.Utilities().SetMetaDataInt(std::string(android::Utilities::SplashModeKey), 2);
-    EXPECT_EQ(utilities.CallStatic<int32_t>("UtilitiesGetMetaDataInt", std::string(android::Utilities::SplashModeKey)), 2);
+    EXPECT_EQ(utilities.CallStatic<int32_t>("UtilitiesGetMetaDataInt",
+                                            std::string(android::Utilities::SplashModeKey)),
+              2);
     EXPECT_EQ(utilities.CallStatic<int32_t>("UtilitiesGetMetaDataInt", "absent"), 0);
     EXPECT_EQ(utilities.CallStatic<int32_t>("UtilitiesGetMetaDataInt", JavaString()), 0);
 
@@ -301,10 +309,11 @@ TEST_F(DeviceTest, AdvertisingIdentifierRequestsAreAnsweredOnTheJavaThread) {
     std::mutex mutex;
     std::vector<Answer> answers;
     auto ask = [&] {
-        return device.AdvertisingIdSource().Request([&](const std::string& id, bool tracking, const std::string& error) {
-            std::lock_guard lock(mutex);
-            answers.push_back({id, tracking, error, std::this_thread::get_id()});
-        });
+        return device.AdvertisingIdSource().Request(
+            [&](const std::string& id, bool tracking, const std::string& error) {
+                std::lock_guard lock(mutex);
+                answers.push_back({id, tracking, error, std::this_thread::get_id()});
+            });
     };
     const std::string id = *device.AdvertisingIdSource().Id();
     EXPECT_TRUE(ask());
@@ -344,9 +353,9 @@ TEST(Locale, PosixNamesGiveLanguageAndCountry) {
         android::Locale::Tag tag;
     };
     const std::vector<Case> cases = {
-        {"en_US.UTF-8", {"en", "US"}}, {"de_DE", {"de", "DE"}},   {"fr", {"fr", ""}},
+        {"en_US.UTF-8", {"en", "US"}}, {"de_DE", {"de", "DE"}},      {"fr", {"fr", ""}},
         {"sr_RS@latin", {"sr", "RS"}}, {"pt_br.utf8", {"pt", "BR"}}, {"C", {"en", ""}},
-        {"C.UTF-8", {"en", ""}},       {"POSIX", {"en", ""}},       {"", {"en", ""}},
+        {"C.UTF-8", {"en", ""}},       {"POSIX", {"en", ""}},        {"", {"en", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -375,7 +384,8 @@ TEST(DeviceLifetime, OneDeviceRunsAtATimeAndIsCurrentWhileItLives) {
     EXPECT_EQ(Device::TryCurrent(), nullptr);
     EXPECT_EQ(android::JavaRuntime::TryCurrent(), nullptr);
     ExpectThrowMessage<lang::InvalidOperationException>(
-        [] { Device::Current(); }, "No device is running; create an android::Device on the main thread first.");
+        [] { Device::Current(); },
+        "No device is running; create an android::Device on the main thread first.");
 }
 
 }  // namespace

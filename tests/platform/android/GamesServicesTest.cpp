@@ -24,17 +24,18 @@ constexpr const char* SavedGames = "com.kendral.QroSocialGPGS.QroSavedGamesGPGS"
 
 /// Records the boolean and text callbacks the Java side makes.
 class Recorder : public android::JavaProxy {
-public:
+  public:
     Recorder() : JavaProxy(std::string(android::QroActivity::CallbackInterface)) {
         DefineMethod<bool>("OnCallback", [this](bool value) { Add(value ? "true" : "false"); });
-        DefineMethod<JavaString>("OnCallback", [this](JavaString text) { Add(text ? "\"" + *text + "\"" : "null"); });
+        DefineMethod<JavaString>("OnCallback",
+                                 [this](JavaString text) { Add(text ? "\"" + *text + "\"" : "null"); });
     }
     std::vector<std::string> Values() const {
         std::lock_guard lock(mutex_);
         return values_;
     }
 
-private:
+  private:
     void Add(std::string value) {
         std::lock_guard lock(mutex_);
         values_.push_back(std::move(value));
@@ -44,9 +45,10 @@ private:
 };
 
 class GamesServicesTest : public ::testing::Test {
-protected:
+  protected:
     GamesServicesTest() {
-        directory_ = std::filesystem::temp_directory_path() / ("games-services-" + std::to_string(::getpid()));
+        directory_ =
+            std::filesystem::temp_directory_path() / ("games-services-" + std::to_string(::getpid()));
         std::filesystem::remove_all(directory_);
         engine::UserDataDirectory::Set(directory_);
     }
@@ -83,7 +85,8 @@ TEST_F(GamesServicesTest, ThePlayerIsSignedOutUntilASignInSucceeds) {
     device.LocalUserGPGS().SetSignInAnswer(true);
     user.CallStatic("QroLocalUserGPGSAuthenticate", recorder);
     EXPECT_EQ(Delivered(recorder), (std::vector<std::string>{"false", "true"}));
-    auto profile = nlohmann::json::parse(user.CallStatic<std::string>("QroLocalUserGPGSGetCurrentPlayerJSON"));
+    auto profile =
+        nlohmann::json::parse(user.CallStatic<std::string>("QroLocalUserGPGSGetCurrentPlayerJSON"));
     EXPECT_EQ(profile["id"], "desktop-player");
     EXPECT_EQ(profile["displayName"], "Desktop player");
     EXPECT_EQ(device.LocalUserGPGS().SignInAttempts(), 2);
@@ -117,7 +120,9 @@ TEST_F(GamesServicesTest, BoardsRankTheBestScoreOfEachPlayer) {
     social.CallStatic("QroSocialGPGSSubmitScore", int64_t{150}, "board", recorder);
     EXPECT_EQ(Delivered(recorder), (std::vector<std::string>{"true", "true"}));
     // The recorder quotes texts.
-    auto parse = [](const std::string& quoted) { return nlohmann::json::parse(quoted.substr(1, quoted.size() - 2)); };
+    auto parse = [](const std::string& quoted) {
+        return nlohmann::json::parse(quoted.substr(1, quoted.size() - 2));
+    };
     auto own = parse(Scores(0, 2, -1));
     EXPECT_EQ(own["score"], 200);
     EXPECT_EQ(own["rank"], 3);
@@ -129,7 +134,8 @@ TEST_F(GamesServicesTest, BoardsRankTheBestScoreOfEachPlayer) {
     EXPECT_EQ(ids(Scores(2, 2, 2)), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(ids(Scores(1, 2, 3)), (std::vector<std::string>{"b", "desktop-player", "c"}));
     EXPECT_EQ(ids(Scores(2, 2, 0)).size(), 5u);
-    EXPECT_EQ(ids(Scores(2, 0, -1)), (std::vector<std::string>{"desktop-player"}));  // the others are from 1970
+    EXPECT_EQ(ids(Scores(2, 0, -1)),
+              (std::vector<std::string>{"desktop-player"}));  // the others are from 1970
 }
 
 TEST_F(GamesServicesTest, SavedGamesNeedTheirPermissionsAndKeepAFile) {

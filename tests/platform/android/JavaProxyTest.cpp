@@ -19,7 +19,7 @@ using android::JavaValue;
 // The nineteen OnCallback overloads of the makers' callback interface, as the bridge's proxy defines
 // them; each notes its row number and what it received.
 class AllOverloads : public JavaProxy {
-public:
+  public:
     AllOverloads() : JavaProxy("com.kendral.QroActivity.IKendralCallback") {
         using S = JavaString;
         Define<>(1);
@@ -46,7 +46,7 @@ public:
     int row = 0;
     std::string received;
 
-private:
+  private:
     template <class... P>
     void Define(int number) {
         DefineMethod<P...>("OnCallback", [this, number](P... args) {
@@ -113,7 +113,8 @@ TEST(JavaProxy, NoOverloadOfThoseTypesIsJavasNoSuchMethodError) {
         SCOPED_TRACE(c.message);
         ExpectThrowMessage<android::JavaException>(
             [&] { proxy.Invoke(c.method, c.args); },
-            std::string("java.lang.NoSuchMethodError: no proxy method \"Lcom/kendral/QroActivity/IKendralCallback;.") +
+            std::string("java.lang.NoSuchMethodError: no proxy method "
+                        "\"Lcom/kendral/QroActivity/IKendralCallback;.") +
                 c.method + c.message + "\"");
     }
 }
@@ -121,9 +122,8 @@ TEST(JavaProxy, NoOverloadOfThoseTypesIsJavasNoSuchMethodError) {
 TEST(JavaProxy, TextParametersMayTakeStdStringAndOverloadsAreUnique) {
     JavaProxy proxy("com.example.Listener");
     std::vector<std::string> got;
-    proxy.DefineMethod<const std::string&, int32_t>("OnCallback", [&](const std::string& s, int32_t i) {
-        got.push_back(s + "#" + std::to_string(i));
-    });
+    proxy.DefineMethod<const std::string&, int32_t>(
+        "OnCallback", [&](const std::string& s, int32_t i) { got.push_back(s + "#" + std::to_string(i)); });
     proxy.Invoke("OnCallback", {"a", 1});
     proxy.Invoke("OnCallback", {nullptr, 2});  // null reads as empty text through std::string
     EXPECT_EQ(got, (std::vector<std::string>{"a#1", "#2"}));

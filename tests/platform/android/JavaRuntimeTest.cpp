@@ -27,7 +27,7 @@ using android::JavaValue;
 constexpr const char* Sample = "com.example.Sample.Sample";
 
 class Counter final : public JavaObject {
-public:
+  public:
     explicit Counter(int32_t start) : JavaObject("com.example.Sample.Counter"), value(start) {}
     int32_t value;
 };
@@ -35,7 +35,7 @@ public:
 // A small class with one overload per argument type, each answering with what it received, so a
 // mix-up of types or overloads shows in the result.
 class JavaRuntimeTest : public ::testing::Test {
-protected:
+  protected:
     JavaRuntimeTest() {
         auto echo = [](const JavaArgs& args) { return args[0]; };
         runtime.DefineClass(Sample)
@@ -55,8 +55,9 @@ protected:
                           })
             .DefineStatic("Nothing", "()V", [](const JavaArgs&) { return JavaValue(); })
             .DefineStatic("Bad", "()I", [](const JavaArgs&) { return JavaValue("not an int"); })
-            .DefineStatic("NewCounter", "(I)Lcom/example/Sample/Counter;",
-                          [](const JavaArgs& args) { return JavaValue(std::make_shared<Counter>(args[0].AsInt())); })
+            .DefineStatic(
+                "NewCounter", "(I)Lcom/example/Sample/Counter;",
+                [](const JavaArgs& args) { return JavaValue(std::make_shared<Counter>(args[0].AsInt())); })
             .DefineStaticField("NAME", "Ljava/lang/String;", [] { return JavaValue("sample"); });
         runtime.DefineClass("com.example.Sample.Counter")
             .DefineMethod("add", "(I)I", [](JavaObject& self, const JavaArgs& args) {
@@ -82,26 +83,30 @@ TEST_F(JavaRuntimeTest, UnknownNamesAndMismatchedTypesFailWithJavasError) {
          "java.lang.NoSuchMethodError: no static method \"Lcom/example/Sample/Sample;.Missing(I)V\""},
         {"argument of another type", [] { JavaClass(Sample).CallStatic<int32_t>("Join", 1, 1, true); },
          "java.lang.NoSuchMethodError: no static method \"Lcom/example/Sample/Sample;.Join(IIZ)I\""},
-        {"arguments in another order",
-         [] { JavaClass(Sample).CallStatic<JavaString>("Join", 1, "a", true); },
-         "java.lang.NoSuchMethodError: no static method \"Lcom/example/Sample/Sample;.Join(ILjava/lang/String;Z)Ljava/lang/String;\""},
+        {"arguments in another order", [] { JavaClass(Sample).CallStatic<JavaString>("Join", 1, "a", true); },
+         "java.lang.NoSuchMethodError: no static method "
+         "\"Lcom/example/Sample/Sample;.Join(ILjava/lang/String;Z)Ljava/lang/String;\""},
         {"an argument too few", [] { JavaClass(Sample).CallStatic<JavaString>("Join", "a", 1); },
-         "java.lang.NoSuchMethodError: no static method \"Lcom/example/Sample/Sample;.Join(Ljava/lang/String;I)Ljava/lang/String;\""},
+         "java.lang.NoSuchMethodError: no static method "
+         "\"Lcom/example/Sample/Sample;.Join(Ljava/lang/String;I)Ljava/lang/String;\""},
         {"result of another type", [] { JavaClass(Sample).CallStatic<bool>("Echo", 5); },
          "java.lang.NoSuchMethodError: no static method \"Lcom/example/Sample/Sample;.Echo(I)Z\""},
         {"no widening of int to long", [] { JavaClass(Sample).CallStatic<int64_t>("Echo", 5); },
          "java.lang.NoSuchMethodError: no static method \"Lcom/example/Sample/Sample;.Echo(I)J\""},
         {"a null for a primitive", [] { JavaClass(Sample).CallStatic<int32_t>("Echo", nullptr); },
-         "java.lang.NoSuchMethodError: no static method \"Lcom/example/Sample/Sample;.Echo(Ljava/lang/Object;)I\""},
-        {"instance method called statically", [] { JavaClass("com.example.Sample.Counter").CallStatic<int32_t>("add", 1); },
+         "java.lang.NoSuchMethodError: no static method "
+         "\"Lcom/example/Sample/Sample;.Echo(Ljava/lang/Object;)I\""},
+        {"instance method called statically",
+         [] { JavaClass("com.example.Sample.Counter").CallStatic<int32_t>("add", 1); },
          "java.lang.NoSuchMethodError: no static method \"Lcom/example/Sample/Counter;.add(I)I\""},
-        {"static method called on an object",
-         [] { Counter(0).Call<int32_t>("Echo", 1); },
+        {"static method called on an object", [] { Counter(0).Call<int32_t>("Echo", 1); },
          "java.lang.NoSuchMethodError: no non-static method \"Lcom/example/Sample/Counter;.Echo(I)I\""},
         {"unknown field", [] { JavaClass(Sample).GetStatic<JavaString>("RELEASE"); },
-         "java.lang.NoSuchFieldError: no \"Ljava/lang/String;\" field \"RELEASE\" in class \"Lcom/example/Sample/Sample;\" or its superclasses"},
+         "java.lang.NoSuchFieldError: no \"Ljava/lang/String;\" field \"RELEASE\" in class "
+         "\"Lcom/example/Sample/Sample;\" or its superclasses"},
         {"field of another type", [] { JavaClass(Sample).GetStatic<int32_t>("NAME"); },
-         "java.lang.NoSuchFieldError: no \"I\" field \"NAME\" in class \"Lcom/example/Sample/Sample;\" or its superclasses"},
+         "java.lang.NoSuchFieldError: no \"I\" field \"NAME\" in class \"Lcom/example/Sample/Sample;\" or "
+         "its superclasses"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,7 +136,8 @@ TEST_F(JavaRuntimeTest, EachArgumentTypeReachesItsOverloadAndComesBack) {
         {JavaValue(JavaString()), "Ljava/lang/String;", "(Ljava/lang/Object;)Ljava/lang/String;"},
         {JavaValue(JavaStringArray{"a", std::nullopt, ""}), "[Ljava/lang/String;",
          "([Ljava/lang/String;)[Ljava/lang/String;"},
-        {JavaValue(std::vector<std::string>{}), "[Ljava/lang/String;", "([Ljava/lang/String;)[Ljava/lang/String;"},
+        {JavaValue(std::vector<std::string>{}), "[Ljava/lang/String;",
+         "([Ljava/lang/String;)[Ljava/lang/String;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.argument.ToString());
@@ -159,7 +165,8 @@ TEST_F(JavaRuntimeTest, TypedCallsConvertArgumentsAndResults) {
     EXPECT_TRUE(sample.CallStatic<bool>("Echo", true));
     EXPECT_EQ(sample.CallStatic<JavaStringArray>("Echo", JavaStringArray{"x", std::nullopt}),
               (JavaStringArray{"x", std::nullopt}));
-    EXPECT_EQ(sample.CallStatic<std::optional<JavaStringArray>>("Echo", std::optional<JavaStringArray>()), std::nullopt);
+    EXPECT_EQ(sample.CallStatic<std::optional<JavaStringArray>>("Echo", std::optional<JavaStringArray>()),
+              std::nullopt);
     EXPECT_NO_THROW(sample.CallStatic("Nothing"));
     EXPECT_EQ(sample.GetStatic<std::string>("NAME"), "sample");
 
@@ -188,7 +195,8 @@ TEST_F(JavaRuntimeTest, ObjectsComeBackAsHandlesWithTheirOwnMethods) {
 TEST_F(JavaRuntimeTest, ABodyGivingAValueOfAnotherTypeIsAProgrammingError) {
     ExpectThrowMessage<lang::InvalidOperationException>(
         [] { JavaClass(Sample).CallStatic<int32_t>("Bad"); },
-        "The Java method com.example.Sample.Sample.Bad()I gave \"not an int\", which is not of its result type.");
+        "The Java method com.example.Sample.Sample.Bad()I gave \"not an int\", which is not of its result "
+        "type.");
 }
 
 TEST_F(JavaRuntimeTest, EveryUseIsRecordedWithItsThreadAndAttachment) {
@@ -257,17 +265,20 @@ TEST_F(JavaRuntimeTest, ScriptsAnswerInPlaceOfTheBodyUntilCleared) {
 TEST_F(JavaRuntimeTest, DefinitionMistakesAreRefused) {
     auto& cls = runtime.DefineClass("com.example.Other.Other");
     auto body = [](const JavaArgs&) { return JavaValue(); };
-    for (const char* descriptor : {"", "V", "()", "(V)V", "(I", "(Q)V", "()L;", "(Ljava/lang/String)V", "()[V", "()II"}) {
+    for (const char* descriptor :
+         {"", "V", "()", "(V)V", "(I", "(Q)V", "()L;", "(Ljava/lang/String)V", "()[V", "()II"}) {
         SCOPED_TRACE(descriptor);
         EXPECT_THROW(cls.DefineStatic("M", descriptor, body), lang::ArgumentException);
     }
     cls.DefineStatic("M", "(I)V", body);
-    ExpectThrowMessage<lang::ArgumentException>([&] { cls.DefineStatic("M", "(I)V", body); },
-                                                "com.example.Other.Other.M(I)V is defined already. (Parameter 'name')");
+    ExpectThrowMessage<lang::ArgumentException>(
+        [&] { cls.DefineStatic("M", "(I)V", body); },
+        "com.example.Other.Other.M(I)V is defined already. (Parameter 'name')");
     EXPECT_NO_THROW(cls.DefineStatic("M", "(J)V", body));
     EXPECT_THROW(cls.DefineStaticField("F", "V", [] { return JavaValue(); }), lang::ArgumentException);
-    ExpectThrowMessage<lang::ArgumentException>([&] { runtime.DefineClass(Sample); },
-                                                "The Java class com.example.Sample.Sample is defined already. (Parameter 'fullName')");
+    ExpectThrowMessage<lang::ArgumentException>(
+        [&] { runtime.DefineClass(Sample); },
+        "The Java class com.example.Sample.Sample is defined already. (Parameter 'fullName')");
 }
 
 TEST(JavaRuntime, OneRunsAtATimeAndIsCurrentWhileItLives) {
@@ -286,19 +297,24 @@ TEST(JavaRuntime, OneRunsAtATimeAndIsCurrentWhileItLives) {
     std::optional<JavaClass> handle;
     {
         JavaRuntime first;
-        first.DefineClass("com.example.A.A").DefineStatic("V", "()I", [](const JavaArgs&) { return JavaValue(1); });
+        first.DefineClass("com.example.A.A").DefineStatic("V", "()I", [](const JavaArgs&) {
+            return JavaValue(1);
+        });
         handle.emplace("com.example.A.A");
         EXPECT_EQ(handle->CallStatic<int32_t>("V"), 1);
     }
     JavaRuntime second;
-    second.DefineClass("com.example.A.A").DefineStatic("V", "()I", [](const JavaArgs&) { return JavaValue(2); });
+    second.DefineClass("com.example.A.A").DefineStatic("V", "()I", [](const JavaArgs&) {
+        return JavaValue(2);
+    });
     EXPECT_EQ(handle->CallStatic<int32_t>("V"), 2);
 }
 
 TEST(JavaValue, TextForLogsAndIdentityOfReferences) {
     auto proxy = std::make_shared<android::JavaProxy>("com.example.L");
     auto other = std::make_shared<android::JavaProxy>("com.example.L");
-    EXPECT_EQ(android::ToString(JavaArgs{nullptr, true, 3, int64_t{4}, 1.5f, "a", JavaStringArray{"b", std::nullopt}, proxy}),
+    EXPECT_EQ(android::ToString(JavaArgs{nullptr, true, 3, int64_t{4}, 1.5f, "a",
+                                         JavaStringArray{"b", std::nullopt}, proxy}),
               "(null, true, 3, 4L, 1.5f, \"a\", [\"b\", null], proxy(com.example.L))");
     EXPECT_EQ(JavaValue(proxy), JavaValue(proxy));
     EXPECT_NE(JavaValue(proxy), JavaValue(other));

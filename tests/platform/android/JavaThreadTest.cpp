@@ -27,14 +27,15 @@ constexpr const char* NotAttached =
     "The calling thread is not attached to the Java runtime; attach it with AttachCurrentThread first.";
 
 class JavaThreadTest : public ::testing::Test {
-protected:
+  protected:
     JavaThreadTest() {
         runtime.DefineClass(Sample)
             .DefineStatic("Ping", "()I", [](const JavaArgs&) { return JavaValue(1); })
             .DefineStatic("Touch", "()V", [](const JavaArgs&) { return JavaValue(); })
-            .DefineStatic("Fail", "()V", [](const JavaArgs&) -> JavaValue {
-                throw android::JavaException("java.lang.RuntimeException", "failed");
-            })
+            .DefineStatic("Fail", "()V",
+                          [](const JavaArgs&) -> JavaValue {
+                              throw android::JavaException("java.lang.RuntimeException", "failed");
+                          })
             // The Java side calls the listener it is given, later, on its own thread.
             .DefineStatic("Listen", "(Lcom/example/Listener;)V", [this](const JavaArgs& args) {
                 runtime.PostProxyCall(args[0].AsProxy(), "OnCallback", {JavaValue("called")});

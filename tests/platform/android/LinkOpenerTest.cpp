@@ -12,7 +12,7 @@ using android::LinkOpener;
 
 /// Records what would have been started instead of starting it.
 class LinkOpenerTest : public ::testing::Test {
-protected:
+  protected:
     LinkOpenerTest() {
         previous_ = LinkOpener::SetLauncher([this](const std::vector<std::string>& argv) {
             launches_.push_back(argv);
@@ -24,7 +24,7 @@ protected:
     std::vector<std::vector<std::string>> launches_;
     bool launcherStarts_ = true;
 
-private:
+  private:
     LinkOpener::Launcher previous_;
 };
 

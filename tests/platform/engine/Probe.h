@@ -14,7 +14,7 @@ namespace enginetest {
 using Journal = std::vector<std::string>;
 
 class Probe : public engine::Behaviour {
-public:
+  public:
     Journal* journal = nullptr;
     std::function<void(Probe&)> onAwake, onEnable, onStart, onUpdate, onFixedUpdate, onLateUpdate, onDisable,
         onDestroy;
@@ -23,7 +23,7 @@ public:
         if (journal) journal->push_back(Name() + "." + what);
     }
 
-protected:
+  protected:
     void Awake() override { Run("Awake", onAwake); }
     void OnEnable() override { Run("OnEnable", onEnable); }
     void Start() override { Run("Start", onStart); }
@@ -36,7 +36,7 @@ protected:
     void OnApplicationFocus(bool focused) override { Note(focused ? "Focus(true)" : "Focus(false)"); }
     void OnApplicationQuit() override { Note("Quit"); }
 
-private:
+  private:
     void Run(const char* what, const std::function<void(Probe&)>& extra) {
         Note(what);
         if (extra) extra(*this);

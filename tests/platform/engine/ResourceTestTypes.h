@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "platform/engine/core/Behaviour.h"
-#include "platform/engine/math/Color.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/resources/ScriptableObject.h"
@@ -33,7 +33,12 @@ inline void DescribeType(lang::TypeBuilder<Team>& t) {
 
 enum class Powers : uint32_t { None = 0, Fast = 1, Strong = 2, Shield = 4 };
 inline void DescribeType(lang::TypeBuilder<Powers>& t) {
-    t.Named("Test.Powers").Flags().Value("None", Powers::None).Value("Fast", Powers::Fast).Value("Strong", Powers::Strong).Value("Shield", Powers::Shield);
+    t.Named("Test.Powers")
+        .Flags()
+        .Value("None", Powers::None)
+        .Value("Fast", Powers::Fast)
+        .Value("Strong", Powers::Strong)
+        .Value("Shield", Powers::Shield);
 }
 
 struct Stats {
@@ -54,7 +59,7 @@ inline void DescribeType(lang::TypeBuilder<BossStats>& t) {
 }
 
 class TurretSettings : public engine::ScriptableObject {
-public:
+  public:
     int32_t shots = 3;
     float cooldown = 1.5f;
     std::vector<std::string> names;
@@ -76,7 +81,7 @@ inline std::vector<std::string>& Calls() {
 }
 
 class Turret : public engine::Behaviour {
-public:
+  public:
     int32_t damage = 1;
     uint8_t level = 0;
     int64_t score = 0;
@@ -104,7 +109,7 @@ public:
     std::shared_ptr<TurretSettings> settings;
     std::shared_ptr<engine::Template> shell;
 
-protected:
+  protected:
     void Awake() override {
         engine::GameObject* t = target.Get();
         Calls().push_back("Awake " + Name() + " damage=" + std::to_string(damage) +
@@ -145,7 +150,7 @@ inline void DescribeType(lang::TypeBuilder<Turret>& t) {
 
 /// A plain component (no enabled switch).
 class Marker : public engine::Component {
-public:
+  public:
     std::string note;
 };
 inline void DescribeType(lang::TypeBuilder<Marker>& t) {
@@ -156,11 +161,13 @@ inline void DescribeType(lang::TypeBuilder<Marker>& t) {
 class Unregistered : public engine::Behaviour {};
 
 /// Registers the test types (name lookups only find registered ones).
-inline void RegisterTestTypes() { lang::TypeRegistry::Register<Team, Powers, Stats, BossStats, TurretSettings, Turret, Marker>(); }
+inline void RegisterTestTypes() {
+    lang::TypeRegistry::Register<Team, Powers, Stats, BossStats, TurretSettings, Turret, Marker>();
+}
 
 /// A resources root in a temporary directory.
 class AssetFolder {
-public:
+  public:
     AssetFolder() { RegisterTestTypes(); }
 
     /// Writes `text` to <root>/<relative>, making folders.
@@ -176,11 +183,13 @@ public:
         return s;
     }
 
-private:
+  private:
     engine::test::TemporaryDirectory dir_;
 };
 
 /// Every object of the loaded scenes, inactive ones included.
-inline size_t ObjectsInScene() { return engine::Object::FindObjectsOfType<engine::Transform>(true).size(); }
+inline size_t ObjectsInScene() {
+    return engine::Object::FindObjectsOfType<engine::Transform>(true).size();
+}
 
 }  // namespace enginetest

@@ -25,9 +25,9 @@ int64_t LocalBinaryOf(int64_t utcTicks) {
     return static_cast<int64_t>(static_cast<uint64_t>(utcTicks) | (uint64_t{1} << 63));
 }
 
-#define ENTER_ZONE(zone)                                                                  \
-    ScopedTimeZone scopedZone(zone);                                                      \
-    if (!scopedZone.Installed()) {                                                        \
+#define ENTER_ZONE(zone)                                                                   \
+    ScopedTimeZone scopedZone(zone);                                                       \
+    if (!scopedZone.Installed()) {                                                         \
         GTEST_SKIP() << "time zone data for " << (zone) << " is missing (package tzdata)"; \
     }
 
@@ -42,13 +42,19 @@ TEST(DateTime, ToBinaryGivesTheStoredFormAndFromBinaryReadsItBack) {
         {"UTC", [] { return DateTime(); }, 0},
         {"Europe/Berlin", [] { return DateTime::MinValue(); }, 0},
         {"UTC", [] { return DateTime(2026, 1, 1, 0, 0, 0, Utc); }, INT64_C(5250714242427387904)},
-        {"UTC", [] { return DateTime::SpecifyKind(DateTime::MaxValue(), Utc); }, INT64_C(7767064994427387903)},
-        {"Europe/Berlin", [] { return DateTime(2026, 1, 1, 0, 0, 0, Unspecified); }, INT64_C(639028224000000000)},
+        {"UTC", [] { return DateTime::SpecifyKind(DateTime::MaxValue(), Utc); },
+         INT64_C(7767064994427387903)},
+        {"Europe/Berlin", [] { return DateTime(2026, 1, 1, 0, 0, 0, Unspecified); },
+         INT64_C(639028224000000000)},
         // Local: the ticks of the same UTC instant with the top bit set.
-        {"Europe/Berlin", [] { return DateTime(2026, 1, 15, 12, 0, 0, Local); }, INT64_C(-8584331320854775808)},
-        {"Europe/Berlin", [] { return DateTime(2026, 7, 15, 12, 0, 0, Local); }, INT64_C(-8584174972854775808)},
-        {"America/New_York", [] { return DateTime(2026, 1, 15, 12, 0, 0, Local); }, INT64_C(-8584331104854775808)},
-        {"America/New_York", [] { return DateTime(2026, 7, 15, 12, 0, 0, Local); }, INT64_C(-8584174756854775808)},
+        {"Europe/Berlin", [] { return DateTime(2026, 1, 15, 12, 0, 0, Local); },
+         INT64_C(-8584331320854775808)},
+        {"Europe/Berlin", [] { return DateTime(2026, 7, 15, 12, 0, 0, Local); },
+         INT64_C(-8584174972854775808)},
+        {"America/New_York", [] { return DateTime(2026, 1, 15, 12, 0, 0, Local); },
+         INT64_C(-8584331104854775808)},
+        {"America/New_York", [] { return DateTime(2026, 7, 15, 12, 0, 0, Local); },
+         INT64_C(-8584174756854775808)},
         // Local minimum: Berlin's local mean time (+0:53:28) puts the UTC ticks below zero, stored plus 2^62.
         {"Europe/Berlin", [] { return DateTime(0, Local); }, INT64_C(-4611686050507387904)},
         {"America/New_York", [] { return DateTime(0, Local); }, INT64_C(-9223371859234775808)},
@@ -72,8 +78,8 @@ TEST(DateTime, LocalBinaryOfOneInstantIsTheSameInEveryZone) {
         int localMinute;
     };
     const Case cases[] = {
-        {"UTC", 8, 15},          {"Europe/Berlin", 9, 15},     {"America/New_York", 3, 15},
-        {"Asia/Tokyo", 17, 15},  {"Asia/Kolkata", 13, 45},     {"Australia/Lord_Howe", 19, 15},
+        {"UTC", 8, 15},         {"Europe/Berlin", 9, 15}, {"America/New_York", 3, 15},
+        {"Asia/Tokyo", 17, 15}, {"Asia/Kolkata", 13, 45}, {"Australia/Lord_Howe", 19, 15},
     };
     for (const auto& c : cases) {
         ENTER_ZONE(c.zone);
@@ -110,8 +116,8 @@ TEST(DateTime, FromBinaryWrapsSmallLocalTimesAndRejectsOutOfRangeData) {
     const Case cases[] = {
         {"UTC", DateTime::MaxTicks + 1},
         {"UTC", static_cast<int64_t>((DateTime::MaxTicks + 1) | ceiling)},
-        {"Europe/Berlin", LocalBinaryOf(DateTime::MaxTicks)},                        // + 1 hour passes the end
-        {"America/New_York", LocalBinaryOf(ceiling - TimeSpan::TicksPerDay + 1)},    // -1 day - 5 hours
+        {"Europe/Berlin", LocalBinaryOf(DateTime::MaxTicks)},                      // + 1 hour passes the end
+        {"America/New_York", LocalBinaryOf(ceiling - TimeSpan::TicksPerDay + 1)},  // -1 day - 5 hours
     };
     for (const auto& c : cases) {
         ENTER_ZONE(c.zone);
@@ -123,18 +129,18 @@ TEST(DateTime, FromBinaryWrapsSmallLocalTimesAndRejectsOutOfRangeData) {
 TEST(DateTime, RepeatedHourKeepsItsInstantAndSkippedHourUsesTheLaterOffset) {
     struct Case {
         const char* zone;
-        DateTime firstPassUtc;   // both map to the same local clock time
+        DateTime firstPassUtc;  // both map to the same local clock time
         DateTime secondPassUtc;
         const char* firstOffset;
         const char* secondOffset;
-        DateTime skippedLocal;   // a clock time that never happens
+        DateTime skippedLocal;  // a clock time that never happens
         DateTime skippedAsUtc;
     };
     const Case cases[] = {
-        {"Europe/Berlin", DateTime(2026, 10, 25, 0, 30, 0, Utc), DateTime(2026, 10, 25, 1, 30, 0, Utc), "+02:00",
-         "+01:00", DateTime(2026, 3, 29, 2, 30, 0, Local), DateTime(2026, 3, 29, 0, 30, 0, Utc)},
-        {"America/New_York", DateTime(2026, 11, 1, 5, 30, 0, Utc), DateTime(2026, 11, 1, 6, 30, 0, Utc), "-04:00",
-         "-05:00", DateTime(2026, 3, 8, 2, 30, 0, Local), DateTime(2026, 3, 8, 6, 30, 0, Utc)},
+        {"Europe/Berlin", DateTime(2026, 10, 25, 0, 30, 0, Utc), DateTime(2026, 10, 25, 1, 30, 0, Utc),
+         "+02:00", "+01:00", DateTime(2026, 3, 29, 2, 30, 0, Local), DateTime(2026, 3, 29, 0, 30, 0, Utc)},
+        {"America/New_York", DateTime(2026, 11, 1, 5, 30, 0, Utc), DateTime(2026, 11, 1, 6, 30, 0, Utc),
+         "-04:00", "-05:00", DateTime(2026, 3, 8, 2, 30, 0, Local), DateTime(2026, 3, 8, 6, 30, 0, Utc)},
     };
     for (const auto& c : cases) {
         ENTER_ZONE(c.zone);
@@ -167,7 +173,8 @@ TEST(DateTime, ComponentsFollowTheGregorianCalendar) {
     const Case cases[] = {
         {DateTime(1, 1, 1), 0, 1, 1, 1, 0, 0, 0, 0, lang::DayOfWeek::Monday, 1},
         {DateTime(1970, 1, 1), 719162, 1970, 1, 1, 0, 0, 0, 0, lang::DayOfWeek::Thursday, 1},
-        {DateTime(2024, 2, 29, 13, 45, 30, 123), 738944, 2024, 2, 29, 13, 45, 30, 123, lang::DayOfWeek::Thursday, 60},
+        {DateTime(2024, 2, 29, 13, 45, 30, 123), 738944, 2024, 2, 29, 13, 45, 30, 123,
+         lang::DayOfWeek::Thursday, 60},
         {DateTime(2026, 1, 5, 14, 3, 7), 739620, 2026, 1, 5, 14, 3, 7, 0, lang::DayOfWeek::Monday, 5},
         {DateTime(2026, 12, 31), 739980, 2026, 12, 31, 0, 0, 0, 0, lang::DayOfWeek::Thursday, 365},
         {DateTime::MaxValue(), 3652058, 9999, 12, 31, 23, 59, 59, 999, lang::DayOfWeek::Friday, 365},
@@ -227,23 +234,30 @@ TEST(DateTime, ArithmeticClampsDaysKeepsKindAndRejectsUnrepresentableResults) {
     EXPECT_EQ(DateTime(newYear.Ticks(), Local), newYear);
     EXPECT_LT(DateTime(2025, 1, 1, 0, 0, 0, Utc), DateTime(2026, 1, 1, 0, 0, 0, Unspecified));
 
-    const std::string unrepresentable = "The added or subtracted value results in an un-representable DateTime.";
+    const std::string unrepresentable =
+        "The added or subtracted value results in an un-representable DateTime.";
     using Range = lang::ArgumentOutOfRangeException;
-    ExpectThrowMessage<Range>([] { DateTime::MaxValue().AddTicks(1); }, unrepresentable + " (Parameter 'value')");
-    ExpectThrowMessage<Range>([] { DateTime::MinValue().AddDays(-1); }, unrepresentable + " (Parameter 'value')");
-    ExpectThrowMessage<Range>([] { DateTime::MinValue() - TimeSpan(1); }, unrepresentable + " (Parameter 'value')");
+    ExpectThrowMessage<Range>([] { DateTime::MaxValue().AddTicks(1); },
+                              unrepresentable + " (Parameter 'value')");
+    ExpectThrowMessage<Range>([] { DateTime::MinValue().AddDays(-1); },
+                              unrepresentable + " (Parameter 'value')");
+    ExpectThrowMessage<Range>([] { DateTime::MinValue() - TimeSpan(1); },
+                              unrepresentable + " (Parameter 'value')");
     ExpectThrowMessage<Range>([] { DateTime::MaxValue() - TimeSpan::MinValue(); },
                               unrepresentable + " (Parameter 'value')");
-    ExpectThrowMessage<Range>([] { DateTime().AddDays(std::nan("")); }, unrepresentable + " (Parameter 'value')");
-    ExpectThrowMessage<Range>([] { DateTime(9999, 12, 1).AddMonths(1); }, unrepresentable + " (Parameter 'months')");
+    ExpectThrowMessage<Range>([] { DateTime().AddDays(std::nan("")); },
+                              unrepresentable + " (Parameter 'value')");
+    ExpectThrowMessage<Range>([] { DateTime(9999, 12, 1).AddMonths(1); },
+                              unrepresentable + " (Parameter 'months')");
     ExpectThrowMessage<Range>([] { DateTime().AddMonths(120001); },
                               "Months value must be between +/-120000. (Parameter 'months')");
     ExpectThrowMessage<Range>([] { DateTime(2026, 2, 29); },
                               "Year, Month, and Day parameters describe an un-representable DateTime.");
     ExpectThrowMessage<Range>([] { DateTime(2026, 1, 1, 24, 0, 0); },
                               "Hour, Minute, and Second parameters describe an un-representable DateTime.");
-    ExpectThrowMessage<Range>([] { DateTime(DateTime::MaxTicks + 1); },
-                              "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks. (Parameter 'ticks')");
+    ExpectThrowMessage<Range>(
+        [] { DateTime(DateTime::MaxTicks + 1); },
+        "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks. (Parameter 'ticks')");
 }
 
 TEST(DateTime, FormatsWithInvariantNames) {
@@ -309,7 +323,8 @@ TEST(DateTime, FormatsWithInvariantNames) {
     EXPECT_EQ(utc.ToString(), "01/05/2026 14:03:07");
     for (const char* bad : {"fffffffff", "'open", "Q", "K", "%", "\\"}) {  // one letter is a standard format
         SCOPED_TRACE(bad);
-        ExpectThrowMessage<lang::FormatException>([&] { utc.ToString(bad); }, "Input string was not in a correct format.");
+        ExpectThrowMessage<lang::FormatException>([&] { utc.ToString(bad); },
+                                                  "Input string was not in a correct format.");
     }
 }
 
@@ -346,14 +361,14 @@ TEST(DateTime, ParsesIsoTextAndTheGeneralForm) {
         DateTime result(7);
         EXPECT_FALSE(DateTime::TryParse(bad, result));
         EXPECT_EQ(result.Ticks(), 7);
-        ExpectThrowMessage<lang::FormatException>([&] { DateTime::Parse(bad); },
-                                                  std::string("String '") + bad +
-                                                      "' was not recognized as a valid DateTime.");
+        ExpectThrowMessage<lang::FormatException>(
+            [&] { DateTime::Parse(bad); },
+            std::string("String '") + bad + "' was not recognized as a valid DateTime.");
     }
     // The round-trip form reads back to the same ticks and kind.
-    for (const DateTime& value : {DateTime(2026, 1, 5, 14, 3, 7, Utc).AddTicks(1234567),
-                                  DateTime(2026, 7, 5, 14, 3, 7, Local).AddTicks(1), DateTime(1, 1, 1),
-                                  DateTime::MaxValue()}) {
+    for (const DateTime& value :
+         {DateTime(2026, 1, 5, 14, 3, 7, Utc).AddTicks(1234567),
+          DateTime(2026, 7, 5, 14, 3, 7, Local).AddTicks(1), DateTime(1, 1, 1), DateTime::MaxValue()}) {
         const std::string text = value.ToString("o");
         SCOPED_TRACE(text);
         const DateTime back = DateTime::Parse(text, Styles::RoundtripKind);
@@ -367,7 +382,8 @@ TEST(DateTime, ConvertsUnixTime) {
     EXPECT_EQ(DateTime::FromUnixTimeSeconds(0).Ticks(), lang::UnixEpochTicks);
     EXPECT_EQ(DateTime::FromUnixTimeSeconds(0).Kind(), Utc);
     EXPECT_EQ(DateTime::FromUnixTimeSeconds(1767225600).Ticks(), DateTime(2026, 1, 1).Ticks());
-    EXPECT_EQ(DateTime::FromUnixTimeMilliseconds(-1).Ticks(), DateTime(1969, 12, 31, 23, 59, 59, 999).Ticks());
+    EXPECT_EQ(DateTime::FromUnixTimeMilliseconds(-1).Ticks(),
+              DateTime(1969, 12, 31, 23, 59, 59, 999).Ticks());
     EXPECT_EQ(DateTime(1969, 12, 31, 23, 59, 59, 500, Utc).ToUnixTimeMilliseconds(), -500);
     EXPECT_EQ(DateTime(1969, 12, 31, 23, 59, 59, 500, Utc).ToUnixTimeSeconds(), -1);  // rounded down
     EXPECT_EQ(DateTime(2026, 1, 1, 1, 0, 0, Local).ToUnixTimeSeconds(), 1767225600);

@@ -29,11 +29,12 @@ bool IsVersion4Text(const std::string& text) {
 }
 
 TEST(Guid, ParsesEveryTextFormToTheSameValue) {
-    const Guid expected(std::array<uint8_t, 16>{0x0f, 0x8f, 0xad, 0x5b, 0xd9, 0xcb, 0x46, 0x9f, 0xa1, 0x65, 0x70, 0x86,
-                                                0x77, 0x28, 0x95, 0x0e});
-    for (const char* text : {"0f8fad5b-d9cb-469f-a165-70867728950e", "0F8FAD5B-D9CB-469F-A165-70867728950E",
-                             "0f8fad5bd9cb469fa16570867728950e", "{0f8fad5b-d9cb-469f-a165-70867728950e}",
-                             "(0f8fad5b-d9cb-469f-a165-70867728950e)", "  0f8fad5b-d9cb-469f-a165-70867728950e\n"}) {
+    const Guid expected(std::array<uint8_t, 16>{0x0f, 0x8f, 0xad, 0x5b, 0xd9, 0xcb, 0x46, 0x9f, 0xa1, 0x65,
+                                                0x70, 0x86, 0x77, 0x28, 0x95, 0x0e});
+    for (const char* text :
+         {"0f8fad5b-d9cb-469f-a165-70867728950e", "0F8FAD5B-D9CB-469F-A165-70867728950E",
+          "0f8fad5bd9cb469fa16570867728950e", "{0f8fad5b-d9cb-469f-a165-70867728950e}",
+          "(0f8fad5b-d9cb-469f-a165-70867728950e)", "  0f8fad5b-d9cb-469f-a165-70867728950e\n"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Guid::Parse(text), expected);
     }
@@ -42,7 +43,7 @@ TEST(Guid, ParsesEveryTextFormToTheSameValue) {
         const char* expected;
     };
     const Case forms[] = {
-        {"", "0f8fad5b-d9cb-469f-a165-70867728950e"},   {"D", "0f8fad5b-d9cb-469f-a165-70867728950e"},
+        {"", "0f8fad5b-d9cb-469f-a165-70867728950e"},    {"D", "0f8fad5b-d9cb-469f-a165-70867728950e"},
         {"N", "0f8fad5bd9cb469fa16570867728950e"},       {"B", "{0f8fad5b-d9cb-469f-a165-70867728950e}"},
         {"p", "(0f8fad5b-d9cb-469f-a165-70867728950e)"},
     };
@@ -69,7 +70,8 @@ TEST(Guid, RejectsMalformedTextWithTheReason) {
         {"0f8fad5bd-9cb-469f-a165-70867728950e", "Dashes are in the wrong position for GUID parsing."},
         {"0f8fad5b-d9cb-469f-a165-70867728-50e", "Dashes are in the wrong position for GUID parsing."},
         {"[0f8fad5b-d9cb-469f-a165-70867728950e]",
-         "Could not find a brace, or the length between the previous token and the brace was zero (i.e., '{}')."},
+         "Could not find a brace, or the length between the previous token and the brace was zero (i.e., "
+         "'{}')."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -69,12 +69,12 @@ TEST_P(NumberTextUnderLocale, DoubleTextIsTheOriginalRuntimes) {
         {-2.5, "F0", "-3"},
         {0.4, "F0", "0"},
         {-0.4, "F0", "-0"},
-        {0.05, "F1", "0.1"},   // stored just above 0.05
-        {0.15, "F1", "0.1"},   // stored just below 0.15
-        {0.25, "F1", "0.3"},   // exact tie
-        {0.35, "F1", "0.3"},   // stored just below 0.35
-        {0.125, "F2", "0.13"}, // exact tie
-        {1.005, "F2", "1.00"}, // stored below the half
+        {0.05, "F1", "0.1"},    // stored just above 0.05
+        {0.15, "F1", "0.1"},    // stored just below 0.15
+        {0.25, "F1", "0.3"},    // exact tie
+        {0.35, "F1", "0.3"},    // stored just below 0.35
+        {0.125, "F2", "0.13"},  // exact tie
+        {1.005, "F2", "1.00"},  // stored below the half
         {2.675, "F2", "2.67"},
         {99.995, "F2", "100.00"},
         {123.456, "F", "123.46"},
@@ -136,11 +136,11 @@ TEST_P(NumberTextUnderLocale, FloatTextIsTheOriginalRuntimes) {
         {3.4028235e38f, "", "3.4028235E+38"},
         {-0.0f, "", "-0"},
         {0.1f, "G9", "0.100000001"},
-        {1.15f, "F1", "1.1"},     // stored as 1.1499999761...
-        {12.45f, "F1", "12.4"},   // stored as 12.4499998...
-        {12.25f, "F1", "12.3"},   // exact tie
+        {1.15f, "F1", "1.1"},    // stored as 1.1499999761...
+        {12.45f, "F1", "12.4"},  // stored as 12.4499998...
+        {12.25f, "F1", "12.3"},  // exact tie
         {1.005f, "F2", "1.00"},
-        {1.005f, "0.##", "1.01"}, // 7 digits read 1.005000
+        {1.005f, "0.##", "1.01"},  // 7 digits read 1.005000
         {1.234f, "0.##", "1.23"},
         {123.5f, "F0", "124"},
     };
@@ -241,7 +241,8 @@ TEST_P(NumberTextUnderLocale, ParsesFloatingTextInvariantly) {
     ASSERT_TRUE(NumberText::TryParse(" NaN", nan));
     EXPECT_TRUE(std::isnan(nan));
 
-    for (const char* bad : {"", " ", ".", "1e", "e5", ",5", "0x10", "1.5.5", "+-1", "1 000", "1.5,5", "Inf", "1f"}) {
+    for (const char* bad :
+         {"", " ", ".", "1e", "e5", ",5", "0x10", "1.5.5", "+-1", "1 000", "1.5,5", "Inf", "1f"}) {
         SCOPED_TRACE(bad);
         double value = -42;
         EXPECT_FALSE(NumberText::TryParse(bad, value));
@@ -277,13 +278,19 @@ TEST_P(NumberTextUnderLocale, ParsesIntegerTextAndNamesTheTypeOnOverflow) {
         const char* message;
     };
     const Overflow overflows[] = {
-        {[] { NumberText::Parse<int>("2147483648"); }, "Value was either too large or too small for an Int32."},
-        {[] { NumberText::Parse<int>("-2147483649"); }, "Value was either too large or too small for an Int32."},
-        {[] { NumberText::Parse<uint16_t>("65536"); }, "Value was either too large or too small for a UInt16."},
+        {[] { NumberText::Parse<int>("2147483648"); },
+         "Value was either too large or too small for an Int32."},
+        {[] { NumberText::Parse<int>("-2147483649"); },
+         "Value was either too large or too small for an Int32."},
+        {[] { NumberText::Parse<uint16_t>("65536"); },
+         "Value was either too large or too small for a UInt16."},
         {[] { NumberText::Parse<uint16_t>("-1"); }, "Value was either too large or too small for a UInt16."},
-        {[] { NumberText::Parse<int64_t>("99999999999999999999"); }, "Value was either too large or too small for an Int64."},
-        {[] { NumberText::Parse<uint8_t>("256"); }, "Value was either too large or too small for an unsigned byte."},
-        {[] { NumberText::Parse<int8_t>("-129"); }, "Value was either too large or too small for a signed byte."},
+        {[] { NumberText::Parse<int64_t>("99999999999999999999"); },
+         "Value was either too large or too small for an Int64."},
+        {[] { NumberText::Parse<uint8_t>("256"); },
+         "Value was either too large or too small for an unsigned byte."},
+        {[] { NumberText::Parse<int8_t>("-129"); },
+         "Value was either too large or too small for a signed byte."},
     };
     for (const auto& c : overflows) {
         SCOPED_TRACE(c.message);

@@ -12,7 +12,7 @@
 #include <string>
 
 class ProcessLocale {
-public:
+  public:
     explicit ProcessLocale(const char* name) : savedGlobal_(std::locale()) {
         if (const char* current = std::setlocale(LC_ALL, nullptr)) savedName_ = current;
         if (std::setlocale(LC_ALL, name) == nullptr) return;
@@ -33,7 +33,7 @@ public:
     /// False when the locale is not installed; nothing was changed then.
     bool Ok() const { return ok_; }
 
-private:
+  private:
     std::locale savedGlobal_;
     std::string savedName_ = "C";
     bool ok_ = false;
@@ -42,19 +42,21 @@ private:
 /// Parameter: a locale name. Any locale other than "C" must write a decimal comma, so a text
 /// that follows the process locale shows up as a failure.
 class UnderProcessLocale : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
         locale_ = std::make_unique<ProcessLocale>(GetParam());
         if (!locale_->Ok()) {
-            GTEST_SKIP() << "locale " << GetParam() << " is not installed (tools/deps.sh generates de_DE.UTF-8)";
+            GTEST_SKIP() << "locale " << GetParam()
+                         << " is not installed (tools/deps.sh generates de_DE.UTF-8)";
         }
         if (std::strcmp(GetParam(), "C") != 0) {
-            ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "the test locale must write a decimal comma";
+            ASSERT_STREQ(std::localeconv()->decimal_point, ",")
+                << "the test locale must write a decimal comma";
         }
     }
     void TearDown() override { locale_.reset(); }
 
-private:
+  private:
     std::unique_ptr<ProcessLocale> locale_;
 };
 

@@ -16,8 +16,15 @@ TEST(Rounding, HalvesGoToEvenOrAwayFromZeroAsNamed) {
         double awayFromZero;
     };
     const Case cases[] = {
-        {0.5, 0, 1}, {1.5, 2, 2},   {2.5, 2, 3},   {-0.5, -0.0, -1}, {-2.5, -2, -3},
-        {-3.5, -4, -4}, {2.4999999999999996, 2, 2}, {2.6, 3, 3}, {1e300, 1e300, 1e300},
+        {0.5, 0, 1},
+        {1.5, 2, 2},
+        {2.5, 2, 3},
+        {-0.5, -0.0, -1},
+        {-2.5, -2, -3},
+        {-3.5, -4, -4},
+        {2.4999999999999996, 2, 2},
+        {2.6, 3, 3},
+        {1e300, 1e300, 1e300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -62,14 +69,10 @@ TEST(Rounding, RoundToDigitsScalesThenRoundsHalfToEven) {
         double expected;
     };
     const Case cases[] = {
-        {0.125, 2, 0.12},        // 12.5 is a tie
-        {0.135, 2, 0.14},
-        {2.675, 2, 2.68},        // 267.49999999999997 scales to 267.5 exactly
-        {1.005, 2, 1.0},
-        {1.0 / 60, 2, 0.02},
-        {-2.5, 0, -2},
-        {1234.5678, 3, 1234.568},
-        {1e17 + 0.0, 2, 1e17},   // too large to scale: unchanged
+        {0.125, 2, 0.12},                            // 12.5 is a tie
+        {0.135, 2, 0.14},         {2.675, 2, 2.68},  // 267.49999999999997 scales to 267.5 exactly
+        {1.005, 2, 1.0},          {1.0 / 60, 2, 0.02},   {-2.5, 0, -2},
+        {1234.5678, 3, 1234.568}, {1e17 + 0.0, 2, 1e17},  // too large to scale: unchanged
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -78,7 +81,8 @@ TEST(Rounding, RoundToDigitsScalesThenRoundsHalfToEven) {
     EXPECT_EQ(lang::RoundToDigits(2.345f, 2), 2.34f);  // 234.5 in float is a tie
     EXPECT_EQ(lang::RoundToDigits(1.99499f, 2), 1.99f);
     ExpectThrowMessage<lang::ArgumentOutOfRangeException>(
-        [] { lang::RoundToDigits(1.0, 16); }, "Rounding digits must be between 0 and 15, inclusive. (Parameter 'digits')");
+        [] { lang::RoundToDigits(1.0, 16); },
+        "Rounding digits must be between 0 and 15, inclusive. (Parameter 'digits')");
     EXPECT_THROW(lang::RoundToDigits(1.0f, 7), lang::ArgumentOutOfRangeException);
     EXPECT_THROW(lang::RoundToDigits(1.0, -1), lang::ArgumentOutOfRangeException);
 }

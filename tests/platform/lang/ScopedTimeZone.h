@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 class ScopedTimeZone {
-public:
+  public:
     explicit ScopedTimeZone(const std::string& zone) {
         if (const char* old = std::getenv("TZ")) {
             hadOld_ = true;
@@ -32,7 +32,7 @@ public:
     /// False when the zone's data is missing (the C library would fall back to UTC silently).
     bool Installed() const { return installed_; }
 
-private:
+  private:
     bool hadOld_ = false;
     std::string old_;
     bool installed_ = false;

@@ -70,16 +70,17 @@ TEST_P(StringFormatUnderLocale, FillsItemsAsTheOriginalRuntime) {
 TEST(StringFormat, MalformedFormatsThrowTheOriginalMessages) {
     const char* badFormat = "Input string was not in a correct format.";
     const char* badIndex =
-        "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.";
+        "Index (zero based) must be greater than or equal to zero and less than the size of the argument "
+        "list.";
     struct Case {
         const char* format;
         const char* message;
     };
     const Case cases[] = {
-        {"{0", badFormat},        {"{", badFormat},         {"}", badFormat},        {"abc}", badFormat},
-        {"{a}", badFormat},       {"{ 0}", badFormat},      {"{-1}", badFormat},     {"{0,}", badFormat},
-        {"{0,x}", badFormat},     {"{0:F1", badFormat},     {"{0:{}", badFormat},    {"{0 1}", badFormat},
-        {"{1000000}", badFormat}, {"{0,1000000}", badFormat}, {"{2}", badIndex},     {"{0}{2}", badIndex},
+        {"{0", badFormat},        {"{", badFormat},           {"}", badFormat},     {"abc}", badFormat},
+        {"{a}", badFormat},       {"{ 0}", badFormat},        {"{-1}", badFormat},  {"{0,}", badFormat},
+        {"{0,x}", badFormat},     {"{0:F1", badFormat},       {"{0:{}", badFormat}, {"{0 1}", badFormat},
+        {"{1000000}", badFormat}, {"{0,1000000}", badFormat}, {"{2}", badIndex},    {"{0}{2}", badIndex},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
@@ -88,7 +89,8 @@ TEST(StringFormat, MalformedFormatsThrowTheOriginalMessages) {
     ExpectThrowMessage<lang::FormatException>([] { lang::Format("{0}"); }, badIndex);
     ExpectThrowMessage<lang::FormatException>([] { lang::Format("{1}", 1); }, badIndex);
     // A bad item format reaches the caller from the argument's own formatting.
-    ExpectThrowMessage<lang::FormatException>([] { lang::Format("{0:Q}", 1.5); }, "Format specifier was invalid.");
+    ExpectThrowMessage<lang::FormatException>([] { lang::Format("{0:Q}", 1.5); },
+                                              "Format specifier was invalid.");
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ Task<int> AwaitAndCatch(Task<int> input) {
     }
 }
 
-Task<int> AwaitUncaught(Task<int> input) { co_return co_await input; }
+Task<int> AwaitUncaught(Task<int> input) {
+    co_return co_await input;
+}
 
 Task<void> ThrowBeforeAwait() {
     throw lang::ArgumentException("early");
@@ -165,18 +167,20 @@ TEST(TaskCoroutine, ErrorsAndCancellation) {
     TaskCompletionSource<void> pending;
     std::vector<Case> cases;
     cases.push_back({"awaited fault is rethrown and uncaught",
-                     AwaitUncaught(Task<>::FromException<int>(std::make_exception_ptr(lang::InvalidOperationException("inner"))))
+                     AwaitUncaught(Task<>::FromException<int>(
+                                       std::make_exception_ptr(lang::InvalidOperationException("inner"))))
                          .Then([](int) {}),
                      TaskStatus::Faulted, "inner"});
     cases.push_back({"throw before the first await faults the task, not the caller", ThrowBeforeAwait(),
                      TaskStatus::Faulted, "early"});
-    cases.push_back({"awaiting a canceled task cancels", AwaitUncaught(Task<>::FromCanceled<int>()).Then([](int) {}),
-                     TaskStatus::Canceled, ""});
-    cases.push_back({"a thrown cancellation cancels", ThrowCancellation(pending.Task()), TaskStatus::Created, ""});
+    cases.push_back({"awaiting a canceled task cancels",
+                     AwaitUncaught(Task<>::FromCanceled<int>()).Then([](int) {}), TaskStatus::Canceled, ""});
+    cases.push_back(
+        {"a thrown cancellation cancels", ThrowCancellation(pending.Task()), TaskStatus::Created, ""});
     pending.SetResult();
     cases.back().expected = TaskStatus::Canceled;
-    cases.push_back({"awaiting an empty task faults", AwaitUncaught(Task<int>{}).Then([](int) {}), TaskStatus::Faulted,
-                     "The task is empty: it was default-constructed or moved from."});
+    cases.push_back({"awaiting an empty task faults", AwaitUncaught(Task<int>{}).Then([](int) {}),
+                     TaskStatus::Faulted, "The task is empty: it was default-constructed or moved from."});
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.task.Status(), c.expected);
@@ -187,7 +191,8 @@ TEST(TaskCoroutine, ErrorsAndCancellation) {
     }
 
     // An awaited fault can be caught inside the coroutine like a thrown one.
-    auto caught = AwaitAndCatch(Task<>::FromException<int>(std::make_exception_ptr(lang::InvalidOperationException("12345"))));
+    auto caught = AwaitAndCatch(
+        Task<>::FromException<int>(std::make_exception_ptr(lang::InvalidOperationException("12345"))));
     EXPECT_EQ(caught.Result(), 5);
 }
 

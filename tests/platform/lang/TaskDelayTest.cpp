@@ -17,7 +17,7 @@ using lang::TaskDelay;
 using lang::TaskStatus;
 
 class TaskDelayTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_EQ(TaskDelay::PendingCount(), 0u) << "a delay leaked from another test"; }
     void TearDown() override { EXPECT_EQ(TaskDelay::PendingCount(), 0u); }
 

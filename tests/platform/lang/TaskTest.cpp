@@ -37,26 +37,38 @@ enum class Outcome { Result, Fault, Cancel };
 
 void Complete(TaskCompletionSource<int>& tcs, Outcome outcome) {
     switch (outcome) {
-        case Outcome::Result: tcs.SetResult(7); break;
-        case Outcome::Fault: tcs.SetException(Error("first")); break;
-        case Outcome::Cancel: tcs.SetCanceled(); break;
+        case Outcome::Result:
+            tcs.SetResult(7);
+            break;
+        case Outcome::Fault:
+            tcs.SetException(Error("first"));
+            break;
+        case Outcome::Cancel:
+            tcs.SetCanceled();
+            break;
     }
 }
 
 bool TryComplete(TaskCompletionSource<int>& tcs, Outcome outcome) {
     switch (outcome) {
-        case Outcome::Result: return tcs.TrySetResult(8);
-        case Outcome::Fault: return tcs.TrySetException(Error("second"));
-        case Outcome::Cancel: return tcs.TrySetCanceled();
+        case Outcome::Result:
+            return tcs.TrySetResult(8);
+        case Outcome::Fault:
+            return tcs.TrySetException(Error("second"));
+        case Outcome::Cancel:
+            return tcs.TrySetCanceled();
     }
     return false;
 }
 
 TaskStatus StatusOf(Outcome outcome) {
     switch (outcome) {
-        case Outcome::Result: return TaskStatus::RanToCompletion;
-        case Outcome::Fault: return TaskStatus::Faulted;
-        case Outcome::Cancel: return TaskStatus::Canceled;
+        case Outcome::Result:
+            return TaskStatus::RanToCompletion;
+        case Outcome::Fault:
+            return TaskStatus::Faulted;
+        case Outcome::Cancel:
+            return TaskStatus::Canceled;
     }
     return TaskStatus::Created;
 }
@@ -108,7 +120,9 @@ TEST(TaskCompletionSource, BadExceptionsAreRefusedAndTaskStaysPending) {
         tcs.SetException({Error("a"), nullptr});
         ADD_FAILURE();
     } catch (const lang::ArgumentException& e) {
-        EXPECT_STREQ(e.what(), "The exceptions collection included at least one null element. (Parameter 'exceptions')");
+        EXPECT_STREQ(
+            e.what(),
+            "The exceptions collection included at least one null element. (Parameter 'exceptions')");
     }
     EXPECT_FALSE(tcs.Task().IsCompleted());
     tcs.SetResult();
@@ -117,8 +131,8 @@ TEST(TaskCompletionSource, BadExceptionsAreRefusedAndTaskStaysPending) {
 
 // ---- Results and errors ----------------------------------------------------------------------------------
 
-// Result and Wait wrap in an AggregateException, as .NET does; GetResult (what co_await uses) throws the first
-// error itself.
+// Result and Wait wrap in an AggregateException, as .NET does; GetResult (what co_await uses) throws the
+// first error itself.
 TEST(Task, ResultWrapsErrorsGetResultThrowsFirst) {
     TaskCompletionSource<int> faulted;
     faulted.SetException({Error("one"), Error("two")});
@@ -209,10 +223,12 @@ TEST(TaskContinuation, RunOnceInOrderOnCompletingThread) {
 // The continuation's task carries what the function returns or throws; the function sees a failed antecedent.
 TEST(TaskContinuation, ContinueWithCarriesReturnAndThrow) {
     auto failed = Task<>::FromException<int>(Error("antecedent"));
-    auto seen = failed.ContinueWith([](Task<int> t) { return lang::ExceptionMessage(t.Exception()->InnerExceptions()[0]); });
+    auto seen = failed.ContinueWith(
+        [](Task<int> t) { return lang::ExceptionMessage(t.Exception()->InnerExceptions()[0]); });
     EXPECT_EQ(seen.Result(), "antecedent");
 
-    auto throwing = Task<>::FromResult(1).ContinueWith([](Task<int>) -> int { throw lang::FormatException("in continuation"); });
+    auto throwing = Task<>::FromResult(1).ContinueWith(
+        [](Task<int>) -> int { throw lang::FormatException("in continuation"); });
     ASSERT_TRUE(throwing.IsFaulted());
     EXPECT_EQ(Messages(throwing.Exception()->InnerExceptions()), std::vector<std::string>{"in continuation"});
 }
@@ -295,25 +311,45 @@ void Finish(TaskCompletionSource<int>& tcs, const Inner& inner, int value) {
     std::vector<std::exception_ptr> errors;
     for (const auto& m : inner.errors) errors.push_back(Error(m));
     switch (inner.outcome) {
-        case Outcome::Result: tcs.SetResult(value); break;
-        case Outcome::Fault: tcs.SetException(errors); break;
-        case Outcome::Cancel: tcs.SetCanceled(); break;
+        case Outcome::Result:
+            tcs.SetResult(value);
+            break;
+        case Outcome::Fault:
+            tcs.SetException(errors);
+            break;
+        case Outcome::Cancel:
+            tcs.SetCanceled();
+            break;
     }
 }
 
 const std::vector<WhenAllCase>& WhenAllCases() {
     static const std::vector<WhenAllCase> cases = {
-        {"all succeed", {{Outcome::Result, {}}, {Outcome::Result, {}}, {Outcome::Result, {}}}, {2, 0, 1},
-         TaskStatus::RanToCompletion, {}},
+        {"all succeed",
+         {{Outcome::Result, {}}, {Outcome::Result, {}}, {Outcome::Result, {}}},
+         {2, 0, 1},
+         TaskStatus::RanToCompletion,
+         {}},
         {"two faulted and one ok: both errors in list order",
-         {{Outcome::Fault, {"A"}}, {Outcome::Result, {}}, {Outcome::Fault, {"C"}}}, {2, 1, 0}, TaskStatus::Faulted,
+         {{Outcome::Fault, {"A"}}, {Outcome::Result, {}}, {Outcome::Fault, {"C"}}},
+         {2, 1, 0},
+         TaskStatus::Faulted,
          {"A", "C"}},
         {"a task with several errors gives them all",
-         {{Outcome::Fault, {"A1", "A2"}}, {Outcome::Fault, {"B"}}}, {1, 0}, TaskStatus::Faulted, {"A1", "A2", "B"}},
-        {"canceled and none faulted", {{Outcome::Result, {}}, {Outcome::Cancel, {}}, {Outcome::Result, {}}}, {0, 1, 2},
-         TaskStatus::Canceled, {}},
-        {"a fault wins over a cancellation", {{Outcome::Cancel, {}}, {Outcome::Fault, {"B"}}}, {0, 1},
-         TaskStatus::Faulted, {"B"}},
+         {{Outcome::Fault, {"A1", "A2"}}, {Outcome::Fault, {"B"}}},
+         {1, 0},
+         TaskStatus::Faulted,
+         {"A1", "A2", "B"}},
+        {"canceled and none faulted",
+         {{Outcome::Result, {}}, {Outcome::Cancel, {}}, {Outcome::Result, {}}},
+         {0, 1, 2},
+         TaskStatus::Canceled,
+         {}},
+        {"a fault wins over a cancellation",
+         {{Outcome::Cancel, {}}, {Outcome::Fault, {"B"}}},
+         {0, 1},
+         TaskStatus::Faulted,
+         {"B"}},
     };
     return cases;
 }
@@ -390,10 +426,10 @@ TEST(TaskRun, ThrownExceptionsBecomeFaults) {
         std::string message;
     };
     std::vector<Case> cases = {
-        {"invalid operation", [] () -> int { throw lang::InvalidOperationException("io"); }, "io"},
-        {"cancellation without a token still faults", [] () -> int { throw lang::OperationCanceledException(); },
-         "The operation was canceled."},
-        {"not a lang exception", [] () -> int { throw std::runtime_error("std"); }, "std"},
+        {"invalid operation", []() -> int { throw lang::InvalidOperationException("io"); }, "io"},
+        {"cancellation without a token still faults",
+         []() -> int { throw lang::OperationCanceledException(); }, "The operation was canceled."},
+        {"not a lang exception", []() -> int { throw std::runtime_error("std"); }, "std"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

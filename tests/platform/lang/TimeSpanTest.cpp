@@ -50,7 +50,8 @@ TEST(TimeSpan, WritesTheOriginalTextForms) {
     EXPECT_EQ(span.ToString(), "1.02:03:04.5000000");
     for (const char* bad : {"hh:mm", "hhh", "h", "ffffffff", "ddddddddd", "'open", "\\", "%", "x"}) {
         SCOPED_TRACE(bad);
-        ExpectThrowMessage<lang::FormatException>([&] { span.ToString(bad); }, "Input string was not in a correct format.");
+        ExpectThrowMessage<lang::FormatException>([&] { span.ToString(bad); },
+                                                  "Input string was not in a correct format.");
     }
 }
 
@@ -92,8 +93,9 @@ TEST(TimeSpan, FactoriesCutToWholeTicks) {
     const std::string tooLong = "TimeSpan overflowed because the duration is too long.";
     ExpectThrowMessage<lang::OverflowException>([] { TimeSpan::FromDays(1e10); }, tooLong);
     ExpectThrowMessage<lang::OverflowException>([] { TimeSpan::FromSeconds(-1e15); }, tooLong);
-    ExpectThrowMessage<lang::ArgumentException>([] { TimeSpan::FromSeconds(std::nan("")); },
-                                                "TimeSpan does not accept floating point Not-a-Number values.");
+    ExpectThrowMessage<lang::ArgumentException>(
+        [] { TimeSpan::FromSeconds(std::nan("")); },
+        "TimeSpan does not accept floating point Not-a-Number values.");
     ExpectThrowMessage<lang::ArgumentOutOfRangeException>([] { TimeSpan(2147483647, 0, 0, 0, 0); }, tooLong);
 }
 
@@ -112,12 +114,13 @@ TEST(TimeSpan, ArithmeticRoundsHalfToEvenAndReportsOverflow) {
     ExpectThrowMessage<lang::OverflowException>([] { TimeSpan::MinValue() - TimeSpan(1); }, tooLong);
     ExpectThrowMessage<lang::OverflowException>([] { TimeSpan::MaxValue() * 2.0; }, tooLong);
     ExpectThrowMessage<lang::OverflowException>([] { TimeSpan(1) / 0.0; }, tooLong);
-    ExpectThrowMessage<lang::OverflowException>([] { TimeSpan::MinValue().Negate(); },
-                                                "Negating the minimum value of a twos complement number is invalid.");
     ExpectThrowMessage<lang::OverflowException>(
-        [] { TimeSpan::MinValue().Duration(); },
-        "The duration cannot be returned for TimeSpan.MinValue because the absolute value of TimeSpan.MinValue "
-        "exceeds the value of TimeSpan.MaxValue.");
+        [] { TimeSpan::MinValue().Negate(); },
+        "Negating the minimum value of a twos complement number is invalid.");
+    ExpectThrowMessage<lang::OverflowException>([] { TimeSpan::MinValue().Duration(); },
+                                                "The duration cannot be returned for TimeSpan.MinValue "
+                                                "because the absolute value of TimeSpan.MinValue "
+                                                "exceeds the value of TimeSpan.MaxValue.");
     ExpectThrowMessage<lang::ArgumentException>(
         [] { TimeSpan(1) * std::nan(""); },
         "TimeSpan does not accept floating point Not-a-Number values. (Parameter 'factor')");

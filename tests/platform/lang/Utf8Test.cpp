@@ -15,13 +15,19 @@ TEST(Utf8Test, DecodesCodePointsAndReplacesEachMalformedSequenceOnce) {
     } cases[] = {
         {"", U""},
         {"a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", U"a\u00E9\u20AC\U0001F600"},
-        {"a\xFF" "b", {U'a', R, U'b'}},             // a bad lead byte
-        {"\x80" "a", {R, U'a'}},                     // a continuation with no lead
-        {"\xE2\x82" "a", {R, U'a'}},                 // a short sequence is one replacement, then the next byte
-        {"\xE2\x82", {R}},                           // short at the end of the text
-        {"\xC0\xAF", {R}},                           // overlong '/'
-        {"\xED\xA0\x80", {R}},                       // an encoded surrogate
-        {"\xF4\x90\x80\x80", {R}},                   // beyond U+10FFFF
+        {"a\xFF"
+         "b",
+         {U'a', R, U'b'}},  // a bad lead byte
+        {"\x80"
+         "a",
+         {R, U'a'}},  // a continuation with no lead
+        {"\xE2\x82"
+         "a",
+         {R, U'a'}},                // a short sequence is one replacement, then the next byte
+        {"\xE2\x82", {R}},          // short at the end of the text
+        {"\xC0\xAF", {R}},          // overlong '/'
+        {"\xED\xA0\x80", {R}},      // an encoded surrogate
+        {"\xF4\x90\x80\x80", {R}},  // beyond U+10FFFF
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -9,12 +9,12 @@
 #include "platform/engine/core/Object.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/TextMesh.h"
-#include "platform/lang/Exceptions.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/lang/Exceptions.h"
 #include "platform/sdk/skeletal/SkeletonGraphic.h"
 #include "platform/sdk/tween/ColorTargets.h"
 #include "platform/sdk/tween/Tweens.h"
@@ -30,7 +30,7 @@ namespace {
 constexpr float kFrame = 0.125f;
 
 class ColorTargetsTest : public sdktest::SkeletonRenderFixture {
-protected:
+  protected:
     /// A UI component of type T on a rectangle at the centre of the overlay canvas (one unit a pixel, centre
     /// at pixel (50, 100)), made on first use.
     template <class T>
@@ -50,7 +50,7 @@ protected:
         return most;
     }
 
-private:
+  private:
     engine::Canvas* canvas_ = nullptr;
 };
 
@@ -58,9 +58,9 @@ private:
     const bool close = std::abs(actual.r - expected.r) < 1e-4f && std::abs(actual.g - expected.g) < 1e-4f &&
                        std::abs(actual.b - expected.b) < 1e-4f && std::abs(actual.a - expected.a) < 1e-4f;
     if (close) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.r << ", " << actual.g << ", " << actual.b << ", " << actual.a
-                                         << "), expected (" << expected.r << ", " << expected.g << ", " << expected.b
-                                         << ", " << expected.a << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.r << ", " << actual.g << ", " << actual.b << ", " << actual.a << "), expected ("
+           << expected.r << ", " << expected.g << ", " << expected.b << ", " << expected.a << ")";
 }
 
 TEST_F(ColorTargetsTest, AColourTweenOnASpriteReachesItsTargetAndShows) {
@@ -91,7 +91,8 @@ TEST_F(ColorTargetsTest, FadeAndColourTweensOnTheSkeletonReachTheWholeSkeleton) 
     Draw(kFrame);
     Draw(kFrame);
     EXPECT_TRUE(SameColor(totem->GetColor(), Color(1.0f, 1.0f, 1.0f, 0.0f)));
-    for (auto [x, y] : {std::pair{-3.0f, -3.5f}, {-1.5f, 0.0f}, {0.0f, 4.5f}}) EXPECT_TRUE(Near(PixelAt(x, y), kBackdrop));
+    for (auto [x, y] : {std::pair{-3.0f, -3.5f}, {-1.5f, 0.0f}, {0.0f, 4.5f}})
+        EXPECT_TRUE(Near(PixelAt(x, y), kBackdrop));
 
     Tweens::Color(sdk::ColorTarget(totem), Color(0.0f, 1.0f, 0.0f, 1.0f), 0.5f);
     for (int i = 0; i < 4; ++i) Draw(kFrame);
@@ -114,7 +115,9 @@ TEST_F(ColorTargetsTest, FadeTweensOnUiImagesReachTheirAlphaAndShow) {
     raw->GetRectTransform()->SetAnchoredPosition({0, 50});  // screen x 45..55, y 145..155
     raw->SetColor(Color(0.0f, 1.0f, 0.0f, 1.0f));
     int completions = 0;
-    Tweens::Fade(sdk::ColorTarget(image), 0.0f, 0.5f)->SetEase(sdk::Ease::Linear).OnComplete([&] { ++completions; });
+    Tweens::Fade(sdk::ColorTarget(image), 0.0f, 0.5f)->SetEase(sdk::Ease::Linear).OnComplete([&] {
+        ++completions;
+    });
     Tweens::Fade(sdk::ColorTarget(raw), 0.25f, 0.5f)->SetEase(sdk::Ease::Linear);
     Draw(kFrame);
     Draw(kFrame);
@@ -175,10 +178,22 @@ TEST_F(ColorTargetsTest, ADestroyedUiTargetStopsItsTween) {
         std::function<engine::Graphic*()> make;
     };
     const Case cases[] = {
-        {"image", [&] { return MakeUi<engine::Image>("Image", {20, 20}); }},
-        {"raw image", [&] { return MakeUi<engine::RawImage>("Raw", {20, 20}); }},
-        {"text", [&] { return MakeUi<engine::Text>("Text", {20, 20}); }},
-        {"skeleton graphic", [&] { return MakeUi<sdk::SkeletonGraphic>("UiTotem", {20, 20}); }},
+        {"image",
+         [&] {
+             return MakeUi<engine::Image>("Image", {20, 20});
+         }},
+        {"raw image",
+         [&] {
+             return MakeUi<engine::RawImage>("Raw", {20, 20});
+         }},
+        {"text",
+         [&] {
+             return MakeUi<engine::Text>("Text", {20, 20});
+         }},
+        {"skeleton graphic",
+         [&] {
+             return MakeUi<sdk::SkeletonGraphic>("UiTotem", {20, 20});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -212,8 +227,9 @@ TEST_F(ColorTargetsTest, ADestroyedTargetStopsItsTweenAndNullTargetsAreRefused) 
     EXPECT_FALSE(tween->IsActive());
     EXPECT_EQ(completions, 0);
 
-    EXPECT_THROW(Tweens::Color(sdk::ColorTarget(static_cast<engine::SpriteRenderer*>(nullptr)), Color::red, 1.0f),
-                 lang::ArgumentNullException);
+    EXPECT_THROW(
+        Tweens::Color(sdk::ColorTarget(static_cast<engine::SpriteRenderer*>(nullptr)), Color::red, 1.0f),
+        lang::ArgumentNullException);
     EXPECT_THROW(Tweens::Fade(sdk::ColorTarget(static_cast<sdk::SkeletonAnimation*>(nullptr)), 0.0f, 1.0f),
                  lang::ArgumentNullException);
 }

@@ -8,8 +8,9 @@ namespace {
 
 TEST(Haptics, EachKindIsRecordedToThePlatformLog) {
     const std::vector<std::pair<int, const char*>> cases = {
-        {0, "Haptic: Selection"}, {1, "Haptic: Success"},      {2, "Haptic: Warning"},     {3, "Haptic: Failure"},
-        {4, "Haptic: LightImpact"}, {5, "Haptic: MediumImpact"}, {6, "Haptic: HeavyImpact"},
+        {0, "Haptic: Selection"},   {1, "Haptic: Success"},     {2, "Haptic: Warning"},
+        {3, "Haptic: Failure"},     {4, "Haptic: LightImpact"}, {5, "Haptic: MediumImpact"},
+        {6, "Haptic: HeavyImpact"},
     };
     for (const auto& [value, message] : cases) {
         SCOPED_TRACE(message);
@@ -37,7 +38,8 @@ TEST(Haptics, KindsAreKnownToTheTypeRegistryByNameAndNumber) {
     const lang::Type& type = lang::TypeOf<sdk::HapticType>();
     ASSERT_NE(type.Enum(), nullptr);
     EXPECT_EQ(type.FullName(), "Sdk.HapticType");
-    const char* names[] = {"Selection", "Success", "Warning", "Failure", "LightImpact", "MediumImpact", "HeavyImpact", "None"};
+    const char* names[] = {"Selection",   "Success",      "Warning",     "Failure",
+                           "LightImpact", "MediumImpact", "HeavyImpact", "None"};
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(names[i]);
         EXPECT_EQ(type.Enum()->Format(i), names[i]);

@@ -19,8 +19,11 @@ TEST(SdkTypes, ComponentsAreRegisteredWithTheirFieldNames) {
         std::vector<const char*> fields;
     };
     const std::vector<Case> cases = {
-        {lang::TypeOf<sdk::SkeletonAnimation>(), "Sdk.SkeletonAnimation", "Engine.Behaviour",
-         {"skeletonData", "initialSkinName", "animationName", "loop", "timeScale", "unscaledTime", "separatorSlotNames"}},
+        {lang::TypeOf<sdk::SkeletonAnimation>(),
+         "Sdk.SkeletonAnimation",
+         "Engine.Behaviour",
+         {"skeletonData", "initialSkinName", "animationName", "loop", "timeScale", "unscaledTime",
+          "separatorSlotNames"}},
         {lang::TypeOf<sdk::SkeletonRenderer>(), "Sdk.SkeletonRenderer", "Engine.Renderer", {}},
         {lang::TypeOf<sdk::SkeletonPartsRenderer>(), "Sdk.SkeletonPartsRenderer", "Engine.Renderer", {}},
         {lang::TypeOf<sdk::SkeletonRenderSeparator>(), "Sdk.SkeletonRenderSeparator", "Engine.Behaviour", {}},
@@ -34,10 +37,12 @@ TEST(SdkTypes, ComponentsAreRegisteredWithTheirFieldNames) {
         EXPECT_EQ(c.type.BaseType()->FullName(), c.base);
         EXPECT_TRUE(c.type.IsAssignableTo(lang::TypeOf<engine::Component>()));
         ASSERT_EQ(c.type.DeclaredFields().size(), c.fields.size());
-        for (size_t i = 0; i < c.fields.size(); ++i) EXPECT_EQ(c.type.DeclaredFields()[i].Name(), c.fields[i]);
+        for (size_t i = 0; i < c.fields.size(); ++i)
+            EXPECT_EQ(c.type.DeclaredFields()[i].Name(), c.fields[i]);
     }
     // The renderers take their place in the drawing order from the engine's renderer fields.
-    for (const lang::Type* renderer : {&lang::TypeOf<sdk::SkeletonRenderer>(), &lang::TypeOf<sdk::SkeletonPartsRenderer>()}) {
+    for (const lang::Type* renderer :
+         {&lang::TypeOf<sdk::SkeletonRenderer>(), &lang::TypeOf<sdk::SkeletonPartsRenderer>()}) {
         SCOPED_TRACE(renderer->FullName());
         for (const char* field : {"sortingLayerName", "sortingOrder", "material"})
             EXPECT_NE(renderer->FindField(field), nullptr) << field;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "SkeletonRenderFixture.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Material.h"
+#include "platform/engine/time/Time.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -33,7 +33,7 @@ namespace {
 // 10 reference pixels per unit a skeleton at the centre at referenceScale 1 lands where the fixture camera
 // shows the world one: PixelAt(x, y) reads skeleton point (x, y).
 class SkeletonGraphicTest : public sdktest::SkeletonRenderFixture {
-protected:
+  protected:
     ~SkeletonGraphicTest() override { engine::Time::SetTimeScale(1.0f); }
 
     engine::Canvas* MakeCanvas(const std::string& name, int order = 0) {
@@ -94,7 +94,8 @@ TEST_F(SkeletonGraphicTest, AttachmentsDrawInDrawOrderAtTheirCanvasPlaces) {
         graphic->SetReferenceScale(c.referenceScale);
         Draw();
         const float s = c.referenceScale * 10.0f;
-        EXPECT_TRUE(Near(Pixel(static_cast<int>(50.0f + c.anchored.x + c.x * s), static_cast<int>(100.0f + c.anchored.y + c.y * s)),
+        EXPECT_TRUE(Near(Pixel(static_cast<int>(50.0f + c.anchored.x + c.x * s),
+                               static_cast<int>(100.0f + c.anchored.y + c.y * s)),
                          c.expected));
     }
     const std::vector<int> sources = OverlaySources();
@@ -117,7 +118,9 @@ TEST_F(SkeletonGraphicTest, TheCanvasSortingDecidesWhatIsOnTop) {
 
 TEST_F(SkeletonGraphicTest, GroupAlphaColoursAndMaterialsTintTheAttachments) {
     auto* canvas = MakeCanvas("Canvas");
-    auto* group = UiFixture::MakeRect(canvas, "Group", {0, 0}, {100, 200})->GetGameObject()->AddComponent<engine::CanvasGroup>();
+    auto* group = UiFixture::MakeRect(canvas, "Group", {0, 0}, {100, 200})
+                      ->GetGameObject()
+                      ->AddComponent<engine::CanvasGroup>();
     auto* graphic = MakeUiTotem(group);
     auto* animation = graphic->Animation();
     auto material = [](Color tint) {
@@ -132,16 +135,18 @@ TEST_F(SkeletonGraphicTest, GroupAlphaColoursAndMaterialsTintTheAttachments) {
         Color32 expected;
     };
     const Case cases[] = {
-        {"group at half alpha: the white arm half over the backdrop", [&] { group->SetAlpha(0.5f); }, -3.0f, -3.5f,
-         Color32(148, 148, 148, 255)},
-        {"group at half alpha: the red plate", [&] { group->SetAlpha(0.5f); }, -1.5f, 0.0f, Color32(148, 20, 20, 255)},
+        {"group at half alpha: the white arm half over the backdrop", [&] { group->SetAlpha(0.5f); }, -3.0f,
+         -3.5f, Color32(148, 148, 148, 255)},
+        {"group at half alpha: the red plate", [&] { group->SetAlpha(0.5f); }, -1.5f, 0.0f,
+         Color32(148, 20, 20, 255)},
         {"group at zero alpha hides it", [&] { group->SetAlpha(0.0f); }, -3.0f, -3.5f, kBackdrop},
-        {"the graphic's colour multiplies", [&] { graphic->SetColor(Color(0.5f, 0.5f, 0.5f, 1.0f)); }, -3.0f, -3.5f,
-         Color32(128, 128, 128, 255)},
-        {"the skeleton's colour multiplies", [&] { animation->SetColor(Color(0.0f, 1.0f, 0.0f, 1.0f)); }, -3.0f, -3.5f,
-         kGreen},
+        {"the graphic's colour multiplies", [&] { graphic->SetColor(Color(0.5f, 0.5f, 0.5f, 1.0f)); }, -3.0f,
+         -3.5f, Color32(128, 128, 128, 255)},
+        {"the skeleton's colour multiplies", [&] { animation->SetColor(Color(0.0f, 1.0f, 0.0f, 1.0f)); },
+         -3.0f, -3.5f, kGreen},
         {"the graphic's material tints attachments without their own",
-         [&] { graphic->SetMaterial(material(Color(1.0f, 1.0f, 0.0f, 1.0f))); }, -3.0f, -3.5f, Color32(255, 255, 0, 255)},
+         [&] { graphic->SetMaterial(material(Color(1.0f, 1.0f, 0.0f, 1.0f))); }, -3.0f, -3.5f,
+         Color32(255, 255, 0, 255)},
         {"an attachment's own material wins over the graphic's",
          [&] {
              graphic->SetMaterial(material(Color(0.0f, 0.0f, 0.0f, 1.0f)));
@@ -208,7 +213,9 @@ TEST_F(SkeletonGraphicTest, AReferenceScaleThatIsNotAboveZeroAndFiniteIsRefused)
             graphic->SetReferenceScale(bad);
             ADD_FAILURE() << "accepted";
         } catch (const lang::ArgumentOutOfRangeException& e) {
-            EXPECT_STREQ(e.what(), "SkeletonGraphic: the reference scale must be above 0 and finite. (Parameter 'scale')");
+            EXPECT_STREQ(
+                e.what(),
+                "SkeletonGraphic: the reference scale must be above 0 and finite. (Parameter 'scale')");
         }
     }
     EXPECT_EQ(graphic->ReferenceScale(), 1.0f);

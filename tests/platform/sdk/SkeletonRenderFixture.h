@@ -53,11 +53,12 @@ inline constexpr const char* kTotem = R"({
 class SkeletonRenderFixture : public ::testing::Test,
                               protected engine::test::AssetsFolder,
                               protected enginetest::RenderFixture {
-protected:
+  protected:
     SkeletonRenderFixture() : RenderFixture(WithAssets(assets)) {
         std::filesystem::create_directories(assets / "Parts");
-        engine::test::WriteFileBytes(assets / "Parts/white.json",
-                                     R"({"shape": "box", "width": 8, "height": 8, "fill": "#FFFFFF", "pixelsPerUnit": 8})");
+        engine::test::WriteFileBytes(
+            assets / "Parts/white.json",
+            R"({"shape": "box", "width": 8, "height": 8, "fill": "#FFFFFF", "pixelsPerUnit": 8})");
         engine::Sprites::ClearCache();
         MakeCamera();
     }
@@ -85,11 +86,12 @@ protected:
     /// Items drawn through the fixture camera, in drawing order, by the renderer they came from.
     std::vector<int> DrawnSources() {
         std::vector<int> out;
-        for (const auto& item : GetEngine().Render().LastFrame().Passes()[0].list.Items()) out.push_back(item.source);
+        for (const auto& item : GetEngine().Render().LastFrame().Passes()[0].list.Items())
+            out.push_back(item.source);
         return out;
     }
 
-private:
+  private:
     std::shared_ptr<sdk::SkeletonData> totem_ = [] {
         std::string error;
         auto data = sdk::SkeletonData::Parse(kTotem, "Totem", error);

@@ -98,7 +98,8 @@ TEST_F(SkeletonRendererTest, ColourAndMaterialsTintTheAttachments) {
     Draw();
     EXPECT_TRUE(Near(PixelAt(-3.0f, -3.5f), kBackdrop)) << "a transparent skeleton shows nothing";
 
-    EXPECT_THROW(totem->SetMaterialOverride("Wood", std::shared_ptr<engine::Material>()), lang::ArgumentNullException);
+    EXPECT_THROW(totem->SetMaterialOverride("Wood", std::shared_ptr<engine::Material>()),
+                 lang::ArgumentNullException);
 }
 
 TEST_F(SkeletonRendererTest, SplitPartsSortAtTheirOwnOrders) {
@@ -114,7 +115,8 @@ TEST_F(SkeletonRendererTest, SplitPartsSortAtTheirOwnOrders) {
 
     Draw();
     EXPECT_TRUE(Near(PixelAt(1.5f, 0.5f), kRed)) << "the back part (order 5) now covers the front plate";
-    EXPECT_TRUE(Near(PixelAt(2.5f, 0.0f), Color32(255, 255, 0, 255))) << "the sprite at 3 covers the rest (at 0)";
+    EXPECT_TRUE(Near(PixelAt(2.5f, 0.0f), Color32(255, 255, 0, 255)))
+        << "the sprite at 3 covers the rest (at 0)";
     EXPECT_TRUE(Near(PixelAt(0.0f, 4.5f), kBlue)) << "the rest part draws the head";
     const std::vector<int> expected = {rest->GetInstanceID(), rest->GetInstanceID(), rest->GetInstanceID(),
                                        square->GetInstanceID(), back->GetInstanceID()};
@@ -134,7 +136,7 @@ TEST_F(SkeletonRendererTest, SplitPartsSortAtTheirOwnOrders) {
 
 // The sample skeleton in the project's assets (docs/ASSETS.md) loads by its path and draws.
 class SampleSkeletonTest : public ::testing::Test, protected RenderFixture {
-protected:
+  protected:
     SampleSkeletonTest() : RenderFixture(ProjectAssets()) {
         sdk::RegisterTypes();
         engine::Sprites::ClearCache();
@@ -164,7 +166,8 @@ TEST_F(SampleSkeletonTest, TheSampleFlagLoadsAndDraws) {
     EXPECT_TRUE(Near(PixelAt(0.8f, 2.6f), kWhite, 8)) << "the badge";
     ASSERT_NE(flag->skeletonData->FindAnimation("wave"), nullptr);
     EXPECT_NE(flag->skeletonData->FindSkin("gold"), nullptr);
-    for (const auto& record : log.Records()) EXPECT_LT(record.level, lang::LogLevel::Warning) << record.message;
+    for (const auto& record : log.Records())
+        EXPECT_LT(record.level, lang::LogLevel::Warning) << record.message;
 }
 
 }  // namespace

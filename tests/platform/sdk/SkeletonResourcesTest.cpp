@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/math/Color.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Object.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/engine/testing/EngineFixture.h"
@@ -33,12 +33,14 @@ constexpr const char* kFlag = R"({
 class SkeletonResourcesTest : public ::testing::Test,
                               protected engine::test::AssetsFolder,
                               protected engine::testing::EngineFixture {
-protected:
+  protected:
     SkeletonResourcesTest() : EngineFixture(Settings()) {
         sdk::RegisterTypes();
         std::filesystem::create_directories(assets / "Skeletons");
     }
-    void Write(const std::string& path, const std::string& text) { engine::test::WriteFileBytes(assets / path, text); }
+    void Write(const std::string& path, const std::string& text) {
+        engine::test::WriteFileBytes(assets / path, text);
+    }
 };
 
 TEST_F(SkeletonResourcesTest, SkeletonDataLoadsByPathForCodeAndTemplates) {
@@ -118,9 +120,11 @@ TEST_F(SkeletonResourcesTest, BadSkeletonFilesAreReportedWithTheFileAndTheReason
     EXPECT_EQ(engine::Resources::Load<sdk::SkeletonData>("Skeletons/None"), nullptr);
     EXPECT_TRUE(log.Records().empty()) << "a missing asset is the caller's to handle";
     EXPECT_EQ(engine::Resources::Load<engine::Template>("Ghost"), nullptr);
-    EXPECT_EQ(log.Count("Ghost.json: object 'Ghost', component Sdk.SkeletonAnimation, field 'skeletonData': no asset "
-                        "at 'Skeletons/None' for Sdk.SkeletonData"),
-              1u)
+    EXPECT_EQ(
+        log.Count(
+            "Ghost.json: object 'Ghost', component Sdk.SkeletonAnimation, field 'skeletonData': no asset "
+            "at 'Skeletons/None' for Sdk.SkeletonData"),
+        1u)
         << "a template naming a missing skeleton";
 }
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/testing/EngineFixture.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Delegate.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
@@ -78,7 +78,7 @@ std::shared_ptr<sdk::SkeletonData> Parse(const char* json, const char* name) {
 }
 
 class SkeletonTest : public ::testing::Test, protected engine::testing::EngineFixture {
-protected:
+  protected:
     sdk::SkeletonAnimation* MakeHero(const std::string& name = "Hero") {
         auto* animation = engine::GameObject::Create(name)->AddComponent<sdk::SkeletonAnimation>();
         animation->skeletonData = hero;
@@ -150,7 +150,8 @@ TEST_F(SkeletonTest, AUserEventFiresAtItsTimeOnEveryLoop) {
         EXPECT_FLOAT_EQ(ev.time, 0.3f);
         times.push_back(engine::Time::ScaledTime());
     };
-    auto subscription = state.OnEvent().Subscribe([&](TrackEntry&, const sdk::SkeletonEvent&) { ++stateEvents; });
+    auto subscription =
+        state.OnEvent().Subscribe([&](TrackEntry&, const sdk::SkeletonEvent&) { ++stateEvents; });
     StepFrames(12, kFrame);
     // 0.3, 0.8 and 1.3 s fall in the frames ending at 0.375, 0.875 and 1.375 s.
     EXPECT_EQ(times, (std::vector<float>{0.375f, 0.875f, 1.375f}));
@@ -167,8 +168,8 @@ TEST_F(SkeletonTest, ScrubbingTheTrackTimePosesTheBones) {
     aim->SetTimeScale(0.0f);  // held where it is put, as an aim is
     Counts counts;
     counts.Watch(*aim);
-    const std::vector<std::pair<float, float>> cases = {{0.0f, 0.0f}, {0.1f, 9.0f}, {0.25f, 22.5f}, {0.5f, 45.0f},
-                                                        {1.0f, 90.0f}, {3.0f, 90.0f}};
+    const std::vector<std::pair<float, float>> cases = {{0.0f, 0.0f},  {0.1f, 9.0f},  {0.25f, 22.5f},
+                                                        {0.5f, 45.0f}, {1.0f, 90.0f}, {3.0f, 90.0f}};
     for (const auto& [time, angle] : cases) {
         SCOPED_TRACE(time);
         aim->SetTrackTime(time);
@@ -238,8 +239,8 @@ TEST_F(SkeletonTest, WhatAnEndedEntryKeyedReturnsToTheSetupPose) {
 TEST_F(SkeletonTest, AttachmentKeysSwitchWhatASlotShows) {
     auto* figure = MakeHero();
     figure->GetAnimationState().SetAnimation(0, "idle", true);
-    const std::vector<std::pair<int, const char*>> frames = {{3, "head"}, {4, "blink"}, {5, "blink"}, {6, "head"}, {8, "head"},
-                                                             {12, "blink"}};
+    const std::vector<std::pair<int, const char*>> frames = {{3, "head"}, {4, "blink"}, {5, "blink"},
+                                                             {6, "head"}, {8, "head"},  {12, "blink"}};
     int at = 0;
     for (const auto& [frame, attachment] : frames) {
         StepFrames(frame - at, kFrame);
@@ -331,7 +332,8 @@ TEST_F(SkeletonTest, NewDataReinitialisesTheSkeletonAndKeepsTheStateHandlers) {
     EXPECT_EQ(starts, 2) << "the new data's animation started";
     ASSERT_NE(state.GetCurrent(0), nullptr);
     EXPECT_EQ(state.GetCurrent(0)->GetAnimation().Name(), "wobble");
-    EXPECT_FLOAT_EQ(state.GetCurrent(0)->GetAnimation().Duration(), 0.5f) << "an animation lasts to its last key";
+    EXPECT_FLOAT_EQ(state.GetCurrent(0)->GetAnimation().Duration(), 0.5f)
+        << "an animation lasts to its last key";
     StepFrames(2, kFrame);
     EXPECT_NEAR(figure->GetSkeleton()->FindBone("root")->scaleX, 1.5f, 1e-5f);
     EXPECT_THROW(state.SetAnimation(0, "idle", true), lang::ArgumentException);
@@ -343,7 +345,9 @@ TEST_F(SkeletonTest, SkinsChooseTheSpritesAndUnknownNamesAreReported) {
     figure->skeletonData = hero;
     figure->initialSkinName = "gold";
     figure->Initialize();
-    auto sprite = [&](const char* slot) { return figure->GetSkeleton()->FindSlot(slot)->Attachment()->sprite; };
+    auto sprite = [&](const char* slot) {
+        return figure->GetSkeleton()->FindSlot(slot)->Attachment()->sprite;
+    };
     EXPECT_EQ(sprite("body"), "Gold/body");
     EXPECT_EQ(sprite("legs"), "Hero/legs") << "what the skin lacks comes from the default skin";
     EXPECT_TRUE(figure->GetSkeleton()->SetSkin("default"));
@@ -374,7 +378,8 @@ TEST_F(SkeletonTest, MaterialOverridesReplaceMaterialsByName) {
         for (const auto& p : figure->WorldPose()) out.push_back(p.material);
         return out;
     };
-    EXPECT_EQ(materials(), (std::vector<std::string>{"Skeleton/Default", "Hero", "Skeleton/Default", "Skeleton/Default"}));
+    EXPECT_EQ(materials(),
+              (std::vector<std::string>{"Skeleton/Default", "Hero", "Skeleton/Default", "Skeleton/Default"}));
     figure->SetMaterialOverride("Hero", "Hero/Shadow");
     figure->SetMaterialOverride("Skeleton/Default", "Shadow");
     EXPECT_EQ(materials(), (std::vector<std::string>{"Shadow", "Hero/Shadow", "Shadow", "Shadow"}));
@@ -392,7 +397,8 @@ TEST_F(SkeletonTest, WorldPoseFollowsTheObjectAndSplitsAtSeparatorSlots) {
     EXPECT_EQ(poses[0].slot->Name(), "legs");
     EXPECT_EQ(poses[0].transform.GetPosition(), engine::Vector3(2, 0, 0));
     EXPECT_EQ(poses[2].slot->Name(), "arm");
-    EXPECT_EQ(poses[2].transform.GetPosition(), engine::Vector3(0.5f, 1, 0)) << "arm bone (1, 1) plus 0.5, mirrored";
+    EXPECT_EQ(poses[2].transform.GetPosition(), engine::Vector3(0.5f, 1, 0))
+        << "arm bone (1, 1) plus 0.5, mirrored";
 
     auto names = [](const std::vector<sdk::SlotPose>& part) {
         std::vector<std::string> out;
@@ -425,11 +431,8 @@ TEST(SkeletonPose, BonesComposeDownTheTree) {
         float armX, armY, armRotation;
     };
     const std::vector<Case> cases = {
-        {0, 1, 1, 1, 1, 0},
-        {90, 1, 1, 0, 2, 90},
-        {180, 1, 1, -1, 1, 180},
-        {0, 2, 1, 2, 1, 0},
-        {0, 1, -1, -1, 1, 180},
+        {0, 1, 1, 1, 1, 0}, {90, 1, 1, 0, 2, 90},   {180, 1, 1, -1, 1, 180},
+        {0, 2, 1, 2, 1, 0}, {0, 1, -1, -1, 1, 180},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bodyRotation << " " << c.bodyScaleX << " " << c.skeletonScaleX);
@@ -442,9 +445,10 @@ TEST(SkeletonPose, BonesComposeDownTheTree) {
         EXPECT_NEAR(arm.WorldX(), c.armX, 1e-5f);
         EXPECT_NEAR(arm.WorldY(), c.armY, 1e-5f);
         EXPECT_NEAR(std::fabs(std::remainder(arm.WorldRotation() - c.armRotation, 360.0f)), 0.0f, 1e-3f);
-        EXPECT_EQ(arm.LocalToWorld({1, 0}), engine::Vector2(c.armX, c.armY) +
-                                                engine::Vector2(std::cos(c.armRotation * 3.14159265f / 180) * c.bodyScaleX,
-                                                                std::sin(c.armRotation * 3.14159265f / 180) * c.bodyScaleX));
+        EXPECT_EQ(arm.LocalToWorld({1, 0}),
+                  engine::Vector2(c.armX, c.armY) +
+                      engine::Vector2(std::cos(c.armRotation * 3.14159265f / 180) * c.bodyScaleX,
+                                      std::sin(c.armRotation * 3.14159265f / 180) * c.bodyScaleX));
     }
 }
 
@@ -475,10 +479,12 @@ TEST(SkeletonDataParse, BadDataIsRefusedWithWhereItWentWrong) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"{", "not valid JSON"},
         {R"({"bones":[]})", "'bones' must be a non-empty array"},
-        {R"({"bones":[{"name":"a","parent":"b"},{"name":"b"}]})", "bone 'a': its parent 'b' must come before it"},
+        {R"({"bones":[{"name":"a","parent":"b"},{"name":"b"}]})",
+         "bone 'a': its parent 'b' must come before it"},
         {R"({"bones":[{"name":"a"},{"name":"a"}]})", "bone 'a': named twice"},
         {R"({"bones":[{"name":"a","x":"far"}]})", "bone 'a': 'x' must be a number"},
-        {R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"b"}]})", "slot 's': 'bone' must name a bone"},
+        {R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"b"}]})",
+         "slot 's': 'bone' must name a bone"},
         {R"({"bones":[{"name":"a"}],"skins":{"default":{"s":{}}}})", "skin 'default': names no slot 's'"},
         {R"({"bones":[{"name":"a"}],"animations":{"x":{"bones":{"b":{"rotate":[{"time":0}]}}}}})",
          "animation 'x': names no bone 'b'"},
@@ -501,18 +507,18 @@ TEST(SkeletonDataParse, BadDataIsRefusedWithWhereItWentWrong) {
     }
 }
 
-
 class SkeletonLoadTest : public ::testing::Test,
-                          protected engine::test::AssetsFolder,
-                          protected engine::testing::EngineFixture {
-protected:
+                         protected engine::test::AssetsFolder,
+                         protected engine::testing::EngineFixture {
+  protected:
     SkeletonLoadTest() : EngineFixture(Settings()) {}
 };
 
 TEST_F(SkeletonLoadTest, LoadReadsTheAssetsFolderAndReportsWhatItCannot) {
     std::filesystem::create_directories(assets / "Skeletons");
     engine::test::WriteFileBytes(assets / "Skeletons/Hero.json", kHero);
-    engine::test::WriteFileBytes(assets / "Skeletons/Broken.json", R"({"bones":[{"name":"a","parent":"a"}]})");
+    engine::test::WriteFileBytes(assets / "Skeletons/Broken.json",
+                                 R"({"bones":[{"name":"a","parent":"a"}]})");
     auto loaded = sdk::SkeletonData::Load("Skeletons/Hero");
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->Name(), "Skeletons/Hero");

@@ -6,9 +6,9 @@
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/testing/EngineFixture.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 #include "platform/sdk/tween/Tweens.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr float kFrame = 0.125f;
 
 class TweenTest : public ::testing::Test, protected engine::testing::EngineFixture {
-protected:
+  protected:
     engine::Transform* MakeObject(const std::string& name = "Thing") {
         return engine::GameObject::Create(name)->GetTransform();
     }
@@ -38,7 +38,8 @@ protected:
 
 void ExpectTrace(const std::vector<float>& actual, const std::vector<float>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
-    for (size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-4f) << "after frame " << i + 1;
+    for (size_t i = 0; i < actual.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1e-4f) << "after frame " << i + 1;
 }
 
 TEST_F(TweenTest, AYoyoOfTwoLoopsEndsAtItsStartAndCompletesOnce) {
@@ -92,7 +93,9 @@ TEST_F(TweenTest, AnEndlessLoopKeepsGoing) {
 TEST_F(TweenTest, ASequenceWithAnIntervalRunsItsCallbacksOnTime) {
     auto* t = MakeObject();
     std::vector<std::pair<std::string, float>> calls;
-    auto note = [&](const char* what) { return [&calls, what] { calls.emplace_back(what, engine::Time::ScaledTime()); }; };
+    auto note = [&](const char* what) {
+        return [&calls, what] { calls.emplace_back(what, engine::Time::ScaledTime()); };
+    };
     auto seq = Tweens::CreateSequence();
     seq->AppendCallback(note("A"))
         .Append(Tweens::LocalMove(t, {2, 0, 0}, 0.5f)->SetEase(sdk::Ease::Linear).shared_from_this())
@@ -266,11 +269,11 @@ TEST_F(TweenTest, ScaleOfOneAxisLeavesTheOthers) {
 
 /// A coloured component, as a sprite renderer or an image would be.
 class Tint : public engine::Behaviour {
-public:
+  public:
     engine::Color Color() const { return color_; }
     void SetColor(const engine::Color& c) { color_ = c; }
 
-private:
+  private:
     engine::Color color_ = engine::Color::white;
 };
 
@@ -300,10 +303,13 @@ TEST_F(TweenTest, EasesStartAtZeroEndAtOneAndMirrorTheirPairs) {
         EXPECT_NEAR(sdk::Evaluate(e, 1.0f), 1.0f, 1e-6f);
         EXPECT_NEAR(sdk::Evaluate(e, 2.0f), 1.0f, 1e-6f) << "progress is clamped";
     }
-    const std::vector<std::pair<Ease, Ease>> pairs = {{Ease::InSine, Ease::OutSine}, {Ease::InCubic, Ease::OutCubic}};
+    const std::vector<std::pair<Ease, Ease>> pairs = {{Ease::InSine, Ease::OutSine},
+                                                      {Ease::InCubic, Ease::OutCubic}};
     for (float t : {0.1f, 0.3f, 0.5f, 0.8f}) {
-        for (const auto& [in, out] : pairs) EXPECT_NEAR(sdk::Evaluate(in, t), 1.0f - sdk::Evaluate(out, 1.0f - t), 1e-5f);
-        EXPECT_LT(sdk::Evaluate(Ease::InCubic, t), sdk::Evaluate(Ease::InSine, t) + 1e-6f) << "cubic starts slower";
+        for (const auto& [in, out] : pairs)
+            EXPECT_NEAR(sdk::Evaluate(in, t), 1.0f - sdk::Evaluate(out, 1.0f - t), 1e-5f);
+        EXPECT_LT(sdk::Evaluate(Ease::InCubic, t), sdk::Evaluate(Ease::InSine, t) + 1e-6f)
+            << "cubic starts slower";
         for (Ease io : {Ease::InOutSine, Ease::InOutCubic})
             EXPECT_NEAR(sdk::Evaluate(io, t), 1.0f - sdk::Evaluate(io, 1.0f - t), 1e-5f);
     }
@@ -314,7 +320,8 @@ TEST_F(TweenTest, EasesStartAtZeroEndAtOneAndMirrorTheirPairs) {
 TEST_F(TweenTest, ACurveEaseGivesTheCurvesValue) {
     auto* t = MakeObject();
     // Overshoots to 1.5 half way, then settles at 1.
-    engine::AnimationCurve curve({engine::Keyframe(0, 0, 0, 0), engine::Keyframe(0.5f, 1.5f, 0, 0), engine::Keyframe(1, 1, 0, 0)});
+    engine::AnimationCurve curve(
+        {engine::Keyframe(0, 0, 0, 0), engine::Keyframe(0.5f, 1.5f, 0, 0), engine::Keyframe(1, 1, 0, 0)});
     Tweens::LocalMove(t, {2, 0, 0}, 1.0f)->SetEase(curve);
     StepFrames(4, kFrame);
     EXPECT_NEAR(t->LocalPosition().x, 3.0f, 1e-4f);
@@ -339,11 +346,14 @@ TEST_F(TweenTest, SequencesRefuseTweensTheyCannotHold) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"has run", [&] { Tweens::CreateSequence()->Append(running); }, "Sequence: the tween has already run on its own."},
-        {"endless", [&] { Tweens::CreateSequence()->Append(endless); }, "Sequence: an endless tween cannot be nested."},
+        {"has run", [&] { Tweens::CreateSequence()->Append(running); },
+         "Sequence: the tween has already run on its own."},
+        {"endless", [&] { Tweens::CreateSequence()->Append(endless); },
+         "Sequence: an endless tween cannot be nested."},
         {"nested twice", [&] { Tweens::CreateSequence()->Insert(0, nested); },
          "Sequence: the tween already belongs to a sequence."},
-        {"sequence running", [&] { started->AppendInterval(1.0f); }, "Sequence: items cannot be added once it has run."},
+        {"sequence running", [&] { started->AppendInterval(1.0f); },
+         "Sequence: items cannot be added once it has run."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

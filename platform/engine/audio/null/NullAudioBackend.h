@@ -7,7 +7,7 @@
 namespace engine {
 
 class NullAudioBackend final : public IAudioBackend {
-public:
+  public:
     const char* Name() const override { return "null"; }
     void StartVoice(uint64_t, const AudioClip&, bool, float, float) override {}
     void SetVoiceGain(uint64_t, float) override {}

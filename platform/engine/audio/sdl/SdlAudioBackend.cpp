@@ -39,7 +39,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
     return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(channels));
 }
 
-SdlAudioBackend::SdlAudioBackend(int channels) : deviceChannels_(channels), channelBusy_(kStartChannels, false) {}
+SdlAudioBackend::SdlAudioBackend(int channels)
+    : deviceChannels_(channels), channelBusy_(kStartChannels, false) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
@@ -56,7 +57,8 @@ Mix_Chunk* SdlAudioBackend::Decoded(const AudioClip& clip) {
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk) {
         undecodable_.insert(clip.Id());
-        lang::Log::Error("audio", "Cannot decode audio clip '" + clip.Name() + "': " + Mix_GetError() + "; it stays silent.");
+        lang::Log::Error("audio", "Cannot decode audio clip '" + clip.Name() + "': " + Mix_GetError() +
+                                      "; it stays silent.");
         return nullptr;
     }
     decoded_[clip.Id()] = chunk;
@@ -75,7 +77,8 @@ Mix_Chunk* SdlAudioBackend::Pitched(const AudioClip& clip, float pitch) {
     const auto* in = reinterpret_cast<const int16_t*>(base->abuf);
     const size_t frames = base->alen / sizeof(int16_t) / static_cast<size_t>(ch);
     const double speed = step / 100.0;
-    const auto outFrames = static_cast<size_t>(std::max(1.0, std::floor(static_cast<double>(frames) / speed)));
+    const auto outFrames =
+        static_cast<size_t>(std::max(1.0, std::floor(static_cast<double>(frames) / speed)));
     auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
     auto* out = static_cast<int16_t*>(SDL_malloc(outFrames * static_cast<size_t>(ch) * sizeof(int16_t)));
     if (!chunk || !out) {
@@ -92,7 +95,8 @@ Mix_Chunk* SdlAudioBackend::Pitched(const AudioClip& clip, float pitch) {
         for (int c = 0; c < ch; ++c) {
             double a = frames ? in[i * static_cast<size_t>(ch) + static_cast<size_t>(c)] : 0;
             double b = frames ? in[j * static_cast<size_t>(ch) + static_cast<size_t>(c)] : 0;
-            out[f * static_cast<size_t>(ch) + static_cast<size_t>(c)] = static_cast<int16_t>(std::lround(a + (b - a) * w));
+            out[f * static_cast<size_t>(ch) + static_cast<size_t>(c)] =
+                static_cast<int16_t>(std::lround(a + (b - a) * w));
         }
     }
     chunk->allocated = 1;  // Mix_FreeChunk frees the buffer too
@@ -131,14 +135,17 @@ void SdlAudioBackend::StartVoice(uint64_t voice, const AudioClip& clip, bool loo
 }
 
 void SdlAudioBackend::SetVoiceGain(uint64_t voice, float gain) {
-    if (auto it = voiceChannels_.find(voice); it != voiceChannels_.end()) Mix_Volume(it->second, ChannelVolume(gain));
+    if (auto it = voiceChannels_.find(voice); it != voiceChannels_.end())
+        Mix_Volume(it->second, ChannelVolume(gain));
 }
 
 void SdlAudioBackend::SetVoicePaused(uint64_t voice, bool paused) {
     auto it = voiceChannels_.find(voice);
     if (it == voiceChannels_.end()) return;
-    if (paused) Mix_Pause(it->second);
-    else Mix_Resume(it->second);
+    if (paused)
+        Mix_Pause(it->second);
+    else
+        Mix_Resume(it->second);
 }
 
 void SdlAudioBackend::StopVoice(uint64_t voice) {

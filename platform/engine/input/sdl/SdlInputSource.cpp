@@ -8,30 +8,46 @@ namespace engine {
 namespace {
 
 KeyCode KeyOf(SDL_Keycode sym) {
-    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
-    if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (sym - SDLK_0));
+    if (sym >= SDLK_a && sym <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
+    if (sym >= SDLK_0 && sym <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (sym - SDLK_0));
     switch (sym) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        default: return KeyCode::None;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        default:
+            return KeyCode::None;
     }
 }
 
 int ButtonOf(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -41,13 +57,14 @@ Vector2 MouseToScreen(Uint32 windowId, int x, int y) {
         SDL_GetWindowSize(window, &w, &h);
         if (SDL_Renderer* renderer = SDL_GetRenderer(window)) SDL_RenderGetLogicalSize(renderer, &lw, &lh);
     }
-    return WindowToScreen(static_cast<float>(x), static_cast<float>(y), w, h, lw, lh, Screen::Width(), Screen::Height());
+    return WindowToScreen(static_cast<float>(x), static_cast<float>(y), w, h, lw, lh, Screen::Width(),
+                          Screen::Height());
 }
 
 }  // namespace
 
-Vector2 WindowToScreen(float x, float y, int windowWidth, int windowHeight, int logicalWidth, int logicalHeight,
-                       int screenWidth, int screenHeight) {
+Vector2 WindowToScreen(float x, float y, int windowWidth, int windowHeight, int logicalWidth,
+                       int logicalHeight, int screenWidth, int screenHeight) {
     float w = static_cast<float>(logicalWidth > 0 && logicalHeight > 0 ? logicalWidth : windowWidth);
     float h = static_cast<float>(logicalWidth > 0 && logicalHeight > 0 ? logicalHeight : windowHeight);
     if (w <= 0.0f || h <= 0.0f) return {};
@@ -107,7 +124,8 @@ bool SdlInputSource::Translate(const SDL_Event& e, InputEvent& out) {
             out.key = key;
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "platform/engine/math/Vector2.h"
 #include "platform/engine/input/InputEvent.h"
+#include "platform/engine/math/Vector2.h"
 
 union SDL_Event;
 
@@ -18,15 +18,15 @@ namespace engine {
 /// A point in window pixels (origin top left) as a point on the engine's screen (origin bottom left). With a
 /// renderer logical size set, SDL already gives mouse positions in that size, so it is the one to scale
 /// from; otherwise the window size is.
-Vector2 WindowToScreen(float x, float y, int windowWidth, int windowHeight, int logicalWidth, int logicalHeight,
-                       int screenWidth, int screenHeight);
+Vector2 WindowToScreen(float x, float y, int windowWidth, int windowHeight, int logicalWidth,
+                       int logicalHeight, int screenWidth, int screenHeight);
 
 class SdlInputSource {
-public:
+  public:
     /// False when the event is no input this source reads.
     bool Translate(const SDL_Event& event, InputEvent& out);
 
-private:
+  private:
     int FingerId(int64_t touchId, int64_t fingerId, bool add);
 
     std::unordered_map<uint64_t, int> fingers_;

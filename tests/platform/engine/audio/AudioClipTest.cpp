@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "RecordingAudioBackend.h"
-#include "platform/engine/core/GameObject.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/audio/IAudioBackend.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/engine/testing/EngineFixture.h"
@@ -60,7 +60,8 @@ TEST(SynthesizedClip, LengthRateAndChannelsComeFromTheDescription) {
 TEST(SynthesizedClip, LevelsFollowVolumesEnvelopesAndPlacement) {
     const int full = 32767;
     // A square wave sits at its level on every sample, so levels can be read straight off the samples.
-    auto half = Synth(R"({"duration":0.2,"sampleRate":10000,"layers":[{"kind":"tone","wave":"square","volume":0.5}]})");
+    auto half = Synth(
+        R"({"duration":0.2,"sampleRate":10000,"layers":[{"kind":"tone","wave":"square","volume":0.5}]})");
     EXPECT_NEAR(Peak(*half, 0, 2000), full / 2, 1);
     EXPECT_NEAR(std::abs(Sample(*half, 1234)), full / 2, 1);
 
@@ -73,13 +74,14 @@ TEST(SynthesizedClip, LevelsFollowVolumesEnvelopesAndPlacement) {
     EXPECT_EQ(Peak(*clipped, 0, 1000), full) << "the sum is clipped at full scale, not wrapped";
     EXPECT_GT(Sample(*clipped, 10), 0);
 
-    auto shaped = Synth(R"({"duration":1,"sampleRate":10000,"layers":[{"kind":"tone","wave":"square","frequency":100,
+    auto shaped =
+        Synth(R"({"duration":1,"sampleRate":10000,"layers":[{"kind":"tone","wave":"square","frequency":100,
         "envelope":{"attack":0.1,"decay":0.1,"sustain":0.5,"release":0.2}}]})");
     EXPECT_EQ(Sample(*shaped, 0), 0) << "the attack starts from silence";
-    EXPECT_NEAR(std::abs(Sample(*shaped, 500)), full / 2, 40);   // half way up the attack
+    EXPECT_NEAR(std::abs(Sample(*shaped, 500)), full / 2, 40);       // half way up the attack
     EXPECT_NEAR(std::abs(Sample(*shaped, 1500)), full * 3 / 4, 40);  // half way down the decay
-    EXPECT_NEAR(std::abs(Sample(*shaped, 5000)), full / 2, 1);    // sustain
-    EXPECT_NEAR(std::abs(Sample(*shaped, 9000)), full / 4, 40);   // half way through the release
+    EXPECT_NEAR(std::abs(Sample(*shaped, 5000)), full / 2, 1);       // sustain
+    EXPECT_NEAR(std::abs(Sample(*shaped, 9000)), full / 4, 40);      // half way through the release
     EXPECT_LT(std::abs(Sample(*shaped, 9999)), 20);
 
     auto placed = Synth(R"({"duration":1,"sampleRate":10000,"layers":[
@@ -109,12 +111,15 @@ TEST(SynthesizedClip, BadDescriptionsNameTheFieldAtFault) {
         {R"({"duration":61,"layers":[{"kind":"tone"}]})", "'duration' must lie in 0..60"},
         {R"({"duration":1})", "'layers' must be a non-empty array"},
         {R"({"duration":1,"layers":[]})", "'layers' must be a non-empty array"},
-        {R"({"duration":1,"layers":[{"kind":"chord"}]})", "layer 0: 'kind' must be \"tone\" or \"noise\", not \"chord\""},
+        {R"({"duration":1,"layers":[{"kind":"chord"}]})",
+         "layer 0: 'kind' must be \"tone\" or \"noise\", not \"chord\""},
         {R"({"duration":1,"layers":[{"kind":"tone"},{"kind":"tone","wave":"pulse"}]})",
          "layer 1: 'wave' must be sine, square, triangle or saw"},
-        {R"({"duration":1,"layers":[{"kind":"tone","frequency":"high"}]})", "layer 0: 'frequency' must be a number"},
+        {R"({"duration":1,"layers":[{"kind":"tone","frequency":"high"}]})",
+         "layer 0: 'frequency' must be a number"},
         {R"({"duration":1,"layers":[{"kind":"noise","volume":2}]})", "layer 0: 'volume' must lie in 0..1"},
-        {R"({"duration":1,"sampleRate":100,"layers":[{"kind":"noise"}]})", "'sampleRate' must lie in 8000..96000"},
+        {R"({"duration":1,"sampleRate":100,"layers":[{"kind":"noise"}]})",
+         "'sampleRate' must lie in 8000..96000"},
         {R"({"duration":1,"layers":[{"kind":"noise","envelope":{"sustain":1.5}}]})",
          "layer 0: envelope: 'sustain' must lie in 0..1"},
     };
@@ -129,7 +134,8 @@ TEST(SynthesizedClip, BadDescriptionsNameTheFieldAtFault) {
 // ---- files ----
 
 void PutLe(std::string& out, uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(i < 8 ? static_cast<char>((value >> (8 * i)) & 0xFF) : '\0');
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(i < 8 ? static_cast<char>((value >> (8 * i)) & 0xFF) : '\0');
 }
 
 /// A 16-bit PCM WAV file of silence.
@@ -154,7 +160,7 @@ std::string Wav(int rate, int channels, int frames) {
 /// An Ogg page with one packet.
 std::string OggPage(uint64_t granule, const std::string& packet, uint32_t sequence) {
     std::string page = "OggS";
-    page.push_back('\0');                          // version
+    page.push_back('\0');                             // version
     page.push_back(sequence == 0 ? '\x02' : '\x04');  // first / last page
     PutLe(page, granule, 8);
     PutLe(page, 0x1234, 4);  // stream serial
@@ -189,7 +195,8 @@ TEST(EncodedClip, HeadersGiveLengthRateAndChannels) {
     const std::vector<Case> cases = {
         {"mono WAV", Wav(8000, 1, 4000), engine::AudioClip::Encoding::Wav, 8000, 1, 0.5f},
         {"stereo WAV", Wav(44100, 2, 44100 / 10), engine::AudioClip::Encoding::Wav, 44100, 2, 0.1f},
-        {"Ogg Vorbis", OggVorbisHeaderOnly(48000, 2, 96000), engine::AudioClip::Encoding::OggVorbis, 48000, 2, 2.0f},
+        {"Ogg Vorbis", OggVorbisHeaderOnly(48000, 2, 96000), engine::AudioClip::Encoding::OggVorbis, 48000, 2,
+         2.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,16 +231,18 @@ TEST(EncodedClip, DamagedFilesAreRefusedWithTheReason) {
     }
 }
 
-
 class AudioClipLoadTest : public ::testing::Test,
                           protected engine::test::AssetsFolder,
                           protected engine::testing::EngineFixture {
-protected:
-    AudioClipLoadTest() : EngineFixture(Settings()) { std::filesystem::create_directories(assets / "Sounds"); }
+  protected:
+    AudioClipLoadTest() : EngineFixture(Settings()) {
+        std::filesystem::create_directories(assets / "Sounds");
+    }
 };
 
 TEST_F(AudioClipLoadTest, LoadFindsWavOggOrJsonUnderTheAssetsFolder) {
-    engine::test::WriteFileBytes(assets / "Sounds/beep.json", R"({"duration":0.2,"layers":[{"kind":"tone"}]})");
+    engine::test::WriteFileBytes(assets / "Sounds/beep.json",
+                                 R"({"duration":0.2,"layers":[{"kind":"tone"}]})");
     engine::test::WriteFileBytes(assets / "Sounds/both.wav", Wav(8000, 1, 800));
     engine::test::WriteFileBytes(assets / "Sounds/both.json", R"({"duration":3,"layers":[{"kind":"tone"}]})");
     engine::test::WriteFileBytes(assets / "Sounds/song.ogg", OggVorbisHeaderOnly(44100, 2, 441000));
@@ -272,11 +281,13 @@ TEST_F(AudioClipLoadTest, MissingOrDamagedFilesAreLoggedAndGiveNoClip) {
 
 // Through engine::Resources: clips are cached assets that templates name by path.
 TEST_F(AudioClipLoadTest, ResourcesLoadClipsByPathForCodeAndTemplates) {
-    engine::test::WriteFileBytes(assets / "Sounds/beep.json",
-                                 R"({"$type": "Engine.AudioClip", "duration": 0.2, "layers": [{"kind": "tone"}]})");
+    engine::test::WriteFileBytes(
+        assets / "Sounds/beep.json",
+        R"({"$type": "Engine.AudioClip", "duration": 0.2, "layers": [{"kind": "tone"}]})");
     engine::test::WriteFileBytes(assets / "Sounds/both.wav", Wav(8000, 1, 800));
-    engine::test::WriteFileBytes(assets / "Sounds/both.json",
-                                 R"({"$type": "Engine.AudioClip", "duration": 3, "layers": [{"kind": "tone"}]})");
+    engine::test::WriteFileBytes(
+        assets / "Sounds/both.json",
+        R"({"$type": "Engine.AudioClip", "duration": 3, "layers": [{"kind": "tone"}]})");
     engine::test::WriteFileBytes(assets / "Sounds/song.ogg", OggVorbisHeaderOnly(44100, 2, 441000));
     engine::test::WriteFileBytes(assets / "Speaker.json", R"({"$type": "Engine.GameObject", "components": [
         {"$type": "Engine.AudioSource", "clip": "Sounds/beep", "playOnAwake": false, "volume": 0.5}]})");
@@ -306,16 +317,20 @@ TEST_F(AudioClipLoadTest, ResourcesLoadClipsByPathForCodeAndTemplates) {
 
 TEST_F(AudioClipLoadTest, ResourcesReportDamagedClipsWithTheFileAndTheReason) {
     engine::test::WriteFileBytes(assets / "Sounds/broken.wav", "RIFF....WAVEjunk");
-    engine::test::WriteFileBytes(assets / "Sounds/typo.json",
-                                 R"({"$type": "Engine.AudioClip", "duration": 1, "layers": [{"kind": "tome"}]})");
-    engine::test::WriteFileBytes(assets / "Sounds/untyped.json", R"({"duration": 1, "layers": [{"kind": "tone"}]})");
+    engine::test::WriteFileBytes(
+        assets / "Sounds/typo.json",
+        R"({"$type": "Engine.AudioClip", "duration": 1, "layers": [{"kind": "tome"}]})");
+    engine::test::WriteFileBytes(assets / "Sounds/untyped.json",
+                                 R"({"duration": 1, "layers": [{"kind": "tone"}]})");
     engine::test::WriteFileBytes(assets / "Deaf.json", R"({"$type": "Engine.GameObject", "components": [
         {"$type": "Engine.AudioSource", "clip": "Sounds/none"}]})");
     const std::string root = assets.Path().string();
     const std::vector<std::tuple<const char*, std::string>> cases = {
-        {"Sounds/broken", "Cannot load audio clip 'Sounds/broken': " + root + "/Sounds/broken.wav: not a readable WAV file"},
-        {"Sounds/typo", "Cannot load audio clip 'Sounds/typo': " + root +
-                            "/Sounds/typo.json: layer 0: 'kind' must be \"tone\" or \"noise\", not \"tome\"."},
+        {"Sounds/broken",
+         "Cannot load audio clip 'Sounds/broken': " + root + "/Sounds/broken.wav: not a readable WAV file"},
+        {"Sounds/typo",
+         "Cannot load audio clip 'Sounds/typo': " + root +
+             "/Sounds/typo.json: layer 0: 'kind' must be \"tone\" or \"noise\", not \"tome\"."},
         {"Sounds/untyped", root + "/Sounds/untyped.json: has no \"$type\" naming its asset type"},
     };
     for (const auto& [path, message] : cases) {
@@ -345,7 +360,8 @@ TEST_F(DeviceBackendTest, ClipsDecodeAndPlayOnTheDevice) {
     std::string error;
     auto wav = engine::AudioClip::FromEncoded(Wav(22050, 2, 2205), "wav", error);
     auto synth = Synth(R"({"duration":0.1,"layers":[{"kind":"tone","wave":"triangle"},{"kind":"noise"}]})");
-    auto undecodable = engine::AudioClip::FromEncoded(OggVorbisHeaderOnly(44100, 1, 4410), "headers only", error);
+    auto undecodable =
+        engine::AudioClip::FromEncoded(OggVorbisHeaderOnly(44100, 1, 4410), "headers only", error);
     ASSERT_TRUE(wav && synth && undecodable);
 
     auto* source = engine::GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();
@@ -359,7 +375,8 @@ TEST_F(DeviceBackendTest, ClipsDecodeAndPlayOnTheDevice) {
     StepFrames(30, 0.02f);
     EXPECT_FALSE(log.Contains("'wav'"));
     EXPECT_FALSE(log.Contains("'synth'"));
-    EXPECT_EQ(log.Count("Cannot decode audio clip 'headers only'"), 1u) << "reported once, however often it plays";
+    EXPECT_EQ(log.Count("Cannot decode audio clip 'headers only'"), 1u)
+        << "reported once, however often it plays";
     EXPECT_TRUE(audio.Voices().empty());
 }
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "RecordingAudioBackend.h"
-#include "platform/engine/core/GameObject.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/testing/EngineFixture.h"
 #include "platform/lang/Log.h"
@@ -29,7 +29,7 @@ float Db(const engine::AudioMixer& mixer, const char* parameter) {
 class AudioMixerTest : public ::testing::Test,
                        protected enginetest::AudioBackendRecorder,
                        protected engine::testing::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         std::string error;
         mixer = engine::AudioMixer::Parse(kMixer, "Main", error);
@@ -47,7 +47,8 @@ TEST_F(AudioMixerTest, ASnapshotTransitionRampsEachGroupOverItsTime) {
         StepFrame(0.25f);
         EXPECT_NEAR(Db(*mixer, "SoundsVolume"), sounds[i], 1e-3f);
         EXPECT_NEAR(Db(*mixer, "MusicVolume"), music[i], 1e-3f);
-        EXPECT_NEAR(mixer->FindGroup("Stingers")->VolumeDb(), -6.0f, 1e-6f) << "not in the snapshot: its default";
+        EXPECT_NEAR(mixer->FindGroup("Stingers")->VolumeDb(), -6.0f, 1e-6f)
+            << "not in the snapshot: its default";
     }
     EXPECT_FALSE(mixer->IsTransitioning());
     EXPECT_EQ(mixer->CurrentSnapshot().Name(), "Muffled");
@@ -119,13 +120,15 @@ TEST(AudioMixerParse, BadDescriptionsAreRefusedWithTheReason) {
         {R"({"groups":{"name":"Master","children":[{"name":"Master"}]},"snapshots":[{"name":"A"}]})",
          "group 'Master' is named twice"},
         {R"({"groups":{"children":[]},"snapshots":[{"name":"A"}]})", "every group needs a non-empty 'name'"},
-        {R"({"groups":{"name":"Master","volume":"loud"},"snapshots":[{"name":"A"}]})", "'volume' must be a number"},
+        {R"({"groups":{"name":"Master","volume":"loud"},"snapshots":[{"name":"A"}]})",
+         "'volume' must be a number"},
         {R"({"groups":{"name":"Master"},"exposed":{"V":"Sounds"},"snapshots":[{"name":"A"}]})",
          "exposed parameter 'V' names no group"},
         {R"({"groups":{"name":"Master"}})", "'snapshots' must be a non-empty array"},
         {R"({"groups":{"name":"Master"},"snapshots":[{"name":"A","volumes":{"Sounds":-3}}]})",
          "snapshot 'A' names no group 'Sounds'"},
-        {R"({"groups":{"name":"Master"},"snapshots":[{"name":"A"},{"name":"A"}]})", "snapshot 'A' is named twice"},
+        {R"({"groups":{"name":"Master"},"snapshots":[{"name":"A"},{"name":"A"}]})",
+         "snapshot 'A' is named twice"},
     };
     for (const auto& [json, reason] : cases) {
         SCOPED_TRACE(json);
@@ -138,12 +141,15 @@ TEST(AudioMixerParse, BadDescriptionsAreRefusedWithTheReason) {
 class AudioMixerLoadTest : public ::testing::Test,
                            protected engine::test::AssetsFolder,
                            protected engine::testing::EngineFixture {
-protected:
-    AudioMixerLoadTest() : EngineFixture(Settings()) { std::filesystem::create_directories(assets / "Audio"); }
+  protected:
+    AudioMixerLoadTest() : EngineFixture(Settings()) {
+        std::filesystem::create_directories(assets / "Audio");
+    }
 };
 
 TEST_F(AudioMixerLoadTest, ResourcesLoadMixersByPathAndReportDamagedOnes) {
-    engine::test::WriteFileBytes(assets / "Audio/Main.json", std::string(R"({"$type": "Engine.AudioMixer", )") + (kMixer + 1));
+    engine::test::WriteFileBytes(assets / "Audio/Main.json",
+                                 std::string(R"({"$type": "Engine.AudioMixer", )") + (kMixer + 1));
     engine::test::WriteFileBytes(assets / "Audio/Broken.json",
                                  R"({"$type": "Engine.AudioMixer", "groups": {"name": "Master"}})");
     auto loaded = engine::Resources::Load<engine::AudioMixer>("Audio/Main");

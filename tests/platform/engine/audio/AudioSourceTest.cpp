@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "RecordingAudioBackend.h"
-#include "platform/engine/core/GameObject.h"
 #include "platform/engine/audio/AudioListener.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/testing/EngineFixture.h"
 #include "platform/lang/Log.h"
 
@@ -20,12 +20,14 @@ constexpr float kFrame = 0.1f;
 class AudioSourceTest : public ::testing::Test,
                         protected enginetest::AudioBackendRecorder,
                         protected engine::testing::EngineFixture {
-protected:
+  protected:
     engine::AudioSource* MakeSource(const std::string& name = "Speaker") {
         auto* source = engine::GameObject::Create(name)->AddComponent<engine::AudioSource>();
         return source;
     }
-    static std::vector<engine::AudioVoiceInfo> Voices() { return engine::AudioSystem::Require("test").Voices(); }
+    static std::vector<engine::AudioVoiceInfo> Voices() {
+        return engine::AudioSystem::Require("test").Voices();
+    }
     static const engine::AudioVoiceInfo* Voice(uint64_t id) {
         static std::vector<engine::AudioVoiceInfo> last;
         last = Voices();
@@ -66,11 +68,14 @@ TEST_F(AudioSourceTest, TwoOneShotsOverlapAndEachEndsAfterItsOwnLength) {
 enum class PauseKind { Listener, Source };
 
 class LoopingAcrossPause : public AudioSourceTest, public ::testing::WithParamInterface<PauseKind> {
-protected:
+  protected:
     void SetPaused(engine::AudioSource& source, bool paused) {
-        if (GetParam() == PauseKind::Listener) engine::AudioListener::SetPause(paused);
-        else if (paused) source.Pause();
-        else source.UnPause();
+        if (GetParam() == PauseKind::Listener)
+            engine::AudioListener::SetPause(paused);
+        else if (paused)
+            source.Pause();
+        else
+            source.UnPause();
     }
 };
 
@@ -101,8 +106,10 @@ TEST_P(LoopingAcrossPause, KeepsPlayingFromWhereItWas) {
     EXPECT_EQ(Count(BackendCall::Start, voice), 1u) << "resuming must not restart the clip";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pauses, LoopingAcrossPause, ::testing::Values(PauseKind::Listener, PauseKind::Source),
-                         [](const auto& info) { return info.param == PauseKind::Listener ? "Listener" : "Source"; });
+INSTANTIATE_TEST_SUITE_P(Pauses, LoopingAcrossPause,
+                         ::testing::Values(PauseKind::Listener, PauseKind::Source), [](const auto& info) {
+                             return info.param == PauseKind::Listener ? "Listener" : "Source";
+                         });
 
 TEST_F(AudioSourceTest, DelayedPlaySoundsOnlyOnceTheDelayHasPassed) {
     auto* source = MakeSource();
@@ -167,8 +174,8 @@ TEST_F(AudioSourceTest, EndingTheSourceStopsWhatItPlays) {
 TEST_F(AudioSourceTest, GainFollowsVolumeMuteGroupAndListener) {
     std::string error;
     auto mixer = engine::AudioMixer::Parse(
-        R"({"groups":{"name":"Master","children":[{"name":"Sounds","volume":-6}]},"snapshots":[{"name":"Normal"}]})", "mix",
-        error);
+        R"({"groups":{"name":"Master","children":[{"name":"Sounds","volume":-6}]},"snapshots":[{"name":"Normal"}]})",
+        "mix", error);
     ASSERT_TRUE(mixer) << error;
     const float minus6 = std::pow(10.0f, -6.0f / 20.0f);
     struct Case {
@@ -181,8 +188,10 @@ TEST_F(AudioSourceTest, GainFollowsVolumeMuteGroupAndListener) {
         {"volume 0.5", [](engine::AudioSource& s) { s.volume = 0.5f; }, 0.5f},
         {"volume above 1 is clamped", [](engine::AudioSource& s) { s.volume = 3.0f; }, 1.0f},
         {"mute", [](engine::AudioSource& s) { s.mute = true; }, 0.0f},
-        {"group at -6 dB", [&](engine::AudioSource& s) { s.outputAudioMixerGroup = mixer->FindGroup("Sounds"); }, minus6},
-        {"listener volume 0.25", [](engine::AudioSource&) { engine::AudioListener::SetVolume(0.25f); }, 0.25f},
+        {"group at -6 dB",
+         [&](engine::AudioSource& s) { s.outputAudioMixerGroup = mixer->FindGroup("Sounds"); }, minus6},
+        {"listener volume 0.25", [](engine::AudioSource&) { engine::AudioListener::SetVolume(0.25f); },
+         0.25f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioListener.h"
 #include "platform/engine/audio/AudioMixerGroup.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Behaviour.h"
 #include "platform/lang/TypeRegistry.h"
 
 namespace {
@@ -17,7 +17,8 @@ TEST(AudioTypes, ComponentsAreRegisteredWithTheirFieldNames) {
         std::vector<const char*> fields;
     };
     const std::vector<Case> cases = {
-        {lang::TypeOf<engine::AudioSource>(), "Engine.AudioSource",
+        {lang::TypeOf<engine::AudioSource>(),
+         "Engine.AudioSource",
          {"clip", "outputAudioMixerGroup", "volume", "pitch", "loop", "mute", "playOnAwake"}},
         {lang::TypeOf<engine::AudioListener>(), "Engine.AudioListener", {}},
     };
@@ -30,7 +31,8 @@ TEST(AudioTypes, ComponentsAreRegisteredWithTheirFieldNames) {
         ASSERT_NE(c.type.BaseType()->BaseType(), nullptr);
         EXPECT_EQ(c.type.BaseType()->BaseType()->FullName(), "Engine.Component");
         ASSERT_EQ(c.type.DeclaredFields().size(), c.fields.size());
-        for (size_t i = 0; i < c.fields.size(); ++i) EXPECT_EQ(c.type.DeclaredFields()[i].Name(), c.fields[i]);
+        for (size_t i = 0; i < c.fields.size(); ++i)
+            EXPECT_EQ(c.type.DeclaredFields()[i].Name(), c.fields[i]);
     }
     const lang::Field* clip = lang::TypeOf<engine::AudioSource>().FindField("clip");
     ASSERT_NE(clip, nullptr);

@@ -37,7 +37,7 @@ struct Target : engine::Behaviour, IDamageable {
 };
 
 class HierarchyTest : public ::testing::Test, protected engine::testing::EngineFixture {
-protected:
+  protected:
     GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
         auto* go = GameObject::Create(name);
         if (parent) go->GetTransform()->SetParent(parent->GetTransform(), false);
@@ -107,8 +107,9 @@ TEST_F(HierarchyTest, ParentingUnderItselfOrADescendantIsRefused) {
             a->SetParent(bad);
             FAIL() << "no exception";
         } catch (const lang::InvalidOperationException& e) {
-            EXPECT_STREQ(e.what(),
-                         "Transform::SetParent: a transform cannot be put under itself or one of its children.");
+            EXPECT_STREQ(
+                e.what(),
+                "Transform::SetParent: a transform cannot be put under itself or one of its children.");
         }
     }
     EXPECT_EQ(b->Parent(), a);
@@ -155,7 +156,8 @@ TEST_F(HierarchyTest, ComponentSearchesFollowHierarchyOrder) {
         for (Marker* m : found) out.push_back(m->label);
         return out;
     };
-    EXPECT_EQ(labels(root->GetComponentsInChildren<Marker>(true)), (std::vector<std::string>{"Root", "A", "A1", "B"}));
+    EXPECT_EQ(labels(root->GetComponentsInChildren<Marker>(true)),
+              (std::vector<std::string>{"Root", "A", "A1", "B"}));
     EXPECT_EQ(labels(root->GetComponentsInChildren<Marker>()), (std::vector<std::string>{"Root", "B"}));
     EXPECT_EQ(a->GetComponentInChildren<Marker>(), nullptr);
     EXPECT_EQ(a->GetComponentInChildren<Marker>(true)->label, "A");

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "tests/platform/engine/Probe.h"
 #include "platform/engine/core/AwakeBatch.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Ref.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/testing/EngineFixture.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
+#include "tests/platform/engine/Probe.h"
 
 using enginetest::Journal;
 using enginetest::MakeProbe;
@@ -20,9 +20,10 @@ namespace {
 // Frames of exactly one fixed step, so each frame's journal is easy to read.
 constexpr float kFrame = 0.02f;
 
-class LifecycleTest : public ::testing::Test, protected enginetest::JournalHolder,
+class LifecycleTest : public ::testing::Test,
+                      protected enginetest::JournalHolder,
                       protected engine::testing::EngineFixture {
-protected:
+  protected:
     /// Runs one frame and returns what it recorded.
     Journal Frame() {
         journal.clear();
@@ -40,13 +41,11 @@ TEST_F(LifecycleTest, OneObjectAcrossFrames) {
 
 // An object made inside another's Awake wakes at once, inside that Awake; both start in the first frame.
 TEST_F(LifecycleTest, ObjectCreatedInAwakeWakesInsideIt) {
-    MakeProbe("A", journal, true, [&](Probe& a) {
-        a.onAwake = [&](Probe&) { MakeProbe("B", journal); };
-    });
+    MakeProbe("A", journal, true, [&](Probe& a) { a.onAwake = [&](Probe&) { MakeProbe("B", journal); }; });
     EXPECT_EQ(journal, (Journal{"A.Awake", "B.Awake", "B.OnEnable", "A.OnEnable"}));
     // B became ready first (inside A's Awake), so it starts first.
-    EXPECT_EQ(Frame(), (Journal{"B.Start", "A.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update",
-                                "A.LateUpdate", "B.LateUpdate"}));
+    EXPECT_EQ(Frame(), (Journal{"B.Start", "A.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update",
+                                "B.Update", "A.LateUpdate", "B.LateUpdate"}));
 }
 
 // An object made asleep in frame 1 and woken by another's Update in frame 2 wakes inside that Update,
@@ -61,8 +60,8 @@ TEST_F(LifecycleTest, ObjectActivatedLateStartsTheNextFrame) {
     });
     Frame();
     EXPECT_EQ(Frame(), (Journal{"A.FixedUpdate", "A.Update", "C.Awake", "C.OnEnable", "A.LateUpdate"}));
-    EXPECT_EQ(Frame(), (Journal{"C.Start", "A.FixedUpdate", "C.FixedUpdate", "A.Update", "C.Update", "A.LateUpdate",
-                                "C.LateUpdate"}));
+    EXPECT_EQ(Frame(), (Journal{"C.Start", "A.FixedUpdate", "C.FixedUpdate", "A.Update", "C.Update",
+                                "A.LateUpdate", "C.LateUpdate"}));
 }
 
 // Destroyed in the middle of a frame: the object stays readable until the end of the frame but gets no
@@ -101,16 +100,15 @@ TEST_F(LifecycleTest, DestroyImmediateRunsCallbacksAtOnceAndSkipsTheRestOfTheFra
     });
     victim = MakeProbe("D", journal);
     Frame();
-    EXPECT_EQ(Frame(), (Journal{"A.FixedUpdate", "D.FixedUpdate", "A.Update", "D.OnDisable", "D.OnDestroy", "gone",
-                                "A.LateUpdate"}));
+    EXPECT_EQ(Frame(), (Journal{"A.FixedUpdate", "D.FixedUpdate", "A.Update", "D.OnDisable", "D.OnDestroy",
+                                "gone", "A.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ExceptionInOneUpdateDoesNotStopTheOthers) {
     lang::LogCapture log;
     MakeProbe("A", journal);
-    MakeProbe("B", journal, true, [](Probe& b) {
-        b.onUpdate = [](Probe&) { throw lang::InvalidOperationException("boom"); };
-    });
+    MakeProbe("B", journal, true,
+              [](Probe& b) { b.onUpdate = [](Probe&) { throw lang::InvalidOperationException("boom"); }; });
     MakeProbe("C", journal);
     Frame();
     EXPECT_EQ(Only(Frame(), "C."), (Journal{"C.FixedUpdate", "C.Update", "C.LateUpdate"}));
@@ -122,7 +120,8 @@ TEST_F(LifecycleTest, ExceptionInOneUpdateDoesNotStopTheOthers) {
 
 TEST_F(LifecycleTest, ExceptionInAwakeStillEnablesAndStarts) {
     lang::LogCapture log;
-    MakeProbe("A", journal, true, [](Probe& a) { a.onAwake = [](Probe&) { throw std::runtime_error("bad data"); }; });
+    MakeProbe("A", journal, true,
+              [](Probe& a) { a.onAwake = [](Probe&) { throw std::runtime_error("bad data"); }; });
     EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable"}));
     EXPECT_TRUE(log.Contains("Awake of enginetest::Probe on 'A' threw std::runtime_error: bad data"));
     EXPECT_EQ(Only(Frame(), "A.Start"), (Journal{"A.Start"}));
@@ -219,19 +218,17 @@ TEST_F(LifecycleTest, ApplicationEventsReachActiveEnabledComponentsThenSubscribe
     MakeProbe("On", journal);
     MakeProbe("Off", journal, true, [](Probe& p) { p.SetEnabled(false); });
     MakeProbe("Asleep", journal, false);
-    lang::Subscription focus = GetEngine().FocusChanged().Subscribe([&](bool f) {
-        journal.push_back(f ? "event Focus(true)" : "event Focus(false)");
-    });
-    lang::Subscription pause = GetEngine().PauseChanged().Subscribe([&](bool p) {
-        journal.push_back(p ? "event Pause(true)" : "event Pause(false)");
-    });
+    lang::Subscription focus = GetEngine().FocusChanged().Subscribe(
+        [&](bool f) { journal.push_back(f ? "event Focus(true)" : "event Focus(false)"); });
+    lang::Subscription pause = GetEngine().PauseChanged().Subscribe(
+        [&](bool p) { journal.push_back(p ? "event Pause(true)" : "event Pause(false)"); });
     journal.clear();
     GetEngine().SetApplicationFocus(false);
     GetEngine().SetApplicationFocus(false);  // unchanged: nothing
     GetEngine().SetApplicationPause(true);
     GetEngine().SetApplicationPause(false);
-    EXPECT_EQ(journal, (Journal{"On.Focus(false)", "event Focus(false)", "On.Pause(true)", "event Pause(true)",
-                                "On.Pause(false)", "event Pause(false)"}));
+    EXPECT_EQ(journal, (Journal{"On.Focus(false)", "event Focus(false)", "On.Pause(true)",
+                                "event Pause(true)", "On.Pause(false)", "event Pause(false)"}));
     journal.clear();
     GetEngine().Shutdown();
     EXPECT_EQ(journal, (Journal{"On.Quit", "On.OnDisable", "On.OnDestroy", "Off.OnDestroy"}));
@@ -259,8 +256,9 @@ TEST_F(LifecycleTest, FrameOrder) {
         if (engine::Time::FrameCount() == 2) engine::Object::Destroy(doomed->GetGameObject());
     };
     Frame();
-    EXPECT_EQ(Frame(), (Journal{"input", "A.FixedUpdate", "B.FixedUpdate", "physics", "triggers", "A.Update", "invoke",
-                                "routine", "A.LateUpdate", "draw", "end of frame", "B.OnDisable", "B.OnDestroy"}));
+    EXPECT_EQ(Frame(),
+              (Journal{"input", "A.FixedUpdate", "B.FixedUpdate", "physics", "triggers", "A.Update", "invoke",
+                       "routine", "A.LateUpdate", "draw", "end of frame", "B.OnDisable", "B.OnDestroy"}));
 }
 
 TEST(Engine, SecondEngineIsRefused) {

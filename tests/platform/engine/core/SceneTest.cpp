@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "tests/platform/engine/Probe.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
-#include "platform/engine/time/Routine.h"
 #include "platform/engine/core/SceneManager.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/testing/EngineFixture.h"
+#include "platform/engine/time/Routine.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
+#include "tests/platform/engine/Probe.h"
 
 using enginetest::Journal;
 using enginetest::MakeProbe;
@@ -21,9 +21,10 @@ using engine::SceneManager;
 
 namespace {
 
-class SceneTest : public ::testing::Test, protected enginetest::JournalHolder,
+class SceneTest : public ::testing::Test,
+                  protected enginetest::JournalHolder,
                   protected engine::testing::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         // "Menu" builds two objects; the first looks for the second when it wakes.
         SceneManager::RegisterScene("Menu", [this] {
@@ -35,10 +36,10 @@ protected:
             MakeProbe("Button", journal);
         });
         SceneManager::RegisterScene("Arena", [this] { MakeProbe("Field", journal); });
-        loaded = SceneManager::SceneLoaded().Subscribe([this](engine::Scene s, LoadSceneMode) {
-            journal.push_back("loaded " + s.Name());
-        });
-        unloaded = SceneManager::SceneUnloaded().Subscribe([this](engine::Scene) { journal.push_back("unloaded"); });
+        loaded = SceneManager::SceneLoaded().Subscribe(
+            [this](engine::Scene s, LoadSceneMode) { journal.push_back("loaded " + s.Name()); });
+        unloaded =
+            SceneManager::SceneUnloaded().Subscribe([this](engine::Scene) { journal.push_back("unloaded"); });
     }
 
     lang::Subscription loaded, unloaded;
@@ -46,8 +47,8 @@ protected:
 
 TEST_F(SceneTest, SceneWakesAfterItIsBuiltAndStartsInTheNextFrame) {
     SceneManager::LoadScene("Menu");
-    EXPECT_EQ(journal, (Journal{"unloaded", "Title.Awake", "Title sees Button", "Title.OnEnable", "Button.Awake",
-                                "Button.OnEnable", "loaded Menu"}));
+    EXPECT_EQ(journal, (Journal{"unloaded", "Title.Awake", "Title sees Button", "Title.OnEnable",
+                                "Button.Awake", "Button.OnEnable", "loaded Menu"}));
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu");
     EXPECT_EQ(GameObject::Find("Title")->GetScene(), SceneManager::GetActiveScene());
     journal.clear();
@@ -94,8 +95,8 @@ TEST_F(SceneTest, LoadAskedForDuringAFrameHappensAtItsEnd) {
     ASSERT_GE(journal.size(), 12u);
     Journal tail(journal.end() - 12, journal.end());
     EXPECT_EQ(tail, (Journal{"Title.LateUpdate", "Button.LateUpdate", "Loader.OnDisable", "Loader.OnDestroy",
-                             "Title.OnDisable", "Title.OnDestroy", "Button.OnDisable", "Button.OnDestroy", "unloaded",
-                             "Field.Awake", "Field.OnEnable", "loaded Arena"}));
+                             "Title.OnDisable", "Title.OnDestroy", "Button.OnDisable", "Button.OnDestroy",
+                             "unloaded", "Field.Awake", "Field.OnEnable", "loaded Arena"}));
 }
 
 TEST_F(SceneTest, AdditiveScenesAddAndUnloadOnTheirOwn) {
@@ -134,7 +135,8 @@ TEST_F(SceneTest, RegistrationMistakesAreReported) {
                   "SceneManager: no scene named 'Nowhere' is registered. (Parameter 'name')"},
              Case{[] { SceneManager::RegisterScene("Menu", [] {}); },
                   "SceneManager: a scene named 'Menu' is registered already. (Parameter 'name')"},
-             Case{[] { SceneManager::RegisterScene("", [] {}); }, "SceneManager: a scene needs a name. (Parameter 'name')"},
+             Case{[] { SceneManager::RegisterScene("", [] {}); },
+                  "SceneManager: a scene needs a name. (Parameter 'name')"},
          }) {
         SCOPED_TRACE(c.message);
         try {
@@ -152,7 +154,8 @@ TEST_F(SceneTest, OnlyRootsCanBePersistent) {
     GameObject* child = GameObject::Create("Child");
     child->GetTransform()->SetParent(parent->GetTransform());
     engine::Object::DontDestroyOnLoad(child);
-    EXPECT_TRUE(log.Contains("DontDestroyOnLoad: 'Child' has a parent; only root objects are kept across scene loads."));
+    EXPECT_TRUE(log.Contains(
+        "DontDestroyOnLoad: 'Child' has a parent; only root objects are kept across scene loads."));
     engine::Object::DontDestroyOnLoad(parent);
     SceneManager::LoadScene("Arena");
     EXPECT_EQ(GameObject::Find("Parent/Child"), child);  // kept with its root

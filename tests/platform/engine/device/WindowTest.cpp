@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/device/Application.h"
 #include "platform/engine/core/Engine.h"
-#include "platform/engine/time/Time.h"
+#include "platform/engine/device/Application.h"
 #include "platform/engine/sdl/SdlHostWindow.h"
+#include "platform/engine/time/Time.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void PushQuit() {
 }
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 0); }
 };
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/time/Time.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/input/sdl/SdlInputSource.h"
 #include "platform/engine/testing/EngineFixture.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Log.h"
 #include "tests/platform/lang/ExpectThrowMessage.h"
 
@@ -24,8 +24,12 @@ struct KeyState {
     bool held, down, up;
     friend bool operator==(const KeyState&, const KeyState&) = default;
 };
-KeyState KeyNow(KeyCode k) { return {Input::GetKey(k), Input::GetKeyDown(k), Input::GetKeyUp(k)}; }
-KeyState ButtonNow(int b) { return {Input::GetMouseButton(b), Input::GetMouseButtonDown(b), Input::GetMouseButtonUp(b)}; }
+KeyState KeyNow(KeyCode k) {
+    return {Input::GetKey(k), Input::GetKeyDown(k), Input::GetKeyUp(k)};
+}
+KeyState ButtonNow(int b) {
+    return {Input::GetMouseButton(b), Input::GetMouseButtonDown(b), Input::GetMouseButtonUp(b)};
+}
 
 // Down and up hold for the frame of the change; a press and release within one frame shows both.
 TEST_F(InputTest, KeysAndButtonsFrameByFrame) {
@@ -60,8 +64,8 @@ TEST_F(InputTest, BadArgumentsAreRefused) {
         "Input: mouse buttons are 0 (left), 1 (right) and 2 (middle). (Parameter 'button')");
     ExpectThrowMessage<lang::ArgumentOutOfRangeException>(
         [] { Input::GetTouch(0); }, "Input: there is no touch at that index. (Parameter 'index')");
-    ExpectThrowMessage<lang::ArgumentOutOfRangeException>(
-        [] { Input::GetKey(static_cast<KeyCode>(5000)); }, "Input: not a key code. (Parameter 'key')");
+    ExpectThrowMessage<lang::ArgumentOutOfRangeException>([] { Input::GetKey(static_cast<KeyCode>(5000)); },
+                                                          "Input: not a key code. (Parameter 'key')");
 }
 
 struct FingersCase {
@@ -96,7 +100,8 @@ TEST_P(FingersTest, SecondFingerCountsOnlyWithMultiTouch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FingersTest,
-                         ::testing::Values(FingersCase{"MultiTouchOff", false, 1}, FingersCase{"MultiTouchOn", true, 2}),
+                         ::testing::Values(FingersCase{"MultiTouchOff", false, 1},
+                                           FingersCase{"MultiTouchOn", true, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A touch goes Began, Moved (with its movement), Stationary, Ended, then leaves the list.
@@ -157,7 +162,9 @@ TEST_P(BadScriptTest, NamesTheLineAndPlaysNothing) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.line, c.line);
     EXPECT_EQ(result.error, c.error);
-    EXPECT_EQ(log.Count("Input script, line " + std::to_string(c.line) + ": " + c.error + "; the script does not play."), 1u);
+    EXPECT_EQ(log.Count("Input script, line " + std::to_string(c.line) + ": " + c.error +
+                        "; the script does not play."),
+              1u);
     StepFrames(10, 0.1f);
     EXPECT_FALSE(Input::GetKey(KeyCode::A));
 }
@@ -168,7 +175,8 @@ const BadScriptCase kBadScripts[] = {
     {"NegativeTime", "-1 key-down A", 1, "'-1' is not a time in seconds"},
     {"NoAction", "0 key-down A\n# fine\n2", 3, "an action must follow the time"},
     {"MissingY", "0 key-down A\n0 mouse-down 10", 2, "'mouse-down' takes the screen x and y"},
-    {"BadFinger", "0 key-down A\n0 touch-begin one 1 2", 2, "'touch-begin' takes the finger id and the screen x and y"},
+    {"BadFinger", "0 key-down A\n0 touch-begin one 1 2", 2,
+     "'touch-begin' takes the finger id and the screen x and y"},
     {"UnknownKey", "0 key-down A\n0 key-up Enter", 2, "'Enter' is not a key name"},
 };
 
@@ -192,12 +200,13 @@ TEST_P(WindowPixelsTest, LandOnTheScreen) {
     EXPECT_NEAR(p.y, c.expected.y, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WindowPixelsTest,
-                         ::testing::Values(WindowCase{"TopLeft", 0.0f, 0.0f, 405, 720, 0, 0, {0.0f, 1920.0f}},
-                                           WindowCase{"Centre", 202.5f, 360.0f, 405, 720, 0, 0, {540.0f, 960.0f}},
-                                           WindowCase{"BottomRight", 405.0f, 720.0f, 405, 720, 0, 0, {1080.0f, 0.0f}},
-                                           WindowCase{"LogicalSizeWins", 540.0f, 480.0f, 800, 600, 1080, 1920, {540.0f, 1440.0f}},
-                                           WindowCase{"NoWindow", 5.0f, 5.0f, 0, 0, 0, 0, {0.0f, 0.0f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowPixelsTest,
+    ::testing::Values(WindowCase{"TopLeft", 0.0f, 0.0f, 405, 720, 0, 0, {0.0f, 1920.0f}},
+                      WindowCase{"Centre", 202.5f, 360.0f, 405, 720, 0, 0, {540.0f, 960.0f}},
+                      WindowCase{"BottomRight", 405.0f, 720.0f, 405, 720, 0, 0, {1080.0f, 0.0f}},
+                      WindowCase{"LogicalSizeWins", 540.0f, 480.0f, 800, 600, 1080, 1920, {540.0f, 1440.0f}},
+                      WindowCase{"NoWindow", 5.0f, 5.0f, 0, 0, 0, 0, {0.0f, 0.0f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,13 +1,13 @@
 // Presses reach the user interface first, else the nearest collider under the pointer; the release goes to
 // the pressed collider.
 
-#include "tests/platform/engine/physics/PhysicsScene.h"
 #include "platform/engine/input/IDrawOrder.h"
 #include "platform/engine/input/IPointerCamera.h"
 #include "platform/engine/input/IPointerRaycaster.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/OrthographicPointerCamera.h"
 #include "platform/engine/input/ScriptedInput.h"
+#include "tests/platform/engine/physics/PhysicsScene.h"
 
 using engine::GameObject;
 using engine::ScriptedInput;
@@ -24,7 +24,7 @@ Vector2 ScreenOf(Vector2 world) {
 }
 
 class FakeInterface final : public engine::IPointerRaycaster {
-public:
+  public:
     bool takes = false;
     std::vector<Vector2> asked;
     bool TakesPress(Vector2 screenPosition) override {
@@ -34,7 +34,7 @@ public:
 };
 
 class PointerTest : public PhysicsScene {
-protected:
+  protected:
     GameObject* Pad(const std::string& name, Vector2 at, float z, Vector2 size) {
         GameObject* g = Make(name, at);
         g->GetTransform()->SetPosition({at.x, at.y, z});
@@ -45,11 +45,15 @@ protected:
     /// Presses at `down`, releases at `up` one frame later; returns what the two frames recorded.
     Journal Click(Vector2 down, Vector2 up, bool touch = false) {
         journal.clear();
-        if (touch) ScriptedInput::TouchBegin(7, ScreenOf(down));
-        else ScriptedInput::MouseDown(ScreenOf(down));
+        if (touch)
+            ScriptedInput::TouchBegin(7, ScreenOf(down));
+        else
+            ScriptedInput::MouseDown(ScreenOf(down));
         Step();
-        if (touch) ScriptedInput::TouchEnd(7, ScreenOf(up));
-        else ScriptedInput::MouseUp(ScreenOf(up));
+        if (touch)
+            ScriptedInput::TouchEnd(7, ScreenOf(up));
+        else
+            ScriptedInput::MouseUp(ScreenOf(up));
         Step();
         return journal;
     }
@@ -81,13 +85,28 @@ TEST_P(ClickTest, ReachesTheTopmostCollider) {
 }
 
 const ClickCase kClickCases[] = {
-    {"OnBoth", {0.0f, 0.0f}, {0.0f, 0.0f}, false, false, {"Near.MouseDown", "Near.MouseUp", "Near.MouseUpAsButton"}},
+    {"OnBoth",
+     {0.0f, 0.0f},
+     {0.0f, 0.0f},
+     false,
+     false,
+     {"Near.MouseDown", "Near.MouseUp", "Near.MouseUpAsButton"}},
     {"ReleasedElsewhere", {0.0f, 0.0f}, {1.5f, 0.0f}, false, false, {"Near.MouseDown", "Near.MouseUp"}},
     {"ReleasedOverTheOther", {1.5f, 0.0f}, {0.0f, 0.0f}, false, false, {"Far.MouseDown", "Far.MouseUp"}},
-    {"OnFarOnly", {1.5f, 1.5f}, {1.5f, 1.5f}, false, false, {"Far.MouseDown", "Far.MouseUp", "Far.MouseUpAsButton"}},
+    {"OnFarOnly",
+     {1.5f, 1.5f},
+     {1.5f, 1.5f},
+     false,
+     false,
+     {"Far.MouseDown", "Far.MouseUp", "Far.MouseUpAsButton"}},
     {"OnNothing", {2.6f, 4.5f}, {2.6f, 4.5f}, false, false, {}},
     {"InterfaceTakesIt", {0.0f, 0.0f}, {0.0f, 0.0f}, false, true, {}},
-    {"Finger", {0.0f, 0.0f}, {0.0f, 0.0f}, true, false, {"Near.MouseDown", "Near.MouseUp", "Near.MouseUpAsButton"}},
+    {"Finger",
+     {0.0f, 0.0f},
+     {0.0f, 0.0f},
+     true,
+     false,
+     {"Near.MouseDown", "Near.MouseUp", "Near.MouseUpAsButton"}},
     {"FingerAndInterface", {0.0f, 0.0f}, {0.0f, 0.0f}, true, true, {}},
 };
 
@@ -95,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClickTest, ::testing::ValuesIn(kClickCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class Drawn final : public engine::Behaviour, public engine::IDrawOrder {
-public:
+  public:
     int layer = 0, order = 0;
     int SortingLayerValue() const override { return layer; }
     int SortingOrder() const override { return order; }
@@ -119,7 +138,8 @@ TEST_F(PointerTest, PressFindsColliderMovedThisFrame) {
     GameObject* pad = Pad("Pad", {0.0f, 0.0f}, 0.0f, {1.0f, 1.0f});
     Step();
     pad->GetTransform()->SetPosition({2.0f, 3.0f, 0.0f});
-    EXPECT_EQ(Click({2.0f, 3.0f}, {2.0f, 3.0f}), (Journal{"Pad.MouseDown", "Pad.MouseUp", "Pad.MouseUpAsButton"}));
+    EXPECT_EQ(Click({2.0f, 3.0f}, {2.0f, 3.0f}),
+              (Journal{"Pad.MouseDown", "Pad.MouseUp", "Pad.MouseUpAsButton"}));
 }
 
 // The release goes only to the collider pressed; one deactivated meanwhile hears nothing.
@@ -139,7 +159,7 @@ TEST_F(PointerTest, CollidersBehindTheCameraAreNotPressed) {
 }
 
 class ShiftedCamera final : public engine::IPointerCamera {
-public:
+  public:
     Vector2 ScreenToWorld(Vector2 p) const override { return {p.x / 100.0f + 50.0f, p.y / 100.0f}; }
     float Depth(const engine::Vector3& p) const override { return p.z + 10.0f; }
 };
@@ -173,7 +193,8 @@ TEST_F(PointerTest, InterfaceRegistrationEnds) {
         lang::Subscription registration = engine::Input::AddPointerRaycaster(ui);
         EXPECT_EQ(Click({0.0f, 0.0f}, {0.0f, 0.0f}), Journal{});
     }
-    EXPECT_EQ(Click({0.0f, 0.0f}, {0.0f, 0.0f}), (Journal{"Pad.MouseDown", "Pad.MouseUp", "Pad.MouseUpAsButton"}));
+    EXPECT_EQ(Click({0.0f, 0.0f}, {0.0f, 0.0f}),
+              (Journal{"Pad.MouseDown", "Pad.MouseUp", "Pad.MouseUpAsButton"}));
     EXPECT_EQ(ui.asked.size(), 1u);
 }
 

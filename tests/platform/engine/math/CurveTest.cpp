@@ -48,7 +48,8 @@ TEST(AnimationCurve, TangentsShapeTheSegment) {
 // Weights of 1/3 are the plain Hermite curve; other weights move the handles.
 TEST(AnimationCurve, WeightedTangents) {
     AnimationCurve plain({Keyframe(0, 0, 0, 3), Keyframe(1, 1, 0, 0)});
-    AnimationCurve third({Keyframe(0, 0, 0, 3, 1.0f / 3, 1.0f / 3), Keyframe(1, 1, 0, 0, 1.0f / 3, 1.0f / 3)});
+    AnimationCurve third(
+        {Keyframe(0, 0, 0, 3, 1.0f / 3, 1.0f / 3), Keyframe(1, 1, 0, 0, 1.0f / 3, 1.0f / 3)});
     for (float t : {0.1f, 0.3f, 0.5f, 0.9f}) {
         SCOPED_TRACE(t);
         EXPECT_NEAR(third.Evaluate(t), plain.Evaluate(t), 1e-4f);
@@ -83,13 +84,14 @@ TEST(AnimationCurve, WrapModes) {
         float time, value;
     };
     // Keys (1, 0) and (3, 2) on a line: length 2.
-    for (Case c : {Case{WrapMode::Clamp, WrapMode::Clamp, 0, 0}, Case{WrapMode::Clamp, WrapMode::Clamp, 5, 2},
-                   Case{WrapMode::Loop, WrapMode::Loop, 3.5f, 0.5f}, Case{WrapMode::Loop, WrapMode::Loop, 0.5f, 1.5f},
-                   Case{WrapMode::Loop, WrapMode::Loop, 7.25f, 0.25f},
-                   Case{WrapMode::PingPong, WrapMode::PingPong, 3.5f, 1.5f},
-                   Case{WrapMode::PingPong, WrapMode::PingPong, 5.5f, 0.5f},
-                   Case{WrapMode::PingPong, WrapMode::PingPong, 0.5f, 0.5f},
-                   Case{WrapMode::Clamp, WrapMode::Loop, 0, 0}, Case{WrapMode::Loop, WrapMode::Clamp, 4, 2}}) {
+    for (Case c :
+         {Case{WrapMode::Clamp, WrapMode::Clamp, 0, 0}, Case{WrapMode::Clamp, WrapMode::Clamp, 5, 2},
+          Case{WrapMode::Loop, WrapMode::Loop, 3.5f, 0.5f}, Case{WrapMode::Loop, WrapMode::Loop, 0.5f, 1.5f},
+          Case{WrapMode::Loop, WrapMode::Loop, 7.25f, 0.25f},
+          Case{WrapMode::PingPong, WrapMode::PingPong, 3.5f, 1.5f},
+          Case{WrapMode::PingPong, WrapMode::PingPong, 5.5f, 0.5f},
+          Case{WrapMode::PingPong, WrapMode::PingPong, 0.5f, 0.5f},
+          Case{WrapMode::Clamp, WrapMode::Loop, 0, 0}, Case{WrapMode::Loop, WrapMode::Clamp, 4, 2}}) {
         SCOPED_TRACE("t = " + std::to_string(c.time));
         AnimationCurve curve = AnimationCurve::Linear(1, 0, 3, 2);
         curve.SetPreWrapMode(c.pre);
@@ -128,8 +130,8 @@ TEST(Gradient, BlendsColourAndAlphaKeysSeparately) {
         float t;
         engine::Color expected;
     };
-    for (Case c : {Case{0.0f, {1, 0, 0, 1}}, Case{0.25f, {0.75f, 0, 0.25f, 0.5f}}, Case{0.75f, {0.25f, 0, 0.75f, 0}},
-                   Case{-1.0f, {1, 0, 0, 1}}, Case{2.0f, {0, 0, 1, 0}}}) {
+    for (Case c : {Case{0.0f, {1, 0, 0, 1}}, Case{0.25f, {0.75f, 0, 0.25f, 0.5f}},
+                   Case{0.75f, {0.25f, 0, 0.75f, 0}}, Case{-1.0f, {1, 0, 0, 1}}, Case{2.0f, {0, 0, 1, 0}}}) {
         SCOPED_TRACE(c.t);
         EXPECT_EQ(g.Evaluate(c.t), c.expected);
     }

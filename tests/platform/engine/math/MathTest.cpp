@@ -85,8 +85,8 @@ TEST(Mathf, SmoothDampApproachesWithoutOvershoot) {
 }
 
 TEST(Quaternion, EulerAnglesRebuildTheRotation) {
-    for (Vector3 e : {Vector3{0, 0, 0}, Vector3{0, 0, 90}, Vector3{0, 0, 270}, Vector3{30, 0, 0}, Vector3{0, 45, 0},
-                      Vector3{10, 20, 30}, Vector3{80, 200, 350}, Vector3{90, 0, 0}}) {
+    for (Vector3 e : {Vector3{0, 0, 0}, Vector3{0, 0, 90}, Vector3{0, 0, 270}, Vector3{30, 0, 0},
+                      Vector3{0, 45, 0}, Vector3{10, 20, 30}, Vector3{80, 200, 350}, Vector3{90, 0, 0}}) {
         SCOPED_TRACE(std::to_string(e.x) + " " + std::to_string(e.y) + " " + std::to_string(e.z));
         Quaternion q = Quaternion::Euler(e);
         Vector3 back = q.EulerAngles();
@@ -104,7 +104,8 @@ TEST(Quaternion, RotatesAboutZCounterClockwiseAndComposes) {
     EXPECT_EQ(v, Vector3::up);
     // z is applied first, then x, then y.
     Quaternion q = Quaternion::Euler(90, 90, 0);
-    EXPECT_EQ(q * Vector3::up, Quaternion::AngleAxis(90, Vector3::up) * (Quaternion::AngleAxis(90, Vector3::right) * Vector3::up));
+    EXPECT_EQ(q * Vector3::up, Quaternion::AngleAxis(90, Vector3::up) *
+                                   (Quaternion::AngleAxis(90, Vector3::right) * Vector3::up));
     Quaternion r = Quaternion::Euler(10, 20, 30);
     EXPECT_EQ(Quaternion::Inverse(r) * (r * Vector3(1, 2, 3)), Vector3(1, 2, 3));
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity, Quaternion::Euler(0, 0, 30)), 30.0f, 1e-3f);
@@ -135,7 +136,8 @@ TEST(Colors, ByteConversionRoundsHalvesToEven) {
     }
     engine::Color32 c32(250, 10, 0, 7);
     EXPECT_EQ(engine::Color32(engine::Color(c32)), c32);
-    EXPECT_EQ(engine::Color::Lerp(engine::Color::black, engine::Color::white, 0.5f), engine::Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(engine::Color::Lerp(engine::Color::black, engine::Color::white, 0.5f),
+              engine::Color(0.5f, 0.5f, 0.5f, 1));
 }
 
 }  // namespace

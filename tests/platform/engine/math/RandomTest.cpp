@@ -18,14 +18,15 @@ TEST(RandomGenerator, RangesIncludeOrExcludeTheMaximum) {
         float range;  // of Range(2, 4)
         int integer;  // of Range(3, 7)
     };
-    for (Case c : {Case{0u, 0.0f, 2.0f, 3}, Case{0xFFFFFFFFu, 1.0f, 4.0f, 6}, Case{0x80000000u, 0.5f, 3.0f, 5}}) {
+    for (Case c :
+         {Case{0u, 0.0f, 2.0f, 3}, Case{0xFFFFFFFFu, 1.0f, 4.0f, 6}, Case{0x80000000u, 0.5f, 3.0f, 5}}) {
         SCOPED_TRACE(c.bits);
         EXPECT_NEAR(RandomGenerator::UnitFromBits(c.bits), c.unit, 1e-6f);
         EXPECT_NEAR(RandomGenerator::RangeFromBits(c.bits, 2.0f, 4.0f), c.range, 1e-6f);
         EXPECT_EQ(RandomGenerator::RangeFromBits(c.bits, 3, 7), c.integer);
     }
-    EXPECT_EQ(RandomGenerator::RangeFromBits(0xFFFFFFFFu, 5, 5), 5);           // equal bounds give min
-    EXPECT_EQ(RandomGenerator::RangeFromBits(0xFFFFFFFFu, 7, 3), 4);           // reversed: (3, 7]
+    EXPECT_EQ(RandomGenerator::RangeFromBits(0xFFFFFFFFu, 5, 5), 5);  // equal bounds give min
+    EXPECT_EQ(RandomGenerator::RangeFromBits(0xFFFFFFFFu, 7, 3), 4);  // reversed: (3, 7]
     EXPECT_EQ(RandomGenerator::RangeFromBits(0u, 7, 3), 7);
     EXPECT_EQ(RandomGenerator::RangeFromBits(0xFFFFFFFFu, INT32_MIN, INT32_MAX), INT32_MAX - 1);
 }

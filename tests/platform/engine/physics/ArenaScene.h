@@ -13,7 +13,6 @@
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/physics/CircleCollider2D.h"
@@ -21,6 +20,7 @@
 #include "platform/engine/physics/ITriggerHandler2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/engine/physics/SpringJoint2D.h"
+#include "platform/engine/time/Time.h"
 
 namespace physicstest {
 
@@ -30,20 +30,20 @@ struct ArenaCounts {
 
 /// Counts what a shell meets.
 class ShellProbe final : public engine::Behaviour, public engine::ITriggerHandler2D {
-public:
+  public:
     ArenaCounts* counts = nullptr;
     void OnTriggerEnter2D(engine::Collider2D&) override { ++counts->shellEnters; }
 };
 
 /// Moves the shells and the sliding obstacles each frame, as the game's components do.
 class ArenaMover final : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::Transform*> shells;
     std::vector<engine::Transform*> sliders;
     float shellSpeed = 12.0f;  ///< units per second
     float top = 8.0f, bottom = -6.0f;
 
-protected:
+  protected:
     void Update() override {
         float dt = engine::Time::DeltaTime();
         for (engine::Transform* t : shells) {
@@ -60,7 +60,7 @@ protected:
         }
     }
 
-private:
+  private:
     float phase_ = 0.0f;
 };
 
@@ -81,8 +81,11 @@ struct ArenaScene {
         auto place = [](GameObject* g, float x, float y) { g->GetTransform()->SetPosition({x, y, 0.0f}); };
         auto* mover = GameObject::Create("Mover")->AddComponent<ArenaMover>();
 
-        struct Wall { float x, y, w, h; };
-        for (Wall w : {Wall{-6.71f, 1.0f, 1.0f, 16.0f}, Wall{6.71f, 1.0f, 1.0f, 16.0f}, Wall{0.0f, -7.01f, 14.4f, 1.0f}}) {
+        struct Wall {
+            float x, y, w, h;
+        };
+        for (Wall w : {Wall{-6.71f, 1.0f, 1.0f, 16.0f}, Wall{6.71f, 1.0f, 1.0f, 16.0f},
+                       Wall{0.0f, -7.01f, 14.4f, 1.0f}}) {
             GameObject* g = GameObject::Create("Wall");
             place(g, w.x, w.y);
             g->AddComponent<engine::BoxCollider2D>()->SetSize({w.w, w.h});

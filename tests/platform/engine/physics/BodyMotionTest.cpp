@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "PhysicsScene.h"
-#include "tests/platform/lang/ExpectThrowMessage.h"
 #include "platform/engine/physics/Physics2D.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/Type.h"
+#include "tests/platform/lang/ExpectThrowMessage.h"
 
 using engine::ForceMode2D;
 using engine::RigidbodyType2D;
@@ -89,11 +89,23 @@ TEST_P(PushTest, VelocityAfterOneStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PushTest,
-    ::testing::Values(PushCase{"Impulse", RigidbodyType2D::Dynamic, ForceMode2D::Impulse, 2.0f, {4.0f, 0.0f}, {2.0f, 0.0f}},
-                      PushCase{"Force", RigidbodyType2D::Dynamic, ForceMode2D::Force, 2.0f, {0.0f, 100.0f}, {0.0f, 1.0f}},
-                      PushCase{"HeavyImpulse", RigidbodyType2D::Dynamic, ForceMode2D::Impulse, 50.0f, {0.0f, -5.0f}, {0.0f, -0.1f}},
-                      PushCase{"KinematicIgnores", RigidbodyType2D::Kinematic, ForceMode2D::Impulse, 1.0f, {4.0f, 0.0f}, {0.0f, 0.0f}},
-                      PushCase{"StaticIgnores", RigidbodyType2D::Static, ForceMode2D::Force, 1.0f, {4.0f, 0.0f}, {0.0f, 0.0f}}),
+    ::testing::Values(
+        PushCase{"Impulse", RigidbodyType2D::Dynamic, ForceMode2D::Impulse, 2.0f, {4.0f, 0.0f}, {2.0f, 0.0f}},
+        PushCase{"Force", RigidbodyType2D::Dynamic, ForceMode2D::Force, 2.0f, {0.0f, 100.0f}, {0.0f, 1.0f}},
+        PushCase{"HeavyImpulse",
+                 RigidbodyType2D::Dynamic,
+                 ForceMode2D::Impulse,
+                 50.0f,
+                 {0.0f, -5.0f},
+                 {0.0f, -0.1f}},
+        PushCase{"KinematicIgnores",
+                 RigidbodyType2D::Kinematic,
+                 ForceMode2D::Impulse,
+                 1.0f,
+                 {4.0f, 0.0f},
+                 {0.0f, 0.0f}},
+        PushCase{
+            "StaticIgnores", RigidbodyType2D::Static, ForceMode2D::Force, 1.0f, {4.0f, 0.0f}, {0.0f, 0.0f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The mass is the whole body's mass whatever its colliders' areas: two bodies of the same mass but
@@ -119,7 +131,8 @@ TEST_F(PhysicsScene, MassDoesNotDependOnColliderSize) {
 // Moving a body's transform moves the body (static, kinematic and dynamic alike); setting the body's
 // position moves the transform at once.
 TEST_F(PhysicsScene, TransformAndBodyFollowEachOther) {
-    for (RigidbodyType2D type : {RigidbodyType2D::Static, RigidbodyType2D::Kinematic, RigidbodyType2D::Dynamic}) {
+    for (RigidbodyType2D type :
+         {RigidbodyType2D::Static, RigidbodyType2D::Kinematic, RigidbodyType2D::Dynamic}) {
         SCOPED_TRACE(static_cast<int>(type));
         auto* g = Make("Body", {0.0f, 0.0f});
         auto* rb = Body(g, type, 0.0f);
@@ -131,7 +144,8 @@ TEST_F(PhysicsScene, TransformAndBodyFollowEachOther) {
         EXPECT_NEAR(rb->Position().x, 4.0f, 1e-5f);
         EXPECT_NEAR(rb->Position().y, -2.0f, 1e-5f);
         EXPECT_NEAR(rb->Rotation(), 30.0f, 1e-3f);
-        EXPECT_TRUE(rb->GetGameObject()->GetComponent<engine::BoxCollider2D>()->OverlapPoint({4.52f, -2.2f}));  // inside only when turned
+        EXPECT_TRUE(rb->GetGameObject()->GetComponent<engine::BoxCollider2D>()->OverlapPoint(
+            {4.52f, -2.2f}));  // inside only when turned
         rb->SetPosition({-1.0f, 1.0f});
         EXPECT_NEAR(PositionOf(g).x, -1.0f, 1e-5f);
         EXPECT_NEAR(g->GetTransform()->Position().z, 7.0f, 1e-5f);  // z is the transform's own
@@ -177,8 +191,11 @@ TEST_F(PhysicsScene, BadValuesAreRefused) {
                           "Rigidbody2D: the mass must be above 0 and finite. (Parameter 'mass')");
     ExpectThrowMessage<E>([&] { rb->SetDrag(-1.0f); },
                           "Rigidbody2D: the drag must be 0 or more and finite. (Parameter 'drag')");
-    ExpectThrowMessage<E>([&] { rb->SetVelocity({NAN, 0.0f}); },
-                          "Rigidbody2D: the value must be a finite number. (Parameter 'velocity')");
+    ExpectThrowMessage<E>(
+        [&] {
+            rb->SetVelocity({NAN, 0.0f});
+        },
+        "Rigidbody2D: the value must be a finite number. (Parameter 'velocity')");
     ExpectThrowMessage<E>([&] { engine::Physics2D::IgnoreLayerCollision(0, 32); },
                           "Physics2D: layers are 0 to 31. (Parameter 'layerB')");
     EXPECT_NEAR(rb->Mass(), 1.0f, 0.0f);

@@ -24,7 +24,7 @@ struct CoverCase {
     Shape shape;
     Vector2 offset;
     engine::Vector3 scale;
-    float turn;  ///< degrees about z
+    float turn;                            ///< degrees about z
     std::vector<Vector2> inside, outside;  ///< world points; the object sits at (1, 2)
 };
 
@@ -37,9 +37,15 @@ TEST_P(CoverTest, CoversItsPoints) {
     g->GetTransform()->SetEulerAngles({0.0f, 0.0f, c.turn});
     engine::Collider2D* collider = nullptr;
     switch (c.shape) {
-        case Shape::Box: collider = Box(g, {2.0f, 1.0f}); break;
-        case Shape::Circle: collider = Circle(g, 0.5f); break;
-        case Shape::Square: collider = g->AddComponent<engine::PolygonCollider2D>(); break;  // the default outline
+        case Shape::Box:
+            collider = Box(g, {2.0f, 1.0f});
+            break;
+        case Shape::Circle:
+            collider = Circle(g, 0.5f);
+            break;
+        case Shape::Square:
+            collider = g->AddComponent<engine::PolygonCollider2D>();
+            break;  // the default outline
         case Shape::LShape:
             collider = g->AddComponent<engine::PolygonCollider2D>();
             static_cast<engine::PolygonCollider2D*>(collider)->SetPoints(
@@ -47,8 +53,7 @@ TEST_P(CoverTest, CoversItsPoints) {
             break;
         case Shape::TwelveGon: {
             std::vector<Vector2> ring;
-            for (int i = 0; i < 12; ++i)
-                ring.push_back({std::cos(i * 0.5235988f), std::sin(i * 0.5235988f)});
+            for (int i = 0; i < 12; ++i) ring.push_back({std::cos(i * 0.5235988f), std::sin(i * 0.5235988f)});
             collider = g->AddComponent<engine::PolygonCollider2D>();
             static_cast<engine::PolygonCollider2D*>(collider)->SetPoints(ring);
             break;
@@ -73,16 +78,34 @@ const engine::Vector3 kOne{1.0f, 1.0f, 1.0f};
 const CoverCase kCoverCases[] = {
     CoverCase{"Box", Shape::Box, {}, kOne, 0.0f, {{1.9f, 2.4f}, {0.1f, 1.6f}}, {{2.1f, 2.0f}, {1.0f, 2.6f}}},
     CoverCase{"BoxOffset", Shape::Box, {1.0f, 0.0f}, kOne, 0.0f, {{2.9f, 2.0f}}, {{0.1f, 2.0f}}},
-    CoverCase{"BoxScaled", Shape::Box, {}, {2.0f, 3.0f, 1.0f}, 0.0f, {{2.9f, 3.4f}}, {{3.1f, 2.0f}, {1.0f, 3.6f}}},
-    CoverCase{"BoxMirrored", Shape::Box, {1.0f, 0.0f}, {-1.0f, 1.0f, 1.0f}, 0.0f, {{-0.9f, 2.0f}}, {{2.9f, 2.0f}}},
+    CoverCase{
+        "BoxScaled", Shape::Box, {}, {2.0f, 3.0f, 1.0f}, 0.0f, {{2.9f, 3.4f}}, {{3.1f, 2.0f}, {1.0f, 3.6f}}},
+    CoverCase{
+        "BoxMirrored", Shape::Box, {1.0f, 0.0f}, {-1.0f, 1.0f, 1.0f}, 0.0f, {{-0.9f, 2.0f}}, {{2.9f, 2.0f}}},
     CoverCase{"BoxTurned", Shape::Box, {}, kOne, 90.0f, {{1.4f, 2.9f}}, {{1.9f, 2.0f}}},
     CoverCase{"BoxTurnedOffset", Shape::Box, {1.0f, 0.0f}, kOne, 90.0f, {{1.0f, 3.9f}}, {{2.5f, 2.0f}}},
     CoverCase{"Circle", Shape::Circle, {}, kOne, 0.0f, {{1.45f, 2.0f}}, {{1.4f, 2.4f}}},
-    CoverCase{"CircleScaledTakesLargerAxis", Shape::Circle, {}, {1.0f, 3.0f, 1.0f}, 0.0f, {{2.4f, 2.0f}}, {{2.6f, 2.0f}}},
+    CoverCase{"CircleScaledTakesLargerAxis",
+              Shape::Circle,
+              {},
+              {1.0f, 3.0f, 1.0f},
+              0.0f,
+              {{2.4f, 2.0f}},
+              {{2.6f, 2.0f}}},
     CoverCase{"DefaultPolygonIsUnitSquare", Shape::Square, {}, kOne, 0.0f, {{1.45f, 2.45f}}, {{1.55f, 2.0f}}},
-    CoverCase{"ConcavePolygon", Shape::LShape, {}, kOne, 0.0f, {{2.9f, 2.5f}, {1.5f, 3.9f}, {1.9f, 2.9f}},
+    CoverCase{"ConcavePolygon",
+              Shape::LShape,
+              {},
+              kOne,
+              0.0f,
+              {{2.9f, 2.5f}, {1.5f, 3.9f}, {1.9f, 2.9f}},
               {{2.5f, 3.5f}, {3.1f, 2.5f}}},
-    CoverCase{"PolygonOfTwelvePoints", Shape::TwelveGon, {}, kOne, 0.0f, {{1.95f, 2.0f}, {1.0f, 2.95f}, {1.6f, 2.6f}},
+    CoverCase{"PolygonOfTwelvePoints",
+              Shape::TwelveGon,
+              {},
+              kOne,
+              0.0f,
+              {{1.95f, 2.0f}, {1.0f, 2.95f}, {1.6f, 2.6f}},
               {{1.75f, 2.75f}, {2.05f, 2.0f}}},
 };
 
@@ -122,7 +145,7 @@ TEST_F(PhysicsScene, EdgeStopsBodiesFromBothSides) {
 
 // A polygon without points of its own takes its object's outline.
 class Outline : public engine::Behaviour, public engine::IPhysicsShapeSource {
-public:
+  public:
     bool GetPhysicsShape(std::vector<Vector2>& points) const override {
         points = {{0.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, -1.0f}};
         return true;
@@ -162,19 +185,27 @@ TEST_P(BadOutlineTest, ReportedOnceAndTouchesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadOutlineTest,
     ::testing::Values(
-        BadOutlineCase{"OnePointRepeated", {{0.0f, 0.0f}, {0.001f, 0.0f}, {0.0f, 0.001f}},
-                       "PolygonCollider2D on 'Shape': the outline has fewer than three points apart; the collider touches nothing."},
-        BadOutlineCase{"Collinear", {{0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 2.0f}, {3.0f, 3.0f}},
-                       "PolygonCollider2D on 'Shape': the outline encloses no area; the collider touches nothing."},
-        BadOutlineCase{"Bowtie", {{0.0f, 0.0f}, {2.0f, 1.0f}, {2.0f, 0.0f}, {0.0f, 1.5f}},
-                       "PolygonCollider2D on 'Shape': the outline crosses itself; the collider touches nothing."}),
+        BadOutlineCase{"OnePointRepeated",
+                       {{0.0f, 0.0f}, {0.001f, 0.0f}, {0.0f, 0.001f}},
+                       "PolygonCollider2D on 'Shape': the outline has fewer than three points apart; the "
+                       "collider touches nothing."},
+        BadOutlineCase{
+            "Collinear",
+            {{0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 2.0f}, {3.0f, 3.0f}},
+            "PolygonCollider2D on 'Shape': the outline encloses no area; the collider touches nothing."},
+        BadOutlineCase{
+            "Bowtie",
+            {{0.0f, 0.0f}, {2.0f, 1.0f}, {2.0f, 0.0f}, {0.0f, 1.5f}},
+            "PolygonCollider2D on 'Shape': the outline crosses itself; the collider touches nothing."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsScene, EdgeWithoutTwoPointsIsReported) {
     lang::LogCapture log;
     auto* edge = Make("Line", {0.0f, 0.0f})->AddComponent<engine::EdgeCollider2D>();
     edge->SetPoints({{1.0f, 1.0f}, {1.001f, 1.0f}});
-    EXPECT_EQ(log.Count("EdgeCollider2D on 'Line': fewer than two points apart; the collider touches nothing."), 1u);
+    EXPECT_EQ(
+        log.Count("EdgeCollider2D on 'Line': fewer than two points apart; the collider touches nothing."),
+        1u);
 }
 
 // Colliders find their body: one added before its Rigidbody2D moves onto the body when it comes; when the

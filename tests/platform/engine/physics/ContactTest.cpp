@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "PhysicsScene.h"
-#include "platform/lang/Log.h"
 #include "platform/engine/physics/Physics2D.h"
+#include "platform/lang/Log.h"
 
 using engine::GameObject;
 using engine::RigidbodyType2D;
@@ -22,9 +22,9 @@ enum class Target { StaticWall, StaticTriggerWall, StaticBodyWall, KinematicObst
 struct MeetCase {
     const char* name;
     Target target;
-    bool shellHasBody;    ///< a kinematic Rigidbody2D; without one the shell is a static collider moved around
-    bool ignoreLayers;    ///< the shell's layer and the target's do not collide
-    int expected;         ///< enters (and exits) on each side
+    bool shellHasBody;  ///< a kinematic Rigidbody2D; without one the shell is a static collider moved around
+    bool ignoreLayers;  ///< the shell's layer and the target's do not collide
+    int expected;       ///< enters (and exits) on each side
 };
 
 class ShellMeetsTest : public PhysicsScene, public ::testing::WithParamInterface<MeetCase> {};
@@ -36,8 +36,12 @@ TEST_P(ShellMeetsTest, BothSidesHearItOnce) {
     const MeetCase& c = GetParam();
     GameObject* target = Make("Target", {0.0f, 3.0f});
     switch (c.target) {
-        case Target::StaticWall: Box(target, {2.0f, 0.2f}); break;
-        case Target::StaticTriggerWall: Box(target, {2.0f, 0.2f}, true); break;
+        case Target::StaticWall:
+            Box(target, {2.0f, 0.2f});
+            break;
+        case Target::StaticTriggerWall:
+            Box(target, {2.0f, 0.2f}, true);
+            break;
         case Target::StaticBodyWall:
             Body(target, RigidbodyType2D::Static);
             Box(target, {2.0f, 0.2f});
@@ -81,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MeetCase{"StaticBodyWall", Target::StaticBodyWall, true, false, 1},
                       MeetCase{"KinematicObstacle", Target::KinematicObstacle, true, false, 1},
                       MeetCase{"DynamicObstacle", Target::DynamicObstacle, true, false, 1},
-                      MeetCase{"KinematicShellWithoutBodyHitsKinematic", Target::KinematicObstacle, false, false, 1},
+                      MeetCase{"KinematicShellWithoutBodyHitsKinematic", Target::KinematicObstacle, false,
+                               false, 1},
                       MeetCase{"BothStatic", Target::StaticWall, false, false, 0},
                       MeetCase{"IgnoredLayers", Target::StaticWall, true, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -132,9 +137,9 @@ TEST_F(PhysicsScene, CallbacksComeInTheDocumentedOrder) {
     d->GetTransform()->SetPosition({0.0f, 0.3f, 0.0f});
     b->GetTransform()->SetPosition({10.0f, 0.0f, 0.0f});
     c->GetTransform()->SetPosition({-10.0f, 0.0f, 0.0f});
-    EXPECT_EQ(Record(), (Journal{"A1.TriggerExit(C)", "A2.TriggerExit(C)", "C.TriggerExit(A)", "A1.TriggerExit(B)",
-                                 "A2.TriggerExit(B)", "B.TriggerExit(A)", "A1.TriggerEnter(D)", "A2.TriggerEnter(D)",
-                                 "D.TriggerEnter(A)"}));
+    EXPECT_EQ(Record(), (Journal{"A1.TriggerExit(C)", "A2.TriggerExit(C)", "C.TriggerExit(A)",
+                                 "A1.TriggerExit(B)", "A2.TriggerExit(B)", "B.TriggerExit(A)",
+                                 "A1.TriggerEnter(D)", "A2.TriggerEnter(D)", "D.TriggerEnter(A)"}));
 }
 
 // The collider's body may sit on a parent object: both objects hear of the contact, the collider's first.
@@ -150,7 +155,8 @@ TEST_F(PhysicsScene, ParentWithTheBodyHearsItsChildrensContacts) {
     GameObject* rock = Make("Rock", {2.0f, 0.0f});
     Circle(rock, 0.2f);
     EXPECT_EQ(Record(), (Journal{"Wing.TriggerEnter(Rock)", "Ship.TriggerEnter(Rock)"}));
-    EXPECT_EQ(wing->GetComponent<engine::Collider2D>()->AttachedRigidbody(), ship->GetComponent<engine::Rigidbody2D>());
+    EXPECT_EQ(wing->GetComponent<engine::Collider2D>()->AttachedRigidbody(),
+              ship->GetComponent<engine::Rigidbody2D>());
 }
 
 enum class Ending { Destroy, DestroyImmediate, Deactivate };
@@ -194,16 +200,21 @@ TEST_P(CallbackEndsOtherTest, EndedObjectGetsNoFurtherCallbacks) {
     EXPECT_EQ(Record(3), c.later);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CallbackEndsOtherTest,
-                         ::testing::Values(EndingCase{"Destroy", Ending::Destroy,
-                                                      {"Wall.TriggerEnter(Shell)", "Zone.TriggerEnter(Shell)"},
-                                                      {"Wall.TriggerExit(null)", "Zone.TriggerExit(null)"}},
-                                           EndingCase{"DestroyImmediate", Ending::DestroyImmediate,
-                                                      {"Wall.TriggerEnter(Shell)"}, {"Wall.TriggerExit(null)"}},
-                                           EndingCase{"Deactivate", Ending::Deactivate,
-                                                      {"Wall.TriggerEnter(Shell)", "Zone.TriggerEnter(Shell)"},
-                                                      {"Wall.TriggerExit(Shell)", "Zone.TriggerExit(Shell)"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CallbackEndsOtherTest,
+    ::testing::Values(EndingCase{"Destroy",
+                                 Ending::Destroy,
+                                 {"Wall.TriggerEnter(Shell)", "Zone.TriggerEnter(Shell)"},
+                                 {"Wall.TriggerExit(null)", "Zone.TriggerExit(null)"}},
+                      EndingCase{"DestroyImmediate",
+                                 Ending::DestroyImmediate,
+                                 {"Wall.TriggerEnter(Shell)"},
+                                 {"Wall.TriggerExit(null)"}},
+                      EndingCase{"Deactivate",
+                                 Ending::Deactivate,
+                                 {"Wall.TriggerEnter(Shell)", "Zone.TriggerEnter(Shell)"},
+                                 {"Wall.TriggerExit(Shell)", "Zone.TriggerExit(Shell)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The game's order: the shell (first) returns itself to its pool in its enter; the figure still hears the
 // contact, with the shell's collider, and the shell's second component does not.
@@ -298,7 +309,9 @@ TEST_F(PhysicsScene, ThrowingCallbackDoesNotStopTheOthers) {
     lang::LogCapture log;
     GameObject* zone = Make("Zone", {0.0f, 0.0f});
     Box(zone, {2.0f, 2.0f}, true);
-    Log(zone, "Z1")->react = [](ContactLog&, const std::string&, engine::Collider2D*) { throw std::runtime_error("boom"); };
+    Log(zone, "Z1")->react = [](ContactLog&, const std::string&, engine::Collider2D*) {
+        throw std::runtime_error("boom");
+    };
     Log(zone, "Z2");
     GameObject* body = Make("Body", {0.0f, 0.0f});
     Body(body, RigidbodyType2D::Kinematic);

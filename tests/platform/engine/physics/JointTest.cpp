@@ -104,8 +104,8 @@ struct ChainCase {
     const char* name;
     float figureMass;
     float linkMass;
-    float kick;    ///< sideways impulse on the figure once the chain hangs
-    bool spring;   ///< the figure also hangs on a spring at its rest place, as in the arena
+    float kick;   ///< sideways impulse on the figure once the chain hangs
+    bool spring;  ///< the figure also hangs on a spring at its rest place, as in the arena
 };
 
 class ChainTest : public PhysicsScene, public ::testing::WithParamInterface<ChainCase> {};
@@ -155,7 +155,8 @@ TEST_P(ChainTest, TenLinksHoldTheirLength) {
 
     auto measure = [&] {
         float total = (PositionOf(chain[0]) - hookAt).Magnitude();
-        for (int i = 1; i < links; ++i) total += (PositionOf(chain[i]) - PositionOf(chain[i - 1])).Magnitude();
+        for (int i = 1; i < links; ++i)
+            total += (PositionOf(chain[i]) - PositionOf(chain[i - 1])).Magnitude();
         return total + (PositionOf(figure) - PositionOf(chain.back())).Magnitude();
     };
     Step(150);
@@ -223,12 +224,14 @@ TEST_F(PhysicsScene, JointWithoutItsOwnBodyIsReported) {
     auto* g = Make("Loose", {0.0f, 0.0f});
     g->AddComponent<engine::HingeJoint2D>();
     Step(3);
-    EXPECT_EQ(log.Count("engine::HingeJoint2D on 'Loose' needs a Rigidbody2D on its object; it does nothing."), 1u);
+    EXPECT_EQ(
+        log.Count("engine::HingeJoint2D on 'Loose' needs a Rigidbody2D on its object; it does nothing."), 1u);
     auto* self = g->AddComponent<engine::Rigidbody2D>();
     auto* spring = g->AddComponent<engine::SpringJoint2D>();
     spring->SetConnectedBody(self);
     Step();
-    EXPECT_TRUE(log.Contains("engine::SpringJoint2D on 'Loose' is connected to its own body; it does nothing."));
+    EXPECT_TRUE(
+        log.Contains("engine::SpringJoint2D on 'Loose' is connected to its own body; it does nothing."));
 }
 
 }  // namespace

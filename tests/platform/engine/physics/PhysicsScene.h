@@ -29,7 +29,7 @@ class ContactLog : public engine::Behaviour,
                    public engine::ITriggerHandler2D,
                    public engine::ICollisionHandler2D,
                    public engine::IMouseHandler {
-public:
+  public:
     Journal* journal = nullptr;
     std::string label;  ///< written instead of the object's name when set
     std::function<void(ContactLog&, const std::string& callback, engine::Collider2D* other)> react;
@@ -49,7 +49,7 @@ public:
     void OnMouseUp() override { Note("MouseUp", nullptr); }
     void OnMouseUpAsButton() override { Note("MouseUpAsButton", nullptr); }
 
-private:
+  private:
     void Note(const std::string& callback, engine::Collider2D* other) {
         std::string entry = (label.empty() ? Name() : label) + "." + callback;
         bool mouse = callback.rfind("Mouse", 0) == 0;
@@ -64,8 +64,10 @@ struct JournalHolder {
     Journal journal;
 };
 
-class PhysicsScene : public ::testing::Test, protected JournalHolder, protected engine::testing::EngineFixture {
-protected:
+class PhysicsScene : public ::testing::Test,
+                     protected JournalHolder,
+                     protected engine::testing::EngineFixture {
+  protected:
     static constexpr float kStep = 0.02f;  ///< one frame = one fixed step
 
     void Step(int frames = 1) { StepFrames(frames, kStep); }
@@ -107,7 +109,9 @@ protected:
         log->label = std::move(label);
         return log;
     }
-    static engine::Vector2 PositionOf(engine::GameObject* g) { return engine::Vector2(g->GetTransform()->Position()); }
+    static engine::Vector2 PositionOf(engine::GameObject* g) {
+        return engine::Vector2(g->GetTransform()->Position());
+    }
     static void MoveBy(engine::GameObject* g, engine::Vector2 d) {
         g->GetTransform()->SetPosition(g->GetTransform()->Position() + engine::Vector3(d));
     }

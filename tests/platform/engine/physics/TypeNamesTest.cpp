@@ -37,9 +37,11 @@ const NamedType kTypes[] = {
     {"Engine.CircleCollider2D", "Engine.Collider2D", {"radius", "isTrigger", "offset"}},
     {"Engine.PolygonCollider2D", "Engine.Collider2D", {"points", "isTrigger", "offset"}},
     {"Engine.EdgeCollider2D", "Engine.Collider2D", {"points", "isTrigger", "offset"}},
-    {"Engine.HingeJoint2D", "Engine.AnchoredJoint2D",
+    {"Engine.HingeJoint2D",
+     "Engine.AnchoredJoint2D",
      {"anchor", "connectedAnchor", "autoConfigureConnectedAnchor", "enableCollision"}},
-    {"Engine.SpringJoint2D", "Engine.AnchoredJoint2D",
+    {"Engine.SpringJoint2D",
+     "Engine.AnchoredJoint2D",
      {"distance", "autoConfigureDistance", "frequency", "dampingRatio", "anchor", "connectedAnchor",
       "autoConfigureConnectedAnchor", "enableCollision"}},
 };

@@ -31,8 +31,10 @@ RenderFrame FrameOf(const std::vector<Quad>& quads, Rect viewport = {0, 0, 20, 1
     pass.viewport = viewport;
     pass.clearColor = Color::black;
     for (const Quad& q : quads) {
-        const Vector2 c[4] = {{q.rect.XMin(), q.rect.YMin()}, {q.rect.XMax(), q.rect.YMin()},
-                              {q.rect.XMax(), q.rect.YMax()}, {q.rect.XMin(), q.rect.YMax()}};
+        const Vector2 c[4] = {{q.rect.XMin(), q.rect.YMin()},
+                              {q.rect.XMax(), q.rect.YMin()},
+                              {q.rect.XMax(), q.rect.YMax()},
+                              {q.rect.XMin(), q.rect.YMax()}};
         pass.list.AddQuad({}, q.texture, c, {0, 0, 1, 1}, q.color, q.clip);
     }
     return frame;
@@ -75,7 +77,8 @@ TEST(SdlRenderBackend, VertexColoursTintTheTexture) {
     auto backend = SdlRenderBackend::Offscreen();
     auto white = std::make_shared<Texture2D>(1, 1);
     white->Fill(kWhite);
-    backend->Draw(FrameOf({{{0, 0, 10, 10}, white, {0, 255, 0, 255}, {}}, {{10, 0, 10, 10}, white, {255, 0, 0, 128}, {}}}));
+    backend->Draw(FrameOf(
+        {{{0, 0, 10, 10}, white, {0, 255, 0, 255}, {}}, {{10, 0, 10, 10}, white, {255, 0, 0, 128}, {}}}));
     auto image = backend->ReadPixels();
     EXPECT_TRUE(Near(image->GetPixel32(5, 5), kGreen));
     EXPECT_TRUE(Near(image->GetPixel32(15, 5), {128, 0, 0, 255}));  // half red over black
@@ -119,7 +122,7 @@ TEST_F(HeadlessBackends, ScreenshotFilesHoldTheFrame) {
 
 // UI-like content: one source adds an item among a camera's renderers and a square over everything.
 class Overlay : public IDrawSource {
-public:
+  public:
     void DrawForCamera(const DrawContext& context) override {
         const Vector2 c[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
         context.list->AddQuad({0, 5, 0.0f}, nullptr, c, {0, 0, 1, 1}, kGreen);  // Background, order 5
@@ -151,12 +154,12 @@ TEST_F(HeadlessBackends, SourcesSortWithTheRenderersAndTheOverlayComesLast) {
 // The desktop window on SDL's dummy video driver: the same window and renderer code as on a desktop, with
 // pixels that can be read back on any machine.
 class SdlWindow : public ::testing::Test {
-protected:
+  protected:
     SdlWindow() { SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy"); }
 };
 
 class RecordingListener : public IHostWindowListener {
-public:
+  public:
     void OnWindowCloseRequested() override { ++closes; }
     void OnWindowFocusChanged(bool) override {}
     void OnWindowMinimisedChanged(bool) override {}
@@ -204,11 +207,12 @@ TEST_F(SdlWindow, TheEngineDrawsThePhoneScreenIntoTheWindow) {
     auto windowPixel = [&](int x, int y) {
         uint8_t p[4] = {0, 0, 0, 0};
         SDL_Rect r{x, y, 1, 1};
-        EXPECT_EQ(SDL_RenderReadPixels(window.NativeRenderer(), &r, SDL_PIXELFORMAT_RGBA32, p, 4), 0) << SDL_GetError();
+        EXPECT_EQ(SDL_RenderReadPixels(window.NativeRenderer(), &r, SDL_PIXELFORMAT_RGBA32, p, 4), 0)
+            << SDL_GetError();
         return Color32(p[0], p[1], p[2], p[3]);
     };
-    EXPECT_TRUE(Near(windowPixel(200, 200), kRed));        // the sprite in the middle
-    EXPECT_TRUE(Near(windowPixel(120, 20), kBackdrop, 8)); // the camera's clear inside the phone screen
+    EXPECT_TRUE(Near(windowPixel(200, 200), kRed));              // the sprite in the middle
+    EXPECT_TRUE(Near(windowPixel(120, 20), kBackdrop, 8));       // the camera's clear inside the phone screen
     EXPECT_TRUE(Near(windowPixel(20, 200), {30, 34, 48, 255}));  // a bar
     // The screenshot is the phone screen at its own size, not the window's.
     auto image = engine.Render().CaptureScreen();

@@ -70,7 +70,7 @@ TEST_F(CameraTest, ATurnedCameraDrawsTheWorldTurned) {
     camera->GetTransform()->SetEulerAngles({0, 0, 90});
     MakeSprite("Right", Solid(kRed, 10, 10), {3, 0, 0});
     Draw();
-    EXPECT_TRUE(Near(Pixel(50, 70), kRed));   // world +x appears below the centre
+    EXPECT_TRUE(Near(Pixel(50, 70), kRed));  // world +x appears below the centre
     EXPECT_TRUE(Near(Pixel(80, 100), kBackdrop));
 }
 

@@ -43,9 +43,10 @@ TEST(DrawList, GeometryThatDoesNotFitIsRefused) {
     ExpectThrowMessage<lang::ArgumentException>([&] { list.AddTriangles({}, nullptr, v, outside); },
                                                 "DrawList::AddTriangles: an index is outside the vertices. "
                                                 "(Parameter 'indices')");
-    ExpectThrowMessage<lang::ArgumentException>([&] { list.AddTriangles({}, nullptr, v, notTriangles); },
-                                                "DrawList::AddTriangles: the index count must be a multiple of 3. "
-                                                "(Parameter 'indices')");
+    ExpectThrowMessage<lang::ArgumentException>(
+        [&] { list.AddTriangles({}, nullptr, v, notTriangles); },
+        "DrawList::AddTriangles: the index count must be a multiple of 3. "
+        "(Parameter 'indices')");
     EXPECT_TRUE(list.Empty());
 }
 
@@ -59,14 +60,17 @@ TEST(SortingLayer, ValuesFollowTheListIdsStayPut) {
     // Without "Default" in the list it goes first.
     SortingLayer::Configure({"UI"});
     EXPECT_EQ(SortingLayer::Names(), (std::vector<std::string>{"Default", "UI"}));
-    ExpectThrowMessage<lang::ArgumentException>([] { SortingLayer::Configure({"A", "A"}); },
-                                                "SortingLayer::Configure: the layer 'A' is listed twice. "
-                                                "(Parameter 'names')");
+    ExpectThrowMessage<lang::ArgumentException>(
+        [] {
+            SortingLayer::Configure({"A", "A"});
+        },
+        "SortingLayer::Configure: the layer 'A' is listed twice. "
+        "(Parameter 'names')");
     SortingLayer::Configure({"Default"});
 }
 
 class DrawOrder : public ::testing::Test, protected RenderFixture {
-protected:
+  protected:
     DrawOrder() { MakeCamera(); }
 };
 

@@ -12,7 +12,7 @@ using namespace enginetest;
 namespace {
 
 class LineTest : public ::testing::Test, protected RenderFixture {
-protected:
+  protected:
     LineTest() { MakeCamera(); }
     LineRenderer* MakeLine(std::vector<Vector3> points, float width = 1.0f) {
         auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
@@ -29,8 +29,9 @@ TEST_F(LineTest, CoversItsWidthAndStopsAtItsEnds) {
         float x, y;
         Color32 expected;
     };
-    const Probe probes[] = {{0, 0, kWhite}, {0, 0.3f, kWhite}, {0, -0.3f, kWhite}, {0, 0.8f, kBackdrop},
-                            {-2.8f, 0, kWhite}, {3.5f, 0, kBackdrop}, {-3.5f, 0, kBackdrop}};
+    const Probe probes[] = {{0, 0, kWhite},       {0, 0.3f, kWhite},  {0, -0.3f, kWhite},
+                            {0, 0.8f, kBackdrop}, {-2.8f, 0, kWhite}, {3.5f, 0, kBackdrop},
+                            {-3.5f, 0, kBackdrop}};
     for (const Probe& p : probes) {
         SCOPED_TRACE(::testing::Message() << "at " << p.x << ", " << p.y);
         EXPECT_TRUE(Near(PixelAt(p.x, p.y), p.expected));
@@ -83,9 +84,11 @@ TEST_F(LineTest, PointIndicesAreChecked) {
     for (int bad : {-1, 2}) {
         SCOPED_TRACE(bad);
         ExpectThrowMessage<lang::ArgumentOutOfRangeException>(
-            [&] { line->GetPosition(bad); }, "LineRenderer: the index is outside the points. (Parameter 'index')");
+            [&] { line->GetPosition(bad); },
+            "LineRenderer: the index is outside the points. (Parameter 'index')");
         ExpectThrowMessage<lang::ArgumentOutOfRangeException>(
-            [&] { line->SetPosition(bad, {}); }, "LineRenderer: the index is outside the points. (Parameter 'index')");
+            [&] { line->SetPosition(bad, {}); },
+            "LineRenderer: the index is outside the points. (Parameter 'index')");
     }
     ExpectThrowMessage<lang::ArgumentOutOfRangeException>(
         [&] { line->SetPositionCount(-1); },
@@ -96,7 +99,7 @@ TEST_F(LineTest, PointIndicesAreChecked) {
 }
 
 class TrailTest : public ::testing::Test, protected RenderFixture {
-protected:
+  protected:
     TrailTest() {
         MakeCamera();
         trail = GameObject::Create("Shell")->AddComponent<TrailRenderer>();

@@ -14,7 +14,7 @@ using namespace enginetest;
 namespace {
 
 class MeshRendererTest : public ::testing::Test, protected RenderFixture {
-protected:
+  protected:
     MeshRendererTest() {
         MakeCamera();
         auto* go = GameObject::Create("Mesh");
@@ -99,10 +99,14 @@ TEST_F(MeshRendererTest, TheTransformMovesTurnsAndScalesTheMesh) {
 TEST_F(MeshRendererTest, BadTrianglesAreRefusedOrSkipped) {
     mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
     ExpectThrowMessage<lang::ArgumentException>(
-        [&] { mesh->SetTriangles({0, 1}); },
+        [&] {
+            mesh->SetTriangles({0, 1});
+        },
         "Mesh::SetTriangles: the index count must be a multiple of 3. (Parameter 'triangles')");
     ExpectThrowMessage<lang::ArgumentException>(
-        [&] { mesh->SetTriangles({0, 1, 3}); },
+        [&] {
+            mesh->SetTriangles({0, 1, 3});
+        },
         "Mesh::SetTriangles: an index is outside the vertices; set them first. (Parameter 'triangles')");
     // Vertices cut after the triangles were set: the triangles that reach past them are not drawn.
     Quad();

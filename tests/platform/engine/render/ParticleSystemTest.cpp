@@ -12,7 +12,7 @@ namespace {
 constexpr float kQuarter = 0.25f;
 
 class ParticleSystemTest : public ::testing::Test, protected RenderFixture {
-protected:
+  protected:
     ParticleSystemTest() { MakeCamera(); }
 
     /// A system that does not play on its own: still particles, long lives, no rate. Set up before its

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/math/Color32.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Color32.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/render/Sprite.h"
@@ -40,7 +40,7 @@ constexpr engine::Color32 kBlack{0, 0, 0, 255};
 constexpr engine::Color32 kBackdrop{40, 40, 40, 255};
 
 class RenderFixture : public engine::testing::EngineFixture {
-public:
+  public:
     explicit RenderFixture(engine::EngineSettings settings = RenderSettingsForTests())
         : engine::testing::EngineFixture(std::move(settings)) {}
 
@@ -68,7 +68,8 @@ public:
     }
 
     engine::SpriteRenderer* MakeSprite(const std::string& name, std::shared_ptr<engine::Sprite> sprite,
-                                       engine::Vector3 position, const std::string& layer = "Default", int order = 0) {
+                                       engine::Vector3 position, const std::string& layer = "Default",
+                                       int order = 0) {
         auto* go = engine::GameObject::Create(name);
         go->GetTransform()->SetPosition(position);
         auto* r = go->AddComponent<engine::SpriteRenderer>();
@@ -93,13 +94,15 @@ public:
     }
     const std::shared_ptr<engine::Texture2D>& Image() const { return image_; }
 
-private:
+  private:
     std::shared_ptr<engine::Texture2D> image_;
 };
 
 /// Channels within `tolerance` of each other.
 inline ::testing::AssertionResult Near(engine::Color32 actual, engine::Color32 expected, int tolerance = 3) {
-    auto close = [&](uint8_t a, uint8_t b) { return std::abs(static_cast<int>(a) - static_cast<int>(b)) <= tolerance; };
+    auto close = [&](uint8_t a, uint8_t b) {
+        return std::abs(static_cast<int>(a) - static_cast<int>(b)) <= tolerance;
+    };
     if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) &&
         close(actual.a, expected.a))
         return ::testing::AssertionSuccess();

@@ -20,20 +20,26 @@ TEST_F(RenderTypes, TemplatesFindTheComponentsAndTheirFieldsByName) {
         std::vector<const char*> fields;
     };
     const Case cases[] = {
-        {"Engine.Camera", "Engine.Behaviour",
+        {"Engine.Camera",
+         "Engine.Behaviour",
          {"orthographicSize", "depth", "cullingMask", "clearFlags", "backgroundColor", "rect"}},
-        {"Engine.SpriteRenderer", "Engine.Renderer",
+        {"Engine.SpriteRenderer",
+         "Engine.Renderer",
          {"sprite", "color", "flipX", "flipY", "drawMode", "size", "maskInteraction", "sortingLayerName",
           "sortingOrder", "material"}},
         {"Engine.SpriteMask", "Engine.Renderer", {"sprite", "alphaCutoff", "isCustomRangeActive"}},
-        {"Engine.LineRenderer", "Engine.Renderer",
+        {"Engine.LineRenderer",
+         "Engine.Renderer",
          {"positions", "useWorldSpace", "loop", "widthCurve", "widthMultiplier", "colorGradient"}},
-        {"Engine.TrailRenderer", "Engine.Renderer",
+        {"Engine.TrailRenderer",
+         "Engine.Renderer",
          {"time", "minVertexDistance", "emitting", "widthCurve", "widthMultiplier", "colorGradient"}},
         {"Engine.MeshFilter", "Engine.Component", {"sharedMesh"}},
         {"Engine.MeshRenderer", "Engine.Renderer", {"sortingOrder", "material"}},
         {"Engine.ParticleSystem", "Engine.Renderer", {"main", "emission", "shape", "sprite", "randomSeed"}},
-        {"Engine.TextMesh", "Engine.Renderer", {"text", "color", "fontSize", "characterSize", "anchor", "alignment"}},
+        {"Engine.TextMesh",
+         "Engine.Renderer",
+         {"text", "color", "fontSize", "characterSize", "anchor", "alignment"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

@@ -20,19 +20,21 @@ using namespace enginetest;
 namespace {
 
 class SceneScreenshot : public ::testing::Test, protected RenderFixture {
-protected:
+  protected:
     SceneScreenshot() {
         MakeCamera();
         // Back to front as the layers and orders say, made in a shuffled order.
-        front = MakeSprite("Front", Solid(kRed, 30, 30, SpriteShapeKind::Circle), {1.5f, 6, 0}, "Foreground", 1);
+        front =
+            MakeSprite("Front", Solid(kRed, 30, 30, SpriteShapeKind::Circle), {1.5f, 6, 0}, "Foreground", 1);
         back = MakeSprite("Back", Solid(kBlue, 60, 60), {0, 6, 0}, "Background");
         // A sliced panel: a 10-pixel white frame around a dark middle, stretched to 8 x 5 units.
         auto frameTexture = std::make_shared<Texture2D>(30, 30);
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 30; ++x)
-                frameTexture->SetPixel(x, y, (x < 10 || x >= 20 || y < 10 || y >= 20) ? kWhite : Color32{20, 20, 80, 255});
-        panel = MakeSprite("Panel", Sprite::Create(frameTexture, {0.5f, 0.5f}, 10.0f, {10, 10, 10, 10}), {0, -1, 0},
-                           "Default", 0);
+                frameTexture->SetPixel(
+                    x, y, (x < 10 || x >= 20 || y < 10 || y >= 20) ? kWhite : Color32{20, 20, 80, 255});
+        panel = MakeSprite("Panel", Sprite::Create(frameTexture, {0.5f, 0.5f}, 10.0f, {10, 10, 10, 10}),
+                           {0, -1, 0}, "Default", 0);
         panel->SetDrawMode(SpriteDrawMode::Sliced);
         panel->SetSize({8, 5});
 
@@ -88,9 +90,10 @@ TEST_F(SceneScreenshot, EveryRendererInItsPlace) {
 
     // Drawing order: layers, then orders, then the order things were made.
     std::vector<int> order;
-    for (const DrawItem& item : GetEngine().Render().LastFrame().Passes()[0].list.Items()) order.push_back(item.source);
+    for (const DrawItem& item : GetEngine().Render().LastFrame().Passes()[0].list.Items())
+        order.push_back(item.source);
     const std::vector<int> expected = {back->GetInstanceID(), panel->GetInstanceID(), line->GetInstanceID(),
-                                       mesh->GetInstanceID(), text->GetInstanceID(), burst->GetInstanceID(),
+                                       mesh->GetInstanceID(), text->GetInstanceID(),  burst->GetInstanceID(),
                                        front->GetInstanceID()};
     EXPECT_EQ(order, expected);
 
@@ -134,8 +137,10 @@ TEST_F(SceneScreenshot, EveryRendererInItsPlace) {
     ASSERT_EQ(stored->Height(), Image()->Height());
     int differing = 0;
     for (int y = 0; y < stored->Height(); ++y)
-        for (int x = 0; x < stored->Width(); ++x) differing += Near(stored->GetPixel32(x, y), Pixel(x, y), 16) ? 0 : 1;
-    EXPECT_LE(differing, stored->Width() * stored->Height() / 200) << "see Scene.actual.png beside the test program";
+        for (int x = 0; x < stored->Width(); ++x)
+            differing += Near(stored->GetPixel32(x, y), Pixel(x, y), 16) ? 0 : 1;
+    EXPECT_LE(differing, stored->Width() * stored->Height() / 200)
+        << "see Scene.actual.png beside the test program";
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace {
 
 // A sprite of w x h pixels painted by a function of the pixel, 10 pixels a unit.
 template <class Paint>
-std::shared_ptr<Sprite> Painted(int w, int h, Paint paint, SpriteBorder border = {}, Vector2 pivot = {0.5f, 0.5f}) {
+std::shared_ptr<Sprite> Painted(int w, int h, Paint paint, SpriteBorder border = {},
+                                Vector2 pivot = {0.5f, 0.5f}) {
     auto t = std::make_shared<Texture2D>(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) t->SetPixel(x, y, paint(x, y));
@@ -20,7 +21,7 @@ std::shared_ptr<Sprite> Painted(int w, int h, Paint paint, SpriteBorder border =
 }
 
 class SpriteRendererTest : public ::testing::Test, protected RenderFixture {
-protected:
+  protected:
     SpriteRendererTest() { MakeCamera(); }
 };
 
@@ -56,15 +57,15 @@ TEST_F(SpriteRendererTest, PivotAndTransformPlaceTheSprite) {
     r->GetTransform()->SetLocalScale({2, 1, 1});
     r->GetTransform()->SetPosition({-3, 0, 0});
     Draw();
-    EXPECT_TRUE(Near(PixelAt(0.5f, 0.5f), kRed));   // 4 units wide from x = -3
+    EXPECT_TRUE(Near(PixelAt(0.5f, 0.5f), kRed));  // 4 units wide from x = -3
     EXPECT_TRUE(Near(PixelAt(1.5f, 0.5f), kBackdrop));
 }
 
 // 30 x 30 pixels: a 10-pixel red frame around a green middle.
 std::shared_ptr<Sprite> Framed() {
-    return Painted(
-        30, 30, [](int x, int y) { return (x < 10 || x >= 20 || y < 10 || y >= 20) ? kRed : kGreen; },
-        {10, 10, 10, 10});
+    return Painted(30, 30,
+                   [](int x, int y) { return (x < 10 || x >= 20 || y < 10 || y >= 20) ? kRed : kGreen; },
+                   {10, 10, 10, 10});
 }
 
 TEST_F(SpriteRendererTest, SlicedKeepsTheBorderAndStretchesTheMiddle) {
@@ -77,9 +78,9 @@ TEST_F(SpriteRendererTest, SlicedKeepsTheBorderAndStretchesTheMiddle) {
         Color32 expected;
     };
     const Probe probes[] = {
-        {-3.5f, 0.0f, kRed},   {-2.5f, 0.0f, kGreen}, {3.5f, 0.0f, kRed},    {2.5f, 0.0f, kGreen},
-        {0.0f, 1.5f, kRed},    {0.0f, 0.5f, kGreen},  {0.0f, -1.5f, kRed},   {-3.5f, 1.5f, kRed},
-        {0.0f, 0.0f, kGreen},  {4.5f, 0.0f, kBackdrop}, {0.0f, 2.5f, kBackdrop},
+        {-3.5f, 0.0f, kRed},  {-2.5f, 0.0f, kGreen},   {3.5f, 0.0f, kRed},      {2.5f, 0.0f, kGreen},
+        {0.0f, 1.5f, kRed},   {0.0f, 0.5f, kGreen},    {0.0f, -1.5f, kRed},     {-3.5f, 1.5f, kRed},
+        {0.0f, 0.0f, kGreen}, {4.5f, 0.0f, kBackdrop}, {0.0f, 2.5f, kBackdrop},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(::testing::Message() << "at " << p.x << ", " << p.y);
@@ -92,7 +93,7 @@ TEST_F(SpriteRendererTest, SlicedSmallerThanItsBorderShrinksTheBorder) {
     r->SetDrawMode(SpriteDrawMode::Sliced);
     r->SetSize({1, 1});
     Draw();
-    EXPECT_TRUE(Near(PixelAt(0, 0), kRed));        // no middle left
+    EXPECT_TRUE(Near(PixelAt(0, 0), kRed));          // no middle left
     EXPECT_TRUE(Near(PixelAt(0.8f, 0), kBackdrop));  // and no larger than asked
     r->SetDrawMode(SpriteDrawMode::Simple);
     Draw();
@@ -133,7 +134,7 @@ TEST_F(SpriteRendererTest, NoSpriteAddsNothing) {
 }
 
 class SpriteMaskTest : public SpriteRendererTest {
-protected:
+  protected:
     /// A 20 x 20 mask (2 x 2 units) at x.
     SpriteMask* MakeMask(float x, const std::string& name = "Mask") {
         auto* go = GameObject::Create(name);

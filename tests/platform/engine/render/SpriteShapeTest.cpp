@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         PixelCase{"circle corner is empty", Shape(SpriteShapeKind::Circle, 20, 20), 0, 0, kClear},
         // Pixel centre (3.5, 3.5) lies 9.19 from the centre, 0.19 outside the radius of 9: a third covered.
         PixelCase{"circle edge is smooth", Shape(SpriteShapeKind::Circle, 20, 20), 3, 3, {255, 255, 255, 78}},
-        PixelCase{"circle of a wide image uses the short side", Shape(SpriteShapeKind::Circle, 40, 20), 5, 10, kClear},
+        PixelCase{"circle of a wide image uses the short side", Shape(SpriteShapeKind::Circle, 40, 20), 5, 10,
+                  kClear},
         PixelCase{"rounded box corner is cut", RoundedBox(), 0, 0, kClear},
         PixelCase{"rounded box edge middle is filled", RoundedBox(), 0, 20, {255, 255, 255, 255}},
         PixelCase{"rounded box inside the corner arc", RoundedBox(), 4, 4, {255, 255, 255, 255}},

@@ -15,7 +15,7 @@ using enginetest::Near;
 namespace {
 
 class SpritesTest : public ::testing::Test {
-protected:
+  protected:
     SpritesTest() {
         previousRoot_ = Sprites::AssetsRoot();
         Sprites::SetAssetsRoot(dir_.Path());
@@ -56,10 +56,14 @@ TEST_F(SpritesTest, ColoursAndShapesInEveryWritingForm) {
         {R"({"shape": "circle", "radius": 10})", 10, 10, {255, 255, 255, 255}},
         {R"({"shape": "circle", "radius": 10})", 0, 0, {0, 0, 0, 0}},
         {R"({"shape": "roundedBox", "width": 30, "height": 30, "radius": 12})", 0, 0, {0, 0, 0, 0}},
-        {R"({"shape": "polygon", "width": 10, "height": 10, "points": [[0, 0], [10, 0], [10, 10]]})", 8, 2,
+        {R"({"shape": "polygon", "width": 10, "height": 10, "points": [[0, 0], [10, 0], [10, 10]]})",
+         8,
+         2,
          {255, 255, 255, 255}},
         {R"({"shape": "box", "width": 8, "height": 8, "fill": null, "outline": {"color": "#00FF00", "width": 2}})",
-         0, 4, {0, 255, 0, 255}},
+         0,
+         4,
+         {0, 255, 0, 255}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -82,12 +86,15 @@ TEST_F(SpritesTest, BadDescriptionsNameTheirFault) {
         {R"({"shape": "star"})", "unknown shape 'star' (circle, box, roundedBox, polygon)"},
         {R"({"shape": "box", "width": "wide"})", "\"width\" must be a number"},
         {R"({"shape": "box", "width": 0})", "the size must be 1 to 4096 pixels a side"},
-        {R"({"shape": "box", "fill": "red"})", "a colour is \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], not \"red\""},
-        {R"({"shape": "box", "fill": "#12345G"})", "a colour is \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], not \"#12345G\""},
+        {R"({"shape": "box", "fill": "red"})",
+         "a colour is \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], not \"red\""},
+        {R"({"shape": "box", "fill": "#12345G"})",
+         "a colour is \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], not \"#12345G\""},
         {R"({"shape": "polygon"})", "a polygon needs \"points\": [[x, y], ...]"},
         {R"({"shape": "polygon", "points": [[0, 0], [1]]})", "each polygon point is [x, y]"},
         {R"({"shape": "box", "pixelsPerUnit": 0})", "\"pixelsPerUnit\" must be above 0"},
-        {R"({"shape": "box", "width": 10, "border": [6, 0, 6, 0]})", "\"border\" does not fit inside the image"},
+        {R"({"shape": "box", "width": 10, "border": [6, 0, 6, 0]})",
+         "\"border\" does not fit inside the image"},
         {R"({"shape": "box", "pivot": [0.5]})", "\"pivot\" must be a list of 2 numbers"},
         {R"({"shape": "box", "outline": 3})", "\"outline\" is {\"color\": ..., \"width\": pixels}"},
         {R"({"shape": "box", "filterMode": "Trilinear"})", "\"filterMode\" is Point or Bilinear"},
@@ -113,8 +120,8 @@ TEST_F(SpritesTest, LoadsOnceAndKeepsTheSprite) {
 
 TEST_F(SpritesTest, PngKeepsItsPixelsTheRightWayUp) {
     Texture2D image(3, 2);
-    image.SetPixel(0, 0, {255, 0, 0, 255});    // bottom-left
-    image.SetPixel(2, 1, {0, 0, 255, 128});    // top-right, half transparent
+    image.SetPixel(0, 0, {255, 0, 0, 255});  // bottom-left
+    image.SetPixel(2, 1, {0, 0, 255, 128});  // top-right, half transparent
     std::string error;
     ASSERT_TRUE(Sprites::SavePng(image, dir_ / "Art/Pixels.png", &error)) << error;
     auto sprite = Sprites::Load("Art/Pixels");
@@ -148,7 +155,8 @@ TEST_F(SpritesTest, AMissingOrBrokenFileIsNullAndLoggedOnce) {
         EXPECT_FALSE(Sprites::Load("Art/Missing"));
         EXPECT_FALSE(Sprites::Load("Art/Broken"));
     }
-    EXPECT_EQ(log.Count("Sprites: cannot load 'Art/Missing': neither Missing.png nor Missing.json exists"), 1u);
+    EXPECT_EQ(log.Count("Sprites: cannot load 'Art/Missing': neither Missing.png nor Missing.json exists"),
+              1u);
     EXPECT_EQ(log.Count("Sprites: cannot load 'Art/Broken': cannot read the image"), 1u);
 }
 

@@ -32,7 +32,7 @@ InkBox Ink(const Texture2D& image, int fromY = 0, int toY = 1 << 20) {
 }
 
 class TextMeshTest : public ::testing::Test, protected RenderFixture {
-protected:
+  protected:
     TextMeshTest() { MakeCamera(); }
     TextMesh* MakeText(const std::string& text, TextAnchor anchor = TextAnchor::MiddleCenter) {
         auto* t = GameObject::Create("Text")->AddComponent<TextMesh>();
@@ -49,9 +49,9 @@ TEST_F(TextMeshTest, TheAnchorPutsTheBlockAroundTheOrigin) {
         int column, row;  // -1 left/below of the origin, 0 across it, 1 right/above
     };
     const Case cases[] = {
-        {TextAnchor::UpperLeft, 1, -1},   {TextAnchor::UpperCenter, 0, -1}, {TextAnchor::UpperRight, -1, -1},
-        {TextAnchor::MiddleLeft, 1, 0},   {TextAnchor::MiddleCenter, 0, 0}, {TextAnchor::MiddleRight, -1, 0},
-        {TextAnchor::LowerLeft, 1, 1},    {TextAnchor::LowerCenter, 0, 1},  {TextAnchor::LowerRight, -1, 1},
+        {TextAnchor::UpperLeft, 1, -1}, {TextAnchor::UpperCenter, 0, -1}, {TextAnchor::UpperRight, -1, -1},
+        {TextAnchor::MiddleLeft, 1, 0}, {TextAnchor::MiddleCenter, 0, 0}, {TextAnchor::MiddleRight, -1, 0},
+        {TextAnchor::LowerLeft, 1, 1},  {TextAnchor::LowerCenter, 0, 1},  {TextAnchor::LowerRight, -1, 1},
     };
     auto* text = MakeText("HHHH");
     for (const Case& c : cases) {
@@ -140,7 +140,7 @@ TEST_F(TextMeshTest, EmptyTextDrawsNothing) {
 }
 
 class MissingFontTest : public ::testing::Test, protected lang::LogCapture, protected RenderFixture {
-protected:
+  protected:
     static EngineSettings WithMissingFont() {
         EngineSettings s = RenderSettingsForTests();
         s.render.fontPath = "no-such-font.ttf";

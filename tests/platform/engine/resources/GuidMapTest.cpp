@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 class GuidMapTest : public ::testing::Test {
-protected:
+  protected:
     void Write(const std::string& relative, const std::string& text = "x") {
         std::filesystem::path file = dir_ / relative;
         std::filesystem::create_directories(file.parent_path());
@@ -22,8 +22,7 @@ protected:
     std::map<std::string, std::string> Written() const {
         std::map<std::string, std::string> out;
         nlohmann::json map = nlohmann::json::parse(test::ReadFileBytes(dir_ / GuidMap::kMapFile));
-        for (const auto& [id, path] : map.items())
-            out[id] = path.get<std::string>();
+        for (const auto& [id, path] : map.items()) out[id] = path.get<std::string>();
         return out;
     }
 
@@ -50,7 +49,8 @@ TEST_F(GuidMapTest, TheMapCoversEveryAssetButHiddenFilesAndItself) {
     std::string error;
     ASSERT_EQ(GuidMap::Write(dir_.Path(), error), GuidMap::WriteResult::Written) << error;
     std::map<std::string, std::string> expected;
-    for (const char* path : {"Resources/Game/Arsenal.json", "Resources/Settings.json", "StreamingAssets/Levels/1.csv"})
+    for (const char* path :
+         {"Resources/Game/Arsenal.json", "Resources/Settings.json", "StreamingAssets/Levels/1.csv"})
         expected[GuidMap::IdentifierOf(path)] = path;
     EXPECT_EQ(Written(), expected);
 }

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/time/Time.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/engine/resources/TextAsset.h"
 #include "platform/engine/testing/EngineFixture.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 #include "tests/platform/engine/ResourceTestTypes.h"
@@ -17,17 +17,21 @@ namespace enginetest {
 
 /// What the test loaders make: the file's bytes.
 class Blob : public engine::Asset {
-public:
+  public:
     std::string content;
 };
-inline void DescribeType(lang::TypeBuilder<Blob>& t) { t.Named("Test.Blob").Base<engine::Asset>(); }
+inline void DescribeType(lang::TypeBuilder<Blob>& t) {
+    t.Named("Test.Blob").Base<engine::Asset>();
+}
 
 /// A .json asset with a loader of its own, as JSON-described sprites have.
 class Drawing : public engine::Asset {
-public:
+  public:
     std::string source;
 };
-inline void DescribeType(lang::TypeBuilder<Drawing>& t) { t.Named("Test.Drawing").Base<engine::Asset>(); }
+inline void DescribeType(lang::TypeBuilder<Drawing>& t) {
+    t.Named("Test.Drawing").Base<engine::Asset>();
+}
 
 namespace {
 
@@ -36,8 +40,10 @@ using engine::Resources;
 using engine::Template;
 using engine::TextAsset;
 
-class ResourcesTest : public ::testing::Test, protected AssetFolder, protected engine::testing::EngineFixture {
-protected:
+class ResourcesTest : public ::testing::Test,
+                      protected AssetFolder,
+                      protected engine::testing::EngineFixture {
+  protected:
     ResourcesTest() : EngineFixture(AssetFolder::Settings()) {}
 
     static std::vector<lang::LogRecord> Errors(const lang::LogCapture& log) {
@@ -90,8 +96,8 @@ TEST_F(ResourcesTest, AnAssetOfAnotherTypeCountsAsMissing) {
 
 TEST_F(ResourcesTest, PathsThatLeaveTheResourcesAreRefused) {
     Write("Inside.txt", "in");
-    for (const char* path : {"", "/etc/passwd", "../Inside", "Game/../Inside", "./Inside", "Game//Inside", "Game\\Inside",
-                             "Inside/"}) {
+    for (const char* path : {"", "/etc/passwd", "../Inside", "Game/../Inside", "./Inside", "Game//Inside",
+                             "Game\\Inside", "Inside/"}) {
         SCOPED_TRACE(path);
         lang::LogCapture log;
         EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr);
@@ -112,27 +118,35 @@ TEST_F(ResourcesTest, BadDataIsReportedOnceWithItsFileAndFieldAndBuildsNothing) 
         {"Truncated", false, R"({"$type": "Engine.GameObject", )", ": not valid JSON: parse error at line 1"},
         {"Untyped", false, R"({"name": "A"})", R"(: has no "$type" naming its asset type)"},
         {"UnknownType", false, R"({"$type": "Test.Nope"})", ": unknown type 'Test.Nope'"},
-        {"UnknownComponent", false, R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Missing"}]})",
+        {"UnknownComponent", false,
+         R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Missing"}]})",
          ": object 'UnknownComponent', components[0]: unknown component type 'Test.Missing'"},
         {"NotAComponent", false, R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Stats"}]})",
          ": object 'NotAComponent', components[0]: Test.Stats is not a component type"},
-        {"TransformEntry", false, R"({"$type": "Engine.GameObject", "components": [{"$type": "Engine.Transform"}]})",
+        {"TransformEntry", false,
+         R"({"$type": "Engine.GameObject", "components": [{"$type": "Engine.Transform"}]})",
          ": object 'TransformEntry', components[0]: the Transform is made with its object"},
-        {"UnknownField", false, R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Turret", "damgae": 1}]})",
+        {"UnknownField", false,
+         R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Turret", "damgae": 1}]})",
          ": object 'UnknownField', component Test.Turret, field 'damgae': no such field in Test.Turret"},
-        {"WrongType", false, R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Turret", "range": "far"}]})",
-         ": object 'WrongType', component Test.Turret, field 'range': expected a number for float, got a string"},
+        {"WrongType", false,
+         R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Turret", "range": "far"}]})",
+         ": object 'WrongType', component Test.Turret, field 'range': expected a number for float, got a "
+         "string"},
         {"WrongTypeDeep", false,
          R"({"$type": "Engine.GameObject", "children": [{"name": "Kid", "components": [{"$type": "Test.Turret", "steps": [1, "two"]}]}]})",
          ": object 'WrongTypeDeep/Kid', component Test.Turret, field 'steps[1]': expected a whole number"},
         {"NestedField", false,
          R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Turret", "stats": {"hp": 1, "mana": 2}}]})",
          "field 'stats.mana': no such field in Test.Stats"},
-        {"OutOfRange", false, R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Turret", "level": 256}]})",
+        {"OutOfRange", false,
+         R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Turret", "level": 256}]})",
          "field 'level': 256 is out of range"},
-        {"UnknownMember", false, R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Turret", "team": "Purple"}]})",
+        {"UnknownMember", false,
+         R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Turret", "team": "Purple"}]})",
          "field 'team': 'Purple' is not a member of Test.Team (Red, Blue, Green)"},
-        {"NotAMemberValue", false, R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Turret", "team": 3}]})",
+        {"NotAMemberValue", false,
+         R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Turret", "team": 3}]})",
          "field 'team': 3 is not a value of Test.Team"},
         {"MissingObject", false,
          R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Turret", "target": {"ref": "Nowhere"}}]})",
@@ -143,8 +157,10 @@ TEST_F(ResourcesTest, BadDataIsReportedOnceWithItsFileAndFieldAndBuildsNothing) 
         {"MissingAsset", false,
          R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Turret", "settings": "Nope/Settings"}]})",
          "field 'settings': no asset at 'Nope/Settings'"},
-        {"UnknownKey", false, R"({"$type": "Engine.GameObject", "colour": 1})", ": object 'UnknownKey': unknown key 'colour'"},
-        {"BadLayer", false, R"({"$type": "Engine.GameObject", "layer": 40})", R"("layer" must be a whole number from 0 to 31)"},
+        {"UnknownKey", false, R"({"$type": "Engine.GameObject", "colour": 1})",
+         ": object 'UnknownKey': unknown key 'colour'"},
+        {"BadLayer", false, R"({"$type": "Engine.GameObject", "layer": 40})",
+         R"("layer" must be a whole number from 0 to 31)"},
         {"EnabledOnComponent", false,
          R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Marker", "$enabled": false}]})",
          R"(component Test.Marker: only behaviours have "$enabled")"},
@@ -263,17 +279,19 @@ TEST_F(ResourcesTest, RegisteredLoadersMakeTheirOwnAssets) {
     static bool registered = false;
     if (!registered) {
         registered = true;
-        Resources::RegisterLoader({"blob", &lang::TypeOf<Blob>(), [](const engine::AssetFile& file) -> std::shared_ptr<Asset> {
-                                       if (file.bytes == "throw") throw std::runtime_error("unreadable blob");
-                                       auto blob = std::make_shared<Blob>();
-                                       blob->content = file.bytes;
-                                       return blob;
-                                   }});
-        Resources::RegisterLoader({"json", &lang::TypeOf<Drawing>(), [](const engine::AssetFile& file) -> std::shared_ptr<Asset> {
-                                       auto drawing = std::make_shared<Drawing>();
-                                       drawing->source = file.bytes;
-                                       return drawing;
-                                   }});
+        Resources::RegisterLoader(
+            {"blob", &lang::TypeOf<Blob>(), [](const engine::AssetFile& file) -> std::shared_ptr<Asset> {
+                 if (file.bytes == "throw") throw std::runtime_error("unreadable blob");
+                 auto blob = std::make_shared<Blob>();
+                 blob->content = file.bytes;
+                 return blob;
+             }});
+        Resources::RegisterLoader(
+            {"json", &lang::TypeOf<Drawing>(), [](const engine::AssetFile& file) -> std::shared_ptr<Asset> {
+                 auto drawing = std::make_shared<Drawing>();
+                 drawing->source = file.bytes;
+                 return drawing;
+             }});
     }
     Write("Art/Coin.blob", "round");
     Write("Art/Broken.blob", "throw");
@@ -294,9 +312,11 @@ TEST_F(ResourcesTest, RegisteredLoadersMakeTheirOwnAssets) {
     ASSERT_TRUE(star);
     EXPECT_EQ(star->source, R"({"$type": "Test.Drawing", "points": 5})");
 
-    EXPECT_THROW(Resources::RegisterLoader({".png", &lang::TypeOf<Blob>(), [](const engine::AssetFile&) { return nullptr; }}),
+    EXPECT_THROW(Resources::RegisterLoader(
+                     {".png", &lang::TypeOf<Blob>(), [](const engine::AssetFile&) { return nullptr; }}),
                  lang::ArgumentException);
-    EXPECT_THROW(Resources::RegisterLoader({"png", &lang::TypeOf<Stats>(), [](const engine::AssetFile&) { return nullptr; }}),
+    EXPECT_THROW(Resources::RegisterLoader(
+                     {"png", &lang::TypeOf<Stats>(), [](const engine::AssetFile&) { return nullptr; }}),
                  lang::ArgumentException);
 }
 

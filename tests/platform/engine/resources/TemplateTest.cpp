@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/engine/testing/EngineFixture.h"
@@ -52,10 +52,11 @@ const char* const kTower = R"({
 })";
 
 class TemplateTest : public ::testing::Test, protected AssetFolder, protected engine::testing::EngineFixture {
-protected:
+  protected:
     TemplateTest() : EngineFixture(AssetFolder::Settings()) {
         Write("Game/Tower.json", kTower);
-        Write("Game/Shell.json", R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Marker"}]})");
+        Write("Game/Shell.json",
+              R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Marker"}]})");
         Write("TurretSettings.json", R"({"$type": "Test.TurretSettings", "shots": 8})");
         Calls().clear();
     }
@@ -125,8 +126,9 @@ TEST_F(TemplateTest, AwakeSeesFieldsAndReferencesBeforeInstantiateReturns) {
     auto tower = LoadTemplate("Game/Tower");
     ASSERT_TRUE(tower);
     Object::Instantiate(tower.get());
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Awake Tower(Clone) damage=4 target=Barrel", "OnEnable Tower(Clone)",
-                                                 "Awake Barrel damage=2 target=none", "OnEnable Barrel"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"Awake Tower(Clone) damage=4 target=Barrel", "OnEnable Tower(Clone)",
+                                        "Awake Barrel damage=2 target=none", "OnEnable Barrel"}));
 
     // A disabled behaviour wakes without OnEnable; an inactive child waits until it is activated.
     Calls().clear();
@@ -165,9 +167,14 @@ TEST_F(TemplateTest, FieldsOfEveryKindAreSetFromTheirJsonForms) {
         {"an enum by number", R"("team": 1)", [](const Turret& t) { EXPECT_EQ(t.team, Team::Blue); }},
         {"flags by names", R"("powers": "Fast, Shield")",
          [](const Turret& t) { EXPECT_EQ(static_cast<uint32_t>(t.powers), 5u); }},
-        {"flags by number", R"("powers": 6)", [](const Turret& t) { EXPECT_EQ(static_cast<uint32_t>(t.powers), 6u); }},
-        {"a list", R"("steps": [1, 2, 3])", [](const Turret& t) { EXPECT_EQ(t.steps, (std::vector<int32_t>{1, 2, 3})); }},
-        {"maps by text, enum and number keys", R"("table": {"a": 1.5}, "perTeam": {"Blue": 2}, "perLevel": {"-1": "low", "3": "high"})",
+        {"flags by number", R"("powers": 6)",
+         [](const Turret& t) { EXPECT_EQ(static_cast<uint32_t>(t.powers), 6u); }},
+        {"a list", R"("steps": [1, 2, 3])",
+         [](const Turret& t) {
+             EXPECT_EQ(t.steps, (std::vector<int32_t>{1, 2, 3}));
+         }},
+        {"maps by text, enum and number keys",
+         R"("table": {"a": 1.5}, "perTeam": {"Blue": 2}, "perLevel": {"-1": "low", "3": "high"})",
          [](const Turret& t) {
              EXPECT_EQ(t.table, (std::map<std::string, float>{{"a", 1.5f}}));
              EXPECT_EQ(t.perTeam, (std::map<Team, int32_t>{{Team::Blue, 2}}));
@@ -210,8 +217,9 @@ TEST_F(TemplateTest, FieldsOfEveryKindAreSetFromTheirJsonForms) {
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::string path = "Kinds/Case" + std::to_string(i++);
-        Write(path + ".json", std::string(R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Turret", )") +
-                                  c.fields + "}]}");
+        Write(path + ".json",
+              std::string(R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Turret", )") +
+                  c.fields + "}]}");
         lang::LogCapture log;
         auto t = LoadTemplate(path);
         ASSERT_TRUE(t) << ::testing::PrintToString(log.Messages());
@@ -324,7 +332,8 @@ TEST_F(TemplateTest, ATemplateWhoseAssetTurnsOutBadBuildsNothing) {
     EXPECT_EQ(ObjectsInScene(), before);
     EXPECT_TRUE(Calls().empty());
     EXPECT_EQ(log.Count("BadSettings.json: field 'shots'"), 1u);
-    EXPECT_EQ(log.Count("Broken.json: object 'Broken/Kid', component Test.Turret, field 'settings': no "), 1u);
+    EXPECT_EQ(log.Count("Broken.json: object 'Broken/Kid', component Test.Turret, field 'settings': no "),
+              1u);
 }
 
 TEST_F(TemplateTest, ANullOriginalIsAProgrammingError) {

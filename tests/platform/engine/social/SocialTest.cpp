@@ -17,7 +17,7 @@ using engine::Social;
 
 /// Writes down each call as text and answers true.
 class RecordingPlatform : public ISocialPlatform {
-public:
+  public:
     void ReportProgress(const std::string& achievementID, double progress, BoolCallback callback) override {
         Note("progress " + achievementID + " " + std::to_string(static_cast<int>(progress)));
         if (callback) callback(true);
@@ -36,7 +36,7 @@ public:
     }
     std::function<void()> onScore;
 
-private:
+  private:
     void Note(std::string call) {
         std::lock_guard lock(mutex_);
         calls_.push_back(std::move(call));
@@ -47,11 +47,13 @@ private:
 
 /// The slot is process-wide: every case starts and ends with the null platform.
 class SocialTest : public ::testing::Test {
-protected:
+  protected:
     SocialTest() { Social::SetActive(nullptr); }
     ~SocialTest() override { Social::SetActive(nullptr); }
 
-    static bool NullIsActive() { return dynamic_cast<engine::NullSocialPlatform*>(Social::Active().get()) != nullptr; }
+    static bool NullIsActive() {
+        return dynamic_cast<engine::NullSocialPlatform*>(Social::Active().get()) != nullptr;
+    }
 
     /// What the front's calls answered, in order.
     static std::vector<bool> ReportBoth() {
@@ -67,15 +69,15 @@ protected:
 TEST_F(SocialTest, TheFrontRoutesToTheInstalledPlatformAndFailsWithoutOne) {
     ASSERT_TRUE(NullIsActive());
     EXPECT_EQ(ReportBoth(), (std::vector<bool>{false, false}));  // at once, before returning
-    Social::ReportScore(1, "board", nullptr);                       // an empty callback is fine
+    Social::ReportScore(1, "board", nullptr);                    // an empty callback is fine
     Social::ReportProgress("ach", 50.0, nullptr);
 
     auto platform = std::make_shared<RecordingPlatform>();
     Social::SetActive(platform);
     EXPECT_EQ(Social::Active(), platform);
     EXPECT_EQ(ReportBoth(), (std::vector<bool>{true, true}));
-    EXPECT_EQ(platform->Calls(), (std::vector<std::string>{"score 120 board", "progress ach 100", "achievements",
-                                                           "leaderboards"}));
+    EXPECT_EQ(platform->Calls(), (std::vector<std::string>{"score 120 board", "progress ach 100",
+                                                           "achievements", "leaderboards"}));
 
     Social::SetActive(nullptr);
     EXPECT_TRUE(NullIsActive());

@@ -23,7 +23,7 @@ namespace {
 using namespace std::string_literals;
 
 class PlayerPrefsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { PlayerPrefs::Open(dir_.Path()); }
     void TearDown() override { PlayerPrefs::Close(); }
     void Reopen() {
@@ -79,7 +79,8 @@ void ExpectStored(const Stored& s) {
     if (auto i = std::get_if<int32_t>(&s.value)) {
         EXPECT_EQ(PlayerPrefs::GetInt(s.key, 12345), *i);
     } else if (auto f = std::get_if<float>(&s.value)) {
-        EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat(s.key, 12345.0f)), std::bit_cast<uint32_t>(*f));
+        EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat(s.key, 12345.0f)),
+                  std::bit_cast<uint32_t>(*f));
     } else {
         EXPECT_EQ(PlayerPrefs::GetString(s.key, "default"), std::get<std::string>(s.value));
     }
@@ -171,9 +172,12 @@ TEST_F(PlayerPrefsTest, FourThreadsWritingAThousandKeysEachLoseNothing) {
         writers.emplace_back([t, &key] {
             for (int i = 0; i < Keys; ++i) {
                 // Mixed types, and a read of the key just written, so reads and writes interleave.
-                if (i % 3 == 0) PlayerPrefs::SetInt(key(t, i), t * Keys + i);
-                else if (i % 3 == 1) PlayerPrefs::SetFloat(key(t, i), static_cast<float>(t * Keys + i));
-                else PlayerPrefs::SetString(key(t, i), std::to_string(t * Keys + i));
+                if (i % 3 == 0)
+                    PlayerPrefs::SetInt(key(t, i), t * Keys + i);
+                else if (i % 3 == 1)
+                    PlayerPrefs::SetFloat(key(t, i), static_cast<float>(t * Keys + i));
+                else
+                    PlayerPrefs::SetString(key(t, i), std::to_string(t * Keys + i));
                 PlayerPrefs::HasKey(key(t, i));
             }
         });
@@ -232,8 +236,10 @@ TEST_F(PlayerPrefsTest, SaveLeavesEveryValueInTheDatabaseFileItself) {
     PlayerPrefs::Open(copy.Path());
     for (const Stored& s : Edges()) {
         SCOPED_TRACE("key '" + s.key + "'");
-        if (s.key == "int.max") EXPECT_FALSE(PlayerPrefs::HasKey(s.key));
-        else ExpectStored(s);
+        if (s.key == "int.max")
+            EXPECT_FALSE(PlayerPrefs::HasKey(s.key));
+        else
+            ExpectStored(s);
     }
     PlayerPrefs::Close();
 }

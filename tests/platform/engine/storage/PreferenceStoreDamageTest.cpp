@@ -45,7 +45,8 @@ void MakeGoodStore(const fs::path& dir, int strings = 0) {
     store.SetInt("coins", 10);
     store.SetFloat("volume", 0.5f);
     store.SetString("name", "Ada");
-    for (int i = 0; i < strings; ++i) store.SetString("filler" + std::to_string(i), std::string(200, 'a' + i % 26));
+    for (int i = 0; i < strings; ++i)
+        store.SetString("filler" + std::to_string(i), std::string(200, 'a' + i % 26));
 }
 
 // A good store edited afterwards by `sql`, as another program might.
@@ -56,7 +57,8 @@ std::function<void(const fs::path&)> GoodStoreThen(std::string sql) {
     };
 }
 
-std::string ExpectedDamageMessage(const fs::path& file, const std::string& cause, const std::string& movedTo) {
+std::string ExpectedDamageMessage(const fs::path& file, const std::string& cause,
+                                  const std::string& movedTo) {
     return "The preference store " + file.string() + " could not be read (" + cause + "); it was moved to " +
            movedTo + " and a new store was started.";
 }
@@ -136,9 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                        CorruptPages(dir / PreferenceStore::FileName);
                    },
                    "integrity check: ", true},
-        DamageCase{"AnotherProgramsDatabase",
-                   [](const fs::path& dir) { Sql(dir / PreferenceStore::FileName, "CREATE TABLE scores(x, y);"); },
-                   "no preference table"},
+        DamageCase{
+            "AnotherProgramsDatabase",
+            [](const fs::path& dir) { Sql(dir / PreferenceStore::FileName, "CREATE TABLE scores(x, y);"); },
+            "no preference table"},
         DamageCase{"OtherColumns",
                    [](const fs::path& dir) {
                        Sql(dir / PreferenceStore::FileName,
@@ -146,17 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
                            "PRAGMA user_version = 1;");
                    },
                    "unexpected preference table columns: name v "},
-        DamageCase{"UnknownFormatVersion",
-                   GoodStoreThen("PRAGMA user_version = 2;"),
+        DamageCase{"UnknownFormatVersion", GoodStoreThen("PRAGMA user_version = 2;"),
                    "unknown format version 2"},
         DamageCase{"UnknownValueType",
                    GoodStoreThen("UPDATE prefs SET type = 9 WHERE key = CAST('coins' AS BLOB);"),
                    "a row of unexpected form"},
-        DamageCase{"IntOutOfRange",
-                   GoodStoreThen("UPDATE prefs SET value = 1 << 40 WHERE type = 1;"),
+        DamageCase{"IntOutOfRange", GoodStoreThen("UPDATE prefs SET value = 1 << 40 WHERE type = 1;"),
                    "a row of unexpected form"},
-        DamageCase{"StringStoredAsNull",
-                   GoodStoreThen("UPDATE prefs SET value = NULL WHERE type = 3;"),
+        DamageCase{"StringStoredAsNull", GoodStoreThen("UPDATE prefs SET value = NULL WHERE type = 3;"),
                    "a row of unexpected form"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
@@ -184,7 +184,8 @@ TEST(DamagedStore, ItsWriteAheadLogIsMovedWithIt) {
     TemporaryDirectory dir;
     std::string log;
     {
-        // Values in the database file, then a change that only reaches the log, copied while the store is open.
+        // Values in the database file, then a change that only reaches the log, copied while the store is
+        // open.
         MakeGoodStore(live.Path(), 300);
         PreferenceStore store(live.Path());
         ASSERT_TRUE(store.SetString("filler5", std::string(200, '#')));
@@ -243,36 +244,40 @@ TEST_P(UnavailableStoreTest, KeepsValuesInMemoryAndReportsWritesAsNotStored) {
     auto records = capture.Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].level, lang::LogLevel::Error);
-    EXPECT_EQ(records[0].message.rfind("The preference store " + (target / PreferenceStore::FileName).string() +
-                                           " could not be opened (",
-                                       0),
-              0u)
+    EXPECT_EQ(
+        records[0].message.rfind("The preference store " + (target / PreferenceStore::FileName).string() +
+                                     " could not be opened (",
+                                 0),
+        0u)
         << records[0].message;
-    EXPECT_NE(records[0].message.find("); preferences are kept in memory only this session."), std::string::npos);
+    EXPECT_NE(records[0].message.find("); preferences are kept in memory only this session."),
+              std::string::npos);
     EXPECT_TRUE(fs::exists(dir / GetParam().blocker)) << "what is in the way stays";
     for (const auto& entry : fs::recursive_directory_iterator(dir.Path()))
         EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Unavailable, UnavailableStoreTest,
-    ::testing::Values(UnavailableCase{"FileInTheWay",
-                                      [](const fs::path& dir) {
-                                          WriteFileBytes(dir / "blocker", "x");
-                                          return dir / "blocker" / "data";
-                                      },
-                                      "blocker"},
-                      UnavailableCase{"DatabaseNameIsADirectory",
-                                      [](const fs::path& dir) {
-                                          fs::create_directories(dir / "data" / PreferenceStore::FileName);
-                                          return dir / "data";
-                                      },
-                                      fs::path("data") / PreferenceStore::FileName}),
-    [](const ::testing::TestParamInfo<UnavailableCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Unavailable, UnavailableStoreTest,
+                         ::testing::Values(UnavailableCase{"FileInTheWay",
+                                                           [](const fs::path& dir) {
+                                                               WriteFileBytes(dir / "blocker", "x");
+                                                               return dir / "blocker" / "data";
+                                                           },
+                                                           "blocker"},
+                                           UnavailableCase{"DatabaseNameIsADirectory",
+                                                           [](const fs::path& dir) {
+                                                               fs::create_directories(
+                                                                   dir / "data" / PreferenceStore::FileName);
+                                                               return dir / "data";
+                                                           },
+                                                           fs::path("data") / PreferenceStore::FileName}),
+                         [](const ::testing::TestParamInfo<UnavailableCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The real file system, except that writes fail as on a full disk while `failWrites` is set.
 class FullDiskFileSystem {
-public:
+  public:
     FullDiskFileSystem() {
         base_ = sqlite3_vfs_find(nullptr);
         vfs_ = *base_;
@@ -292,7 +297,7 @@ public:
 
     void FailWrites(bool fail) { failWrites_ = fail; }
 
-private:
+  private:
     struct File {
         sqlite3_file base;
         sqlite3_file* real;
@@ -301,7 +306,8 @@ private:
     static const sqlite3_io_methods* M(sqlite3_file* f) { return Real(f)->pMethods; }
 
     static int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
-        auto* self = reinterpret_cast<FullDiskFileSystem*>(reinterpret_cast<char*>(vfs) - offsetof(FullDiskFileSystem, vfs_));
+        auto* self = reinterpret_cast<FullDiskFileSystem*>(reinterpret_cast<char*>(vfs) -
+                                                           offsetof(FullDiskFileSystem, vfs_));
         File* f = reinterpret_cast<File*>(file);
         f->real = reinterpret_cast<sqlite3_file*>(f + 1);
         int rc = self->base_->xOpen(self->base_, name, f->real, flags, outFlags);
@@ -329,7 +335,9 @@ private:
             [](sqlite3_file* f, int op, void* a) { return M(f)->xFileControl(Real(f), op, a); },
             [](sqlite3_file* f) { return M(f)->xSectorSize(Real(f)); },
             [](sqlite3_file* f) { return M(f)->xDeviceCharacteristics(Real(f)); },
-            [](sqlite3_file* f, int p, int s, int e, void volatile** a) { return M(f)->xShmMap(Real(f), p, s, e, a); },
+            [](sqlite3_file* f, int p, int s, int e, void volatile** a) {
+                return M(f)->xShmMap(Real(f), p, s, e, a);
+            },
             [](sqlite3_file* f, int o, int n, int fl) { return M(f)->xShmLock(Real(f), o, n, fl); },
             [](sqlite3_file* f) { M(f)->xShmBarrier(Real(f)); },
             [](sqlite3_file* f, int d) { return M(f)->xShmUnmap(Real(f), d); },
@@ -364,9 +372,10 @@ TEST(PreferenceStoreWrites, AFailedWriteIsReportedOnceKeptInMemoryAndWrittenBySa
         auto records = capture.Records();
         ASSERT_EQ(records.size(), 1u) << "a run of failures is logged once";
         EXPECT_EQ(records[0].level, lang::LogLevel::Error);
-        EXPECT_EQ(records[0].message, "The preference store " + (dir / PreferenceStore::FileName).string() +
-                                          " failed storing a value (database or disk is full); values are kept in "
-                                          "memory and the next Save tries again.");
+        EXPECT_EQ(records[0].message,
+                  "The preference store " + (dir / PreferenceStore::FileName).string() +
+                      " failed storing a value (database or disk is full); values are kept in "
+                      "memory and the next Save tries again.");
 
         disk.FailWrites(false);
         EXPECT_TRUE(store.SetInt("later", 3));

@@ -25,7 +25,8 @@ TEST(UserDataDirectory, DefaultFollowsTheXdgDataHomeThenTheHome) {
         {nullptr, "relative/home", temp},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("XDG_DATA_HOME=") + (c.xdg ? c.xdg : "(unset)") + " HOME=" + (c.home ? c.home : "(unset)"));
+        SCOPED_TRACE(std::string("XDG_DATA_HOME=") + (c.xdg ? c.xdg : "(unset)") +
+                     " HOME=" + (c.home ? c.home : "(unset)"));
         EXPECT_EQ(UserDataDirectory::DefaultFor(c.xdg, c.home), c.expected);
     }
 }

@@ -6,9 +6,9 @@
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/testing/EngineFixture.h"
 #include "platform/engine/time/Routine.h"
 #include "platform/engine/time/Time.h"
-#include "platform/engine/testing/EngineFixture.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 
@@ -22,7 +22,7 @@ using engine::Time;
 using Frames = std::vector<int>;
 
 class Host : public engine::Behaviour {
-public:
+  public:
     Frames* frames = nullptr;
     int hits = 0;
 
@@ -49,7 +49,7 @@ struct Records {
 };
 
 class RoutineTest : public ::testing::Test, protected Records, protected engine::testing::EngineFixture {
-protected:
+  protected:
     Host* MakeHost(const std::string& name = "Host") {
         auto* host = engine::GameObject::Create(name)->AddComponent<Host>();
         host->frames = &frames;
@@ -177,8 +177,8 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndInsideTheParent) {
         s.push_back("parent end " + std::to_string(Time::FrameCount()));
     }(steps, child));
     StepFrames(5);
-    EXPECT_EQ(steps, (std::vector<std::string>{"parent", "child 0", "child done 2", "parent after 2", "child 2",
-                                               "child done 4", "parent end 4"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"parent", "child 0", "child done 2", "parent after 2",
+                                               "child 2", "child done 4", "parent end 4"}));
 }
 
 // A routine with no wait in it finishes inside the co_await, and the parent goes straight on.
@@ -226,8 +226,9 @@ TEST_F(RoutineTest, FailureEndsOnlyThatRoutineAndIsLogged) {
     StepFrames(3);
     EXPECT_EQ(frames, (Frames{0, 1, 2, 3}));
     ASSERT_EQ(log.Count("threw"), 1u);
-    EXPECT_EQ(log.Messages()[0],
-              "Routine of (anonymous namespace)::Host on 'Thrower' threw InvalidOperationException: routine broke");
+    EXPECT_EQ(
+        log.Messages()[0],
+        "Routine of (anonymous namespace)::Host on 'Thrower' threw InvalidOperationException: routine broke");
 }
 
 TEST_F(RoutineTest, AwaitingAHandleResumesWhenThatRoutineEnds) {
@@ -252,7 +253,8 @@ TEST_F(RoutineTest, StoppingARoutineEndsItsNestedPartAndReleasesItsWaiters) {
             co_yield nullptr;
         }
     };
-    RoutineHandle parent = host->StartCoroutine([](Frames& f, auto make) -> Routine { co_await make(f); }(nested, forever));
+    RoutineHandle parent =
+        host->StartCoroutine([](Frames& f, auto make) -> Routine { co_await make(f); }(nested, forever));
     host->StartCoroutine([](RoutineHandle h, Frames& f) -> Routine {
         co_await h;
         f.push_back(Time::FrameCount());

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "platform/engine/device/Application.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/device/Application.h"
 #include "platform/engine/device/Screen.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/testing/EngineFixture.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lang/Exceptions.h"
 
 namespace {
@@ -29,7 +29,7 @@ struct StepCounter : engine::Behaviour {
 };
 
 class TimeTest : public ::testing::Test, protected engine::testing::EngineFixture {
-protected:
+  protected:
     StepCounter* counter = nullptr;
     void SetUp() override {
         counter = engine::GameObject::Create("Counter")->AddComponent<StepCounter>();
@@ -70,8 +70,8 @@ TEST_F(TimeTest, ScaledAndUnscaledClocks) {
     struct Case {
         float timeScale;
         float frame;
-        float delta;      // expected scaled delta
-        float unscaled;   // expected unscaled delta
+        float delta;     // expected scaled delta
+        float unscaled;  // expected unscaled delta
     };
     for (Case c : {Case{1.0f, 0.1f, 0.1f, 0.1f}, Case{2.0f, 0.1f, 0.2f, 0.1f}, Case{0.0f, 0.1f, 0.0f, 0.1f},
                    Case{1.0f, 2.0f, 1.0f / 3.0f, 2.0f}, Case{3.0f, 0.2f, 1.0f / 3.0f, 0.2f}}) {

@@ -22,14 +22,14 @@ using namespace uitest;
 namespace {
 
 class PressLog final : public Behaviour, public IMouseHandler {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     void OnMouseDown() override { log->push_back("collider down"); }
     void OnMouseUpAsButton() override { log->push_back("collider click"); }
 };
 
 class EventSystemTest : public ::testing::Test, protected UiFixture {
-protected:
+  protected:
     EventSystemTest() {
         events = MakeEventSystem();
         canvas = MakeCanvas("Canvas");
@@ -178,8 +178,10 @@ TEST_F(EventSystemTest, ToggleFlipsAndGroupsKeepOneOn) {
     markA->SetRaycastTarget(false);
     a->SetGraphic(markA);
     std::vector<std::string> changes;
-    a->OnValueChanged().AddListener([&](bool on) { changes.push_back(std::string("a ") + (on ? "on" : "off")); });
-    b->OnValueChanged().AddListener([&](bool on) { changes.push_back(std::string("b ") + (on ? "on" : "off")); });
+    a->OnValueChanged().AddListener(
+        [&](bool on) { changes.push_back(std::string("a ") + (on ? "on" : "off")); });
+    b->OnValueChanged().AddListener(
+        [&](bool on) { changes.push_back(std::string("b ") + (on ? "on" : "off")); });
     Click({20, 160});
     EXPECT_FALSE(a->IsOn());
     EXPECT_NEAR(markA->DrawColor().a, 0.0f, 1e-5f);

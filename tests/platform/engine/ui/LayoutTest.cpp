@@ -17,7 +17,7 @@ using namespace uitest;
 namespace {
 
 class LayoutTest : public ::testing::Test, protected UiFixture {
-protected:
+  protected:
     LayoutTest() {
         canvas = MakeCanvas("Canvas");
         // A 100 x 40 box with its lower-left corner at the canvas centre (screen 50, 100).
@@ -25,7 +25,8 @@ protected:
         box->SetPivot({0, 0});
     }
     /// A child with a layout element preferring `preferred` (and `flexible`) along both axes.
-    RectTransform* Child(const std::string& name, Vector2 preferred, Vector2 flexible = {-1, -1}, Vector2 min = {-1, -1}) {
+    RectTransform* Child(const std::string& name, Vector2 preferred, Vector2 flexible = {-1, -1},
+                         Vector2 min = {-1, -1}) {
         RectTransform* r = MakeRect(box, name, {0, 0}, {7, 7});
         auto* e = r->GetGameObject()->AddComponent<LayoutElement>();
         e->SetPreferredWidth(preferred.x);
@@ -86,7 +87,15 @@ const RowCase kRowCases[] = {
     // Children keep their 7 x 7 and line up from the upper left.
     {"NoControl", false, false, TextAnchor::UpperLeft, 0, {}, 100, {0, 0, 7, 7}, {7, 0, 7, 7}},
     {"Preferred", true, false, TextAnchor::UpperLeft, 0, {}, 100, {0, 0, 20, 10}, {20, 0, 30, 16}},
-    {"SpacingAndPadding", true, false, TextAnchor::UpperLeft, 5, {2, 3, 4, 1}, 100, {2, 4, 20, 10}, {27, 4, 30, 16}},
+    {"SpacingAndPadding",
+     true,
+     false,
+     TextAnchor::UpperLeft,
+     5,
+     {2, 3, 4, 1},
+     100,
+     {2, 4, 20, 10},
+     {27, 4, 30, 16}},
     {"CentredRow", true, false, TextAnchor::MiddleCenter, 0, {}, 100, {25, 15, 20, 10}, {45, 12, 30, 16}},
     {"LowerRight", true, false, TextAnchor::LowerRight, 0, {}, 100, {50, 30, 20, 10}, {70, 24, 30, 16}},
     // The spare 50 goes to both, who are each 1 flexible; across, both fill the height.
@@ -169,13 +178,29 @@ TEST_P(GridTable, PlacesFiveCells) {
 
 using G = GridLayoutGroup;
 const GridCase kGridCases[] = {
-    {"FlexibleRows", G::Corner::UpperLeft, G::Axis::Horizontal, G::Constraint::Flexible, 2,
+    {"FlexibleRows",
+     G::Corner::UpperLeft,
+     G::Axis::Horizontal,
+     G::Constraint::Flexible,
+     2,
      {{0, 0}, {22, 0}, {44, 0}, {66, 0}, {0, 12}}},
-    {"TwoColumns", G::Corner::UpperLeft, G::Axis::Horizontal, G::Constraint::FixedColumnCount, 2,
+    {"TwoColumns",
+     G::Corner::UpperLeft,
+     G::Axis::Horizontal,
+     G::Constraint::FixedColumnCount,
+     2,
      {{0, 0}, {22, 0}, {0, 12}, {22, 12}, {0, 24}}},
-    {"DownFirst", G::Corner::UpperLeft, G::Axis::Vertical, G::Constraint::Flexible, 2,
+    {"DownFirst",
+     G::Corner::UpperLeft,
+     G::Axis::Vertical,
+     G::Constraint::Flexible,
+     2,
      {{0, 0}, {0, 12}, {0, 24}, {22, 0}, {22, 12}}},
-    {"FromLowerRight", G::Corner::LowerRight, G::Axis::Horizontal, G::Constraint::FixedColumnCount, 2,
+    {"FromLowerRight",
+     G::Corner::LowerRight,
+     G::Axis::Horizontal,
+     G::Constraint::FixedColumnCount,
+     2,
      {{22, 24}, {0, 24}, {22, 12}, {0, 12}, {22, 0}}},
 };
 

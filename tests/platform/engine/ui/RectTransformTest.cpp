@@ -14,7 +14,7 @@ using namespace uitest;
 namespace {
 
 class RectTransformTest : public ::testing::Test, protected UiFixture {
-protected:
+  protected:
     RectTransformTest() {
         canvas = MakeCanvas("Canvas");
         // A 60 x 40 parent whose lower-left corner is at screen (20, 80).
@@ -29,7 +29,7 @@ protected:
 struct AnchorCase {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    Rect screen;     ///< expected screen rectangle
+    Rect screen;  ///< expected screen rectangle
     Vector2 offsetMin, offsetMax;
 };
 
@@ -60,12 +60,44 @@ TEST_P(AnchorTable, PlacesTheRectangle) {
 }
 
 const AnchorCase kAnchorCases[] = {
-    {"CentredPoint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 6}, {45, 97, 10, 6}, {-5, -3}, {5, 3}},
-    {"MovedFromCentre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {4, -2}, {10, 6}, {49, 95, 10, 6}, {-1, -5}, {9, 1}},
-    {"LowerLeftPivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {10, 6}, {50, 100, 10, 6}, {0, 0}, {10, 6}},
+    {"CentredPoint",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 0},
+     {10, 6},
+     {45, 97, 10, 6},
+     {-5, -3},
+     {5, 3}},
+    {"MovedFromCentre",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {4, -2},
+     {10, 6},
+     {49, 95, 10, 6},
+     {-1, -5},
+     {9, 1}},
+    {"LowerLeftPivot",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 0},
+     {0, 0},
+     {10, 6},
+     {50, 100, 10, 6},
+     {0, 0},
+     {10, 6}},
     {"TopRightCorner", {1, 1}, {1, 1}, {1, 1}, {-2, -3}, {10, 6}, {68, 111, 10, 6}, {-12, -9}, {-2, -3}},
     {"Stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {20, 80, 60, 40}, {0, 0}, {0, 0}},
-    {"StretchedWithInsets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {1, -1}, {-10, -4}, {26, 81, 50, 36}, {6, 1}, {-4, -3}},
+    {"StretchedWithInsets",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {1, -1},
+     {-10, -4},
+     {26, 81, 50, 36},
+     {6, 1},
+     {-4, -3}},
     {"BottomStrip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 2}, {0, 8}, {20, 82, 60, 8}, {0, 2}, {0, 10}},
     {"RightHalf", {0.5f, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}, {50, 80, 30, 40}, {0, 0}, {0, 0}},
 };

@@ -14,7 +14,7 @@ using namespace uitest;
 namespace {
 
 class ScrollMaskTest : public ::testing::Test, protected UiFixture {
-protected:
+  protected:
     ScrollMaskTest() {
         MakeCamera();
         events = MakeEventSystem();
@@ -88,7 +88,7 @@ TEST_F(ScrollMaskTest, MaskClipsPresses) {
 struct ScrollCase {
     const char* name;
     MovementType movement;
-    float dragBy;  ///< pointer travel, up positive, in four moves
+    float dragBy;             ///< pointer travel, up positive, in four moves
     float heldLow, heldHigh;  ///< the content's range while held
     float expectedLater;      ///< after the release and half a second
 };

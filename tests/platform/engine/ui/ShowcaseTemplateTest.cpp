@@ -27,7 +27,7 @@ constexpr Color32 kMagenta{255, 0, 255, 255};
 constexpr Color32 kCyan{0, 255, 255, 255};
 
 class ShowcaseTemplate : public ::testing::Test, protected RenderFixture {
-protected:
+  protected:
     ShowcaseTemplate() : RenderFixture(Settings()) {}
     static EngineSettings Settings() {
         EngineSettings s = RenderSettingsForTests();
@@ -52,7 +52,8 @@ TEST_F(ShowcaseTemplate, EverythingDrawsInItsPlaceAndOrder) {
         return child ? child->GetGameObject()->GetComponent<Renderer>()->GetInstanceID() : 0;
     };
     std::vector<int> order;
-    for (const DrawItem& item : GetEngine().Render().LastFrame().Passes()[0].list.Items()) order.push_back(item.source);
+    for (const DrawItem& item : GetEngine().Render().LastFrame().Passes()[0].list.Items())
+        order.push_back(item.source);
     EXPECT_EQ(order, (std::vector<int>{idOf("Back"), idOf("Line"), idOf("Mesh"), idOf("Front")}));
 
     struct Probe {
@@ -111,17 +112,22 @@ TEST_F(ShowcaseTemplate, DataErrorsInSpritesAndMeshesAreReported) {
         const char* problem;
     };
     const Case cases[] = {
-        {"missing sprite", R"({"$type": "Engine.Image", "sprite": "Showcase/Nothing"})", "no sprite at 'Showcase/Nothing'"},
-        {"path outside", R"({"$type": "Engine.Image", "sprite": "../Showcase/Gem"})", "is not a resource path"},
+        {"missing sprite", R"({"$type": "Engine.Image", "sprite": "Showcase/Nothing"})",
+         "no sprite at 'Showcase/Nothing'"},
+        {"path outside", R"({"$type": "Engine.Image", "sprite": "../Showcase/Gem"})",
+         "is not a resource path"},
         {"sprite as object", R"({"$type": "Engine.Image", "sprite": {}})", "expected the resource path"},
-        {"triangle index", R"({"$type": "Engine.MeshFilter", "sharedMesh": {"vertices": [[0,0,0]], "triangles": [0, 1, 2]}})",
+        {"triangle index",
+         R"({"$type": "Engine.MeshFilter", "sharedMesh": {"vertices": [[0,0,0]], "triangles": [0, 1, 2]}})",
          "outside the vertices"},
-        {"colour count", R"({"$type": "Engine.MeshFilter", "sharedMesh": {"vertices": [[0,0,0]], "colors": [[1,1,1,1],[1,1,1,1]]}})",
+        {"colour count",
+         R"({"$type": "Engine.MeshFilter", "sharedMesh": {"vertices": [[0,0,0]], "colors": [[1,1,1,1],[1,1,1,1]]}})",
          "one per vertex"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string json = std::string(R"({"$type": "Engine.GameObject", "components": [)") + c.component + "]}";
+        const std::string json =
+            std::string(R"({"$type": "Engine.GameObject", "components": [)") + c.component + "]}";
         std::string problem;
         auto made = detail::TemplateReader::Read(nlohmann::json::parse(json), "Bad", problem);
         EXPECT_FALSE(made);

@@ -23,10 +23,12 @@ struct MarkupCase {
 
 std::string Describe(const RichPiece& p) {
     if (p.kind == RichPiece::Kind::Break) return "B";
-    if (p.kind == RichPiece::Kind::Sprite) return "S:" + std::to_string(p.sprite) + "|" + std::to_string(p.style.size);
+    if (p.kind == RichPiece::Kind::Sprite)
+        return "S:" + std::to_string(p.sprite) + "|" + std::to_string(p.style.size);
     const Color32& c = p.style.color;
-    return "T:" + p.text + "|" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-           std::to_string(c.a) + "|" + std::to_string(p.style.size) + "|" + std::to_string(static_cast<int>(p.style.fontStyle));
+    return "T:" + p.text + "|" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) +
+           "," + std::to_string(c.a) + "|" + std::to_string(p.style.size) + "|" +
+           std::to_string(static_cast<int>(p.style.fontStyle));
 }
 
 class Markup : public ::testing::TestWithParam<MarkupCase> {};
@@ -42,15 +44,24 @@ TEST_P(Markup, Pieces) {
 
 const MarkupCase kMarkupCases[] = {
     {"Plain", "Hello", true, {"T:Hello|255,255,255,255|20|0"}},
-    {"Colour", "a<color=#FF000080>b</color>c", true,
+    {"Colour",
+     "a<color=#FF000080>b</color>c",
+     true,
      {"T:a|255,255,255,255|20|0", "T:b|255,0,0,128|20|0", "T:c|255,255,255,255|20|0"}},
-    {"NamedColourAndSize", "<color=blue><size=30>x</size>y</color>", true,
+    {"NamedColourAndSize",
+     "<color=blue><size=30>x</size>y</color>",
+     true,
      {"T:x|0,0,255,255|30|0", "T:y|0,0,255,255|20|0"}},
     {"BoldItalic", "<b>b<i>bi</i></b>", true, {"T:b|255,255,255,255|20|1", "T:bi|255,255,255,255|20|3"}},
-    {"Breaks", "one\ntwo<br>three", true,
+    {"Breaks",
+     "one\ntwo<br>three",
+     true,
      {"T:one|255,255,255,255|20|0", "B", "T:two|255,255,255,255|20|0", "B", "T:three|255,255,255,255|20|0"}},
     {"Sprite", "+5 <sprite=2>!", true, {"T:+5 |255,255,255,255|20|0", "S:2|20", "T:!|255,255,255,255|20|0"}},
-    {"UnknownTagsStay", "<u>x</u> < 3 <color=nope>", true, {"T:<u>x</u> < 3 <color=nope>|255,255,255,255|20|0"}},
+    {"UnknownTagsStay",
+     "<u>x</u> < 3 <color=nope>",
+     true,
+     {"T:<u>x</u> < 3 <color=nope>|255,255,255,255|20|0"}},
     {"MarkupOff", "<b>x</b>\ny", false, {"T:<b>x</b>|255,255,255,255|20|0", "B", "T:y|255,255,255,255|20|0"}},
 };
 
@@ -58,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Markup, ::testing::ValuesIn(kMarkupCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class TextTest : public ::testing::Test, protected UiFixture {
-protected:
+  protected:
     TextTest() {
         canvas = MakeCanvas("Canvas");
         text = MakeRect(canvas, "Text", {0, 0}, {80, 100})->GetGameObject()->AddComponent<engine::Text>();

@@ -27,7 +27,7 @@ using enginetest::kWhite;
 using enginetest::Near;
 
 class UiFixture : public enginetest::RenderFixture {
-public:
+  public:
     /// A root canvas with a raycaster.
     engine::Canvas* MakeCanvas(const std::string& name, int order = 0,
                                engine::RenderMode mode = engine::RenderMode::ScreenSpaceOverlay) {
@@ -40,8 +40,8 @@ public:
     }
 
     /// A child object with a RectTransform anchored at its parent's centre.
-    static engine::RectTransform* MakeRect(engine::Component* parent, const std::string& name, engine::Vector2 position,
-                                           engine::Vector2 size) {
+    static engine::RectTransform* MakeRect(engine::Component* parent, const std::string& name,
+                                           engine::Vector2 position, engine::Vector2 size) {
         auto* rect = engine::RectTransform::CreateChild(parent, name);
         rect->SetAnchoredPosition(position);
         rect->SetSizeDelta(size);

@@ -20,14 +20,16 @@ constexpr Color32 kPanelMiddle{20, 20, 80, 255};
 constexpr Color32 kYellow{255, 255, 0, 255};
 
 class UiScreenshot : public ::testing::Test, protected UiFixture {
-protected:
+  protected:
     UiScreenshot() {
         MakeCamera();
         canvas = MakeCanvas("Canvas");
-        // A 10-pixel white frame around a dark middle, sliced over 80 x 40 units at screen x 10..90, y 130..170.
+        // A 10-pixel white frame around a dark middle, sliced over 80 x 40 units at screen x 10..90, y
+        // 130..170.
         auto frame = std::make_shared<Texture2D>(30, 30);
         for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 30; ++x) frame->SetPixel(x, y, (x < 10 || x >= 20 || y < 10 || y >= 20) ? kWhite : kPanelMiddle);
+            for (int x = 0; x < 30; ++x)
+                frame->SetPixel(x, y, (x < 10 || x >= 20 || y < 10 || y >= 20) ? kWhite : kPanelMiddle);
         frame->Apply();
         panel = MakeImage(canvas, "Panel", kWhite, {0, 50}, {80, 40});
         panel->SetSprite(Sprite::Create(frame, {0.5f, 0.5f}, 100.0f, {10, 10, 10, 10}));
@@ -86,7 +88,8 @@ TEST_F(UiScreenshot, PixelsAndOrder) {
     }
 
     std::vector<int> order;
-    for (const DrawItem& item : GetEngine().Render().LastFrame().Passes().back().list.Items()) order.push_back(item.source);
+    for (const DrawItem& item : GetEngine().Render().LastFrame().Passes().back().list.Items())
+        order.push_back(item.source);
     const std::vector<int> expected = {panel->GetInstanceID(), fill->GetInstanceID(), blue->GetInstanceID(),
                                        red->GetInstanceID(), yellow->GetInstanceID()};
     EXPECT_EQ(order, expected);
@@ -140,7 +143,8 @@ TEST_F(UiScreenshot, RichTextWithInlineSprite) {
     canvas->SetEnabled(false);
     nested->SetEnabled(false);
     Canvas* textCanvas = MakeCanvas("TextCanvas", 20);
-    auto* label = MakeRect(textCanvas, "Label", {0, 0}, {100, 60})->GetGameObject()->AddComponent<engine::Text>();
+    auto* label =
+        MakeRect(textCanvas, "Label", {0, 0}, {100, 60})->GetGameObject()->AddComponent<engine::Text>();
     label->SetFontSize(40);
     label->SetAlignment(TextAnchor::MiddleLeft);
     label->SetSprites({Solid(kBlue, 10, 10)});
