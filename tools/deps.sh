@@ -12,6 +12,9 @@ GAME_PACKAGES=(
   locales tzdata
 )
 
+# Only for the CI's checks (.ci/run): the format check.
+GAME_CHECK_PACKAGES=(clang-format)
+
 # Only for tools/fuzz-json.sh: libFuzzer comes with clang's runtime libraries.
 GAME_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
@@ -31,6 +34,10 @@ game_install_packages() {
 
 game_install_fuzz_deps() {
   game_install_packages "${GAME_FUZZ_PACKAGES[@]}"
+}
+
+game_install_check_deps() {
+  game_install_packages "${GAME_CHECK_PACKAGES[@]}"
 }
 
 game_install_deps() {
