@@ -1,5 +1,6 @@
 #pragma once
-// The game data the advertising manager needs, with change events.
+// The game data the advertising manager needs, with change events: the player level, whether the player's
+// personal data was deleted, and changed purchases.
 
 #include <cstdint>
 
@@ -16,6 +17,8 @@ class IAdvertisingNecessaryInfo {
     virtual int32_t CurrentPlayerLevel() const = 0;
     /// Argument: the new level.
     virtual lang::Event<int32_t>& OnPlayerLevelUpdate() = 0;
+    /// The player's purchases changed (a purchase completed).
+    virtual lang::Event<>& OnPurchasesListUpdate() = 0;
 };
 
 void DescribeType(lang::TypeBuilder<IAdvertisingNecessaryInfo>& t);

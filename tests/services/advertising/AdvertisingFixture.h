@@ -1,0 +1,83 @@
+#pragma once
+// The advertising tests' world: a headless engine with this desktop's device (its network reachability is
+// what the manager asks), the shipped placements configuration in the case's resources root, and a real
+// AdvertisingManager over scripted networks, the framework's statistics manager (the player level) and
+// its necessary-info service.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/services/Services.h"
+#include "framework/storage/StatisticsManager.h"
+#include "platform/lang/Log.h"
+#include "services/advertising/AdsNecessaryInfoServiceImplementation.h"
+#include "services/advertising/AdvertisingManager.h"
+#include "services/advertising/DefaultAdvertisingTestData.h"
+#include "tests/framework/android/AndroidFixture.h"
+#include "tests/services/advertising/ScriptedAdNetwork.h"
+
+namespace adtest {
+
+/// The text of a file of the project's resources root.
+inline std::string ProjectAsset(const std::string& relative) {
+    std::ifstream in(std::string(GAME_PROJECT_ASSETS) + "/" + relative, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// Collects the answers a callback received.
+struct Answers {
+    std::vector<AdActionResultType> results;
+    framework::IAdvertisingManager::ResultCallback Callback() {
+        return [this](AdActionResultType result) { results.push_back(result); };
+    }
+};
+
+class AdvertisingTest : public framework::testing::AndroidFrameworkTest {
+  protected:
+    AdvertisingTest() {
+        Assets().Write("Settings/AdPlacementsConfiguration.json",
+                       ProjectAsset("Settings/AdPlacementsConfiguration.json"));
+        framework::Services::CreateServiceSingleton<framework::IStatisticsManager,
+                                                    framework::StatisticsManager>(statistics);
+        pacing->minLevelForBannerShowing = 5;
+        pacing->minLevelForInterstitialShowing = 0;
+    }
+
+    /// Starts the manager over `networks` and lets the start-up result arrive.
+    void Start(std::vector<std::shared_ptr<ScriptedNetwork>> networks) {
+        std::vector<std::shared_ptr<framework::IAdvertisingService>> services(networks.begin(),
+                                                                              networks.end());
+        manager->Initialize(services, info, {pacing}, {}, {});
+        StepFrame();
+    }
+    void SetPlayerLevel(int32_t level) { statistics->SetCurrentLevelNumber(level); }
+    void SetOnline(bool online) {
+        framework::ReachabilityHandler::Instance().SetNetworkStatus(
+            online ? framework::NetworkStatus::ReachableViaWiFi : framework::NetworkStatus::NotReachable);
+    }
+    /// Shows a rewarded video at "Default" and closes it with `result`.
+    void WatchRewardedVideo(ScriptedNetwork& network,
+                            AdActionResultType result = AdActionResultType::Success) {
+        network.rewardedVideo->Load();
+        manager->TryShowAdByModule(AdModule::RewardedVideo, "Default", nullptr);
+        network.rewardedVideo->ReportHide(result);
+    }
+
+    lang::LogCapture log;
+    std::shared_ptr<framework::StatisticsManager> statistics =
+        std::make_shared<framework::StatisticsManager>();
+    std::shared_ptr<services::AdsNecessaryInfoServiceImplementation> info =
+        std::make_shared<services::AdsNecessaryInfoServiceImplementation>();
+    std::shared_ptr<services::DefaultAdvertisingTestData> pacing =
+        std::make_shared<services::DefaultAdvertisingTestData>();
+    std::shared_ptr<services::AdvertisingManager> manager = std::make_shared<services::AdvertisingManager>();
+};
+
+}  // namespace adtest
