@@ -8,10 +8,15 @@
 #include "framework/scheduling/Sheduler.h"
 #include "framework/services/InitializationQueue.h"
 #include "framework/services/InitializationQueueConfiguration.h"
+#include "framework/services/Services.h"
 #include "framework/services/TargetSettings.h"
 #include "framework/util/CustomDebug.h"
 #include "platform/engine/device/Application.h"
 #include "platform/lang/StringFormat.h"
+#include "services/advertising/AdsNecessaryInfoServiceImplementation.h"
+#include "services/advertising/AdvertisingManagerSettings.h"
+#include "services/advertising/AdvertisingTypes.h"
+#include "services/advertising/DefaultAdvertisingTestData.h"
 
 namespace app {
 namespace {
@@ -19,6 +24,17 @@ namespace {
 std::string ServiceName(const lang::ObjectPtr& service) {
     const lang::Type* type = service.RuntimeType();
     return type ? type->FullName() : "an unnamed service";
+}
+
+/// What the advertising manager reads when the queue starts it, unless the game registered its own: no ad
+/// network yet, the framework's necessary-info service and pacing defaults.
+void RegisterAdvertisingSettings() {
+    if (framework::Services::GetService<framework::IAdvertisingManagerSettings>()) return;
+    auto settings = std::make_shared<services::AdvertisingManagerSettings>();
+    settings->SetAdvertisingInfo(std::make_shared<services::AdsNecessaryInfoServiceImplementation>());
+    settings->SetAbTestData({std::make_shared<services::DefaultAdvertisingTestData>()});
+    framework::Services::CreateServiceSingleton<framework::IAdvertisingManagerSettings,
+                                                services::AdvertisingManagerSettings>(settings);
 }
 
 }  // namespace
@@ -40,6 +56,8 @@ void FrameworkStartup::Run() {
         CustomDebug::LogWarning("Start-up: no start-up queue configuration; start-up stops here");
         return;
     }
+    services::RegisterAdvertisingTypes();
+    RegisterAdvertisingSettings();
     auto configuration = framework::InitializationQueueConfiguration::Instance();
     framework::InitializationQueue& queue = framework::InitializationQueue::Instance();
     auto done = std::make_shared<size_t>(0);

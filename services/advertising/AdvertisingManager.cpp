@@ -11,6 +11,7 @@
 #include "framework/services/Services.h"
 #include "framework/util/CustomDebug.h"
 #include "platform/lang/Clock.h"
+#include "platform/lang/StringFormat.h"
 #include "services/advertising/AdAvailabilityParameterType.h"
 #include "services/advertising/InactivityTimer.h"
 
@@ -40,12 +41,11 @@ void DescribeType(lang::TypeBuilder<AdvertisingManager>& t) {
                                                         lang::TypeOf<framework::IAdvertisingManager>()));
 }
 
-AdvertisingManager::AdvertisingManager()
-    : backgroundHandler_(this, &AdvertisingManager::OnApplicationEnteredBackground) {}
+AdvertisingManager::AdvertisingManager() = default;
 
-AdvertisingManager::~AdvertisingManager() {
-    framework::QroApplicationStateRegister::RemoveOnApplicationEnteredBackground(backgroundHandler_);
-}
+// The background handler is not removed: the register may be gone when the container lets the manager go
+// at exit; the handler does nothing once the manager is.
+AdvertisingManager::~AdvertisingManager() = default;
 
 std::shared_ptr<framework::IAdvertisingManager> AdvertisingManager::Instance() {
     return framework::Services::AdvertisingManager();
@@ -64,6 +64,9 @@ void AdvertisingManager::InitializeService(host::IServiceContainer& container,
     initializedSubscription_ =
         OnInitialized().Subscribe([this, onCompleteCallback, onErrorCallback](InitializationStatus status) {
             initializedSubscription_.Reset();
+            CustomDebug::Log(lang::Format("Advertising manager started: {0} of its ad networks are up ({1})",
+                                          AvailableServices().size(),
+                                          framework::InitializationStatusName(status)));
             if (status == InitializationStatus::None || status == InitializationStatus::Success) {
                 if (onCompleteCallback) onCompleteCallback();
             } else if (status == InitializationStatus::Failed) {
@@ -81,7 +84,11 @@ void AdvertisingManager::Initialize(
     std::vector<framework::AdAvailabilityParameter> adAvailabilityParameters,
     std::vector<framework::AdPlacementModel> advertisingPlacements) {
     framework::Scheduler::Instance();  // made here, on the main thread, before a network report needs it
-    framework::QroApplicationStateRegister::AddOnApplicationEnteredBackground(backgroundHandler_);
+    std::weak_ptr<int> alive = alive_;
+    framework::QroApplicationStateRegister::AddOnApplicationEnteredBackground(
+        [this, alive](bool enteredBackground) {
+            if (!alive.expired()) OnApplicationEnteredBackground(enteredBackground);
+        });
 
     advertisingNecessaryInfo_ = std::move(advertisingInfo);
     if (advertisingNecessaryInfo_) {

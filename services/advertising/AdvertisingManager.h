@@ -28,7 +28,6 @@
 
 #include "framework/abstractions/ICrossPromoAdvertisingAbTestData.h"
 #include "framework/services/IInitializableService.h"
-#include "platform/lang/Delegate.h"
 #include "services/advertising/AdsRewardedVideoPlacementsController.h"
 #include "services/advertising/BaseAdvertisingManager.h"
 #include "services/advertising/IInGameAdvertisingAbTestData.h"
@@ -106,7 +105,6 @@ class AdvertisingManager : public BaseAdvertisingManager, public framework::IIni
     std::optional<AdsRewardedVideoPlacementsController> adsRewardedVideoPlacementsController_;
     std::shared_ptr<framework::ICrossPromoAdvertisingAbTestData> crossPromoAdvertisingAbTestData_;
     int32_t interstitialTimesShown_ = 0;
-    lang::Delegate<void(bool)> backgroundHandler_;
     lang::SubscriptionSet infoSubscriptions_;
     lang::Subscription inactivitySubscription_;
     lang::Subscription initializedSubscription_;

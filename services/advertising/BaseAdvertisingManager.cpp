@@ -7,7 +7,6 @@
 #include "framework/util/CustomDebug.h"
 #include "platform/engine/device/Application.h"
 #include "platform/lang/StringFormat.h"
-#include "platform/lang/TypeRegistry.h"
 #include "services/advertising/AdAvailabilityParameterType.h"
 #include "services/advertising/AdPlacementBuilder.h"
 #include "services/advertising/AdPlacementsConfiguration.h"
@@ -152,7 +151,7 @@ void BaseAdvertisingManager::RegisterConfiguredPlacements(std::string_view layer
 void BaseAdvertisingManager::AvailableServices_OnCollectionChanged(const CollectionChange& change) {
     auto service = std::dynamic_pointer_cast<framework::IAdvertisingService>(change.service);
     if (!service) return;
-    const lang::Type* type = lang::TypeRegistry::Find(typeid(*service));
+    std::type_index type(typeid(*service));
     std::lock_guard lock(servicesMutex_);
     if (change.action == CollectionChange::Action::Add)
         availableAdvertisingServices_[type] = service;
@@ -164,7 +163,9 @@ lang::ObjectPtr BaseAdvertisingManager::GetService(const lang::Type& serviceType
     std::shared_ptr<framework::IAdvertisingService> service;
     {
         std::lock_guard lock(servicesMutex_);
-        auto found = availableAdvertisingServices_.find(&serviceType);
+        auto found = serviceType.CppType()
+                         ? availableAdvertisingServices_.find(std::type_index(*serviceType.CppType()))
+                         : availableAdvertisingServices_.end();
         if (found != availableAdvertisingServices_.end()) service = found->second;
     }
     if (!service) {

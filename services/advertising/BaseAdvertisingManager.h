@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "framework/abstractions/IAdvertisingManager.h"
@@ -140,8 +141,7 @@ class BaseAdvertisingManager : public framework::ServicesInitializer, public fra
     lang::Event<AdModule, AdActionResultType> onAdHide_;
     lang::Event<AdModule> onAdClick_;
     mutable std::mutex servicesMutex_;  ///< the networks report their start on their own threads
-    std::map<const lang::Type*, std::shared_ptr<framework::IAdvertisingService>>
-        availableAdvertisingServices_;
+    std::map<std::type_index, std::shared_ptr<framework::IAdvertisingService>> availableAdvertisingServices_;
     std::map<AdModule, std::vector<std::string>> lockAdReasons_;
     lang::SubscriptionSet controllerSubscriptions_;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The advertising tests' world: a headless engine with this desktop's device (its network reachability is
 // what the manager asks), the shipped placements configuration in the case's resources root, and a real
-// AdvertisingManager over scripted networks, the framework's statistics manager (the player level) and
-// its necessary-info service.
+// AdvertisingManager over scripted networks, a preference store of the case's own, the framework's statistics
+// manager (the player level) and its necessary-info service.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/android/ReachabilityHandler.h"
 #include "framework/services/Services.h"
 #include "framework/storage/StatisticsManager.h"
+#include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/lang/Log.h"
 #include "services/advertising/AdsNecessaryInfoServiceImplementation.h"
 #include "services/advertising/AdvertisingManager.h"
@@ -42,6 +44,7 @@ struct Answers {
 class AdvertisingTest : public framework::testing::AndroidFrameworkTest {
   protected:
     AdvertisingTest() {
+        engine::PlayerPrefs::Open(Assets().Root() / "data");
         Assets().Write("Settings/AdPlacementsConfiguration.json",
                        ProjectAsset("Settings/AdPlacementsConfiguration.json"));
         framework::Services::CreateServiceSingleton<framework::IStatisticsManager,
@@ -50,12 +53,19 @@ class AdvertisingTest : public framework::testing::AndroidFrameworkTest {
         pacing->minLevelForInterstitialShowing = 0;
     }
 
+    ~AdvertisingTest() override { engine::PlayerPrefs::Close(); }
+
     /// Starts the manager over `networks` and lets the start-up result arrive.
     void Start(std::vector<std::shared_ptr<ScriptedNetwork>> networks) {
         std::vector<std::shared_ptr<framework::IAdvertisingService>> services(networks.begin(),
                                                                               networks.end());
         manager->Initialize(services, info, {pacing}, {}, {});
         StepFrame();
+    }
+    /// The statistics manager as the container's service (again after a reset of the framework's state).
+    void RegisterStatistics() {
+        framework::Services::CreateServiceSingleton<framework::IStatisticsManager,
+                                                    framework::StatisticsManager>(statistics);
     }
     void SetPlayerLevel(int32_t level) { statistics->SetCurrentLevelNumber(level); }
     void SetOnline(bool online) {
