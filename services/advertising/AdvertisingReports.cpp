@@ -2,6 +2,7 @@
 
 #include "framework/util/CustomDebug.h"
 #include "platform/lang/StringFormat.h"
+#include "services/analytics/AnalyticsSystem.h"
 
 namespace services {
 
@@ -19,14 +20,14 @@ std::string TypeText(const std::optional<std::string>& adType) {
 
 void AdvertisingReports::VideoAdsAvailable(const std::string& placement, const std::string& adType,
                                            const std::string& result, bool connection) {
-    Write(lang::Format("video_ads_available placement={0} ad_type={1} result={2} connection={3}", placement,
-                       adType, result, connection));
+    if (AnalyticsSystem* analytics = AnalyticsSystem::Instance())
+        analytics->VideoAdsAvailable(placement, adType, result, connection);
 }
 
 void AdvertisingReports::VideoAdsStarted(const std::string& placement, const std::string& adType,
                                          const std::string& result, bool connection) {
-    Write(lang::Format("video_ads_started placement={0} ad_type={1} result={2} connection={3}", placement,
-                       adType, result, connection));
+    if (AnalyticsSystem* analytics = AnalyticsSystem::Instance())
+        analytics->VideoAdsStarted(placement, adType, result, connection);
 }
 
 void AdvertisingReports::SendAdRequest(const std::string& serviceName,

@@ -1,7 +1,8 @@
 #pragma once
-// Private to the advertising module: the one place where advertising hands its reports to analytics, the
-// manager's "video_ads_available" and "video_ads_started" reports of the direct analytics reporter, and the
-// tracker's common advertisement events. Each report is written to the debug log as "[Ads report] ..." too.
+// Private to the advertising module: the one place where advertising hands its reports to analytics: the
+// manager's "video_ads_available" and "video_ads_started" reports go to the direct analytics reporter (when
+// one is enabled), the tracker's common advertisement events are written to the debug log as
+// "[Ads report] ...".
 
 #include <cstdint>
 #include <optional>

@@ -285,8 +285,10 @@ TEST_F(AdvertisingManagerTest, OfflineRequestsAreAnsweredNoInternetAndALoadedBan
     manager->TryShowAdByModule(AdModule::RewardedVideo, "OfflineReward", video.Callback());
     EXPECT_EQ(video.results, std::vector<AdActionResultType>{AdActionResultType::NoInternet});
     EXPECT_TRUE(network->rewardedVideo->shows.empty());
-    EXPECT_TRUE(
-        log.Contains("video_ads_available placement=OfflineReward ad_type=rewarded result=not_available"));
+    EXPECT_EQ(
+        Reported("video_ads_available"),
+        std::vector<std::string>{R"(video_ads_available {"placement":"OfflineReward","ad_type":"rewarded",)"
+                                 R"("result":"not_available","connection":false})"});
     EXPECT_TRUE(log.Contains("ad_availability_check max video False OfflineReward NoInternet"));
 }
 
@@ -305,7 +307,9 @@ TEST_F(AdvertisingManagerTest, TheSecondNetworkShowsWhenOnlyItIsReadyAndIsTheOne
     EXPECT_EQ(second->rewardedVideo->shows, std::vector<std::string>{"MiniBank"});
     EXPECT_TRUE(log.Contains("ad_availability_check second video True MiniBank"));
     EXPECT_FALSE(log.Contains("ad_availability_check first"));
-    EXPECT_TRUE(log.Contains("video_ads_started placement=MiniBank ad_type=rewarded result=start"));
+    EXPECT_EQ(Reported("video_ads_started"),
+              std::vector<std::string>{R"(video_ads_started {"placement":"MiniBank","ad_type":"rewarded",)"
+                                       R"("result":"start","connection":true})"});
 }
 
 // ================================================================================== banner
