@@ -8,15 +8,11 @@
 #include "framework/scheduling/Sheduler.h"
 #include "framework/services/InitializationQueue.h"
 #include "framework/services/InitializationQueueConfiguration.h"
-#include "framework/services/Services.h"
 #include "framework/services/TargetSettings.h"
 #include "framework/util/CustomDebug.h"
+#include "game/shell/advertising/AdvertisingStartup.h"
 #include "platform/engine/device/Application.h"
 #include "platform/lang/StringFormat.h"
-#include "services/advertising/AdsNecessaryInfoServiceImplementation.h"
-#include "services/advertising/AdvertisingManagerSettings.h"
-#include "services/advertising/AdvertisingTypes.h"
-#include "services/advertising/DefaultAdvertisingTestData.h"
 
 namespace app {
 namespace {
@@ -24,17 +20,6 @@ namespace {
 std::string ServiceName(const lang::ObjectPtr& service) {
     const lang::Type* type = service.RuntimeType();
     return type ? type->FullName() : "an unnamed service";
-}
-
-/// What the advertising manager reads when the queue starts it, unless the game registered its own: no ad
-/// network yet, the framework's necessary-info service and pacing defaults.
-void RegisterAdvertisingSettings() {
-    if (framework::Services::GetService<framework::IAdvertisingManagerSettings>()) return;
-    auto settings = std::make_shared<services::AdvertisingManagerSettings>();
-    settings->SetAdvertisingInfo(std::make_shared<services::AdsNecessaryInfoServiceImplementation>());
-    settings->SetAbTestData({std::make_shared<services::DefaultAdvertisingTestData>()});
-    framework::Services::CreateServiceSingleton<framework::IAdvertisingManagerSettings,
-                                                services::AdvertisingManagerSettings>(settings);
 }
 
 }  // namespace
@@ -56,8 +41,7 @@ void FrameworkStartup::Run() {
         CustomDebug::LogWarning("Start-up: no start-up queue configuration; start-up stops here");
         return;
     }
-    services::RegisterAdvertisingTypes();
-    RegisterAdvertisingSettings();
+    game::AdvertisingStartup::Register();
     auto configuration = framework::InitializationQueueConfiguration::Instance();
     framework::InitializationQueue& queue = framework::InitializationQueue::Instance();
     auto done = std::make_shared<size_t>(0);
@@ -69,7 +53,10 @@ void FrameworkStartup::Run() {
         CustomDebug::LogErrorFormat("Error has occured while initialization: {0}",
                                     framework::InitializationStatusName(status));
     });
-    queue.SetOnComplete([done] { CustomDebug::Log(lang::Format("Start-up complete: {0} services", *done)); });
+    queue.SetOnComplete([done] {
+        CustomDebug::Log(lang::Format("Start-up complete: {0} services", *done));
+        game::AdvertisingStartup::OnStartUpCompleted();
+    });
     CustomDebug::Log(
         lang::Format("Start-up: the queue lists {0} services", configuration->ServiceBindings().size()));
     queue.Apply(*configuration);

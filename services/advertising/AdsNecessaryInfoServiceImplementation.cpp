@@ -5,12 +5,9 @@
 
 namespace services {
 
-AdsNecessaryInfoServiceImplementation::~AdsNecessaryInfoServiceImplementation() {
-    if (deletionToken_) host::EventDispatcher::Unsubscribe(*deletionToken_);
-    if (storeManager_)
-        storeManager_->RemovePurchaseComplete(framework::IStoreManager::PurchaseCompleteHandler(
-            this, &AdsNecessaryInfoServiceImplementation::OnPurchaseComplete));
-}
+// The aggregator's and the store's handlers stay: at exit either may be gone before this object; they do
+// nothing once it is.
+AdsNecessaryInfoServiceImplementation::~AdsNecessaryInfoServiceImplementation() = default;
 
 lang::Event<>& AdsNecessaryInfoServiceImplementation::OnPurchasesListUpdate() {
     StoreManager();
@@ -42,9 +39,10 @@ framework::IPrivacyManager* AdsNecessaryInfoServiceImplementation::PrivacyManage
         privacyManager_ = framework::Services::PrivacyManager();
         if (privacyManager_) {
             auto* self = const_cast<AdsNecessaryInfoServiceImplementation*>(this);
-            deletionToken_ = host::EventDispatcher::Subscribe<framework::PrivacyPersonalDataDeletingDetected>(
-                [self](const std::shared_ptr<framework::PrivacyPersonalDataDeletingDetected>&) {
-                    self->onPersonalDataDeletingDetect_.Raise();
+            std::weak_ptr<int> alive = alive_;
+            host::EventDispatcher::Subscribe<framework::PrivacyPersonalDataDeletingDetected>(
+                [self, alive](const std::shared_ptr<framework::PrivacyPersonalDataDeletingDetected>&) {
+                    if (!alive.expired()) self->onPersonalDataDeletingDetect_.Raise();
                 });
         }
     }
@@ -68,17 +66,15 @@ framework::IStoreManager* AdsNecessaryInfoServiceImplementation::StoreManager() 
         storeManager_ = framework::Services::StoreManager();
         if (storeManager_) {
             auto* self = const_cast<AdsNecessaryInfoServiceImplementation*>(this);
-            storeManager_->AddPurchaseComplete(framework::IStoreManager::PurchaseCompleteHandler(
-                self, &AdsNecessaryInfoServiceImplementation::OnPurchaseComplete));
+            std::weak_ptr<int> alive = alive_;
+            storeManager_->AddPurchaseComplete(
+                [self, alive](std::shared_ptr<framework::IPurchaseItemResult>) {
+                    if (!alive.expired()) self->onPurchasesListUpdate_.Raise();
+                    return false;  // never asks the store to complete a purchase at once
+                });
         }
     }
     return storeManager_.get();
-}
-
-bool AdsNecessaryInfoServiceImplementation::OnPurchaseComplete(
-    std::shared_ptr<framework::IPurchaseItemResult>) {
-    onPurchasesListUpdate_.Raise();
-    return false;  // never asks the store to complete a purchase at once
 }
 
 }  // namespace services

@@ -30,7 +30,6 @@ class AdsNecessaryInfoServiceImplementation final : public framework::IAdvertisi
     framework::IPrivacyManager* PrivacyManager() const;
     framework::IStatisticsManager* StatisticsManager() const;
     framework::IStoreManager* StoreManager() const;
-    bool OnPurchaseComplete(std::shared_ptr<framework::IPurchaseItemResult> result);
 
     lang::Event<> onPurchasesListUpdate_;
     lang::Event<> onPersonalDataDeletingDetect_;
@@ -39,7 +38,8 @@ class AdsNecessaryInfoServiceImplementation final : public framework::IAdvertisi
     mutable std::shared_ptr<framework::IStatisticsManager> statisticsManager_;
     mutable std::shared_ptr<framework::IStoreManager> storeManager_;
     mutable lang::Subscription levelSubscription_;
-    mutable std::optional<host::SubscriptionToken> deletionToken_;
+    /// What the handlers of the aggregator and the store hold: they do nothing once it is gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace services

@@ -10,7 +10,7 @@ namespace services {
 
 class DefaultAdvertisingTestData final : public IInGameAdvertisingAbTestData {
   public:
-    std::map<framework::AdModule, float> AdvertisingAvailabilityEventInfo() const override {
+    const std::map<framework::AdModule, float>& AdvertisingAvailabilityEventInfo() const override {
         return advertisingAvailabilityEventInfo;
     }
     void SetAdvertisingAvailabilityEventInfo(std::map<framework::AdModule, float> value) override {

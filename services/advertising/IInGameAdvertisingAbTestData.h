@@ -14,7 +14,7 @@ namespace services {
 class IInGameAdvertisingAbTestData : public framework::IAdvertisingAbTestData {
   public:
     /// No rule reads it.
-    virtual std::map<framework::AdModule, float> AdvertisingAvailabilityEventInfo() const = 0;
+    virtual const std::map<framework::AdModule, float>& AdvertisingAvailabilityEventInfo() const = 0;
     virtual void SetAdvertisingAvailabilityEventInfo(std::map<framework::AdModule, float> value) = 0;
     /// The banner shows only above this player level.
     virtual int32_t MinLevelForBannerShowing() const = 0;

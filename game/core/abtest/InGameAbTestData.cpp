@@ -17,7 +17,7 @@ void InGameAbTestData::SetAdvertisingAvailabilityEventInfo(std::map<framework::A
 
 void DescribeType(lang::TypeBuilder<InGameAbTestData>& t) {
     t.Named("Game.InGameAbTestData")
-        .Interface<framework::IAdvertisingAbTestData>()
+        .Interface<services::IInGameAdvertisingAbTestData>()
         .Field("autotap", &InGameAbTestData::autotap)
         .Field("difficulty", &InGameAbTestData::difficulty)
         .Field("isVideoShopItemEnabled", &InGameAbTestData::isVideoShopItemEnabled)

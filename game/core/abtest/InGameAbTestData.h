@@ -10,10 +10,11 @@
 #include "framework/abstractions/AdModule.h"
 #include "framework/abstractions/IAdvertisingAbTestData.h"
 #include "platform/lang/Type.h"
+#include "services/advertising/IInGameAdvertisingAbTestData.h"
 
 namespace game {
 
-class InGameAbTestData : public framework::IAdvertisingAbTestData {
+class InGameAbTestData : public services::IInGameAdvertisingAbTestData {
   public:
     InGameAbTestData();
 
@@ -46,46 +47,70 @@ class InGameAbTestData : public framework::IAdvertisingAbTestData {
     // ---- Advertising pacing (read and written by the advertising settings)
 
     /// Per format; no reader in the game.
-    const std::map<framework::AdModule, float>& AdvertisingAvailabilityEventInfo() const;
-    void SetAdvertisingAvailabilityEventInfo(std::map<framework::AdModule, float> value);
+    const std::map<framework::AdModule, float>& AdvertisingAvailabilityEventInfo() const override;
+    void SetAdvertisingAvailabilityEventInfo(std::map<framework::AdModule, float> value) override;
     /// The banner shows only above this player level; interstitials only above theirs.
-    int MinLevelForBannerShowing() const { return minLevelForBannerShowing_; }
-    void SetMinLevelForBannerShowing(int value) { minLevelForBannerShowing_ = value; }
-    int MinLevelForInterstitialShowing() const { return minLevelForInterstitialShowing_; }
-    void SetMinLevelForInterstitialShowing(int value) { minLevelForInterstitialShowing_ = value; }
+    int MinLevelForBannerShowing() const override { return minLevelForBannerShowing_; }
+    void SetMinLevelForBannerShowing(int value) override { minLevelForBannerShowing_ = value; }
+    int MinLevelForInterstitialShowing() const override { return minLevelForInterstitialShowing_; }
+    void SetMinLevelForInterstitialShowing(int value) override { minLevelForInterstitialShowing_ = value; }
     /// Seconds that must pass between two interstitials.
-    float DelayBetweenInterstitials() const { return delayBetweenInterstitials_; }
-    void SetDelayBetweenInterstitials(float value) { delayBetweenInterstitials_ = value; }
+    float DelayBetweenInterstitials() const override { return delayBetweenInterstitials_; }
+    void SetDelayBetweenInterstitials(float value) override { delayBetweenInterstitials_ = value; }
     /// One switch per interstitial occasion.
-    bool IsNeedShowInterstitialBeforeResult() const { return isNeedShowInterstitialBeforeResult_; }
-    void SetIsNeedShowInterstitialBeforeResult(bool value) { isNeedShowInterstitialBeforeResult_ = value; }
-    bool IsNeedShowInterstitialAfterResult() const { return isNeedShowInterstitialAfterResult_; }
-    void SetIsNeedShowInterstitialAfterResult(bool value) { isNeedShowInterstitialAfterResult_ = value; }
-    bool IsNeedShowInterstitialAfterBackground() const { return isNeedShowInterstitialAfterBackground_; }
-    void SetIsNeedShowInterstitialAfterBackground(bool value) {
+    bool IsNeedShowInterstitialBeforeResult() const override { return isNeedShowInterstitialBeforeResult_; }
+    void SetIsNeedShowInterstitialBeforeResult(bool value) override {
+        isNeedShowInterstitialBeforeResult_ = value;
+    }
+    bool IsNeedShowInterstitialAfterResult() const override { return isNeedShowInterstitialAfterResult_; }
+    void SetIsNeedShowInterstitialAfterResult(bool value) override {
+        isNeedShowInterstitialAfterResult_ = value;
+    }
+    bool IsNeedShowInterstitialAfterBackground() const override {
+        return isNeedShowInterstitialAfterBackground_;
+    }
+    void SetIsNeedShowInterstitialAfterBackground(bool value) override {
         isNeedShowInterstitialAfterBackground_ = value;
     }
-    bool IsNeedShowInactivityInterstitial() const { return isNeedShowInactivityInterstitial_; }
-    void SetIsNeedShowInactivityInterstitial(bool value) { isNeedShowInactivityInterstitial_ = value; }
+    bool IsNeedShowInactivityInterstitial() const override { return isNeedShowInactivityInterstitial_; }
+    void SetIsNeedShowInactivityInterstitial(bool value) override {
+        isNeedShowInactivityInterstitial_ = value;
+    }
     /// Seconds without input before the inactivity interstitial.
-    float DelayBetweenInactivityInterstitials() const { return delayBetweenInactivityInterstitials_; }
-    void SetDelayBetweenInactivityInterstitials(float value) { delayBetweenInactivityInterstitials_ = value; }
-    bool IsNeedShowSettingsOpenInterstitials() const { return isNeedShowSettingsOpenInterstitials_; }
-    void SetIsNeedShowSettingsOpenInterstitials(bool value) { isNeedShowSettingsOpenInterstitials_ = value; }
-    bool IsNeedShowSettingsCloseInterstitials() const { return isNeedShowSettingsCloseInterstitials_; }
-    void SetIsNeedShowSettingsCloseInterstitials(bool value) {
+    float DelayBetweenInactivityInterstitials() const override {
+        return delayBetweenInactivityInterstitials_;
+    }
+    void SetDelayBetweenInactivityInterstitials(float value) override {
+        delayBetweenInactivityInterstitials_ = value;
+    }
+    bool IsNeedShowSettingsOpenInterstitials() const override { return isNeedShowSettingsOpenInterstitials_; }
+    void SetIsNeedShowSettingsOpenInterstitials(bool value) override {
+        isNeedShowSettingsOpenInterstitials_ = value;
+    }
+    bool IsNeedShowSettingsCloseInterstitials() const override {
+        return isNeedShowSettingsCloseInterstitials_;
+    }
+    void SetIsNeedShowSettingsCloseInterstitials(bool value) override {
         isNeedShowSettingsCloseInterstitials_ = value;
     }
-    bool IsNeedShowGalleryOpenInterstitials() const { return isNeedShowGalleryOpenInterstitials_; }
-    void SetIsNeedShowGalleryOpenInterstitials(bool value) { isNeedShowGalleryOpenInterstitials_ = value; }
-    bool IsNeedShowGalleryCloseInterstitials() const { return isNeedShowGalleryCloseInterstitials_; }
-    void SetIsNeedShowGalleryCloseInterstitials(bool value) { isNeedShowGalleryCloseInterstitials_ = value; }
-    bool IsNeedShowInGameRestartInterstitial() const { return isNeedShowInGameRestartInterstitial_; }
-    void SetIsNeedShowInGameRestartInterstitial(bool value) { isNeedShowInGameRestartInterstitial_ = value; }
-    bool IsNeedShow9ChestInterstitial() const { return isNeedShow9ChestInterstitial_; }
-    void SetIsNeedShow9ChestInterstitial(bool value) { isNeedShow9ChestInterstitial_ = value; }
-    bool IsNeedShowInterstitialAfterSegment() const { return isNeedShowInterstitialAfterSegment_; }
-    void SetIsNeedShowInterstitialAfterSegment(bool value) { isNeedShowInterstitialAfterSegment_ = value; }
+    bool IsNeedShowGalleryOpenInterstitials() const override { return isNeedShowGalleryOpenInterstitials_; }
+    void SetIsNeedShowGalleryOpenInterstitials(bool value) override {
+        isNeedShowGalleryOpenInterstitials_ = value;
+    }
+    bool IsNeedShowGalleryCloseInterstitials() const override { return isNeedShowGalleryCloseInterstitials_; }
+    void SetIsNeedShowGalleryCloseInterstitials(bool value) override {
+        isNeedShowGalleryCloseInterstitials_ = value;
+    }
+    bool IsNeedShowInGameRestartInterstitial() const override { return isNeedShowInGameRestartInterstitial_; }
+    void SetIsNeedShowInGameRestartInterstitial(bool value) override {
+        isNeedShowInGameRestartInterstitial_ = value;
+    }
+    bool IsNeedShow9ChestInterstitial() const override { return isNeedShow9ChestInterstitial_; }
+    void SetIsNeedShow9ChestInterstitial(bool value) override { isNeedShow9ChestInterstitial_ = value; }
+    bool IsNeedShowInterstitialAfterSegment() const override { return isNeedShowInterstitialAfterSegment_; }
+    void SetIsNeedShowInterstitialAfterSegment(bool value) override {
+        isNeedShowInterstitialAfterSegment_ = value;
+    }
 
   private:
     std::map<framework::AdModule, float> advertisingAvailabilityEventInfo_;
@@ -106,7 +131,7 @@ class InGameAbTestData : public framework::IAdvertisingAbTestData {
     bool isNeedShowInterstitialAfterSegment_ = true;
 };
 
-/// "Game.InGameAbTestData", an IAdvertisingAbTestData.
+/// "Game.InGameAbTestData", the advertising pacing record (IInGameAdvertisingAbTestData).
 void DescribeType(lang::TypeBuilder<InGameAbTestData>& t);
 
 }  // namespace game
