@@ -2,13 +2,13 @@
 // A ready-made advertising pacing record with the framework's defaults: no minimum levels, 30 seconds
 // between interstitials, 60 seconds of idling before the inactivity interstitial, interstitials before the
 // result, after the background, on inactivity, at the nine chests and after a segment. The game hands the
-// manager its own record instead.
+// manager its own record, which starts from these values.
 
 #include "services/advertising/IInGameAdvertisingAbTestData.h"
 
 namespace services {
 
-class DefaultAdvertisingTestData final : public IInGameAdvertisingAbTestData {
+class DefaultAdvertisingTestData : public IInGameAdvertisingAbTestData {
   public:
     const std::map<framework::AdModule, float>& AdvertisingAvailabilityEventInfo() const override {
         return advertisingAvailabilityEventInfo;

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every format module of an ad network. An adapter raises its module's events only through the
 // Invoke_ operations, which put the owning service and the module's format in front of the arguments. What
-// the framework does with each report (see the situation table in docs/ARCHITECTURE.md, "Advertising"):
+// the framework does with each report:
 //
 //   service started        OnServiceInitialized(service, Success); any other status leaves it out
 //   load requested         Invoke_OnAdRequested(unit id)

@@ -169,6 +169,34 @@ TEST_F(GameAdvertisingTest, ARewardedVideoAnswersWhetherItWasWatchedAndExplainsW
     }
 }
 
+TEST(GamePacingTest, TheGamesRecordPacesAdvertisementsWithItsOwnValues) {
+    InGameAbTestData record;
+    EXPECT_EQ(record.MinLevelForBannerShowing(), 5);
+    EXPECT_EQ(record.MinLevelForInterstitialShowing(), 4);
+    EXPECT_EQ(record.DelayBetweenInterstitials(), 30.0f);
+    EXPECT_EQ(record.DelayBetweenInactivityInterstitials(), 60.0f);
+    const std::map<AdModule, float> eventInfo{
+        {AdModule::RewardedVideo, 10.0f}, {AdModule::Interstitial, 15.0f}, {AdModule::Banner, 5.0f}};
+    EXPECT_EQ(record.AdvertisingAvailabilityEventInfo(), eventInfo);
+    using Pacing = services::IInGameAdvertisingAbTestData;
+    const std::vector<std::pair<bool (Pacing::*)() const, bool>> switches = {
+        {&Pacing::IsNeedShowInterstitialBeforeResult, false},
+        {&Pacing::IsNeedShowInterstitialAfterResult, true},
+        {&Pacing::IsNeedShowInterstitialAfterBackground, true},
+        {&Pacing::IsNeedShowInactivityInterstitial, true},
+        {&Pacing::IsNeedShowSettingsOpenInterstitials, false},
+        {&Pacing::IsNeedShowSettingsCloseInterstitials, false},
+        {&Pacing::IsNeedShowGalleryOpenInterstitials, false},
+        {&Pacing::IsNeedShowGalleryCloseInterstitials, false},
+        {&Pacing::IsNeedShowInGameRestartInterstitial, false},
+        {&Pacing::IsNeedShow9ChestInterstitial, true},
+        {&Pacing::IsNeedShowInterstitialAfterSegment, true}};
+    for (size_t i = 0; i < switches.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ((record.*switches[i].first)(), switches[i].second);
+    }
+}
+
 TEST_F(GameAdvertisingTest, WithoutTheGamesManagerAVideoAnswersFalseAndAnInterstitialAtOnce) {
     AdvertisingHelper::ShowVideo(Watched(), "MiniBank");
     int answered = 0;
