@@ -2,7 +2,9 @@
 
 #include "framework/services/Services.h"
 #include "framework/util/StaticState.h"
+#include "game/core/abtest/ABTest.h"
 #include "game/core/abtest/InGameAbTestData.h"
+#include "game/shell/advertising/AdvertisingHelper.h"
 #include "game/shell/advertising/CustomAdvertisingManager.h"
 #include "platform/lang/TypeRegistry.h"
 #include "services/advertising/AdvertisingManagerSettings.h"
@@ -34,6 +36,14 @@ void AdvertisingStartup::Register() {
 
 void AdvertisingStartup::OnStartUpCompleted() {
     if (Data()) Data()->InitListeners();
+    std::shared_ptr<CustomAdvertisingManager> manager = AdvertisingHelper::CachedAdvertisingManager();
+    if (!manager) return;
+    // Idle time counts once the A/B tests are initialised and while no full-screen advertisement shows.
+    std::weak_ptr<CustomAdvertisingManager> weak = manager;
+    manager->CreateInactivityTimer([weak] {
+        std::shared_ptr<CustomAdvertisingManager> current = weak.lock();
+        return current && ABTest::IsAbTestsInitialized() && !current->IsFullScreenAdShowing();
+    });
 }
 
 std::shared_ptr<AdvertisingNecessaryGameData> AdvertisingStartup::NecessaryGameData() {

@@ -74,6 +74,17 @@ TEST_F(AdControllersTest, OnlyTheFirstModuleOfAFormatAndOnlyStartedNetworksAreUs
     started->rewardedVideo->Load();
     EXPECT_EQ(controller.ServiceInfos()[0]->unitId, "started-rewarded");
 
+    // A second module of the format is never asked.
+    services::RewardedVideoController twoModules(inbox);
+    auto network = std::make_shared<ScriptedNetwork>("two");
+    auto second = std::make_shared<ScriptedRewardedVideo>(*network, "two-second");
+    network->AddModule(second);
+    Collect(twoModules, {network});
+    second->ready = true;
+    EXPECT_FALSE(twoModules.IsRewardedVideoAvailable());
+    second->Load();
+    EXPECT_EQ(twoModules.ServiceInfos()[0]->unitId, "");
+
     Answers none;
     services::RewardedVideoController empty(inbox);
     empty.ShowVideo("Default", none.Callback());

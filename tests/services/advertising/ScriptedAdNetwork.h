@@ -130,6 +130,8 @@ class ScriptedNetwork final : public framework::IAdvertisingService {
     void SetUserConsent(bool isConsentAvailable) override { consent = isConsentAvailable; }
     void Initialize() override;
 
+    /// One more module, after the others.
+    void AddModule(lang::ObjectPtr module) { modules_.push_back(std::move(module)); }
     /// Reports the end of its start-up.
     void ReportInitialized(framework::InitializationStatus status) {
         onServiceInitialized_.Raise(this, status);

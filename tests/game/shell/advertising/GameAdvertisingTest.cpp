@@ -7,6 +7,7 @@
 #include "framework/services/InitializationQueue.h"
 #include "framework/services/Services.h"
 #include "framework/storage/CustomPlayerPrefs.h"
+#include "game/core/abtest/ABTest.h"
 #include "game/core/abtest/InGameAbTestData.h"
 #include "game/core/profile/Player.h"
 #include "game/shell/advertising/AdvertisingHelper.h"
@@ -14,6 +15,7 @@
 #include "platform/android/Device.h"
 #include "platform/lang/Log.h"
 #include "services/advertising/AdvertisingManagerSettings.h"
+#include "services/advertising/InactivityTimer.h"
 #include "tests/game/GameFixture.h"
 #include "tests/services/advertising/ScriptedAdNetwork.h"
 
@@ -88,9 +90,15 @@ TEST_F(GameAdvertisingTest, InterstitialsAreClosedAndEveryRequestIsAnsweredAtOnc
         bool storySeen;
         bool online;
         bool afterVideo;
+        AdActionResultType answer;
     };
-    for (Case c : {Case{"before the story", false, true, false}, Case{"after the story", true, true, false},
-                   Case{"offline", true, false, false}, Case{"inside the delay", true, true, true}}) {
+    const std::vector<Case> cases = {
+        {"before the story", false, true, false, AdActionResultType::NotAvailable},
+        {"after the story", true, true, false, AdActionResultType::NotAvailable},
+        {"offline", true, false, false, AdActionResultType::NoInternet},
+        {"inside the delay", true, true, true, AdActionResultType::NotAvailable},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         framework::CustomPlayerPrefs::SetBool(CustomAdvertisingManager::WasStoryShowedKey, c.storySeen,
                                               false);
@@ -101,8 +109,12 @@ TEST_F(GameAdvertisingTest, InterstitialsAreClosedAndEveryRequestIsAnsweredAtOnc
             network->rewardedVideo->ReportHide();
         }
         int answered = 0;
-        AdvertisingHelper::ShowInterstitial("BeforeResult", [&] { ++answered; });
+        AdvertisingHelper::ShowInterstitial("AfterResult", [&] { ++answered; });
         EXPECT_EQ(answered, 1);
+        std::vector<AdActionResultType> answers;
+        manager->TryShowAdByModule(AdModule::Interstitial, "AfterResult",
+                                   [&](AdActionResultType result) { answers.push_back(result); });
+        EXPECT_EQ(answers, std::vector<AdActionResultType>{c.answer});
         EXPECT_FALSE(manager->IsAdModuleByPlacementAvailable(AdModule::Interstitial, "Default"));
         EXPECT_FALSE(manager->IsAdModuleByPlacementAvailable(AdModule::Interstitial, "9ChestInterstitial"));
     }
@@ -167,6 +179,25 @@ TEST_F(GameAdvertisingTest, ARewardedVideoAnswersWhetherItWasWatchedAndExplainsW
         EXPECT_EQ(videoAnswers, std::vector<bool>{c.watched});
         EXPECT_EQ(dialogs, c.dialogs);
     }
+}
+
+TEST_F(GameAdvertisingTest, IdleTimeCountsOnceTheAbTestsAreInitialisedAndNotDuringAVideo) {
+    StartUp();
+    AdvertisingStartup::OnStartUpCompleted();
+    services::InactivityTimer* timer = services::InactivityTimer::InstanceIfExist();
+    ASSERT_NE(timer, nullptr);
+    StepFrames(60);
+    EXPECT_EQ(timer->InactivityTime(), 0.0f);
+    ABTest::SetIsAbTestsInitialized(true);
+    StepFrames(60);
+    EXPECT_NEAR(timer->InactivityTime(), 1.0f, 1e-3f);
+    network->rewardedVideo->Load();
+    AdvertisingHelper::ShowVideo(nullptr, "LevelResult");
+    StepFrames(60);
+    EXPECT_NEAR(timer->InactivityTime(), 1.0f, 1e-3f);
+    network->rewardedVideo->ReportHide();
+    StepFrames(60);
+    EXPECT_NEAR(timer->InactivityTime(), 2.0f, 1e-3f);
 }
 
 TEST(GamePacingTest, TheGamesRecordPacesAdvertisementsWithItsOwnValues) {
