@@ -17,7 +17,9 @@
 //
 // An advertisement is ready to show exactly while the module's availability flag is true; the controllers
 // ask the flag, never the network. Delays are milliseconds. Only Invoke_OnAdRespond, Invoke_OnAdShow and
-// Invoke_OnAdHide may be overridden (a simulated network delays them).
+// Invoke_OnAdHide may be overridden (a simulated network delays them). A network hands its modules out as
+// lang::ObjectPtr (IAdvertisingService::SupportedAdsModules): each concrete module class is registered with
+// its format base as Base<>, so the controllers find it by type.
 
 #include "services/advertising/IEventAds.h"
 
