@@ -45,7 +45,8 @@ const std::vector<std::string> kOrbitObstacles = {"OrbitPair", "OrbitTrio"};
 std::map<std::string, std::string> Names(const std::string& folder, const std::vector<std::string>& names) {
     std::map<std::string, std::string> byGuid;
     for (const std::string& name : names)
-        byGuid[engine::GuidMap::IdentifierOf("Resources/Game/Game/Levels/" + folder + "/" + name + ".json")] = name;
+        byGuid[engine::GuidMap::IdentifierOf("Resources/Game/Game/Levels/" + folder + "/" + name + ".json")] =
+            name;
     return byGuid;
 }
 
@@ -140,9 +141,9 @@ TEST_F(ShippedGameDataTest, TheFirstSkinOfEachSkillCoversAllSix) {
     }
     EXPECT_EQ(firsts.size(), 6u);
     EXPECT_EQ(Skins::GetSkinPrice(0), 0.0f) << "the starting skin is free";
-    for (PassiveSkillType type : {PassiveSkillType::MoreCoins, PassiveSkillType::ObstaclesDamage,
-                                  PassiveSkillType::ObstaclesCoins, PassiveSkillType::CritChance,
-                                  PassiveSkillType::WeaponUpgradePrice, PassiveSkillType::DoubleShoot})
+    for (PassiveSkillType type :
+         {PassiveSkillType::MoreCoins, PassiveSkillType::ObstaclesDamage, PassiveSkillType::ObstaclesCoins,
+          PassiveSkillType::CritChance, PassiveSkillType::WeaponUpgradePrice, PassiveSkillType::DoubleShoot})
         EXPECT_NO_THROW(Skins::GetPassiveSkillBonus(type)) << game::ToString(type);
     EXPECT_GE(Player::GetDoubleShotRate(), 1) << "a fully upgraded double shot still waits between shots";
     EXPECT_GT(Player::GetPercentReducedWeaponUpgrade(), 0.0f);
@@ -209,7 +210,8 @@ TEST_F(ShippedGameDataTest, EveryLevelIsWinnableWithTheStartingWeaponAndNotWitho
         for (uint32_t level = 0; level < levels.configs.size(); ++level) {
             SCOPED_TRACE(level);
             for (;;) {
-                const float ammo = Arsenal::GetAmmoUpgradePrice(0), damage = Arsenal::GetDamageUpgradePrice(0);
+                const float ammo = Arsenal::GetAmmoUpgradePrice(0),
+                            damage = Arsenal::GetDamageUpgradePrice(0);
                 if (!Player::TryRemoveCoins(std::min(ammo, damage))) break;
                 if (ammo <= damage)
                     Player::BuyAmmoUpgrade(0);
