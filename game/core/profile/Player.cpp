@@ -452,6 +452,7 @@ void Player::BuyWeapon(int type) {
     }
     Live().WeaponProgress.push_back(game::WeaponProgress{type, 0, 0});
     Write();
+    // The buy-weapon tutorial's flag: the tutorial manager sets it at its start once two weapons are owned.
     const std::string desc = Lower(Arsenal::GetWeaponDesc(type));
     GameAnalytics::SendUnlockContentEvent("weapon", desc, "ingame_purchase");
     GameAnalytics::SendSpendIngameCurrencyEvent(lang::NumberText::ToString(Arsenal::GetWeaponPrice(type)),
