@@ -11,7 +11,7 @@ class IMultipleTypedEventLogger {
   public:
     virtual ~IMultipleTypedEventLogger() = default;
     virtual void SendEvent(const std::vector<const lang::Type*>& types, const std::string& eventName,
-                           const EventParameters& parameters) = 0;
+                           const OptionalEventParameters& parameters) = 0;
 };
 
 void DescribeType(lang::TypeBuilder<IMultipleTypedEventLogger>& t);

@@ -9,7 +9,7 @@ class ITypedEventLogger {
   public:
     virtual ~ITypedEventLogger() = default;
     virtual void SendEvent(const lang::Type& type, const std::string& eventName,
-                           const EventParameters& parameters) = 0;
+                           const OptionalEventParameters& parameters) = 0;
 };
 
 void DescribeType(lang::TypeBuilder<ITypedEventLogger>& t);
