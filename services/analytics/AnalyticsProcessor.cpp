@@ -6,6 +6,7 @@
 #include "framework/abstractions/IAnalyticsManagerSettings.h"
 #include "framework/android/DeviceInfo.h"
 #include "framework/android/ThreadDispatcher.h"
+#include "framework/scheduling/Scheduler.h"
 #include "framework/services/InitQueueServiceAttribute.h"
 #include "framework/services/Services.h"
 #include "framework/util/CustomDebug.h"
@@ -50,6 +51,8 @@ void AnalyticsProcessor::InitializeService(host::IServiceContainer& container,
 }
 
 void AnalyticsProcessor::Initialize(std::vector<std::shared_ptr<IAnalyticsService>> analyticsServices) {
+    framework::Scheduler::Instance();  // made here, on the main thread, before an answer from elsewhere needs
+                                       // it
     framework::DeviceInfo::RequestDeviceId([this, analyticsServices](const std::string& deviceId) {
         if (framework::ThreadDispatcher::IsMainThread(std::this_thread::get_id()))
             Start(analyticsServices, deviceId);

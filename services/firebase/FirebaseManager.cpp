@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "framework/scheduling/Scheduler.h"
 #include "framework/util/StaticState.h"
 #include "platform/lang/Log.h"
 #include "services/common/WorkerTasks.h"
@@ -96,6 +97,7 @@ bool FirebaseManager::Initialize(std::shared_ptr<QroFirebaseSettings> settings) 
                     module = std::make_shared<FirebaseAnalyticsAttribution>();
         for (const auto& entry : table) sorted->push_back(entry.second);
     }
+    framework::Scheduler::Instance();  // the groups continue through it; made here, on the main thread
     std::stable_sort(sorted->begin(), sorted->end(), [](const auto& a, const auto& b) {
         return a->InitializationPriority() > b->InitializationPriority();
     });
