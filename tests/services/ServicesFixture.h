@@ -6,7 +6,9 @@
 // the application and starting it again: the preference store is reopened from its file and the
 // framework's process-wide state is reset.
 
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "framework/android/AdvertisingIdentifierService.h"
 #include "framework/services/Services.h"
@@ -50,9 +52,16 @@ class ServicesTest : protected DataHolder, public framework::testing::AndroidFra
     /// Lets everything under way arrive: worker sends, the Java thread's callbacks and what they posted to
     /// the main thread (a few frames).
     void Settle() {
-        for (int i = 0; i < 3; ++i) {
+        SettleUntil([] { return false; }, 12);
+    }
+    /// Settles until `done` holds (at most `frames` frames): for a start that goes through the Java thread,
+    /// workers and several main-thread hops.
+    void SettleUntil(const std::function<bool()>& done, int frames = 500) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            sdk::FirebaseApp::WaitForPendingChecks();
             services::WorkerTasks::WaitIdle();
             Runtime().Thread().WaitUntilIdle();
+            std::this_thread::yield();  // lets a worker that was just woken post its answer
             StepFrame();
         }
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/lang/TaskDelay.h"
 #include "platform/sdk/firebase/FirebaseAnalytics.h"
@@ -22,6 +23,7 @@ struct State {
     int32_t delayMilliseconds = 0;
     FirebaseLogLevel logLevel = FirebaseLogLevel::Info;
     std::unique_ptr<FirebaseApp> defaultApp;
+    std::vector<lang::Task<DependencyStatus>> pending;  ///< checks on workers, kept until waited for
 };
 
 State& Get() {
@@ -51,8 +53,11 @@ lang::Task<DependencyStatus> FirebaseApp::CheckAndFixDependenciesAsync() {
         status = s.status;
         delay = s.delayMilliseconds;
     }
-    if (delay <= 0) return lang::Task<>::Run([status] { return status; });
-    return lang::Delay(delay).Then([status] { return status; });
+    if (delay > 0) return lang::Delay(delay).Then([status] { return status; });
+    auto check = lang::Task<>::Run([status] { return status; });
+    std::lock_guard lock(s.mutex);
+    s.pending.push_back(check);
+    return check;
 }
 
 FirebaseApp& FirebaseApp::DefaultInstance() {
@@ -88,6 +93,16 @@ void FirebaseApp::ScriptDependencyCheck(DependencyStatus status, int32_t delayMi
     std::lock_guard lock(s.mutex);
     s.status = status;
     s.delayMilliseconds = delayMilliseconds;
+}
+
+void FirebaseApp::WaitForPendingChecks() {
+    State& s = Get();
+    std::vector<lang::Task<DependencyStatus>> pending;
+    {
+        std::lock_guard lock(s.mutex);
+        pending.swap(s.pending);
+    }
+    for (const auto& check : pending) check.Wait();
 }
 
 void FirebaseApp::Reset() {

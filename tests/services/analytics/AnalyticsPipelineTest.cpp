@@ -73,7 +73,7 @@ class AnalyticsPipelineTest : public testing::ServicesTest {
         processor->InitializeService(
             framework::Services::Container(), [outcome] { outcome->completed = true; },
             [outcome](framework::IInitializableService&, InitializationStatus s) { outcome->error = s; });
-        Settle();
+        SettleUntil([outcome] { return outcome->completed || outcome->error; });
         return *outcome;
     }
     /// What the queue does once the processor completed.
@@ -270,7 +270,7 @@ TEST_F(AnalyticsPipelineTest, TheStartUpQueueBindsTheManagerAndTheProcessor) {
         .AddService<AnalyticsManager>()
         .SetOnComplete([&] { completed = true; })
         .Apply();
-    Settle();
+    SettleUntil([&] { return completed; });
     ASSERT_TRUE(completed);
     ASSERT_NE(AnalyticsManager::Instance(), nullptr);
     ASSERT_NE(framework::Services::AnalyticsProcessor(), nullptr);
