@@ -18,6 +18,10 @@ class IEventLogger {
   public:
     virtual ~IEventLogger() = default;
     virtual void SendEvent(const std::string& eventName, const OptionalEventParameters& parameters) = 0;
+    /// The same with a map, also one given in braces: {{"level", "3"}, {"result", "win"}}.
+    void SendEvent(const std::string& eventName, const EventParameters& parameters) {
+        SendEvent(eventName, OptionalEventParameters(parameters));
+    }
 };
 
 void DescribeType(lang::TypeBuilder<IEventLogger>& t);

@@ -12,6 +12,11 @@ class IMultipleTypedEventLogger {
     virtual ~IMultipleTypedEventLogger() = default;
     virtual void SendEvent(const std::vector<const lang::Type*>& types, const std::string& eventName,
                            const OptionalEventParameters& parameters) = 0;
+    /// The same with a map, also one given in braces.
+    void SendEvent(const std::vector<const lang::Type*>& types, const std::string& eventName,
+                   const EventParameters& parameters) {
+        SendEvent(types, eventName, OptionalEventParameters(parameters));
+    }
 };
 
 void DescribeType(lang::TypeBuilder<IMultipleTypedEventLogger>& t);

@@ -10,6 +10,10 @@ class ITypedEventLogger {
     virtual ~ITypedEventLogger() = default;
     virtual void SendEvent(const lang::Type& type, const std::string& eventName,
                            const OptionalEventParameters& parameters) = 0;
+    /// The same with a map, also one given in braces.
+    void SendEvent(const lang::Type& type, const std::string& eventName, const EventParameters& parameters) {
+        SendEvent(type, eventName, OptionalEventParameters(parameters));
+    }
 };
 
 void DescribeType(lang::TypeBuilder<ITypedEventLogger>& t);
