@@ -2,7 +2,12 @@
 
 #include <memory>
 
+#include "framework/scheduling/Scheduler.h"
 #include "framework/services/Services.h"
+#include "game/core/analytics/Firebase.h"
+#include "game/core/analytics/GameAnalytics.h"
+#include "game/core/analytics/Sessions.h"
+#include "game/core/analytics/TimeCollector.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/sdk/appmetrica/AppMetrica.h"
 #include "services/analytics/AnalyticsManagerSettings.h"
@@ -32,6 +37,15 @@ void AnalyticsStartup::CreateReporter() {
     engine::GameObject* object = engine::GameObject::Create("AnalyticsSystem");
     engine::Object::DontDestroyOnLoad(object);
     object->AddComponent<services::AnalyticsSystem>();
+    game::TimeCollector::Start();
+}
+
+void AnalyticsStartup::OnStartUpCompleted() {
+    game::GameAnalytics::Initialize();
+    game::Sessions::IncrementSession();
+    static const auto target = std::make_shared<int>(0);  // the call may come any time in the process's life
+    framework::Scheduler::Instance()->CallMethodWithDelay(
+        target, [] { game::Firebase::TrySendAppsflyerIDEvent(); }, AttributionIdDelay, false);
 }
 
 void AnalyticsStartup::Shutdown() {
