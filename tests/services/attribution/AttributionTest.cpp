@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/services/Services.h"
+#include "platform/android/JavaException.h"
 #include "platform/lang/Log.h"
 #include "services/analytics/AnalyticsManagerSettings.h"
 #include "services/analytics/AnalyticsProcessor.h"
@@ -63,6 +64,20 @@ TEST_F(AttributionTest, EventsWithEmptyAndMissingMapsSendTheCountZeroWithEmptyOr
                              R"(logRichEvent ["empty",0,[],[]])", R"(logRichEvent ["none",0,null,null])",
                              R"(logRichEvent ["TEST",1,["af_param_1"],["080"]])"}));
     EXPECT_EQ(reports, std::vector<InitializationStatus>{InitializationStatus::Success});
+}
+
+// A send runs on a worker task that nobody waits for: what it throws must still be seen.
+TEST_F(AttributionTest, ASendThatFailsOnItsWorkerIsLogged) {
+    auto service = Started();
+    Runtime().Script("com.kendral.QroAppsFlyerManager.QroAppsFlyerManager", "QroAppsFlyerLogRichEvent",
+                     [](const android::JavaArgs&) -> android::JavaValue {
+                         throw android::JavaException("java.lang.IllegalStateException", "tracking stopped");
+                     });
+    lang::LogCapture log;
+    service->SendEvent("lost", std::nullopt);
+    Settle();
+    EXPECT_TRUE(
+        log.Contains("Sending the event lost failed: java.lang.IllegalStateException: tracking stopped"));
 }
 
 // The player's answer reaches the service as given.

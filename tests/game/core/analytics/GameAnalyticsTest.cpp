@@ -388,7 +388,8 @@ TEST_F(GameAnalyticsTest, PlayTimeCountsScaledForegroundSecondsAndIsSavedOnLeavi
     EXPECT_EQ(GameAnalytics::TotalMinutesDictionary(),
               (GameAnalytics::Parameters{{"minutes_in_game", "0.02"}}));
 
-    framework::QroApplicationStateRegister::ApplicationChangedState(false);  // leaves the screen
+    // Leaving the screen is delivered on the Java thread while the main loop waits.
+    OnJavaThread([] { framework::QroApplicationStateRegister::ApplicationChangedState(false); });
     EXPECT_EQ(game::TimeCollector::Value(), 0.0f);
     EXPECT_NEAR(GameAnalytics::SavedGameMinutes(), 1.0 / 60.0, 1e-9);  // saved unrounded
     StepFrame(5.0f);                                                   // in the background: not counted
