@@ -12,6 +12,7 @@
 #include "services/analytics/AnalyticsProcessor.h"
 #include "services/analytics/AnalyticsTypes.h"
 #include "services/attribution/AppsFlyerAnalyticsServiceImplementor.h"
+#include "services/attribution/AppsFlyerCrossPromoTracker.h"
 #include "services/attribution/QroAppsFlyerManager.h"
 #include "services/firebase/FirebaseAnalyticsServiceImplementor.h"
 #include "tests/services/ServicesFixture.h"
@@ -21,6 +22,28 @@ namespace {
 
 using framework::InitializationStatus;
 using Calls = std::vector<std::string>;
+
+/// One promoted application's campaign, as a cross-promotion feed would give it.
+class Campaign final : public framework::ICrossPromoAdData {
+  public:
+    std::string AppId() const override { return "com.example.other"; }
+    std::string AppName() const override { return "Other"; }
+    std::string StoreId() const override { return "com.example.other"; }
+    std::string StoreUrl() const override { return "https://play.example.com/other"; }
+    std::string DeepLink() const override { return {}; }
+    std::string VideoPortraitUrl() const override { return {}; }
+    std::string VideoLandscapeUrl() const override { return {}; }
+    std::string CampaignName() const override { return "spring"; }
+    std::string CampainId() const override { return "c-7"; }
+    std::string ClickLookbackPeriod() const override { return "7d"; }
+    std::string ViewthroughLookbackPeriod() const override { return "1d"; }
+    std::string MediaSource() const override { return "xpromo"; }
+    std::string PortraitContentName() const override { return "portrait_a"; }
+    std::string PromotionId() const override { return "p-1"; }
+    std::string PromotionName() const override { return "Spring"; }
+    std::string LandscapeContentName() const override { return "landscape_a"; }
+    std::string CurrentAppId() const override { return "com.example"; }
+};
 
 class AttributionTest : public testing::ServicesTest {
   protected:
@@ -145,6 +168,31 @@ TEST_F(AttributionTest, AGooglePlayPurchaseGoesThroughJavaWithoutProductOrTransa
     AppsFlyerAnalyticsServiceImplementor::LogPurchase("coins_1", "EUR", "1.99", "tx-1", "{\"orderId\":\"1\"}",
                                                       "signature-wxyz", "public-key-abcd");
     EXPECT_EQ(Sent(), Calls{R"(logPurchase ["****abcd","****wxyz","<15 characters>","EUR","1.99"])"});
+}
+
+TEST_F(AttributionTest, CrossPromotionBuildsTheTrackingParametersAndReportsShowsAsARichEvent) {
+    AppsFlyerCrossPromoTracker tracker;
+    Campaign campaign;
+    framework::EventParameters expected;
+    for (auto [k, v] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"pid", "xpromo"},
+                                                                    {"c", "spring"},
+                                                                    {"af_siteid", "com.example"},
+                                                                    {"af_c_id", "c-7"},
+                                                                    {"af_sub1", "menu"},
+                                                                    {"af_sub2", "1.2"},
+                                                                    {"af_sub5", "p-1"},
+                                                                    {"af_ad", "portrait_a"},
+                                                                    {"af_click_lookback", "7d"},
+                                                                    {"af_viewthrough_lookback", "1d"},
+                                                                    {"advertising_id", ""}})
+        expected[k] = v;
+    EXPECT_EQ(tracker.TrackingParameters(campaign, "menu", "1.2"), expected);
+    tracker.TrackAdShow("show", "success", std::make_shared<Campaign>(), true);
+    EXPECT_EQ(
+        Sent(),
+        Calls{
+            R"(logRichEvent ["af_cross_promotion",4,["af_event","af_status","af_c_id","af_is_watched"],["show","success","c-7","true"]])"});
 }
 
 // The shipped pair of back-ends comes up under the processor, and the attribution id is reachable there.
