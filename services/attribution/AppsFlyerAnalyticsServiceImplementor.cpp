@@ -37,7 +37,7 @@ void AppsFlyerAnalyticsServiceImplementor::Initialize() {
 
 void AppsFlyerAnalyticsServiceImplementor::OnAppsFlyerInit(BridgeStatus status) {
     bridgeInitialized_.Reset();
-    onServiceInitialized_.Raise(this, ToFrameworkStatus(status));
+    ReportStart(ToFrameworkStatus(status));
 }
 
 InitializationStatus AppsFlyerAnalyticsServiceImplementor::ToFrameworkStatus(BridgeStatus status) {

@@ -8,27 +8,20 @@
 #include <mutex>
 #include <string>
 
-#include "framework/abstractions/IAnalyticsService.h"
 #include "services/attribution/AppsFlyerSettings.h"
 #include "services/attribution/QroAppsFlyerManager.h"
+#include "services/common/AnalyticsBackEnd.h"
 
 namespace services {
 
-class AppsFlyerAnalyticsServiceImplementor final : public framework::IAnalyticsService {
+class AppsFlyerAnalyticsServiceImplementor final : public AnalyticsBackEnd {
   public:
     static constexpr const char* LogCategory = "AppsFlyer";
 
     explicit AppsFlyerAnalyticsServiceImplementor(AppsFlyerSettings settings);
 
-    bool IsAsyncWorkAvailable() const override { return true; }
     /// The identifier the start uses.
     void SetDeviceId(const std::string& id) override;
-    lang::Event<framework::IInitializable*, framework::InitializationStatus>& OnServiceInitialized()
-        override {
-        return onServiceInitialized_;
-    }
-    bool IsAsyncInitializationEnabled() const override { return false; }
-    void PreInitialize() override {}
     void SetUserConsent(bool isConsentAvailable) override;
     void Initialize() override;
     void SendEvent(const std::string& eventName,
@@ -53,7 +46,6 @@ class AppsFlyerAnalyticsServiceImplementor final : public framework::IAnalyticsS
     void OnAppsFlyerInit(QroAppsFlyerManager::InitializationStatus status);
 
     AppsFlyerSettings appsFlyerSettings_;
-    lang::Event<framework::IInitializable*, framework::InitializationStatus> onServiceInitialized_;
     std::mutex mutex_;
     std::string deviceId_;
     lang::Subscription bridgeInitialized_;

@@ -37,7 +37,7 @@ void FirebaseAnalyticsServiceImplementor::Initialize() {
         lang::Delegate<void()>(this, &FirebaseAnalyticsServiceImplementor::OnFirebaseInitialized));
     if (!FirebaseManager::Initialize(settings_)) {
         managerInitialized_.Reset();
-        onServiceInitialized_.Raise(this, InitializationStatus::Failed);
+        ReportStart(InitializationStatus::Failed);
     }
 }
 
@@ -51,7 +51,7 @@ void FirebaseAnalyticsServiceImplementor::OnFirebaseInitialized() {
     }
     auto started = [this](const std::string& id) {
         SetDeviceId(id);
-        onServiceInitialized_.Raise(this, InitializationStatus::Success);
+        ReportStart(InitializationStatus::Success);
     };
     if (!saved.empty())
         started(saved);

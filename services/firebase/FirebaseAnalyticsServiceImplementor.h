@@ -13,27 +13,20 @@
 #include <mutex>
 #include <string>
 
-#include "framework/abstractions/IAnalyticsService.h"
+#include "services/common/AnalyticsBackEnd.h"
 #include "services/firebase/QroFirebaseSettings.h"
 
 namespace services {
 
-class FirebaseAnalyticsServiceImplementor final : public framework::IAnalyticsService {
+class FirebaseAnalyticsServiceImplementor final : public AnalyticsBackEnd {
   public:
     static constexpr const char* LogCategory = "Firebase";
 
     explicit FirebaseAnalyticsServiceImplementor(std::shared_ptr<QroFirebaseSettings> settings);
     ~FirebaseAnalyticsServiceImplementor() override;
 
-    bool IsAsyncWorkAvailable() const override { return true; }
     /// Stored; once started it also becomes the Firebase user id.
     void SetDeviceId(const std::string& id) override;
-    lang::Event<framework::IInitializable*, framework::InitializationStatus>& OnServiceInitialized()
-        override {
-        return onServiceInitialized_;
-    }
-    bool IsAsyncInitializationEnabled() const override { return false; }
-    void PreInitialize() override {}
     void SetUserConsent(bool isConsentAvailable) override;
     void Initialize() override;
     void SendEvent(const std::string& eventName,
@@ -60,7 +53,6 @@ class FirebaseAnalyticsServiceImplementor final : public framework::IAnalyticsSe
     void OnFirebaseInitialized();
 
     std::shared_ptr<QroFirebaseSettings> settings_;
-    lang::Event<framework::IInitializable*, framework::InitializationStatus> onServiceInitialized_;
     mutable std::mutex mutex_;
     bool isInitialized_ = false;
     std::string savedDeviceId_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/lang/TaskDelay.h"
+#include "platform/sdk/EnumTable.h"
 #include "platform/sdk/firebase/FirebaseAnalytics.h"
 #include "platform/sdk/outbox/Outbox.h"
 
@@ -34,14 +35,12 @@ State& Get() {
 }  // namespace
 
 const char* DependencyStatusName(DependencyStatus status) {
-    const auto index = static_cast<size_t>(status);
-    return index < std::size(StatusNames) ? StatusNames[index] : "Unknown";
+    return detail::NameIn(StatusNames, status);
 }
 
 void DescribeType(lang::TypeBuilder<DependencyStatus>& t) {
     t.Named("Sdk.Firebase.DependencyStatus");
-    for (size_t i = 0; i < std::size(StatusNames); ++i)
-        t.Value(StatusNames[i], static_cast<DependencyStatus>(i));
+    detail::DescribeValues(t, StatusNames);
 }
 
 lang::Task<DependencyStatus> FirebaseApp::CheckAndFixDependenciesAsync() {
