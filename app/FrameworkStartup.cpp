@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AnalyticsStartup.h"
 #include "framework/android/QroApplicationStateRegister.h"
 #include "framework/android/ThreadDispatcher.h"
 #include "framework/assets/GUIDMapper.h"
@@ -55,7 +56,8 @@ void FrameworkStartup::Run() {
     });
     queue.SetOnComplete([done] {
         CustomDebug::Log(lang::Format("Start-up complete: {0} services", *done));
-        game::AdvertisingStartup::OnStartUpCompleted();
+        game::AdvertisingStartup::OnStartUpCompleted();  // the advertising data listens first
+        AnalyticsStartup::OnStartUpCompleted();
     });
     CustomDebug::Log(
         lang::Format("Start-up: the queue lists {0} services", configuration->ServiceBindings().size()));
