@@ -111,14 +111,6 @@ const lang::Type& RuntimeType(const Asset& asset) {
     return lang::TypeOf<Asset>().RuntimeTypeOf(&asset);
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] ".
-std::string ParseProblem(const json::parse_error& e) {
-    std::string text = e.what();
-    if (size_t close = text.find("] "); text.rfind("[json.exception", 0) == 0 && close != std::string::npos)
-        text.erase(0, close + 2);
-    return text;
-}
-
 Routine FinishLater(std::shared_ptr<ResourceRequest> request) {
     co_yield nullptr;
     request->GetAsset();
@@ -223,11 +215,9 @@ JsonOutcome LoadJsonAsset(const std::string& root, const std::string& path, cons
         return {true, nullptr};
     };
     json document;
-    try {
-        document = json::parse(bytes);
-    } catch (const json::parse_error& e) {
+    if (std::string problem; !detail::ParseAssetJson(bytes, document, problem)) {
         if (generic) return {};
-        return fail("not valid JSON: " + ParseProblem(e), true);
+        return fail(problem, true);
     }
     auto typeName = document.is_object() ? document.find("$type") : document.end();
     if (typeName == document.end()) {
