@@ -52,6 +52,9 @@ struct Store {
     std::unordered_map<std::string, Entry> cache;
     /// Cache keys and paths of the .json assets being built, outermost first (references may not loop).
     std::vector<std::pair<std::string, std::string>> building;
+    /// Types whose missing assets are errors, and the paths (per root) already reported.
+    std::vector<const lang::Type*> reportedWhenMissing;
+    std::set<std::string> missingReported;
 };
 
 Store& GetStore() {
@@ -268,6 +271,26 @@ std::string Resources::Root() {
     return engine ? engine->Settings().assetsPath : std::string("assets");
 }
 
+namespace {
+
+// A missing asset of a type that must be there, asked for by code rather than by another file.
+void ReportIfNeeded(Store& store, const std::string& root, const std::string& path, const lang::Type& type) {
+    if (!store.building.empty()) return;
+    const auto required = std::find_if(store.reportedWhenMissing.begin(), store.reportedWhenMissing.end(),
+                                       [&](const lang::Type* t) { return type.IsAssignableTo(*t); });
+    if (required == store.reportedWhenMissing.end()) return;
+    if (!store.missingReported.insert(CacheKey(root, path, "missing")).second) return;
+    Report(FileOf(root, path, "json"),
+           "no such file: the " + type.DisplayName() + " '" + path + "' is missing");
+}
+
+}  // namespace
+
+void Resources::ReportWhenMissing(const lang::Type& type) {
+    auto& types = GetStore().reportedWhenMissing;
+    if (std::find(types.begin(), types.end(), &type) == types.end()) types.push_back(&type);
+}
+
 std::shared_ptr<Asset> Resources::Load(std::string_view path, const lang::Type& type) {
     if (!type.IsAssignableTo(lang::TypeOf<Asset>()))
         throw lang::ArgumentException(
@@ -330,6 +353,7 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, const lang::Type& 
             return asset;
         }
     }
+    ReportIfNeeded(store, root, resourcePath, type);
     return nullptr;
 }
 
