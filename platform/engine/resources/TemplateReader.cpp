@@ -200,8 +200,9 @@ bool ParseAssetJson(std::string_view text, nlohmann::json& document, std::string
     try {
         document = json::parse(text.begin(), text.end(), capDepth);
         return true;
-    } catch (const json::parse_error& e) {
-        // nlohmann's messages start with "[json.exception.parse_error.101] ".
+    } catch (const json::exception& e) {
+        // A syntax error, or a number beyond a double. nlohmann's messages start with
+        // "[json.exception.parse_error.101] ".
         std::string what = e.what();
         if (size_t close = what.find("] ");
             what.rfind("[json.exception", 0) == 0 && close != std::string::npos)

@@ -118,6 +118,9 @@ TEST_F(ResourcesTest, BadDataIsReportedOnceWithItsFileAndFieldAndBuildsNothing) 
     const BadCase cases[] = {
         {"Truncated", false, R"({"$type": "Engine.GameObject", )", ": not valid JSON: parse error at line 1"},
         {"Untyped", false, R"({"name": "A"})", R"(: has no "$type" naming its asset type)"},
+        // Regression (found by fuzzing): a number beyond a double escaped the loader as an exception.
+        {"NumberOverflow", false, R"({"$type": "Engine.GameObject", "layer": 2e33333333})",
+         ": not valid JSON: number overflow parsing '2e33333333'"},
         {"UnknownType", false, R"({"$type": "Test.Nope"})", ": unknown type 'Test.Nope'"},
         {"UnknownComponent", false,
          R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Missing"}]})",
