@@ -23,6 +23,13 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF >/dev/null
 cmake --build build/fuzz --target "fuzz_$target" -j "${GAME_FUZZ_BUILD_JOBS:-$(nproc)}"
 mkdir -p "build/fuzz/corpus/$target" "build/fuzz/findings/$target"
+# One long seed, the seeds over and over, so inputs past 100 KB are tried from the first minute.
+long_seed="build/fuzz/corpus/$target/long-seed"
+if [ ! -s "$long_seed" ]; then
+  while [ "$(stat -c %s "$long_seed" 2>/dev/null || echo 0)" -lt 131072 ]; do
+    cat "fuzz/corpus/$target"/* >>"$long_seed"
+  done
+fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # -len_control=0: long inputs from the start, not only after the short ones stop finding anything.

@@ -31,7 +31,8 @@ class TemplateReader {
   public:
     /// The template a .json document describes (parsed by ParseAssetJson, its "$type" "Engine.GameObject"
     /// already checked), its root named `defaultName` unless the document names it. Null with `problem` set
-    /// ("object 'Coin/Body', component Game.Mover, field 'speed': expected ...") when anything in it is wrong.
+    /// ("object 'Coin/Body', component Game.Mover, field 'speed': expected ...") when anything in it is
+    /// wrong.
     static std::shared_ptr<Template> Read(const nlohmann::json& document, const std::string& defaultName,
                                           std::string& problem);
 };
