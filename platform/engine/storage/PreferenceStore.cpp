@@ -116,8 +116,13 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& directory)
 }
 
 PreferenceStore::~PreferenceStore() {
-    // A last try for changes a failed write left in memory.
-    Flush("writing the last changes");
+    // A last try for changes a failed write, or a store that could not be written, left in memory.
+    const bool waiting = !pending_.empty() || pendingDeleteAll_;
+    if (waiting && !db_) Open(false);
+    if (waiting && !Flush("writing the last changes"))
+        lang::Log::Error(LogCategory, "The preference store " + file_.string() + " is closed with " +
+                                          std::to_string(pending_.size() + (pendingDeleteAll_ ? 1 : 0)) +
+                                          " changes it could not write; they are lost.");
     CloseDatabase();
 }
 

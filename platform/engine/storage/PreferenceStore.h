@@ -20,7 +20,7 @@
 //   for its lock. Only what this store changed is ever written back, so the other copy's keys stay.
 // - Outside-world failures are status values: setters, deletes and `Save` return false when the value did
 //   not reach the database (logged once until writes work again); the change is kept in memory and written
-//   with the next write that succeeds, or by `Save`.
+//   with the next write that succeeds, or by `Save`. Closing makes a last try, and logs what it loses.
 
 #include <cstdint>
 #include <filesystem>

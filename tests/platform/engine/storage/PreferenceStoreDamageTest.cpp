@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,7 +232,8 @@ TEST_P(UnavailableStoreTest, KeepsValuesInMemoryAndReportsWritesAsNotStored) {
     TemporaryDirectory dir;
     fs::path target = GetParam().block(dir.Path());
     lang::LogCapture capture;
-    PreferenceStore store(target);
+    std::optional<PreferenceStore> kept(std::in_place, target);
+    PreferenceStore& store = *kept;
     EXPECT_FALSE(store.IsPersistent());
     EXPECT_FALSE(store.SetInt("coins", 5));
     EXPECT_FALSE(store.SetString("name", "Ada"));
@@ -252,6 +254,10 @@ TEST_P(UnavailableStoreTest, KeepsValuesInMemoryAndReportsWritesAsNotStored) {
         << records[0].message;
     EXPECT_NE(records[0].message.find("); changes are kept in memory until it can be written."),
               std::string::npos);
+    kept.reset();
+    EXPECT_EQ(capture.Messages().back(), "The preference store " +
+                                             (target / PreferenceStore::FileName).string() +
+                                             " is closed with 2 changes it could not write; they are lost.");
     EXPECT_TRUE(fs::exists(dir / GetParam().blocker)) << "what is in the way stays";
     for (const auto& entry : fs::recursive_directory_iterator(dir.Path()))
         EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
