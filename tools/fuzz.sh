@@ -23,16 +23,32 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF >/dev/null
 cmake --build build/fuzz --target "fuzz_$target" -j "${GAME_FUZZ_BUILD_JOBS:-$(nproc)}"
 mkdir -p "build/fuzz/corpus/$target" "build/fuzz/findings/$target"
-# One long seed, the seeds over and over, so inputs past 100 KB are tried from the first minute.
+# One long seed past 100 KB, kept in the corpus (-keep_seed) so its mutations are tried all run long: a JSON
+# array or a template of many parts where the input is one document, else the seeds over and over.
 long_seed="build/fuzz/corpus/$target/long-seed"
+repeat_into() {  # file, opening, piece, separator, closing
+  local text="$2$3"
+  while [ ${#text} -lt 131072 ]; do text+="$4$3"; done
+  printf '%s%s' "$text" "$5" >"$1"
+}
 if [ ! -s "$long_seed" ]; then
-  while [ "$(stat -c %s "$long_seed" 2>/dev/null || echo 0)" -lt 131072 ]; do
-    cat "fuzz/corpus/$target"/* >>"$long_seed"
-  done
+  case "$target" in
+    json | prefs) repeat_into "$long_seed" '[' "$(cat "fuzz/corpus/$target/record.json")" ',' ']' ;;
+    template)
+      repeat_into "$long_seed" '{"$type": "Engine.GameObject", "name": "Big", "children": [' \
+        '{"name": "Part", "transform": {"position": [1, 2]}, "components": [{"$type": "Engine.BoxCollider2D", "size": [1, 2]}]}' \
+        ', ' ']}'
+      ;;
+    *)
+      while [ "$(stat -c %s "$long_seed" 2>/dev/null || echo 0)" -lt 131072 ]; do
+        cat "fuzz/corpus/$target"/* >>"$long_seed"
+      done
+      ;;
+  esac
 fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # -len_control=0: long inputs from the start, not only after the short ones stop finding anything.
 "build/fuzz/fuzz/fuzz_$target" "build/fuzz/corpus/$target" "fuzz/corpus/$target" \
   -dict="fuzz/dict/$target.dict" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
-  -max_len="$max_len" -len_control=0 -artifact_prefix="build/fuzz/findings/$target/" -print_final_stats=1
+  -max_len="$max_len" -len_control=0 -keep_seed=1 -artifact_prefix="build/fuzz/findings/$target/" -print_final_stats=1
