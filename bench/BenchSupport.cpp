@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <new>
+#include <set>
 #include <vector>
 
 #include <unistd.h>
@@ -51,14 +52,21 @@ class Recorder final : public benchmark::ConsoleReporter {
         double allocs = -1.0;
     };
     std::map<std::string, Result> results;
+    std::set<std::string> medians;
 
     Recorder() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions the median stands for the benchmark; otherwise its one run.
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            Result& r = results[run.benchmark_name()];
+            if (run.error_occurred) continue;
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && run.run_type != Run::RT_Iteration) continue;
+            std::string name = run.run_name.str();
+            if (!median && medians.count(name)) continue;
+            if (median) medians.insert(name);
+            Result& r = results[name];
             r.realTime = run.GetAdjustedRealTime();
             if (auto it = run.counters.find("allocs/iter"); it != run.counters.end())
                 r.allocs = it->second.value;

@@ -2,7 +2,9 @@
 // What every benchmark program shares: a count of heap allocations (this program replaces operator new),
 // and targets checked after the run: a benchmark's time over its plain floor's, measured in the same run,
 // and its allocations per iteration. The program's main prints each target with its measured value and
-// exits with 1 when one is missed.
+// exits with 1 when one is missed. On a busy machine run with repetitions, interleaved, so that the
+// medians are compared:
+//     --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 
 #include <benchmark/benchmark.h>
 

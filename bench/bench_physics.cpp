@@ -1,17 +1,20 @@
-// The arena at full load (tests/platform/engine/physics/ArenaScene.h: 200 shells, a rope of 10 links, one
+// The arena (tests/platform/engine/physics/ArenaScene.h: 50, 200 or 800 shells, a rope of 10 links, one
 // spring-held figure, 20 obstacles, walls), one fixed step per iteration, against the same bodies stepped in
 // plain Box2D: the floor. The engine's run includes its frame (passes, the mover's Update), the transform
 // sync before the step and the write-back after it, finding trigger overlaps and delivering the callbacks.
 // The floor gets the same contacts the cheapest way Box2D offers: shells are dynamic sensor bodies teleported
-// each step, their begins counted by a contact listener.
+// each step, their begins counted by a contact listener. Targets: at most 1.15 times the floor at each
+// count, and no allocation per body and step (counted per step; the callbacks' own allocations are few).
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <cfloat>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "platform/engine/testing/EngineFixture.h"
 #include "tests/platform/engine/physics/ArenaScene.h"
 
@@ -22,14 +25,16 @@ constexpr float kStep = 0.02f;
 void BM_ArenaStepEngine(benchmark::State& state) {
     engine::testing::EngineFixture engine;
     physicstest::ArenaScene scene;
-    scene.Build();
+    scene.Build(static_cast<int>(state.range(0)));
     engine.StepFrames(50, kStep);  // the rope settles, shells spread
     scene.counts.shellEnters = 0;
+    bench::AllocationScope allocations;
     for (auto _ : state) engine.StepFrame(kStep);
+    allocations.Report(state);
     state.counters["enters/step"] =
         benchmark::Counter(static_cast<double>(scene.counts.shellEnters), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ArenaStepEngine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArenaStepEngine)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 class CountBegins final : public b2ContactListener {
   public:
@@ -111,10 +116,11 @@ void BM_ArenaStepPlainBox2D(benchmark::State& state) {
     shellFixture.shape = &shellShape;
     shellFixture.isSensor = true;
     shellFixture.density = 1.0f;
-    for (int i = 0; i < physicstest::ArenaScene::kShells; ++i) {
+    const int shellCount = static_cast<int>(state.range(0));
+    for (int i = 0; i < shellCount; ++i) {
         seed = seed * 1664525u + 1013904223u;
         shellDef.position.Set(-6.0f + 12.0f * static_cast<float>(seed >> 8) / 16777216.0f,
-                              -6.0f + 14.0f * static_cast<float>(i) / physicstest::ArenaScene::kShells);
+                              -6.0f + 14.0f * static_cast<float>(i) / static_cast<float>(shellCount));
         b2Body* s = world.CreateBody(&shellDef);
         s->CreateFixture(&shellFixture);
         shells.push_back(s);
@@ -140,6 +146,16 @@ void BM_ArenaStepPlainBox2D(benchmark::State& state) {
     state.counters["enters/step"] =
         benchmark::Counter(static_cast<double>(listener.begins), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ArenaStepPlainBox2D)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArenaStepPlainBox2D)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+const bool kTargets = [] {
+    for (const char* n : {"50", "200", "800"}) {
+        bench::RatioTarget(std::string("BM_ArenaStepEngine/") + n, std::string("BM_ArenaStepPlainBox2D/") + n,
+                           1.15);
+        // Fewer than one allocation per ten bodies and step: none per body.
+        bench::AllocationTarget(std::string("BM_ArenaStepEngine/") + n, (40.0 + std::stod(n)) / 10.0);
+    }
+    return true;
+}();
 
 }  // namespace

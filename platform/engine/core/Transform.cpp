@@ -29,7 +29,12 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 }
 
 Quaternion Transform::Rotation() const {
-    return parent_ ? (parent_->Rotation() * localRotation_).Normalized() : localRotation_;
+    if (!parent_) return localRotation_;
+    if (!rotationKept_) {
+        worldRotation_ = (parent_->Rotation() * localRotation_).Normalized();
+        rotationKept_ = true;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -52,8 +57,12 @@ Vector3 Transform::LossyScale() const {
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->LocalToWorldMatrix() * local : local;
+    if (!matrixKept_) {
+        Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        worldMatrix_ = parent_ ? parent_->LocalToWorldMatrix() * local : local;
+        matrixKept_ = true;
+    }
+    return worldMatrix_;
 }
 
 void Transform::Translate(const Vector3& offset, Space relativeTo) {
@@ -89,6 +98,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         world.RemoveRoot(object);
     }
     parent_ = parent;
+    MarkChanged();  // what was kept of the world values belongs to the old parent
     if (parent) {
         parent->children_.push_back(this);
         SceneData* scene = parent->gameObject_->scene_;
@@ -172,6 +182,8 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::MarkChanged() {
     hasChanged_ = true;
+    ++changeStamp_;
+    matrixKept_ = rotationKept_ = false;
     for (Transform* child : children_) child->MarkChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object, and its place in the hierarchy. Every GameObject has
-// exactly one, made with it. World values are computed from the parents on each read.
+// exactly one, made with it. World values are computed from the parents when first read after a change
+// (of this transform or an ancestor) and kept until the next one.
 
 #include <string_view>
 #include <vector>
@@ -82,6 +83,8 @@ class Transform final : public Component {
     /// Set whenever its (or an ancestor's) position, rotation, scale or parent changes; cleared by you.
     bool HasChanged() const { return hasChanged_; }
     void SetHasChanged(bool changed) { hasChanged_ = changed; }
+    /// Goes up on each such change; engine modules compare it to skip transforms that did not move.
+    uint32_t ChangeStamp() const { return changeStamp_; }
 
   private:
     friend class World;
@@ -96,6 +99,11 @@ class Transform final : public Component {
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     bool hasChanged_ = true;
+    uint32_t changeStamp_ = 0;
+    mutable Matrix4x4 worldMatrix_;
+    mutable Quaternion worldRotation_;
+    mutable bool matrixKept_ = false;    ///< worldMatrix_ is current
+    mutable bool rotationKept_ = false;  ///< worldRotation_ is current
 };
 
 /// "Engine.Transform" in the type registry.

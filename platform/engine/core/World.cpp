@@ -99,6 +99,7 @@ GameObject* World::CreateGameObject(std::string name) {
     transform->gameObject_ = object;
     object->transform_ = transform.get();
     object->components_.push_back(std::move(transform));
+    ++object->componentsVersion_;
     object->registryIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
     if (!activeScene_) activeScene_ = AddScene("", false);
@@ -120,6 +121,7 @@ Component* World::Attach(GameObject& object, std::unique_ptr<Component> componen
     c->gameObject_ = &object;
     if (object.IsDestroyPending()) c->destroyPending_ = true;
     object.components_.push_back(std::move(component));
+    ++object.componentsVersion_;
     updates_.Add(c, &Component::updateSlot_);
     fixedUpdates_.Add(c, &Component::fixedSlot_);
     lateUpdates_.Add(c, &Component::lateSlot_);
@@ -355,6 +357,7 @@ void World::DestroyComponentNow(Component& c) {
     if (it != list.end()) {
         zombies_.push_back(std::move(*it));
         list.erase(it);
+        ++c.gameObject_->componentsVersion_;
     }
 }
 

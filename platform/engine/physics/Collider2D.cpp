@@ -94,6 +94,8 @@ void Collider2D::Attach() {
         ownBody_.body = world_->Box2D().CreateBody(&def);
         ownBody_.transform = GetTransform();
         ownBody_.rigidbody = nullptr;
+        ownBody_.kind = detail::BodyKind::Static;
+        ownBody_.standIn = false;
         ownBody_.synced = pose;
         ownBody_.bodyPose = pose;
         world_->AddBody(ownBody_);
@@ -105,7 +107,7 @@ void Collider2D::Attach() {
     host_->colliders.push_back(this);
     BuildFixtures();
     if (isTrigger_) world_->AddTrigger(*this);
-    if (host_->rigidbody) host_->rigidbody->RefreshMass();
+    world_->RefreshKind(*host_);
 }
 
 void Collider2D::Detach() {
@@ -114,14 +116,14 @@ void Collider2D::Detach() {
     DestroyFixtures();
     auto& list = host_->colliders;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    Rigidbody2D* rb = host_->rigidbody;
+    detail::PhysicsBody* host = host_;
     if (host_ == &ownBody_) {
         world_->RemoveBody(ownBody_);
         world_->DestroyBody(ownBody_.body);
         ownBody_.body = nullptr;
     }
     host_ = nullptr;
-    if (rb) rb->RefreshMass();
+    if (host != &ownBody_) world_->RefreshKind(*host);
 }
 
 void Collider2D::CurrentFrame(detail::Pose2D& place, Vector2& scale) const {
@@ -139,6 +141,7 @@ void Collider2D::CurrentFrame(detail::Pose2D& place, Vector2& scale) const {
 
 void Collider2D::BuildFixtures() {
     CurrentFrame(builtPlace_, builtScale_);
+    syncedStamp_ = GetTransform()->ChangeStamp();
     detail::ShapeFrame frame;
     frame.origin.Set(builtPlace_.x, builtPlace_.y);
     frame.angle = builtPlace_.angle;
@@ -194,6 +197,10 @@ void Collider2D::Sync() {
         layer_ = layer;
         for (b2Fixture* f : fixtures_) f->Refilter();
     }
+    // Its scale and its place on the body change only with its transform (or an ancestor's).
+    uint32_t stamp = GetTransform()->ChangeStamp();
+    if (stamp == syncedStamp_) return;
+    syncedStamp_ = stamp;
     detail::Pose2D place;
     Vector2 scale;
     CurrentFrame(place, scale);

@@ -92,6 +92,7 @@ class Collider2D : public Behaviour {
     Transform* parent_ = nullptr;  ///< its transform's parent when attached; a new one may mean a new body
     detail::Pose2D builtPlace_;
     Vector2 builtScale_;
+    uint32_t syncedStamp_ = ~0u;  ///< its transform's ChangeStamp when its place and scale were last read
 };
 
 }  // namespace engine

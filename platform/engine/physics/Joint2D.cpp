@@ -52,7 +52,13 @@ void Joint2D::OnDisable() {
 }
 
 void Joint2D::DestroyJoint() {
-    if (joint_ && world_) world_->Box2D().DestroyJoint(joint_);
+    if (joint_ && world_) {
+        b2Body* a = joint_->GetBodyA();
+        b2Body* b = joint_->GetBodyB();
+        world_->Box2D().DestroyJoint(joint_);
+        world_->RefreshKind(a);  // without joints a body may be simulated as a stand-in again
+        world_->RefreshKind(b);
+    }
     joint_ = nullptr;
     dirty_ = true;
 }
@@ -80,6 +86,8 @@ void Joint2D::Prepare() {
     joint_ = CreateJoint(world_->Box2D(), ownBody, otherBody, *own, connected);
     if (!joint_) return;
     joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+    world_->RefreshKind(ownBody);  // a jointed body is simulated as what it is
+    world_->RefreshKind(otherBody);
     dirty_ = false;
     Refresh(*joint_, *own, connected);
 }

@@ -37,6 +37,23 @@ class CollectFixtures final : public b2QueryCallback {
     std::vector<b2Fixture*>& out_;
 };
 
+bool Static(const detail::PhysicsBody* body) {
+    return !body || body->kind == detail::BodyKind::Static;
+}
+
+detail::PhysicsBody* HostOf(b2Body* body) {
+    return reinterpret_cast<detail::PhysicsBody*>(body->GetUserData().pointer);
+}
+
+bool IsSensorContact(b2Contact* c) {
+    return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+}
+
+// The trigger overlaps of a collider on this body are Box2D's sensor contacts.
+bool PairsByContacts(const detail::PhysicsBody* body) {
+    return body && (body->standIn || body->kind == detail::BodyKind::Dynamic);
+}
+
 int Depth(const Transform& t) {
     int depth = 0;
     for (const Transform* p = t.Parent(); p; p = p->Parent()) ++depth;
@@ -49,6 +66,17 @@ detail::Pose2D detail::ReadPose(const Transform& transform) {
     Vector3 p = transform.Position();
     Vector3 right = transform.Rotation() * Vector3::right;
     return {p.x, p.y, std::atan2(right.y, right.x)};
+}
+
+detail::Pose2D detail::ReadPose(const Transform& transform, Quaternion& rotation, float angle) {
+    Vector3 p = transform.Position();
+    Quaternion q = transform.Rotation();
+    if (!(q.x == rotation.x && q.y == rotation.y && q.z == rotation.z && q.w == rotation.w)) {
+        Vector3 right = q * Vector3::right;
+        angle = std::atan2(right.y, right.x);
+        rotation = q;
+    }
+    return {p.x, p.y, angle};
 }
 
 // ================================================================================================
@@ -119,6 +147,38 @@ void PhysicsWorld2D::RemoveBody(detail::PhysicsBody& body) {
     body.listIndex = -1;
 }
 
+void PhysicsWorld2D::RefreshKind(b2Body* body) {
+    if (!body) return;
+    if (detail::PhysicsBody* host = HostOf(body)) RefreshKind(*host);
+}
+
+void PhysicsWorld2D::RefreshKind(detail::PhysicsBody& pb) {
+    b2Body* b = pb.body;
+    if (!b) return;
+    bool standIn = pb.kind != detail::BodyKind::Dynamic && !pb.colliders.empty() && !b->GetJointList() &&
+                   std::all_of(pb.colliders.begin(), pb.colliders.end(),
+                               [](const Collider2D* c) { return c->isTrigger_; });
+    b2BodyType type = standIn ? b2_dynamicBody : static_cast<b2BodyType>(pb.kind);
+    bool changed = standIn != pb.standIn;
+    pb.standIn = standIn;
+    if (b->GetType() != type) b->SetType(type);  // its contacts are made afresh
+    Rigidbody2D* rb = pb.rigidbody;
+    if (standIn) {
+        b->SetGravityScale(0.0f);
+        b->SetLinearDamping(0.0f);
+        b->SetAngularDamping(0.0f);
+        if (pb.kind == detail::BodyKind::Static) {
+            b->SetLinearVelocity({0.0f, 0.0f});
+            b->SetAngularVelocity(0.0f);
+        }
+    } else if (changed && rb) {
+        b->SetGravityScale(rb->gravityScale_);
+        b->SetLinearDamping(rb->drag_);
+        b->SetAngularDamping(rb->angularDrag_);
+    }
+    if (rb) rb->RefreshMass();
+}
+
 void PhysicsWorld2D::RequestMove(detail::PhysicsBody& body) {
     if (body.moveIndex >= 0) return;
     body.moveIndex = static_cast<int>(moving_.size());
@@ -145,10 +205,11 @@ void PhysicsWorld2D::ApplyMoves(float dt, bool after) {
             b2Vec2 p = b->GetPosition();
             b->SetLinearVelocity({(pb->moveX - p.x) / dt, (pb->moveY - p.y) / dt});
             b->SetAwake(true);
+            pb->movedInStep = stepCount_;
             continue;
         }
         // A kinematic body arrives exactly; a dynamic one where its contacts let it.
-        if (b->GetType() == b2_kinematicBody) b->SetTransform({pb->moveX, pb->moveY}, b->GetAngle());
+        if (pb->kind == detail::BodyKind::Kinematic) b->SetTransform({pb->moveX, pb->moveY}, b->GetAngle());
         b->SetLinearVelocity({pb->keptVelocityX, pb->keptVelocityY});
     }
     if (!after) return;
@@ -236,25 +297,37 @@ void PhysicsWorld2D::RefilterAll() {
 
 void PhysicsWorld2D::SyncTransforms() {
     for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
-    for (Joint2D* joint : std::vector<Joint2D*>(joints_)) joint->Prepare();
+    jointScratch_.assign(joints_.begin(), joints_.end());  // preparing may add or remove joints
+    for (Joint2D* joint : jointScratch_) joint->Prepare();
 }
 
 void PhysicsWorld2D::SyncBody(detail::PhysicsBody& pb) {
     if (!pb.body || !pb.body->IsEnabled() || !pb.transform) return;
-    detail::Pose2D now = detail::ReadPose(*pb.transform);
-    if (!(now == pb.synced) && std::isfinite(now.x) && std::isfinite(now.y) && std::isfinite(now.angle)) {
-        pb.body->SetTransform({now.x, now.y}, now.angle);
-        if (pb.body->GetType() != b2_staticBody) pb.body->SetAwake(true);
-        pb.synced = now;
-        pb.bodyPose = now;
+    if (uint32_t stamp = pb.transform->ChangeStamp(); stamp != pb.syncedStamp) {
+        detail::Pose2D now = detail::ReadPose(*pb.transform, pb.syncedRotation, pb.synced.angle);
+        pb.syncedStamp = stamp;
+        if (!(now == pb.synced) && std::isfinite(now.x) && std::isfinite(now.y) && std::isfinite(now.angle)) {
+            pb.body->SetTransform({now.x, now.y}, now.angle);
+            if (pb.body->GetType() != b2_staticBody) pb.body->SetAwake(true);
+            pb.synced = now;
+            pb.bodyPose = now;
+        }
     }
-    for (Collider2D* c : std::vector<Collider2D*>(pb.colliders)) c->Sync();
+    // A collider that moves to another body leaves this list; one rebuilt stays in its place.
+    for (size_t i = 0; i < pb.colliders.size();) {
+        Collider2D* c = pb.colliders[i];
+        c->Sync();
+        if (i < pb.colliders.size() && pb.colliders[i] == c) ++i;
+    }
 }
 
 void PhysicsWorld2D::Step(float dt) {
     SyncTransforms();
     ++stepCount_;
     ApplyMoves(dt, false);
+    // Pairs waiting since a refilter or a change of type get their contacts now, so that the step updates
+    // every contact it leaves: only bodies moving in the step make new ones after that.
+    const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     ApplyMoves(dt, true);
     WriteBack();
@@ -264,20 +337,23 @@ void PhysicsWorld2D::Step(float dt) {
 }
 
 void PhysicsWorld2D::WriteBack() {
-    std::vector<std::pair<int, detail::PhysicsBody*>> moved;
+    moved_.clear();
     for (detail::PhysicsBody* pb : bodies_) {
         b2Body* b = pb->body;
-        if (!pb->rigidbody || !b || !b->IsEnabled() || b->GetType() == b2_staticBody || !b->IsAwake())
-            continue;
+        if (!pb->rigidbody || !b || !b->IsEnabled() || Static(pb) || !b->IsAwake()) continue;
         b2Vec2 p = b->GetPosition();
         detail::Pose2D pose{p.x, p.y, b->GetAngle()};
         if (pose == pb->bodyPose) continue;
-        moved.emplace_back(Depth(*pb->transform), pb);
+        moved_.emplace_back(Depth(*pb->transform), pb);
     }
     // Parents first: writing a parent moves its children's transforms, which their own bodies then correct.
-    std::stable_sort(moved.begin(), moved.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, pb] : moved) {
+    // Among equal depths in the order of the list (a stable sort would need a buffer).
+    auto before = [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second->listIndex < b.second->listIndex;
+    };
+    if (!std::is_sorted(moved_.begin(), moved_.end(), before))
+        std::sort(moved_.begin(), moved_.end(), before);
+    for (auto& [depth, pb] : moved_) {
         b2Body* b = pb->body;
         Transform& t = *pb->transform;
         b2Vec2 p = b->GetPosition();
@@ -286,51 +362,41 @@ void PhysicsWorld2D::WriteBack() {
         if (pose.angle != pb->bodyPose.angle)
             t.SetRotation(Quaternion::Euler(0.0f, 0.0f, pose.angle * 57.29578f));
         pb->bodyPose = pose;
-        pb->synced = detail::ReadPose(t);
+        pb->synced = detail::ReadPose(t, pb->syncedRotation, pb->synced.angle);
+        pb->syncedStamp = t.ChangeStamp();
     }
 }
 
 void PhysicsWorld2D::FindTriggerPairs() {
     CollectFixtures collect(found_);
     for (Collider2D* trigger : triggers_) {
+        const bool byContacts = PairsByContacts(trigger->host_);
         for (b2Fixture* f : trigger->fixtures_) {
             b2Body* body = f->GetBody();
             if (!body->IsEnabled()) continue;
+            if (byContacts) {
+                // Box2D paired it with everything whose box is near; the pose after the step decides.
+                for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+                    b2Contact* c = e->contact;
+                    bool isA = c->GetFixtureA() == f;
+                    if (!isA && c->GetFixtureB() != f) continue;
+                    int touching = TouchingStillHolds(*c) ? (c->IsTouching() ? 1 : 0) : -1;
+                    if (isA)
+                        TestTriggerPair(*trigger, f, c->GetChildIndexA(), c->GetFixtureB(),
+                                        c->GetChildIndexB(), touching);
+                    else
+                        TestTriggerPair(*trigger, f, c->GetChildIndexB(), c->GetFixtureA(),
+                                        c->GetChildIndexA(), touching);
+                }
+                continue;
+            }
             const b2Shape* shape = f->GetShape();
             for (int32 child = 0; child < shape->GetChildCount(); ++child) {
                 found_.clear();
                 world_->QueryAABB(&collect, f->GetAABB(child));
-                for (b2Fixture* g : found_) {
-                    b2Body* otherBody = g->GetBody();
-                    if (otherBody == body) continue;
-                    if (body->GetType() == b2_staticBody && otherBody->GetType() == b2_staticBody) continue;
-                    Collider2D* other = ColliderOf(g);
-                    if (!other || other == trigger) continue;
-                    if (other->isTrigger_ && other->serial_ < trigger->serial_)
-                        continue;  // found from its side
-                    if (!LayersCollide(trigger->layer_, other->layer_)) continue;
-                    PairKey key = KeyOf(*trigger, *other);
-                    auto existing = triggerPairs_.find(key);
-                    if (existing != triggerPairs_.end() && existing->second.seenStep == stepCount_) continue;
-                    bool overlap = false;
-                    for (int32 gc = 0; gc < g->GetShape()->GetChildCount() && !overlap; ++gc)
-                        overlap = b2TestOverlap(shape, child, g->GetShape(), gc, body->GetTransform(),
-                                                otherBody->GetTransform());
-                    if (!overlap) continue;
-                    if (existing != triggerPairs_.end()) {
-                        existing->second.seenStep = stepCount_;
-                        continue;
-                    }
-                    TriggerPair pair;
-                    pair.sides = SidesOf(*trigger, *other);
-                    pair.seenStep = stepCount_;
-                    PendingEvent enter;
-                    enter.kind = EventKind::TriggerEnter;
-                    enter.sides = pair.sides;
-                    enter.key = key;
-                    newEnters_.push_back(std::move(enter));
-                    triggerPairs_.emplace(key, std::move(pair));
-                }
+                for (b2Fixture* g : found_)
+                    for (int32 gc = 0; gc < g->GetShape()->GetChildCount(); ++gc)
+                        TestTriggerPair(*trigger, f, child, g, gc);
             }
         }
     }
@@ -342,6 +408,56 @@ void PhysicsWorld2D::FindTriggerPairs() {
             ++it;
         }
     }
+}
+
+bool PhysicsWorld2D::TouchingStillHolds(b2Contact& contact) const {
+    auto still = [this](b2Body* b) {
+        if (b->GetType() == b2_staticBody) return true;
+        const detail::PhysicsBody* pb = HostOf(b);
+        return pb && pb->kind != detail::BodyKind::Dynamic && pb->movedInStep != stepCount_ &&
+               b->GetAngularVelocity() == 0.0f && b->GetLinearVelocity().x == 0.0f &&
+               b->GetLinearVelocity().y == 0.0f;
+    };
+    // Box2D updates a contact in the step when one of its bodies is awake and not static. A stand-in has
+    // only sensors, so nothing wakes it during the step: awake now, it was awake then.
+    auto awakeStandIn = [](b2Body* b) {
+        const detail::PhysicsBody* pb = HostOf(b);
+        return pb && pb->standIn && b->IsAwake();
+    };
+    b2Body* a = contact.GetFixtureA()->GetBody();
+    b2Body* b = contact.GetFixtureB()->GetBody();
+    return still(a) && still(b) && (awakeStandIn(a) || awakeStandIn(b));
+}
+
+void PhysicsWorld2D::TestTriggerPair(Collider2D& trigger, b2Fixture* self, int32 childSelf, b2Fixture* other,
+                                     int32 childOther, int touching) {
+    b2Body* body = self->GetBody();
+    b2Body* otherBody = other->GetBody();
+    if (otherBody == body || !otherBody->IsEnabled()) return;
+    Collider2D* collider = ColliderOf(other);
+    if (!collider || collider == &trigger) return;
+    if (Static(trigger.host_) && Static(collider->host_)) return;
+    if (collider->isTrigger_ && collider->serial_ < trigger.serial_) return;  // found from its side
+    if (!LayersCollide(trigger.layer_, collider->layer_) || touching == 0) return;
+    PairKey key = KeyOf(trigger, *collider);
+    auto existing = triggerPairs_.find(key);
+    if (existing != triggerPairs_.end() && existing->second.seenStep == stepCount_) return;
+    if (touching < 0 && !b2TestOverlap(self->GetShape(), childSelf, other->GetShape(), childOther,
+                                       body->GetTransform(), otherBody->GetTransform()))
+        return;
+    if (existing != triggerPairs_.end()) {
+        existing->second.seenStep = stepCount_;
+        return;
+    }
+    TriggerPair pair;
+    pair.sides = SidesOf(trigger, *collider);
+    pair.seenStep = stepCount_;
+    PendingEvent enter;
+    enter.kind = EventKind::TriggerEnter;
+    enter.sides = pair.sides;
+    enter.key = key;
+    newEnters_.push_back(std::move(enter));
+    triggerPairs_.emplace(key, std::move(pair));
 }
 
 void PhysicsWorld2D::EndLapsedPairs() {
@@ -379,14 +495,18 @@ void PhysicsWorld2D::FlushEnters() {
 // ================================================================================================
 
 bool PhysicsWorld2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    if (a->IsSensor() || b->IsSensor()) return false;  // triggers are found after the step
     Collider2D* ca = ColliderOf(a);
     Collider2D* cb = ColliderOf(b);
-    if (!ca || !cb) return false;
-    return LayersCollide(ca->layer_, cb->layer_);
+    if (!ca || !cb || !LayersCollide(ca->layer_, cb->layer_)) return false;
+    if (!a->IsSensor() && !b->IsSensor()) return true;
+    // A sensor contact is a trigger's candidate pair (FindTriggerPairs), wanted only where a trigger takes
+    // its pairs from contacts and the pair can count.
+    if (Static(ca->host_) && Static(cb->host_)) return false;
+    return (a->IsSensor() && PairsByContacts(ca->host_)) || (b->IsSensor() && PairsByContacts(cb->host_));
 }
 
 void PhysicsWorld2D::BeginContact(b2Contact* contact) {
+    if (IsSensorContact(contact)) return;  // a trigger's candidate, tested after the step
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b) return;
@@ -408,6 +528,7 @@ void PhysicsWorld2D::BeginContact(b2Contact* contact) {
 }
 
 void PhysicsWorld2D::EndContact(b2Contact* contact) {
+    if (IsSensorContact(contact)) return;
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b) return;
@@ -486,7 +607,8 @@ void PhysicsWorld2D::QueueExit(EventKind kind, const PairSides& sides, PairKey k
 
 void PhysicsWorld2D::DeliverEvents() {
     if (pending_.empty()) return;
-    std::vector<PendingEvent> batch = std::move(pending_);
+    std::vector<PendingEvent>& batch = batch_;
+    batch.swap(pending_);  // both keep their memory for the next steps
     pending_.clear();
     auto group = [](const PendingEvent& e) {
         bool exit = e.kind == EventKind::TriggerExit || e.kind == EventKind::CollisionExit;
@@ -500,6 +622,7 @@ void PhysicsWorld2D::DeliverEvents() {
         return a.order < b.order;
     });
     for (const PendingEvent& e : batch) Deliver(e);
+    batch.clear();
 }
 
 void PhysicsWorld2D::Deliver(const PendingEvent& event) {
@@ -540,10 +663,15 @@ void PhysicsWorld2D::DeliverSide(const PendingEvent& event, bool firstSide) {
         if (!object) continue;
         auto alive = [object] { return !object->IsDestroyPending() && object->ActiveInHierarchy(); };
         if (!alive()) continue;
+        // A copy: a callback may add or remove components.
+        auto found = trigger ? object->ComponentsOfType<ITriggerHandler2D>()
+                             : object->ComponentsOfType<ICollisionHandler2D>();
+        handlers_.assign(found.begin(), found.end());
         if (trigger) {
-            for (ITriggerHandler2D* handler : object->GetComponents<ITriggerHandler2D>()) {
+            for (const detail::TypedComponent& h : handlers_) {
                 if (!alive()) break;
-                auto* component = dynamic_cast<Component*>(handler);
+                Component* component = h.component;
+                auto* handler = static_cast<ITriggerHandler2D*>(h.typed);
                 if (!component->IsActiveAndEnabled() || component->IsDestroyPending()) continue;
                 if (enter)
                     World::Guard(*component, "OnTriggerEnter2D", [&] { handler->OnTriggerEnter2D(*other); });
@@ -551,9 +679,10 @@ void PhysicsWorld2D::DeliverSide(const PendingEvent& event, bool firstSide) {
                     World::Guard(*component, "OnTriggerExit2D", [&] { handler->OnTriggerExit2D(other); });
             }
         } else {
-            for (ICollisionHandler2D* handler : object->GetComponents<ICollisionHandler2D>()) {
+            for (const detail::TypedComponent& h : handlers_) {
                 if (!alive()) break;
-                auto* component = dynamic_cast<Component*>(handler);
+                Component* component = h.component;
+                auto* handler = static_cast<ICollisionHandler2D*>(h.typed);
                 if (!component->IsActiveAndEnabled() || component->IsDestroyPending()) continue;
                 if (enter)
                     World::Guard(*component, "OnCollisionEnter2D",
