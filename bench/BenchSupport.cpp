@@ -48,7 +48,7 @@ std::vector<Allocs>& AllocationLimits() {
 class Recorder final : public benchmark::ConsoleReporter {
   public:
     struct Result {
-        double realTime = 0.0;
+        double time = 0.0;
         double allocs = -1.0;
     };
     std::map<std::string, Result> results;
@@ -67,7 +67,7 @@ class Recorder final : public benchmark::ConsoleReporter {
             if (!median && medians.count(name)) continue;
             if (median) medians.insert(name);
             Result& r = results[name];
-            r.realTime = run.GetAdjustedRealTime();
+            r.time = run.GetAdjustedCPUTime();  // less disturbed than real time by a busy machine
             if (auto it = run.counters.find("allocs/iter"); it != run.counters.end())
                 r.allocs = it->second.value;
         }
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
         if (a == recorder.results.end() || b == recorder.results.end()) continue;  // filtered out
         if (!any) std::printf("\nTargets:\n");
         any = true;
-        double ratio = a->second.realTime / b->second.realTime;
+        double ratio = a->second.time / b->second.time;
         bool ok = ratio <= r.limit;
         missed = missed || !ok;
         std::printf("  %-44s %6.3fx %-34s (at most %.2fx) %s\n", r.name.c_str(), ratio,

@@ -27,7 +27,7 @@ class AllocationScope {
     uint64_t start_;
 };
 
-/// After the run: `name`'s real time at most `maxRatio` times `floor`'s (both full benchmark names, as
+/// After the run: `name`'s CPU time at most `maxRatio` times `floor`'s (both full benchmark names, as
 /// printed, e.g. "BM_EventRaise/1").
 void RatioTarget(std::string name, std::string floor, double maxRatio);
 /// After the run: `name`'s "allocs/iter" at most `maxPerIteration`.

@@ -56,10 +56,20 @@ void GameObject::SetActive(bool active) {
     World::Require("GameObject::SetActive").SetActive(*this, active);
 }
 
+namespace {
+uint64_t g_layerChanges = 0;
+}  // namespace
+
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31)
         throw lang::ArgumentOutOfRangeException("layer", "GameObject::SetLayer: a layer is 0 to 31.");
+    if (layer == layer_) return;
     layer_ = layer;
+    ++g_layerChanges;
+}
+
+uint64_t GameObject::LayerChanges() {
+    return g_layerChanges;
 }
 
 Scene GameObject::GetScene() const {

@@ -60,6 +60,8 @@ class GameObject final : public Object {
     /// 0..31; throws ArgumentOutOfRangeException otherwise.
     int Layer() const { return layer_; }
     void SetLayer(int layer);
+    /// Goes up with every change of any object's layer (engine modules skip looking otherwise).
+    static uint64_t LayerChanges();
     /// "Untagged" unless set.
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }

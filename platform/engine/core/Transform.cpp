@@ -14,8 +14,8 @@ void Transform::SetLocalPosition(const Vector3& p) {
     MarkChanged();
 }
 
-Vector3 Transform::Position() const {
-    return parent_ ? parent_->LocalToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+Vector3 Transform::WorldPosition() const {
+    return parent_->LocalToWorldMatrix().MultiplyPoint3x4(localPosition_);
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -28,8 +28,7 @@ void Transform::SetLocalRotation(const Quaternion& q) {
     MarkChanged();
 }
 
-Quaternion Transform::Rotation() const {
-    if (!parent_) return localRotation_;
+Quaternion Transform::WorldRotation() const {
     if (!rotationKept_) {
         worldRotation_ = (parent_->Rotation() * localRotation_).Normalized();
         rotationKept_ = true;
@@ -48,8 +47,7 @@ void Transform::SetLocalScale(const Vector3& s) {
 }
 
 // The world matrix's 3x3 part, un-rotated by the world rotation; its diagonal is the scale.
-Vector3 Transform::LossyScale() const {
-    if (!parent_) return localScale_;
+Vector3 Transform::WorldScale() const {
     Matrix4x4 m = LocalToWorldMatrix();
     Matrix4x4 r = Matrix4x4::TRS(Vector3::zero, Quaternion::Inverse(Rotation()), Vector3::one);
     Matrix4x4 s = r * m;

@@ -20,12 +20,12 @@ class Transform final : public Component {
   public:
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p);
-    Vector3 Position() const;
+    Vector3 Position() const { return parent_ ? WorldPosition() : localPosition_; }
     void SetPosition(const Vector3& p);
 
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const { return parent_ ? WorldRotation() : localRotation_; }
     void SetRotation(const Quaternion& q);
     /// Degrees, each in 0..360.
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
@@ -36,7 +36,7 @@ class Transform final : public Component {
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s);
     /// The world scale, read off the world matrix (exact without rotated non-uniform parents).
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const { return parent_ ? WorldScale() : localScale_; }
 
     Vector3 Right() const { return Rotation() * Vector3::right; }
     Vector3 Up() const { return Rotation() * Vector3::up; }
@@ -92,6 +92,10 @@ class Transform final : public Component {
     Transform() = default;
 
     void MarkChanged();
+    // The world values under a parent.
+    Vector3 WorldPosition() const;
+    Quaternion WorldRotation() const;
+    Vector3 WorldScale() const;
 
     Vector3 localPosition_;
     Quaternion localRotation_;

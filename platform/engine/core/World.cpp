@@ -97,6 +97,7 @@ GameObject* World::CreateGameObject(std::string name) {
     GameObject* object = owned.get();
     std::unique_ptr<Transform> transform(new Transform());
     transform->gameObject_ = object;
+    transform->transform_ = transform.get();
     object->transform_ = transform.get();
     object->components_.push_back(std::move(transform));
     ++object->componentsVersion_;
@@ -119,6 +120,7 @@ Component* World::Attach(GameObject& object, std::unique_ptr<Component> componen
             "AddComponent: the component belongs to a game object already.");
     Component* c = component.get();
     c->gameObject_ = &object;
+    c->transform_ = object.transform_;
     if (object.IsDestroyPending()) c->destroyPending_ = true;
     object.components_.push_back(std::move(component));
     ++object.componentsVersion_;

@@ -21,7 +21,8 @@ constexpr float kPlaceTolerance = 1e-4f;
 constexpr float kScaleTolerance = 1e-4f;
 
 bool Differs(float a, float b, float tolerance) {
-    return std::fabs(a - b) > tolerance * std::fmax(1.0f, std::fmax(std::fabs(a), std::fabs(b)));
+    float larger = std::max(1.0f, std::max(std::fabs(a), std::fabs(b)));
+    return std::fabs(a - b) > tolerance * larger;
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ void Collider2D::Attach() {
     host_->colliders.push_back(this);
     BuildFixtures();
     if (isTrigger_) world_->AddTrigger(*this);
-    world_->RefreshKind(*host_);
+    world_->RefreshKind(*host_);  // also has its new contacts tested exactly
 }
 
 void Collider2D::Detach() {
@@ -178,13 +179,15 @@ void Collider2D::Rebuild() {
     DestroyFixtures();
     BuildFixtures();
     world_->EndRebuild();
+    world_->MarkExact(*host_);  // a sleeping body's new contacts would not be looked at
     if (host_->rigidbody) host_->rigidbody->RefreshMass();
 }
 
-void Collider2D::Sync() {
+void Collider2D::Sync(bool layers) {
     if (!host_) return;
-    if (GetTransform()->Parent() != parent_) {
-        parent_ = GetTransform()->Parent();
+    Transform* own = GetTransform();
+    if (own->Parent() != parent_) {
+        parent_ = own->Parent();
         Rigidbody2D* rb = FindRigidbody();
         if ((rb ? &rb->Host() : &ownBody_) != host_) {
             Detach();
@@ -192,21 +195,27 @@ void Collider2D::Sync() {
             return;
         }
     }
-    int layer = GetGameObject()->Layer();
-    if (layer != layer_) {
+    if (int layer = layers ? GetGameObject()->Layer() : layer_; layer != layer_) {
         layer_ = layer;
         for (b2Fixture* f : fixtures_) f->Refilter();
+        world_->MarkExact(*host_);
     }
     // Its scale and its place on the body change only with its transform (or an ancestor's).
-    uint32_t stamp = GetTransform()->ChangeStamp();
+    uint32_t stamp = own->ChangeStamp();
     if (stamp == syncedStamp_) return;
     syncedStamp_ = stamp;
+    if (host_->transform == own) {  // on its body's object: only its scale matters
+        Vector3 s = own->LossyScale();
+        if (Differs(s.x, builtScale_.x, kScaleTolerance) || Differs(s.y, builtScale_.y, kScaleTolerance))
+            Rebuild();
+        return;
+    }
     detail::Pose2D place;
     Vector2 scale;
     CurrentFrame(place, scale);
     bool changed =
         Differs(scale.x, builtScale_.x, kScaleTolerance) || Differs(scale.y, builtScale_.y, kScaleTolerance);
-    if (!changed && host_->transform != GetTransform())
+    if (!changed)
         changed = std::fabs(place.x - builtPlace_.x) > kPlaceTolerance ||
                   std::fabs(place.y - builtPlace_.y) > kPlaceTolerance ||
                   std::fabs(place.angle - builtPlace_.angle) > kPlaceTolerance;

@@ -75,8 +75,9 @@ class Collider2D : public Behaviour {
     void BuildFixtures();
     void DestroyFixtures();
     /// Called before each step: moves to another body after a change of parent, rebuilds or refilters when
-    /// the object's scale, layer or place changed.
-    void Sync();
+    /// the object's scale, layer or place changed (the layer only looked at when `layers` says some object's
+    /// may have changed).
+    void Sync(bool layers);
     /// The transform's place on the body, and the scale, the fixtures were built for.
     void CurrentFrame(detail::Pose2D& place, Vector2& scale) const;
 

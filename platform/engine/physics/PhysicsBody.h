@@ -48,8 +48,10 @@ struct PhysicsBody {
     uint32_t syncedStamp = ~0u;                         ///< the transform's ChangeStamp then
     Quaternion syncedRotation{0.0f, 0.0f, 0.0f, 0.0f};  ///< its world rotation then (none at first)
     int listIndex = -1;
-    int moveIndex = -1;                ///< place in the world's list of bodies asked to MovePosition, or -1
-    uint64_t movedInStep = 0;          ///< the step whose MovePosition moved it
+    int moveIndex = -1;      ///< place in the world's list of bodies asked to MovePosition, or -1
+    bool drifts = false;     ///< its own velocity is not zero (it may move in a step however it is kind)
+    bool exactNext = false;  ///< listed for an exact look at its trigger contacts in the next step
+    uint64_t moverStep = 0;  ///< the step it was listed as moving in (or as needing that exact look)
     float moveX = 0.0f, moveY = 0.0f;  ///< where MovePosition asked it to be after the next step
     float keptVelocityX = 0.0f, keptVelocityY = 0.0f;  ///< its own velocity, back after that step
 };

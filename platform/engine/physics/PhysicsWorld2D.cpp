@@ -109,6 +109,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
         pb->body = nullptr;
         pb->listIndex = -1;
         pb->moveIndex = -1;
+        pb->exactNext = false;
         if (pb->rigidbody) pb->rigidbody->world_ = nullptr;
     }
     for (Joint2D* joint : joints_) {
@@ -135,10 +136,29 @@ void PhysicsWorld2D::AddBody(detail::PhysicsBody& body) {
     if (body.listIndex >= 0) return;
     body.listIndex = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
+    MarkExact(body);
+}
+
+void PhysicsWorld2D::MarkExact(detail::PhysicsBody& body) {
+    if (body.exactNext) return;
+    body.exactNext = true;
+    exactNext_.push_back(&body);
+}
+
+void PhysicsWorld2D::ListMover(detail::PhysicsBody& body) {
+    if (body.moverStep == stepCount_) return;
+    body.moverStep = stepCount_;
+    movers_.push_back(&body);
 }
 
 void PhysicsWorld2D::RemoveBody(detail::PhysicsBody& body) {
     CancelMove(body);
+    if (body.exactNext) {
+        exactNext_.erase(std::find(exactNext_.begin(), exactNext_.end(), &body));
+        body.exactNext = false;
+    }
+    if (body.moverStep == stepCount_)  // removed while the step runs (a destruction listener)
+        std::erase(movers_, &body);
     if (body.listIndex < 0) return;
     size_t i = static_cast<size_t>(body.listIndex);
     bodies_[i] = bodies_.back();
@@ -177,6 +197,9 @@ void PhysicsWorld2D::RefreshKind(detail::PhysicsBody& pb) {
         b->SetAngularDamping(rb->angularDrag_);
     }
     if (rb) rb->RefreshMass();
+    b2Vec2 v = b->GetLinearVelocity();
+    pb.drifts = v.x != 0.0f || v.y != 0.0f || b->GetAngularVelocity() != 0.0f;
+    MarkExact(pb);  // its contacts were made afresh
 }
 
 void PhysicsWorld2D::RequestMove(detail::PhysicsBody& body) {
@@ -205,7 +228,7 @@ void PhysicsWorld2D::ApplyMoves(float dt, bool after) {
             b2Vec2 p = b->GetPosition();
             b->SetLinearVelocity({(pb->moveX - p.x) / dt, (pb->moveY - p.y) / dt});
             b->SetAwake(true);
-            pb->movedInStep = stepCount_;
+            ListMover(*pb);
             continue;
         }
         // A kinematic body arrives exactly; a dynamic one where its contacts let it.
@@ -287,6 +310,7 @@ void PhysicsWorld2D::SetLayersCollide(int a, int b, bool collide) {
 }
 
 void PhysicsWorld2D::RefilterAll() {
+    exactAll_ = true;
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
 }
@@ -296,19 +320,38 @@ void PhysicsWorld2D::RefilterAll() {
 // ================================================================================================
 
 void PhysicsWorld2D::SyncTransforms() {
+    movers_.clear();  // listed again for the coming step
+    const uint64_t layerChanges = GameObject::LayerChanges();
+    layersChanged_ = layerChanges != seenLayerChanges_;
+    seenLayerChanges_ = layerChanges;
     for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
     jointScratch_.assign(joints_.begin(), joints_.end());  // preparing may add or remove joints
     for (Joint2D* joint : jointScratch_) joint->Prepare();
 }
 
+void PhysicsWorld2D::ListMovers() {
+    for (detail::PhysicsBody* pb : exactNext_) {
+        pb->exactNext = false;
+        ListMover(*pb);
+    }
+    exactNext_.clear();
+}
+
 void PhysicsWorld2D::SyncBody(detail::PhysicsBody& pb) {
     if (!pb.body || !pb.body->IsEnabled() || !pb.transform) return;
+    if (pb.kind == detail::BodyKind::Dynamic || pb.drifts) {  // it moves in the coming step
+        pb.moverStep = stepCount_ + 1;
+        movers_.push_back(&pb);
+    }
     if (uint32_t stamp = pb.transform->ChangeStamp(); stamp != pb.syncedStamp) {
         detail::Pose2D now = detail::ReadPose(*pb.transform, pb.syncedRotation, pb.synced.angle);
         pb.syncedStamp = stamp;
         if (!(now == pb.synced) && std::isfinite(now.x) && std::isfinite(now.y) && std::isfinite(now.angle)) {
             pb.body->SetTransform({now.x, now.y}, now.angle);
-            if (pb.body->GetType() != b2_staticBody) pb.body->SetAwake(true);
+            if (pb.body->GetType() != b2_staticBody)
+                pb.body->SetAwake(true);  // so that the step looks at its contacts
+            else
+                MarkExact(pb);  // the step looks at a static body's contacts only for its partners' sake
             pb.synced = now;
             pb.bodyPose = now;
         }
@@ -316,7 +359,7 @@ void PhysicsWorld2D::SyncBody(detail::PhysicsBody& pb) {
     // A collider that moves to another body leaves this list; one rebuilt stays in its place.
     for (size_t i = 0; i < pb.colliders.size();) {
         Collider2D* c = pb.colliders[i];
-        c->Sync();
+        c->Sync(layersChanged_);
         if (i < pb.colliders.size() && pb.colliders[i] == c) ++i;
     }
 }
@@ -324,6 +367,7 @@ void PhysicsWorld2D::SyncBody(detail::PhysicsBody& pb) {
 void PhysicsWorld2D::Step(float dt) {
     SyncTransforms();
     ++stepCount_;
+    ListMovers();
     ApplyMoves(dt, false);
     // Pairs waiting since a refilter or a change of type get their contacts now, so that the step updates
     // every contact it leaves: only bodies moving in the step make new ones after that.
@@ -338,7 +382,7 @@ void PhysicsWorld2D::Step(float dt) {
 
 void PhysicsWorld2D::WriteBack() {
     moved_.clear();
-    for (detail::PhysicsBody* pb : bodies_) {
+    for (detail::PhysicsBody* pb : movers_) {  // nobody else moves in a step
         b2Body* b = pb->body;
         if (!pb->rigidbody || !b || !b->IsEnabled() || Static(pb) || !b->IsAwake()) continue;
         b2Vec2 p = b->GetPosition();
@@ -368,28 +412,31 @@ void PhysicsWorld2D::WriteBack() {
 }
 
 void PhysicsWorld2D::FindTriggerPairs() {
+    // Box2D paired the triggers that take their pairs from contacts with everything whose box is near. Where
+    // neither body moved in the step, its own overlap test of the step holds; the contacts of the bodies
+    // that moved are tested again on the poses the step left.
+    if (exactAll_) {
+        exactAll_ = false;
+        for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) TestSensorContact(*c, -1);
+    } else {
+        for (detail::PhysicsBody* pb : movers_) {
+            if (!pb->body) continue;
+            for (b2ContactEdge* e = pb->body->GetContactList(); e; e = e->next)
+                TestSensorContact(*e->contact, -1);
+        }
+        for (b2Contact* c : touchingSensors_) {
+            const detail::PhysicsBody* a = HostOf(c->GetFixtureA()->GetBody());
+            const detail::PhysicsBody* b = HostOf(c->GetFixtureB()->GetBody());
+            if ((a && a->moverStep == stepCount_) || (b && b->moverStep == stepCount_)) continue;  // tested
+            TestSensorContact(*c, 1);
+        }
+    }
+    // The others query the broad phase.
     CollectFixtures collect(found_);
     for (Collider2D* trigger : triggers_) {
-        const bool byContacts = PairsByContacts(trigger->host_);
+        if (PairsByContacts(trigger->host_)) continue;
         for (b2Fixture* f : trigger->fixtures_) {
-            b2Body* body = f->GetBody();
-            if (!body->IsEnabled()) continue;
-            if (byContacts) {
-                // Box2D paired it with everything whose box is near; the pose after the step decides.
-                for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
-                    b2Contact* c = e->contact;
-                    bool isA = c->GetFixtureA() == f;
-                    if (!isA && c->GetFixtureB() != f) continue;
-                    int touching = TouchingStillHolds(*c) ? (c->IsTouching() ? 1 : 0) : -1;
-                    if (isA)
-                        TestTriggerPair(*trigger, f, c->GetChildIndexA(), c->GetFixtureB(),
-                                        c->GetChildIndexB(), touching);
-                    else
-                        TestTriggerPair(*trigger, f, c->GetChildIndexB(), c->GetFixtureA(),
-                                        c->GetChildIndexA(), touching);
-                }
-                continue;
-            }
+            if (!f->GetBody()->IsEnabled()) continue;
             const b2Shape* shape = f->GetShape();
             for (int32 child = 0; child < shape->GetChildCount(); ++child) {
                 found_.clear();
@@ -410,23 +457,20 @@ void PhysicsWorld2D::FindTriggerPairs() {
     }
 }
 
-bool PhysicsWorld2D::TouchingStillHolds(b2Contact& contact) const {
-    auto still = [this](b2Body* b) {
-        if (b->GetType() == b2_staticBody) return true;
-        const detail::PhysicsBody* pb = HostOf(b);
-        return pb && pb->kind != detail::BodyKind::Dynamic && pb->movedInStep != stepCount_ &&
-               b->GetAngularVelocity() == 0.0f && b->GetLinearVelocity().x == 0.0f &&
-               b->GetLinearVelocity().y == 0.0f;
-    };
-    // Box2D updates a contact in the step when one of its bodies is awake and not static. A stand-in has
-    // only sensors, so nothing wakes it during the step: awake now, it was awake then.
-    auto awakeStandIn = [](b2Body* b) {
-        const detail::PhysicsBody* pb = HostOf(b);
-        return pb && pb->standIn && b->IsAwake();
-    };
-    b2Body* a = contact.GetFixtureA()->GetBody();
-    b2Body* b = contact.GetFixtureB()->GetBody();
-    return still(a) && still(b) && (awakeStandIn(a) || awakeStandIn(b));
+void PhysicsWorld2D::TestSensorContact(b2Contact& c, int touching) {
+    b2Fixture* fa = c.GetFixtureA();
+    b2Fixture* fb = c.GetFixtureB();
+    if (!fa->IsSensor() && !fb->IsSensor()) return;
+    Collider2D* a = ColliderOf(fa);
+    Collider2D* b = ColliderOf(fb);
+    if (!a || !b) return;
+    bool aTests = fa->IsSensor() && PairsByContacts(a->host_);
+    bool bTests = fb->IsSensor() && PairsByContacts(b->host_);
+    if (aTests && bTests) (b->serial_ < a->serial_ ? aTests : bTests) = false;
+    if (aTests)
+        TestTriggerPair(*a, fa, c.GetChildIndexA(), fb, c.GetChildIndexB(), touching);
+    else if (bTests)
+        TestTriggerPair(*b, fb, c.GetChildIndexB(), fa, c.GetChildIndexA(), touching);
 }
 
 void PhysicsWorld2D::TestTriggerPair(Collider2D& trigger, b2Fixture* self, int32 childSelf, b2Fixture* other,
@@ -475,10 +519,15 @@ void PhysicsWorld2D::EndLapsedPairs() {
 
 void PhysicsWorld2D::FlushEnters() {
     if (newEnters_.empty()) return;
-    std::sort(newEnters_.begin(), newEnters_.end(), [](const PendingEvent& a, const PendingEvent& b) {
-        return a.key.first != b.key.first ? a.key.first < b.key.first : a.key.second < b.key.second;
+    // Indices are sorted, not the events, which are heavy to move.
+    deliveryOrder_.resize(newEnters_.size());
+    for (uint32_t i = 0; i < deliveryOrder_.size(); ++i) deliveryOrder_[i] = i;
+    std::sort(deliveryOrder_.begin(), deliveryOrder_.end(), [this](uint32_t i, uint32_t j) {
+        const PairKey &a = newEnters_[i].key, &b = newEnters_[j].key;
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
     });
-    for (PendingEvent& e : newEnters_) {
+    for (uint32_t i : deliveryOrder_) {
+        PendingEvent& e = newEnters_[i];
         e.order = ++pairOrder_;
         if (e.kind == EventKind::TriggerEnter) {
             if (auto it = triggerPairs_.find(e.key); it != triggerPairs_.end()) it->second.order = e.order;
@@ -506,7 +555,10 @@ bool PhysicsWorld2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 }
 
 void PhysicsWorld2D::BeginContact(b2Contact* contact) {
-    if (IsSensorContact(contact)) return;  // a trigger's candidate, tested after the step
+    if (IsSensorContact(contact)) {  // a trigger's candidate, decided after the step
+        touchingSensors_.push_back(contact);
+        return;
+    }
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b) return;
@@ -528,7 +580,14 @@ void PhysicsWorld2D::BeginContact(b2Contact* contact) {
 }
 
 void PhysicsWorld2D::EndContact(b2Contact* contact) {
-    if (IsSensorContact(contact)) return;
+    if (IsSensorContact(contact)) {
+        if (auto it = std::find(touchingSensors_.begin(), touchingSensors_.end(), contact);
+            it != touchingSensors_.end()) {
+            *it = touchingSensors_.back();
+            touchingSensors_.pop_back();
+        }
+        return;
+    }
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b) return;
@@ -614,14 +673,19 @@ void PhysicsWorld2D::DeliverEvents() {
         bool exit = e.kind == EventKind::TriggerExit || e.kind == EventKind::CollisionExit;
         return exit ? (e.beganThisBatch ? 2 : 0) : 1;
     };
-    std::stable_sort(batch.begin(), batch.end(), [&](const PendingEvent& a, const PendingEvent& b) {
+    // In place of a stable sort (and its buffer): indices, ties broken by the place in the batch.
+    deliveryOrder_.resize(batch.size());
+    for (uint32_t i = 0; i < deliveryOrder_.size(); ++i) deliveryOrder_[i] = i;
+    std::sort(deliveryOrder_.begin(), deliveryOrder_.end(), [&](uint32_t i, uint32_t j) {
+        const PendingEvent &a = batch[i], &b = batch[j];
         int ga = group(a), gb = group(b);
         if (ga != gb) return ga < gb;
-        if (ga == 2)
+        if (ga == 2 && !(a.key == b.key))
             return a.key.first != b.key.first ? a.key.first < b.key.first : a.key.second < b.key.second;
-        return a.order < b.order;
+        if (ga != 2 && a.order != b.order) return a.order < b.order;
+        return i < j;
     });
-    for (const PendingEvent& e : batch) Deliver(e);
+    for (uint32_t i : deliveryOrder_) Deliver(batch[i]);
     batch.clear();
 }
 

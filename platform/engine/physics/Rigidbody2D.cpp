@@ -109,6 +109,7 @@ detail::PhysicsBody& Rigidbody2D::Host() {
     host_.rigidbody = this;
     host_.kind = KindOf(bodyType_);
     host_.standIn = false;
+    host_.drifts = velocity_.x != 0.0f || velocity_.y != 0.0f || angularVelocity_ != 0.0f;
     host_.synced = detail::ReadPose(*GetTransform());
     host_.bodyPose = pose;
     world_->AddBody(host_);
@@ -236,8 +237,10 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
     CheckFinite(velocity.x, "velocity");
     CheckFinite(velocity.y, "velocity");
     velocity_ = velocity;
-    if (host_.body && bodyType_ != RigidbodyType2D::Static)
+    if (host_.body && bodyType_ != RigidbodyType2D::Static) {
         host_.body->SetLinearVelocity({velocity.x, velocity.y});
+        host_.drifts = velocity.x != 0.0f || velocity.y != 0.0f || host_.body->GetAngularVelocity() != 0.0f;
+    }
 }
 
 float Rigidbody2D::AngularVelocity() const {
@@ -247,8 +250,11 @@ float Rigidbody2D::AngularVelocity() const {
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     CheckFinite(degreesPerSecond, "angularVelocity");
     angularVelocity_ = degreesPerSecond;
-    if (host_.body && bodyType_ != RigidbodyType2D::Static)
+    if (host_.body && bodyType_ != RigidbodyType2D::Static) {
         host_.body->SetAngularVelocity(degreesPerSecond / kDegrees);
+        b2Vec2 v = host_.body->GetLinearVelocity();
+        host_.drifts = v.x != 0.0f || v.y != 0.0f || degreesPerSecond != 0.0f;
+    }
 }
 
 Vector2 Rigidbody2D::Position() const {
@@ -268,6 +274,7 @@ void Rigidbody2D::SetPosition(Vector2 position) {
     t->SetPosition({position.x, position.y, t->Position().z});
     if (!host_.body) return;
     host_.body->SetTransform({position.x, position.y}, host_.body->GetAngle());
+    world_->MarkExact(host_);  // it may sleep, so that the step would not look at its contacts
     host_.synced = detail::ReadPose(*t);
     host_.bodyPose = {position.x, position.y, host_.body->GetAngle()};
 }
@@ -298,6 +305,7 @@ void Rigidbody2D::SetRotation(float degrees) {
     if (!host_.body) return;
     b2Vec2 p = host_.body->GetPosition();
     host_.body->SetTransform(p, degrees / kDegrees);
+    world_->MarkExact(host_);
     host_.synced = detail::ReadPose(*t);
     host_.bodyPose = {p.x, p.y, degrees / kDegrees};
 }
@@ -318,7 +326,9 @@ bool Rigidbody2D::IsAwake() const {
 }
 
 void Rigidbody2D::Sleep() {
-    if (host_.body) host_.body->SetAwake(false);
+    if (!host_.body) return;
+    host_.body->SetAwake(false);
+    world_->MarkExact(host_);  // the step no longer looks at its contacts
 }
 
 void Rigidbody2D::WakeUp() {
