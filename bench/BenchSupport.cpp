@@ -35,6 +35,10 @@ struct Allocs {
     std::string name;
     double limit;
 };
+struct CounterLimit {
+    std::string name, counter;
+    double limit;
+};
 std::vector<Ratio>& Ratios() {
     static std::vector<Ratio> r;
     return r;
@@ -43,6 +47,10 @@ std::vector<Allocs>& AllocationLimits() {
     static std::vector<Allocs> a;
     return a;
 }
+std::vector<CounterLimit>& CounterLimits() {
+    static std::vector<CounterLimit> c;
+    return c;
+}
 
 // Keeps each benchmark's time and counters while the console shows them as usual.
 class Recorder final : public benchmark::ConsoleReporter {
@@ -50,6 +58,7 @@ class Recorder final : public benchmark::ConsoleReporter {
     struct Result {
         double time = 0.0;
         double allocs = -1.0;
+        std::map<std::string, double> counters;
     };
     std::map<std::string, Result> results;
     std::set<std::string> medians;
@@ -70,6 +79,7 @@ class Recorder final : public benchmark::ConsoleReporter {
             r.time = run.GetAdjustedCPUTime();  // less disturbed than real time by a busy machine
             if (auto it = run.counters.find("allocs/iter"); it != run.counters.end())
                 r.allocs = it->second.value;
+            for (const auto& [key, counter] : run.counters) r.counters[key] = counter.value;
         }
     }
 };
@@ -143,6 +153,10 @@ void RatioTarget(std::string name, std::string floor, double maxRatio) {
     Ratios().push_back({std::move(name), std::move(floor), maxRatio});
 }
 
+void CounterTarget(std::string name, std::string counter, double max) {
+    CounterLimits().push_back({std::move(name), std::move(counter), max});
+}
+
 void AllocationTarget(std::string name, double maxPerIteration) {
     AllocationLimits().push_back({std::move(name), maxPerIteration});
 }
@@ -167,6 +181,18 @@ int main(int argc, char** argv) {
         missed = missed || !ok;
         std::printf("  %-44s %6.3fx %-34s (at most %.2fx) %s\n", r.name.c_str(), ratio,
                     ("of " + r.floor).c_str(), r.limit, ok ? "met" : "MISSED");
+    }
+    for (const CounterLimit& l : CounterLimits()) {
+        auto a = recorder.results.find(l.name);
+        if (a == recorder.results.end()) continue;
+        auto c = a->second.counters.find(l.counter);
+        if (c == a->second.counters.end()) continue;
+        if (!any) std::printf("\nTargets:\n");
+        any = true;
+        bool ok = c->second <= l.limit;
+        missed = missed || !ok;
+        std::printf("  %-44s %6.3f %-34s (at most %.2f) %s\n", l.name.c_str(), c->second, l.counter.c_str(),
+                    l.limit, ok ? "met" : "MISSED");
     }
     for (const Allocs& l : AllocationLimits()) {
         auto a = recorder.results.find(l.name);

@@ -30,6 +30,8 @@ class AllocationScope {
 /// After the run: `name`'s CPU time at most `maxRatio` times `floor`'s (both full benchmark names, as
 /// printed, e.g. "BM_EventRaise/1").
 void RatioTarget(std::string name, std::string floor, double maxRatio);
+/// After the run: the counter `counter` of `name` at most `max` (a ratio a benchmark measured itself).
+void CounterTarget(std::string name, std::string counter, double max);
 /// After the run: `name`'s "allocs/iter" at most `maxPerIteration`.
 void AllocationTarget(std::string name, double maxPerIteration);
 

@@ -11,7 +11,7 @@ namespace engine {
 
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    MarkChanged();
+    MarkChanged(false);
 }
 
 Vector3 Transform::WorldPosition() const {
@@ -20,7 +20,7 @@ Vector3 Transform::WorldPosition() const {
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->WorldToLocalMatrix().MultiplyPoint3x4(p) : p;
-    MarkChanged();
+    MarkChanged(false);
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
@@ -178,11 +178,12 @@ Transform* Transform::Find(std::string_view path) const {
     return t == this ? nullptr : const_cast<Transform*>(t);
 }
 
-void Transform::MarkChanged() {
+void Transform::MarkChanged(bool shape) {
     hasChanged_ = true;
     ++changeStamp_;
+    if (shape) ++shapeStamp_;
     matrixKept_ = rotationKept_ = false;
-    for (Transform* child : children_) child->MarkChanged();
+    for (Transform* child : children_) child->MarkChanged(shape);
 }
 
 void DescribeType(lang::TypeBuilder<Transform>& t) {

@@ -85,13 +85,17 @@ class Transform final : public Component {
     void SetHasChanged(bool changed) { hasChanged_ = changed; }
     /// Goes up on each such change; engine modules compare it to skip transforms that did not move.
     uint32_t ChangeStamp() const { return changeStamp_; }
+    /// Goes up on each change but a move (of a rotation, a scale or a parent, here or above): what can
+    /// change the world scale and the shape of what it carries.
+    uint32_t ShapeStamp() const { return shapeStamp_; }
 
   private:
     friend class World;
     friend class GameObject;
     Transform() = default;
 
-    void MarkChanged();
+    /// `shape`: more than a move (ShapeStamp).
+    void MarkChanged(bool shape = true);
     // The world values under a parent.
     Vector3 WorldPosition() const;
     Quaternion WorldRotation() const;
@@ -102,12 +106,13 @@ class Transform final : public Component {
     Vector3 localScale_ = Vector3::one;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    bool hasChanged_ = true;
     uint32_t changeStamp_ = 0;
-    mutable Matrix4x4 worldMatrix_;
-    mutable Quaternion worldRotation_;
+    uint32_t shapeStamp_ = 0;
+    bool hasChanged_ = true;
     mutable bool matrixKept_ = false;    ///< worldMatrix_ is current
     mutable bool rotationKept_ = false;  ///< worldRotation_ is current
+    mutable Quaternion worldRotation_;
+    mutable Matrix4x4 worldMatrix_;
 };
 
 /// "Engine.Transform" in the type registry.

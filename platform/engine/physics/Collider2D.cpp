@@ -179,7 +179,7 @@ void Collider2D::Rebuild() {
     DestroyFixtures();
     BuildFixtures();
     world_->EndRebuild();
-    world_->MarkExact(*host_);  // a sleeping body's new contacts would not be looked at
+    world_->WakeContacts(*host_);  // a sleeping body's new contacts would not be looked at
     if (host_->rigidbody) host_->rigidbody->RefreshMass();
 }
 
@@ -198,7 +198,7 @@ void Collider2D::Sync(bool layers) {
     if (int layer = layers ? GetGameObject()->Layer() : layer_; layer != layer_) {
         layer_ = layer;
         for (b2Fixture* f : fixtures_) f->Refilter();
-        world_->MarkExact(*host_);
+        world_->WakeContacts(*host_);
     }
     // Its scale and its place on the body change only with its transform (or an ancestor's).
     uint32_t stamp = own->ChangeStamp();

@@ -36,8 +36,11 @@ b2Body* Joint2D::BodyOf(Rigidbody2D& body) {
 }
 
 Rigidbody2D* Joint2D::AttachedRigidbody() const {
-    Rigidbody2D* rb = GetComponent<Rigidbody2D>();
-    return rb && !rb->IsDestroyPending() ? rb : nullptr;
+    // The object's kept list of its bodies: asked before every step, it costs no search.
+    auto bodies = GetGameObject()->ComponentsOfType<Rigidbody2D>();
+    if (bodies.empty()) return nullptr;
+    auto* rb = static_cast<Rigidbody2D*>(bodies.front().typed);
+    return rb->IsDestroyPending() ? nullptr : rb;
 }
 
 void Joint2D::OnEnable() {

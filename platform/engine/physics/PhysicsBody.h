@@ -37,21 +37,24 @@ enum class BodyKind : uint8_t { Static = 0, Kinematic = 1, Dynamic = 2 };
 /// a weightless, undamped dynamic body (`stand-in`), so that Box2D's broad phase pairs it with static and
 /// kinematic bodies too and its trigger overlaps come from Box2D's contacts; it still behaves as its kind.
 struct PhysicsBody {
+    // What each step reads, first.
     b2Body* body = nullptr;
     Transform* transform = nullptr;    ///< the object whose pose the body follows
     Rigidbody2D* rigidbody = nullptr;  ///< null for a collider's own static body
     std::vector<Collider2D*> colliders;
     BodyKind kind = BodyKind::Static;
-    bool standIn = false;                               ///< simulated as a weightless dynamic body (above)
-    Pose2D synced;                                      ///< the transform's pose when last read or written
-    Pose2D bodyPose;                                    ///< the body's pose then (its angle is not wrapped)
-    uint32_t syncedStamp = ~0u;                         ///< the transform's ChangeStamp then
+    bool standIn = false;         ///< simulated as a weightless dynamic body (above)
+    bool drifts = false;          ///< its own velocity is not zero (it may move in a step however it is kind)
+    bool wakeNext = false;        ///< listed to have its contacts looked at by the next step (WakeContacts)
+    bool childColliders = false;  ///< some collider is on a child of the body's object
+    uint32_t syncedStamp = ~0u;   ///< the transform's ChangeStamp when last read or written
+    uint32_t syncedShape = ~0u;   ///< its ShapeStamp when the colliders last looked at it
+    uint64_t moverStep = 0;       ///< the step it was listed as moving in (or as needing that exact look)
+    Pose2D synced;                ///< the transform's pose then
+    Pose2D bodyPose;              ///< the body's pose then (its angle is not wrapped)
     Quaternion syncedRotation{0.0f, 0.0f, 0.0f, 0.0f};  ///< its world rotation then (none at first)
     int listIndex = -1;
-    int moveIndex = -1;      ///< place in the world's list of bodies asked to MovePosition, or -1
-    bool drifts = false;     ///< its own velocity is not zero (it may move in a step however it is kind)
-    bool exactNext = false;  ///< listed for an exact look at its trigger contacts in the next step
-    uint64_t moverStep = 0;  ///< the step it was listed as moving in (or as needing that exact look)
+    int moveIndex = -1;                ///< place in the world's list of bodies asked to MovePosition, or -1
     float moveX = 0.0f, moveY = 0.0f;  ///< where MovePosition asked it to be after the next step
     float keptVelocityX = 0.0f, keptVelocityY = 0.0f;  ///< its own velocity, back after that step
 };

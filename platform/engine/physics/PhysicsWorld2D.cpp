@@ -109,7 +109,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
         pb->body = nullptr;
         pb->listIndex = -1;
         pb->moveIndex = -1;
-        pb->exactNext = false;
+        pb->wakeNext = false;
         if (pb->rigidbody) pb->rigidbody->world_ = nullptr;
     }
     for (Joint2D* joint : joints_) {
@@ -136,13 +136,13 @@ void PhysicsWorld2D::AddBody(detail::PhysicsBody& body) {
     if (body.listIndex >= 0) return;
     body.listIndex = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
-    MarkExact(body);
+    WakeContacts(body);
 }
 
-void PhysicsWorld2D::MarkExact(detail::PhysicsBody& body) {
-    if (body.exactNext) return;
-    body.exactNext = true;
-    exactNext_.push_back(&body);
+void PhysicsWorld2D::WakeContacts(detail::PhysicsBody& body) {
+    if (body.wakeNext) return;
+    body.wakeNext = true;
+    wakeNext_.push_back(&body);
 }
 
 void PhysicsWorld2D::ListMover(detail::PhysicsBody& body) {
@@ -153,9 +153,9 @@ void PhysicsWorld2D::ListMover(detail::PhysicsBody& body) {
 
 void PhysicsWorld2D::RemoveBody(detail::PhysicsBody& body) {
     CancelMove(body);
-    if (body.exactNext) {
-        exactNext_.erase(std::find(exactNext_.begin(), exactNext_.end(), &body));
-        body.exactNext = false;
+    if (body.wakeNext) {
+        wakeNext_.erase(std::find(wakeNext_.begin(), wakeNext_.end(), &body));
+        body.wakeNext = false;
     }
     if (body.moverStep == stepCount_)  // removed while the step runs (a destruction listener)
         std::erase(movers_, &body);
@@ -175,6 +175,9 @@ void PhysicsWorld2D::RefreshKind(b2Body* body) {
 void PhysicsWorld2D::RefreshKind(detail::PhysicsBody& pb) {
     b2Body* b = pb.body;
     if (!b) return;
+    pb.childColliders = std::any_of(pb.colliders.begin(), pb.colliders.end(),
+                                    [&pb](const Collider2D* c) { return c->GetTransform() != pb.transform; });
+    pb.syncedShape = ~0u;  // the colliders look again at the next sync
     bool standIn = pb.kind != detail::BodyKind::Dynamic && !pb.colliders.empty() && !b->GetJointList() &&
                    std::all_of(pb.colliders.begin(), pb.colliders.end(),
                                [](const Collider2D* c) { return c->isTrigger_; });
@@ -199,7 +202,7 @@ void PhysicsWorld2D::RefreshKind(detail::PhysicsBody& pb) {
     if (rb) rb->RefreshMass();
     b2Vec2 v = b->GetLinearVelocity();
     pb.drifts = v.x != 0.0f || v.y != 0.0f || b->GetAngularVelocity() != 0.0f;
-    MarkExact(pb);  // its contacts were made afresh
+    WakeContacts(pb);  // its contacts were made afresh
 }
 
 void PhysicsWorld2D::RequestMove(detail::PhysicsBody& body) {
@@ -310,7 +313,9 @@ void PhysicsWorld2D::SetLayersCollide(int a, int b, bool collide) {
 }
 
 void PhysicsWorld2D::RefilterAll() {
-    exactAll_ = true;
+    // Pairs now allowed get contacts the step must look at, whoever sleeps.
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() != b2_staticBody) b->SetAwake(true);
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
 }
@@ -329,12 +334,19 @@ void PhysicsWorld2D::SyncTransforms() {
     for (Joint2D* joint : jointScratch_) joint->Prepare();
 }
 
-void PhysicsWorld2D::ListMovers() {
-    for (detail::PhysicsBody* pb : exactNext_) {
-        pb->exactNext = false;
-        ListMover(*pb);
+void PhysicsWorld2D::WakeListed() {
+    for (detail::PhysicsBody* pb : wakeNext_) {
+        pb->wakeNext = false;
+        b2Body* b = pb->body;
+        if (!b) continue;
+        if (b->GetType() != b2_staticBody) {
+            b->SetAwake(true);
+            continue;
+        }
+        for (b2ContactEdge* e = b->GetContactList(); e; e = e->next)
+            if (e->other->GetType() != b2_staticBody) e->other->SetAwake(true);
     }
-    exactNext_.clear();
+    wakeNext_.clear();
 }
 
 void PhysicsWorld2D::SyncBody(detail::PhysicsBody& pb) {
@@ -351,11 +363,15 @@ void PhysicsWorld2D::SyncBody(detail::PhysicsBody& pb) {
             if (pb.body->GetType() != b2_staticBody)
                 pb.body->SetAwake(true);  // so that the step looks at its contacts
             else
-                MarkExact(pb);  // the step looks at a static body's contacts only for its partners' sake
+                WakeContacts(pb);  // the step looks at a static body's contacts for its partners' sake
             pb.synced = now;
             pb.bodyPose = now;
         }
     }
+    // Colliders on the body's own object change only with its shape (a move is the body's), or a layer.
+    const uint32_t shape = pb.transform->ShapeStamp();
+    if (shape == pb.syncedShape && !layersChanged_ && !pb.childColliders) return;
+    pb.syncedShape = shape;
     // A collider that moves to another body leaves this list; one rebuilt stays in its place.
     for (size_t i = 0; i < pb.colliders.size();) {
         Collider2D* c = pb.colliders[i];
@@ -367,11 +383,11 @@ void PhysicsWorld2D::SyncBody(detail::PhysicsBody& pb) {
 void PhysicsWorld2D::Step(float dt) {
     SyncTransforms();
     ++stepCount_;
-    ListMovers();
     ApplyMoves(dt, false);
     // Pairs waiting since a refilter or a change of type get their contacts now, so that the step updates
     // every contact it leaves: only bodies moving in the step make new ones after that.
     const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+    WakeListed();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     ApplyMoves(dt, true);
     WriteBack();
@@ -415,21 +431,16 @@ void PhysicsWorld2D::FindTriggerPairs() {
     // Box2D paired the triggers that take their pairs from contacts with everything whose box is near. Where
     // neither body moved in the step, its own overlap test of the step holds; the contacts of the bodies
     // that moved are tested again on the poses the step left.
-    if (exactAll_) {
-        exactAll_ = false;
-        for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) TestSensorContact(*c, -1);
-    } else {
-        for (detail::PhysicsBody* pb : movers_) {
-            if (!pb->body) continue;
-            for (b2ContactEdge* e = pb->body->GetContactList(); e; e = e->next)
-                TestSensorContact(*e->contact, -1);
-        }
-        for (b2Contact* c : touchingSensors_) {
-            const detail::PhysicsBody* a = HostOf(c->GetFixtureA()->GetBody());
-            const detail::PhysicsBody* b = HostOf(c->GetFixtureB()->GetBody());
-            if ((a && a->moverStep == stepCount_) || (b && b->moverStep == stepCount_)) continue;  // tested
-            TestSensorContact(*c, 1);
-        }
+    for (detail::PhysicsBody* pb : movers_) {
+        if (!pb->body) continue;
+        for (b2ContactEdge* e = pb->body->GetContactList(); e; e = e->next)
+            TestSensorContact(*e->contact, -1);
+    }
+    for (b2Contact* c : touchingSensors_) {
+        const detail::PhysicsBody* a = HostOf(c->GetFixtureA()->GetBody());
+        const detail::PhysicsBody* b = HostOf(c->GetFixtureB()->GetBody());
+        if ((a && a->moverStep == stepCount_) || (b && b->moverStep == stepCount_)) continue;  // tested
+        TestSensorContact(*c, 1);
     }
     // The others query the broad phase.
     CollectFixtures collect(found_);

@@ -24,7 +24,9 @@
 // static or kinematic body that also carries solid colliders queries the broad phase itself. Box2D tests a
 // sensor contact's overlap during the step, before bodies move: where neither body moves in the step (no
 // velocity, no constraint, no MovePosition) and the step looked at the contact, that answer holds after it,
-// so only the contacts of the bodies that move (and of a few others, MarkExact) are tested again here.
+// so only the contacts of the bodies that move are tested again here. Box2D looks at a contact when one of
+// its bodies is awake and not static: a body teleported or reshaped while it sleeps is woken for it, or,
+// when static, what touches it (WakeContacts).
 // Solid contacts (no trigger on either side) come from Box2D's contact listener.
 
 #include <box2d/box2d.h>
@@ -77,9 +79,10 @@ class PhysicsWorld2D final : private b2ContactListener,
     void RemoveBody(detail::PhysicsBody& body);
     /// The body moves to its (moveX, moveY) in the next step (Rigidbody2D::MovePosition).
     void RequestMove(detail::PhysicsBody& body);
-    /// Box2D may not look at the body's sensor contacts in the next step although something about them
-    /// changed (a teleport while it sleeps, new shapes): test them exactly then.
-    void MarkExact(detail::PhysicsBody& body);
+    /// Something about the body's contacts changed while Box2D may not look at them (a teleport while it
+    /// sleeps, new shapes, a new layer): before the next step it is woken, or, when static, the bodies
+    /// touching it are.
+    void WakeContacts(detail::PhysicsBody& body);
     /// After its kind, colliders or joints changed: whether it is simulated as a stand-in (PhysicsBody.h),
     /// and its Box2D type, gravity and damping to match.
     void RefreshKind(detail::PhysicsBody& body);
@@ -164,8 +167,8 @@ class PhysicsWorld2D final : private b2ContactListener,
     void SayGoodbye(b2Fixture* fixture) override;
 
     void SyncBody(detail::PhysicsBody& body);
-    /// Adds MarkExact's bodies to movers_ (SyncBody listed the dynamic and drifting ones) as a step begins.
-    void ListMovers();
+    /// Wakes what WakeContacts asked for (after the contacts waiting to be made are made).
+    void WakeListed();
     /// A trigger's fixture (child `childSelf`) against another's (child `childOther`): queues the enter or
     /// marks the pair seen when they overlap.
     /// `touching`: whether they overlap when that is known already (1 or 0), else -1.
@@ -195,14 +198,13 @@ class PhysicsWorld2D final : private b2ContactListener,
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
     std::vector<detail::PhysicsBody*> bodies_;
-    std::vector<detail::PhysicsBody*> moving_;     ///< asked to MovePosition in the next step
-    std::vector<detail::PhysicsBody*> movers_;     ///< bodies that may move in this step, and MarkExact's
-    std::vector<detail::PhysicsBody*> exactNext_;  ///< MarkExact's for the next step
-    std::vector<b2Contact*> touchingSensors_;      ///< sensor contacts Box2D found overlapping
-    bool exactAll_ = true;
-    uint64_t seenLayerChanges_ = 0;  ///< GameObject::LayerChanges() at the last sync
-    bool layersChanged_ = true;      ///< some object's layer changed since the sync before  ///< every sensor
-                                     ///< contact is tested exactly in the next step (after a refilter)
+    std::vector<detail::PhysicsBody*> moving_;    ///< asked to MovePosition in the next step
+    std::vector<detail::PhysicsBody*> movers_;    ///< bodies that may move in this step
+    std::vector<detail::PhysicsBody*> wakeNext_;  ///< WakeContacts's for the next step
+    std::vector<b2Contact*> touchingSensors_;     ///< sensor contacts Box2D found overlapping
+    uint64_t seenLayerChanges_ = 0;               ///< GameObject::LayerChanges() at the last sync
+    bool layersChanged_ = true;  ///< some object's layer changed since the sync before  ///< every sensor
+                                 ///< contact is tested exactly in the next step (after a refilter)
     std::vector<Joint2D*> jointScratch_;
     std::vector<std::pair<int, detail::PhysicsBody*>> moved_;  ///< scratch of the write-back
     std::vector<PendingEvent> batch_;                          ///< scratch of the delivery

@@ -274,7 +274,7 @@ void Rigidbody2D::SetPosition(Vector2 position) {
     t->SetPosition({position.x, position.y, t->Position().z});
     if (!host_.body) return;
     host_.body->SetTransform({position.x, position.y}, host_.body->GetAngle());
-    world_->MarkExact(host_);  // it may sleep, so that the step would not look at its contacts
+    world_->WakeContacts(host_);  // it may sleep, so that the step would not look at its contacts
     host_.synced = detail::ReadPose(*t);
     host_.bodyPose = {position.x, position.y, host_.body->GetAngle()};
 }
@@ -305,7 +305,7 @@ void Rigidbody2D::SetRotation(float degrees) {
     if (!host_.body) return;
     b2Vec2 p = host_.body->GetPosition();
     host_.body->SetTransform(p, degrees / kDegrees);
-    world_->MarkExact(host_);
+    world_->WakeContacts(host_);
     host_.synced = detail::ReadPose(*t);
     host_.bodyPose = {p.x, p.y, degrees / kDegrees};
 }
@@ -326,9 +326,7 @@ bool Rigidbody2D::IsAwake() const {
 }
 
 void Rigidbody2D::Sleep() {
-    if (!host_.body) return;
-    host_.body->SetAwake(false);
-    world_->MarkExact(host_);  // the step no longer looks at its contacts
+    if (host_.body) host_.body->SetAwake(false);
 }
 
 void Rigidbody2D::WakeUp() {
