@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AnalyticsStartup.h"
 #include "framework/android/QroApplicationStateRegister.h"
 #include "framework/android/ThreadDispatcher.h"
 #include "framework/assets/GUIDMapper.h"
@@ -51,7 +52,10 @@ void FrameworkStartup::Run() {
         CustomDebug::LogErrorFormat("Error has occured while initialization: {0}",
                                     framework::InitializationStatusName(status));
     });
-    queue.SetOnComplete([done] { CustomDebug::Log(lang::Format("Start-up complete: {0} services", *done)); });
+    queue.SetOnComplete([done] {
+        CustomDebug::Log(lang::Format("Start-up complete: {0} services", *done));
+        AnalyticsStartup::OnStartUpCompleted();
+    });
     CustomDebug::Log(
         lang::Format("Start-up: the queue lists {0} services", configuration->ServiceBindings().size()));
     queue.Apply(*configuration);
