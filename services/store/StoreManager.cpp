@@ -91,7 +91,15 @@ std::string StoreManager::Initialize(
     configurationBuilder_ = sdk::purchasing::ConfigurationBuilder::Instance(module);
 
     storeItems_.clear();
-    for (const auto& item : storeSettings->GetStoreItems(*this))
+    std::vector<std::shared_ptr<framework::IStoreItem>> items;
+    try {
+        items = storeSettings->GetStoreItems(*this);
+    } catch (const lang::ArgumentException& e) {
+        // A catalogue entry without an id: the start-up hears Failed with the cause instead of the program
+        // ending before its first frame.
+        return "StoreManager: the store settings' catalogue is broken: " + e.Message();
+    }
+    for (const auto& item : items)
         if (auto storeItem = std::dynamic_pointer_cast<StoreItem>(item))
             storeItems_.push_back(std::move(storeItem));
 

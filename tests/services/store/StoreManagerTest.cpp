@@ -264,6 +264,14 @@ TEST_F(StoreManagerTest, InitializeNeedsSettingsAndAnAdvertisingIdentifierAndRun
         "and/or Modules.General.Abstraction.IAdvertisingIdentifier == null!";
     EXPECT_EQ(manager.Initialize(nullptr, nullptr, nullptr, nullptr), missing);
     EXPECT_EQ(manager.Initialize(std::make_shared<StoreSettings>(), nullptr, nullptr, nullptr), missing);
+    StoreItemSettings broken;
+    auto brokenSettings = std::make_shared<StoreSettings>();
+    brokenSettings->storeItemsSettings = {Entry("coins"), broken};
+    EXPECT_EQ(
+        manager.Initialize(brokenSettings,
+                           framework::Services::GetService<framework::IAdvertisingIdentifier>(), nullptr,
+                           nullptr),
+        "StoreManager: the store settings' catalogue is broken: Value cannot be null. (Parameter 'id')");
     auto started = Manager();
     EXPECT_EQ(
         started->Initialize(settings, framework::Services::GetService<framework::IAdvertisingIdentifier>(),
