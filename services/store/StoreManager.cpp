@@ -21,13 +21,6 @@ using framework::PurchaseTransactionState;
 using sdk::purchasing::AppStore;
 using sdk::purchasing::PurchaseProcessingResult;
 
-template <class E>
-std::string EnumName(E value) {
-    const lang::EnumInfo* info = lang::TypeOf<E>().Enum();
-    const std::string* name = info ? info->NameOf(static_cast<int64_t>(value)) : nullptr;
-    return name ? *name : std::to_string(static_cast<int64_t>(value));
-}
-
 std::string StatusName(framework::NetworkStatus status) {
     switch (status) {
         case framework::NetworkStatus::NotReachable:
@@ -224,7 +217,8 @@ PurchaseProcessingResult StoreManager::CompletePurchaseOperation(
     const std::shared_ptr<PurchaseItemResult>& result) {
     CustomDebug::Log(lang::Format("[StoreManager - CompletePurchaseOperation] product {0}, result {1},",
                                   product ? product->Definition().id : std::string(),
-                                  EnumName(result->ResultCode())) +
+                                  lang::TypeOf<PurchaseItemResultCode>().Enum()->Format(
+                                      static_cast<int64_t>(result->ResultCode()))) +
                      std::string(" receipt : ") + (product && product->HasReceipt() ? "kept" : "none"));
     std::optional<PurchaseItemOperation> operation = std::move(purchaseItemOperation_);
     purchaseItemOperation_.reset();  // from here on a new purchase can start

@@ -62,9 +62,7 @@ const std::pair<const Name, IAPs::IAPInfo>* EntryOf(const std::string& productId
 }
 
 std::string NameText(Name name) {
-    const lang::EnumInfo* info = lang::TypeOf<Name>().Enum();
-    const std::string* text = info ? info->NameOf(static_cast<int64_t>(name)) : nullptr;
-    return text ? *text : std::to_string(static_cast<int32_t>(name));
+    return lang::TypeOf<Name>().Enum()->Format(static_cast<int64_t>(name));
 }
 
 }  // namespace

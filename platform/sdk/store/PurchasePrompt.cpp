@@ -6,16 +6,9 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/device/Screen.h"
-#include "platform/engine/render/SortingLayer.h"
-#include "platform/engine/render/Sprite.h"
-#include "platform/engine/render/SpriteShape.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasScaler.h"
-#include "platform/engine/ui/EventSystem.h"
-#include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/OverlayCanvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 
@@ -52,13 +45,6 @@ RectTransform* MakeRect(GameObject* parent, const std::string& name) {
     return RectTransform::CreateChild(parent->GetTransform(), name);
 }
 
-void Stretch(RectTransform* rect) {
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetAnchoredPosition({0.0f, 0.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-}
-
 // At the parent's top-left corner, `top` units down and `left` units in.
 void PlaceTopLeft(RectTransform* rect, float left, float top, Vector2 size) {
     rect->SetAnchorMin({0.0f, 1.0f});
@@ -89,50 +75,14 @@ float PlaceText(engine::Text* text, float left, float top, float width) {
     return height;
 }
 
-std::shared_ptr<engine::Sprite> MakeRoundedSprite() {
-    engine::SpriteShape shape;
-    shape.kind = engine::SpriteShapeKind::RoundedBox;
-    const int side = static_cast<int>(kCorner) * 2 + 2;
-    shape.width = side;
-    shape.height = side;
-    shape.radius = kCorner;
-    shape.fill = Color::white;
-    engine::SpriteBorder border{kCorner, kCorner, kCorner, kCorner};
-    return engine::Sprite::Create(shape.Rasterize(), {0.5f, 0.5f}, 100.0f, border);
-}
-
-engine::Image* AddRoundedImage(GameObject* go, const std::shared_ptr<engine::Sprite>& sprite,
-                               const Color& color) {
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetSprite(sprite);
-    image->SetType(engine::ImageType::Sliced);
-    image->SetColor(color);
-    return image;
-}
-
 }  // namespace
 
 PurchasePrompt* PurchasePrompt::Show(const PromptContent& content, Answer answer) {
-    GameObject* object = GameObject::Create("PurchasePrompt");
-    engine::Object::DontDestroyOnLoad(object);
-    auto* canvas = object->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    canvas->SetSortingLayerName(engine::SortingLayer::Names().back());
-    canvas->SetSortingOrder(SortingOrder);
-    auto* scaler = object->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({ReferenceWidth, ReferenceWidth * 16.0f / 9.0f});
-    scaler->SetScreenMatchMode(engine::ScreenMatchMode::MatchWidthOrHeight);
-    scaler->SetMatchWidthOrHeight(0.0f);
-    object->AddComponent<engine::GraphicRaycaster>();
-    if (!engine::Object::FindObjectOfType<engine::EventSystem>(true)) {
-        GameObject* events = GameObject::Create("EventSystem");
-        events->GetTransform()->SetParent(object->GetTransform(), false);
-        events->AddComponent<engine::EventSystem>();
-    }
+    GameObject* object = engine::OverlayCanvas::Create("PurchasePrompt", SortingOrder, ReferenceWidth);
+    engine::OverlayCanvas::EnsureEventSystem(object->GetTransform());
     auto* prompt = object->AddComponent<PurchasePrompt>();
     prompt->answer_ = std::move(answer);
-    prompt->rounded_ = MakeRoundedSprite();
+    prompt->rounded_ = engine::OverlayCanvas::RoundedSprite(kCorner);
     prompt->Build(content);
     return prompt;
 }
@@ -143,14 +93,14 @@ void PurchasePrompt::Build(const PromptContent& content) {
     // The dimmed screen takes every press beside the sheet; the sheet is its sibling, so presses on the
     // sheet do not reach it.
     RectTransform* dim = MakeRect(root, "Dim");
-    Stretch(dim);
+    engine::OverlayCanvas::Stretch(dim);
     dim->GetGameObject()->AddComponent<engine::Image>()->SetColor(kDim);
     auto* dimButton = dim->GetGameObject()->AddComponent<engine::Button>();
     dimButton->SetTransition(engine::Transition::None);
     dimButton->OnClick().AddListener([this] { Choose(false); });
 
     RectTransform* sheet = MakeRect(root, "Sheet");
-    AddRoundedImage(sheet->GetGameObject(), rounded_, kSheet);
+    engine::OverlayCanvas::AddRoundedImage(sheet->GetGameObject(), rounded_, kSheet);
     GameObject* panel = sheet->GetGameObject();
     const float width = ReferenceWidth - 2.0f * kPadding;
 
@@ -187,7 +137,8 @@ void PurchasePrompt::Build(const PromptContent& content) {
     auto makeButton = [&](const char* name, const char* label, bool filled) {
         RectTransform* rect = MakeRect(panel, name);
         PlaceTopLeft(rect, kPadding, y, {width, kButtonHeight});
-        engine::Image* image = AddRoundedImage(rect->GetGameObject(), rounded_, filled ? kGreen : kSheet);
+        engine::Image* image =
+            engine::OverlayCanvas::AddRoundedImage(rect->GetGameObject(), rounded_, filled ? kGreen : kSheet);
         auto* button = rect->GetGameObject()->AddComponent<engine::Button>();
         button->SetTargetGraphic(image);
         const bool buy = filled;
@@ -195,7 +146,7 @@ void PurchasePrompt::Build(const PromptContent& content) {
         engine::Text* text = AddText(rect->GetGameObject(), "Text", label, kButtonFontSize, true,
                                      filled ? kSheet : kGreen, width);
         text->SetAlignment(engine::TextAnchor::MiddleCenter);
-        Stretch(RectTransform::Of(text->GetGameObject()));
+        engine::OverlayCanvas::Stretch(RectTransform::Of(text->GetGameObject()));
         y += kButtonHeight;
         return rect->GetGameObject();
     };

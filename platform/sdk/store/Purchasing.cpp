@@ -163,9 +163,14 @@ struct PurchaseBook {
     std::vector<StorePurchase> purchases;
 };
 
-std::string BookFileName(AppStore store) {
+/// The store's own name ("GooglePlay", "fake"); the kind's name for a store that has none.
+std::string ReceiptStoreName(AppStore store) {
     const std::string_view name = StoreNameOf(store);
-    return (name.empty() ? AppStoreName(store) : std::string(name)) + ".json";
+    return name.empty() ? AppStoreName(store) : std::string(name);
+}
+
+std::string BookFileName(AppStore store) {
+    return ReceiptStoreName(store) + ".json";
 }
 
 std::filesystem::path BookPath(AppStore store) {
@@ -349,11 +354,6 @@ OrderIds MakeOrderIds(AppStore store, const std::string& productId, int64_t orde
             break;
     }
     return ids;
-}
-
-std::string ReceiptStoreName(AppStore store) {
-    const std::string_view name = StoreNameOf(store);
-    return name.empty() ? AppStoreName(store) : std::string(name);
 }
 
 std::string MakeReceipt(AppStore store, const StorePurchase& purchase) {

@@ -5,10 +5,7 @@ namespace {
 
 template <class E>
 std::string NameOf(E value) {
-    const lang::EnumInfo* info = lang::TypeOf<E>().Enum();
-    const auto number = static_cast<int64_t>(value);
-    if (const std::string* name = info ? info->NameOf(number) : nullptr) return *name;
-    return std::to_string(number);
+    return lang::TypeOf<E>().Enum()->Format(static_cast<int64_t>(value));
 }
 
 }  // namespace
