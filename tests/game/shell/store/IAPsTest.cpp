@@ -52,6 +52,15 @@ class IAPsTest : public services::testing::StoreTest {
         IAPs::Initialize();
         if (started) SettleUntil([] { return IAPs::StoreManager()->IsInitialized(); });
     }
+    /// The program closes and starts again with the same data directory, and its store starts.
+    void RestartAndStartStore() {
+        Restart();
+        StoreSimulator::Reset();
+        services::RegisterStoreTypes();
+        engine::Application::SetIdentifier("com.orvane.quillory");
+        StartStore();
+        Settle();
+    }
     /// Buys `name` with a scripted answer and returns what the buyer heard.
     std::vector<bool> Buy(Name name, std::optional<PurchaseAnswer> answer) {
         if (answer) StoreSimulator::ScriptPurchase(*answer);
@@ -206,12 +215,7 @@ TEST_F(IAPsTest, APurchaseFromAnEarlierRunCreditsItsPack) {
     EXPECT_TRUE(Buy(Name::PackM, PurchaseAnswer::Hold).empty()) << "held: never answered in this run";
     ASSERT_EQ(StoreSimulator::Purchases(sdk::purchasing::AppStore::Fake).size(), 1u);
 
-    Restart();
-    StoreSimulator::Reset();
-    services::RegisterStoreTypes();
-    engine::Application::SetIdentifier("com.orvane.quillory");
-    StartStore();
-    Settle();
+    RestartAndStartStore();
     EXPECT_FLOAT_EQ(Player::Coins(), coins + 1500.0f + 150.0f);
     EXPECT_EQ(StoreSimulator::Purchases(sdk::purchasing::AppStore::Fake).size(), 0u);
     const auto built = sdktest::OutboxCalls("engineanalytics");
@@ -222,12 +226,7 @@ TEST_F(IAPsTest, APurchaseFromAnEarlierRunCreditsItsPack) {
                            }),
               built.end());
 
-    Restart();
-    StoreSimulator::Reset();
-    services::RegisterStoreTypes();
-    engine::Application::SetIdentifier("com.orvane.quillory");
-    StartStore();
-    Settle();
+    RestartAndStartStore();
     EXPECT_FLOAT_EQ(Player::Coins(), coins + 1650.0f) << "once only";
 }
 
