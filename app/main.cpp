@@ -13,6 +13,7 @@
 #include "app/AnalyticsStartup.h"
 #include "app/EngineTestContent.h"
 #include "app/FrameworkStartup.h"
+#include "app/StoreStartup.h"
 #include "framework/android/DesktopPopupPresenter.h"
 #include "framework/android/WindowVisibility.h"
 #include "legacy_ui/Registration.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     legacy_ui::RegisterTypes();
     legacy_ui::InstallToolkitDisplay();
     app::AnalyticsStartup::RegisterServices();
+    app::StoreStartup::RegisterServices();
     app::FrameworkStartup::Run();
     app::AnalyticsStartup::CreateReporter();
     app::BuildEngineTestContent();

@@ -27,6 +27,8 @@ expect(firebase "\"call\":\"app.create\",\"args\":\\[\"\\[DEFAULT\\]\"\\]")
 expect(firebase "\"call\":\"analytics.setUserId\",\"args\":\\[\"[0-9a-f]+\"\\]")
 expect(firebase "\"call\":\"analytics.setUserProperty\",\"args\":\\[\"sessions_count\",\"1\"\\]")
 expect(firebase "\"call\":\"analytics.logEvent\",\"args\":\\[\"appsflyer_id_did_fetch\",\\{\"appsflyer_id\":\"[0-9]+-[0-9]+\"\\}\\]")
+# The store: the start asks for the catalogue's twelve packs.
+expect(store "\"call\":\"initialize\",\"args\":\\[\"fake\",\\[\"com\\.orvane\\.quillory\\.iap\\.pack\\.s\",[^]]*\"com\\.orvane\\.quillory\\.iap\\.pack\\.xxxl\"\\]\\]")
 # The engine's analytics: the session start, by reachability.
 expect(engineanalytics "\"call\":\"customEvent\",\"args\":\\[\"session_start_(internet|nointernet)\",null\\]")
 # The direct reporter's level events, once levels are played in the session.

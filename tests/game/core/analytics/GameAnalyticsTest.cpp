@@ -47,9 +47,8 @@ class BoughtItem final : public framework::IStoreItem {
   public:
     explicit BoughtItem(std::string productId) : productId_(std::move(productId)) {}
     lang::Event<>& DataReceived() override { return dataReceived_; }
-    lang::Event<std::shared_ptr<framework::IPurchaseItemResult>>& PurchaseComplete() override {
-        return complete_;
-    }
+    void AddPurchaseComplete(PurchaseCompleteHandler) override {}
+    void RemovePurchaseComplete(const PurchaseCompleteHandler&) override {}
     std::string Identifier() const override { return "coins_1"; }
     std::string ProductId() const override { return productId_; }
     std::string ParentProductId() const override { return {}; }
@@ -58,7 +57,7 @@ class BoughtItem final : public framework::IStoreItem {
     float TierPrice() const override { return 0.99f; }
     framework::StoreItemStatus Status() const override { return framework::StoreItemStatus::Actual; }
     std::string LocalizedPrice() const override { return "$0.99"; }
-    double RealPrice() const override { return 0.99; }
+    std::string RealPrice() const override { return "0.99"; }
     std::string CurrencyCode() const override { return "USD"; }
     std::string Title() const override { return {}; }
     std::string Description() const override { return {}; }
@@ -73,7 +72,6 @@ class BoughtItem final : public framework::IStoreItem {
   private:
     std::string productId_;
     lang::Event<> dataReceived_;
-    lang::Event<std::shared_ptr<framework::IPurchaseItemResult>> complete_;
 };
 
 class Bought final : public framework::IPurchaseItemResult {
@@ -251,11 +249,10 @@ TEST_F(GameAnalyticsTest, EachEventGoesOutWithItsParametersInOrderOnItsRoutes) {
          {R"(purchase_first {"product_id":"coins_1",)" + m + "}"}},
         {"in-app purchase",
          [] {
-             engine::Application::SetIdentifier("com.orvane.quillory");
              GameAnalytics::SendIAPPurchaseBuiltinAnalytics(
-                 Bought(std::make_shared<BoughtItem>("com.orvane.quillory.coins_5")));
+                 Bought(std::make_shared<BoughtItem>("com.orvane.quillory.iap.pack.xl")));
          },
-         {R"(inapp_purchase {"validation_type":"valid","product_id":"coins_5",)" + m +
+         {R"(inapp_purchase {"validation_type":"valid","product_id":"pack.xl",)" + m +
           R"(,"matches_count":"0"})"},
          {}},
         {"bank show",
