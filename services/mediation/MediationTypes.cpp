@@ -4,6 +4,7 @@
 #include "services/consent/GDPRWindowController.h"
 #include "services/consent/UserConsentLocalization.h"
 #include "services/consent/UserConsentSettings.h"
+#include "services/editorads/EditorAdvertising.h"
 #include "services/mediation/MaxAdvertisingServiceImplementor.h"
 #include "services/mediation/MaxDebuggerService.h"
 #include "services/mediation/MaxPrivacyManager.h"
@@ -40,6 +41,10 @@ void RegisterMediationTypes() {
                                  MaxInterstitialModuleImplementor, MaxRewardedAdModuleImplementor,
                                  UserConsentSettings, UserConsentLocalization, UserConsentLanguage,
                                  GDPRWindowController, HindiBlockController, HindiGlyph>();
+    lang::TypeRegistry::Register<
+        AdvertisingEditorSettings, AdvertisingEditorCanvas, BannerView, EditorAdvertisingServiceImplementor,
+        AdvertisingEditorBannerModuleImplementor, AdvertisingEditorInterstitialModuleImplementor,
+        AdvertisingEditorRewardedVideoModuleImplementor>();
 }
 
 }  // namespace services
