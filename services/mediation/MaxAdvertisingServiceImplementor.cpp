@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "framework/scheduling/Scheduler.h"
 #include "platform/engine/device/Screen.h"
@@ -66,44 +67,72 @@ void MaxModuleState::Poster::operator()(std::function<void()> handler) const {
     });
 }
 
+// ================================================================================== SDK callbacks
+
+// The callbacks every format answers alike: loaded, load failed, clicked and revenue paid (logged when
+// `revenueLine` is given); full-screen formats add displayed and display failed, each reloading first.
+template <class Module, class Callbacks>
+void MaxModuleState::ListenCommon(Module& self, Callbacks& callbacks, AdModule format,
+                                  const char* revenueLine, std::function<void()> load) {
+    const Poster post = self.MakePoster();
+    Module* m = &self;
+    self.subscriptions_.Add(callbacks.OnAdLoadedEvent.Subscribe([m, post](std::string unit, sdk::MaxAdInfo) {
+        post([m, unit] {
+            if (unit != m->AdUnitId()) return;
+            m->SetAvailable(true);
+            m->ResetRetries();
+            m->StampResponse();
+            m->Invoke_OnAdRespond(m->ResponseDelay(), AdActionResultType::Success, "", unit);
+        });
+    }));
+    self.subscriptions_.Add(
+        callbacks.OnAdLoadFailedEvent.Subscribe([m, post, load](std::string unit, sdk::MaxErrorInfo error) {
+            post([m, unit, error, load] {
+                if (unit != m->AdUnitId()) return;
+                m->ScheduleRetry(load);
+                m->Invoke_OnAdRespond(m->ResponseDelay(), AdActionResultType::Error, ErrorText(error), unit);
+            });
+        }));
+    self.subscriptions_.Add(callbacks.OnAdClickedEvent.Subscribe([m, post](std::string unit, sdk::MaxAdInfo) {
+        post([m, unit] {
+            if (unit == m->AdUnitId()) m->Invoke_OnAdClick(unit);
+        });
+    }));
+    self.subscriptions_.Add(callbacks.OnAdRevenuePaidEvent.Subscribe(
+        [m, post, format, revenueLine](std::string unit, sdk::MaxAdInfo info) {
+            post([m, unit, info, format, revenueLine] {
+                if (unit != m->AdUnitId()) return;
+                if (revenueLine) lang::Log::Info(LogCategory, lang::Format(revenueLine, info.revenue));
+                m->Invoke_OnImpressionDataReceive(MaxUtils::GetRevenueInfo(format, info), unit,
+                                                  static_cast<float>(info.revenue));
+            });
+        }));
+    if constexpr (std::is_base_of_v<sdk::MaxFullScreenCallbacks, Callbacks>) {
+        self.subscriptions_.Add(
+            callbacks.OnAdDisplayedEvent.Subscribe([m, post](std::string unit, sdk::MaxAdInfo) {
+                post([m, unit] {
+                    if (unit == m->AdUnitId())
+                        m->Invoke_OnAdShow(AdActionResultType::Success, m->ShowDelay(), "", unit);
+                });
+            }));
+        self.subscriptions_.Add(callbacks.OnAdDisplayFailedEvent.Subscribe(
+            [m, post, load](std::string unit, sdk::MaxErrorInfo error, sdk::MaxAdInfo) {
+                post([m, unit, error, load] {
+                    if (unit != m->AdUnitId()) return;
+                    load();
+                    m->Invoke_OnAdShow(AdActionResultType::Error, m->ShowDelay(), ErrorText(error), unit);
+                });
+            }));
+    }
+}
+
 // ================================================================================== banner
 
 MaxBannerModuleImplementor::MaxBannerModuleImplementor(framework::IAdvertisingService& owner,
                                                        std::shared_ptr<MainThreadInbox> inbox)
     : BannerModuleImplementor(owner) {
     inbox_ = std::move(inbox);
-    const Poster post = MakePoster();
-    auto& callbacks = MaxSdkCallbacks::Banner();
-    subscriptions_.Add(
-        callbacks.OnAdRevenuePaidEvent.Subscribe([this, post](std::string unit, sdk::MaxAdInfo info) {
-            post([this, unit, info] {
-                if (unit != AdUnitId()) return;
-                Invoke_OnImpressionDataReceive(MaxUtils::GetRevenueInfo(AdModule::Banner, info), unit,
-                                               static_cast<float>(info.revenue));
-            });
-        }));
-    subscriptions_.Add(callbacks.OnAdClickedEvent.Subscribe([this, post](std::string unit, sdk::MaxAdInfo) {
-        post([this, unit] {
-            if (unit == AdUnitId()) Invoke_OnAdClick(unit);
-        });
-    }));
-    subscriptions_.Add(callbacks.OnAdLoadedEvent.Subscribe([this, post](std::string unit, sdk::MaxAdInfo) {
-        post([this, unit] {
-            if (unit != AdUnitId()) return;
-            SetIsBannerAvailable(true);
-            ResetRetries();
-            StampResponse();
-            Invoke_OnAdRespond(ResponseDelay(), AdActionResultType::Success, "", unit);
-        });
-    }));
-    subscriptions_.Add(
-        callbacks.OnAdLoadFailedEvent.Subscribe([this, post](std::string unit, sdk::MaxErrorInfo error) {
-            post([this, unit, error] {
-                if (unit != AdUnitId()) return;
-                ScheduleRetry([this] { LoadBanner(); });
-                Invoke_OnAdRespond(ResponseDelay(), AdActionResultType::Error, ErrorText(error), unit);
-            });
-        }));
+    ListenCommon(*this, MaxSdkCallbacks::Banner(), AdModule::Banner, nullptr, [this] { LoadBanner(); });
 }
 
 std::string MaxBannerModuleImplementor::AdUnitId() const {
@@ -148,35 +177,10 @@ MaxInterstitialModuleImplementor::MaxInterstitialModuleImplementor(framework::IA
                                                                    std::shared_ptr<MainThreadInbox> inbox)
     : InterstitialModuleImplementor(owner) {
     inbox_ = std::move(inbox);
-    const Poster post = MakePoster();
     auto& callbacks = MaxSdkCallbacks::Interstitial();
-    subscriptions_.Add(callbacks.OnAdLoadedEvent.Subscribe([this, post](std::string unit, sdk::MaxAdInfo) {
-        post([this, unit] {
-            if (unit != AdUnitId()) return;
-            SetIsInterstitialAvailable(true);
-            ResetRetries();
-            StampResponse();
-            Invoke_OnAdRespond(ResponseDelay(), AdActionResultType::Success, "", unit);
-        });
-    }));
-    subscriptions_.Add(
-        callbacks.OnAdLoadFailedEvent.Subscribe([this, post](std::string unit, sdk::MaxErrorInfo error) {
-            post([this, unit, error] {
-                if (unit != AdUnitId()) return;
-                ScheduleRetry([this] { LoadInterstitial(); });
-                Invoke_OnAdRespond(ResponseDelay(), AdActionResultType::Error, ErrorText(error), unit);
-            });
-        }));
-    subscriptions_.Add(callbacks.OnAdDisplayedEvent.Subscribe([this, post](std::string unit, sdk::MaxAdInfo) {
-        post([this, unit] {
-            if (unit == AdUnitId()) Invoke_OnAdShow(AdActionResultType::Success, ShowDelay(), "", unit);
-        });
-    }));
-    subscriptions_.Add(callbacks.OnAdClickedEvent.Subscribe([this, post](std::string unit, sdk::MaxAdInfo) {
-        post([this, unit] {
-            if (unit == AdUnitId()) Invoke_OnAdClick(unit);
-        });
-    }));
+    ListenCommon(*this, callbacks, AdModule::Interstitial, "---> Inter1 revenue paid {0}",
+                 [this] { LoadInterstitial(); });
+    const Poster post = MakePoster();
     subscriptions_.Add(callbacks.OnAdHiddenEvent.Subscribe([this, post](std::string unit, sdk::MaxAdInfo) {
         post([this, unit] {
             if (unit != AdUnitId()) return;
@@ -184,23 +188,6 @@ MaxInterstitialModuleImplementor::MaxInterstitialModuleImplementor(framework::IA
             Invoke_OnAdHide(AdActionResultType::Skip, "", unit);
         });
     }));
-    subscriptions_.Add(callbacks.OnAdDisplayFailedEvent.Subscribe(
-        [this, post](std::string unit, sdk::MaxErrorInfo error, sdk::MaxAdInfo) {
-            post([this, unit, error] {
-                if (unit != AdUnitId()) return;
-                LoadInterstitial();
-                Invoke_OnAdShow(AdActionResultType::Error, ShowDelay(), ErrorText(error), unit);
-            });
-        }));
-    subscriptions_.Add(
-        callbacks.OnAdRevenuePaidEvent.Subscribe([this, post](std::string unit, sdk::MaxAdInfo info) {
-            post([this, unit, info] {
-                if (unit != AdUnitId()) return;
-                lang::Log::Info(LogCategory, lang::Format("---> Inter1 revenue paid {0}", info.revenue));
-                Invoke_OnImpressionDataReceive(MaxUtils::GetRevenueInfo(AdModule::Interstitial, info), unit,
-                                               static_cast<float>(info.revenue));
-            });
-        }));
 }
 
 std::string MaxInterstitialModuleImplementor::AdUnitId() const {
@@ -226,44 +213,10 @@ MaxRewardedAdModuleImplementor::MaxRewardedAdModuleImplementor(framework::IAdver
                                                                std::shared_ptr<MainThreadInbox> inbox)
     : RewardedVideoModuleImplementor(owner) {
     inbox_ = std::move(inbox);
-    const Poster post = MakePoster();
     auto& callbacks = MaxSdkCallbacks::Rewarded();
-    subscriptions_.Add(callbacks.OnAdLoadedEvent.Subscribe([this, post](std::string unit, sdk::MaxAdInfo) {
-        post([this, unit] {
-            if (unit != AdUnitId()) return;
-            SetIsVideoAvailable(true);
-            ResetRetries();
-            StampResponse();
-            Invoke_OnAdRespond(ResponseDelay(), AdActionResultType::Success, "", unit);
-        });
-    }));
-    subscriptions_.Add(
-        callbacks.OnAdLoadFailedEvent.Subscribe([this, post](std::string unit, sdk::MaxErrorInfo error) {
-            post([this, unit, error] {
-                if (unit != AdUnitId()) return;
-                ScheduleRetry([this] { LoadRewardedAd(); });
-                Invoke_OnAdRespond(ResponseDelay(), AdActionResultType::Error, ErrorText(error), unit);
-            });
-        }));
-    subscriptions_.Add(callbacks.OnAdDisplayedEvent.Subscribe([this, post](std::string unit, sdk::MaxAdInfo) {
-        post([this, unit] {
-            if (unit == AdUnitId()) Invoke_OnAdShow(AdActionResultType::Success, ShowDelay(), "", unit);
-        });
-    }));
-    subscriptions_.Add(callbacks.OnAdClickedEvent.Subscribe([this, post](std::string unit, sdk::MaxAdInfo) {
-        post([this, unit] {
-            if (unit == AdUnitId()) Invoke_OnAdClick(unit);
-        });
-    }));
-    subscriptions_.Add(
-        callbacks.OnAdRevenuePaidEvent.Subscribe([this, post](std::string unit, sdk::MaxAdInfo info) {
-            post([this, unit, info] {
-                if (unit != AdUnitId()) return;
-                lang::Log::Info(LogCategory, lang::Format("---> Rewarded1 revenue {0}", info.revenue));
-                Invoke_OnImpressionDataReceive(MaxUtils::GetRevenueInfo(AdModule::RewardedVideo, info), unit,
-                                               static_cast<float>(info.revenue));
-            });
-        }));
+    ListenCommon(*this, callbacks, AdModule::RewardedVideo, "---> Rewarded1 revenue {0}",
+                 [this] { LoadRewardedAd(); });
+    const Poster post = MakePoster();
     subscriptions_.Add(callbacks.OnAdHiddenEvent.Subscribe([this, post](std::string unit, sdk::MaxAdInfo) {
         post([this, unit] {
             if (unit != AdUnitId()) return;
@@ -271,14 +224,6 @@ MaxRewardedAdModuleImplementor::MaxRewardedAdModuleImplementor(framework::IAdver
             if (!isWatched_) Invoke_OnAdHide(AdActionResultType::Skip, "", unit);
         });
     }));
-    subscriptions_.Add(callbacks.OnAdDisplayFailedEvent.Subscribe(
-        [this, post](std::string unit, sdk::MaxErrorInfo error, sdk::MaxAdInfo) {
-            post([this, unit, error] {
-                if (unit != AdUnitId()) return;
-                LoadRewardedAd();
-                Invoke_OnAdShow(AdActionResultType::Error, ShowDelay(), ErrorText(error), unit);
-            });
-        }));
     subscriptions_.Add(callbacks.OnAdReceivedRewardEvent.Subscribe(
         [this, post](std::string unit, sdk::MaxReward, sdk::MaxAdInfo) {
             post([this, unit] {

@@ -68,6 +68,10 @@ class MaxModuleState {
         void operator()(std::function<void()> handler) const;
     };
     Poster MakePoster() const { return {inbox_, alive_}; }
+    /// Subscribes the module to the callbacks its format shares with the others (see the .cpp).
+    template <class Module, class Callbacks>
+    static void ListenCommon(Module& self, Callbacks& callbacks, framework::AdModule format,
+                             const char* revenueLine, std::function<void()> load);
 
     std::shared_ptr<MainThreadInbox> inbox_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
@@ -85,6 +89,7 @@ class MaxBannerModuleImplementor final : public BannerModuleImplementor, public 
 
     bool IsBannerAvailable() const override { return isBannerAvailable_; }
     void SetIsBannerAvailable(bool value) override { isBannerAvailable_ = value; }
+    void SetAvailable(bool value) { SetIsBannerAvailable(value); }
     void ShowBanner(const std::string& placementName) override;
     void HideBanner() override;
 
@@ -106,6 +111,7 @@ class MaxInterstitialModuleImplementor final : public InterstitialModuleImplemen
 
     bool IsInterstitialAvailable() const override { return isInterstitialAvailable_; }
     void SetIsInterstitialAvailable(bool value) override { isInterstitialAvailable_ = value; }
+    void SetAvailable(bool value) { SetIsInterstitialAvailable(value); }
     void ShowInterstitial(const std::string& placementName) override;
 
     void LoadInterstitial();
@@ -122,6 +128,7 @@ class MaxRewardedAdModuleImplementor final : public RewardedVideoModuleImplement
 
     bool IsVideoAvailable() const override { return isVideoAvailable_; }
     void SetIsVideoAvailable(bool value) override { isVideoAvailable_ = value; }
+    void SetAvailable(bool value) { SetIsVideoAvailable(value); }
     void ShowVideo(const std::string& placementName) override;
 
     void LoadRewardedAd();

@@ -8,9 +8,12 @@
 #include <thread>
 #include <vector>
 
+#include "framework/services/Services.h"
 #include "platform/engine/device/Screen.h"
+#include "platform/engine/input/ScriptedInput.h"
 #include "platform/sdk/mediation/MaxSdk.h"
 #include "services/mediation/MaxAdvertisingServiceImplementor.h"
+#include "services/mediation/MaxDebuggerService.h"
 #include "services/mediation/MaxUtils.h"
 #include "tests/services/mediation/MediationFixture.h"
 
@@ -261,6 +264,29 @@ TEST_F(MaxAdapterTest, TheRevenueJsonKeepsItsNineMembersInOrderWithNullsForWhatT
     EXPECT_NE(json.find(R"("ad_format":"RewardedVideo")"), std::string::npos);
     EXPECT_NE(json.find(R"("id":"creative-9")"), std::string::npos);
     EXPECT_NE(json.find(R"("third_party_ad_placement_id":"slot-3")"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MaxAdapterTest, TheDebuggerOpensOncePerFourFingerTouch) {
+    services::MaxDebuggerService debugger;
+    bool completed = false;
+    debugger.InitializeService(
+        framework::Services::Container(), [&] { completed = true; }, nullptr);
+    EXPECT_TRUE(completed);
+    for (int gesture = 1; gesture <= 2; ++gesture) {
+        for (int finger = 0; finger < 4; ++finger)
+            engine::ScriptedInput::TouchBegin(finger, {100.0f + finger * 50, 400.0f});
+        for (int frame = 0; frame < 5; ++frame) Step(1.0f / 60.0f);  // held: no second opening
+        EXPECT_EQ(sdk::MaxSdk::MediationDebuggerOpenCount(), gesture);
+        sdk::MaxSdk::HideMediationDebugger();
+        for (int finger = 0; finger < 4; ++finger)
+            engine::ScriptedInput::TouchEnd(finger, {100.0f + finger * 50, 400.0f});
+        Step(1.0f / 60.0f);  // the lifted fingers are counted in the frame they lift
+        Step(1.0f / 60.0f);
+    }
 }
 
 }  // namespace

@@ -68,8 +68,10 @@ class MediationTest : protected services::testing::DataHolder,
     void WriteMaxSettings(const std::string& json = MaxSettingsJson()) {
         Assets().Write("Settings/QroMaxSettings.json", json);
     }
-    /// One frame of `dt`, after which the SDK has delivered what it queued meanwhile.
+    /// One frame of `dt`: what the SDK queued before it is delivered first, so its handlers run in this
+    /// frame, and what it queued during the frame is delivered after it.
     void Step(float dt = 0.25f) {
+        sdk::MaxSdk::WaitForCallbacks();
         StepFrame(dt);
         sdk::MaxSdk::WaitForCallbacks();
     }
