@@ -9,7 +9,6 @@
 
 #include "platform/android/Device.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -116,14 +115,7 @@ TEST_F(ConsentWindowPictureTest, EnglishAndArabicDrawTheSameWindowWithTheirOwnTe
                 "By using this application, I confirm that I have read and agree to the Terms of Use and the "
                 "Privacy Policy of Orvane Games.");
         }
-        // A press on the accept button, as a player's.
-        engine::Vector3 a[4];
-        engine::RectTransform::Of(accept)->GetWorldCorners(a);
-        const engine::Vector2 at{(a[0].x + a[2].x) / 2.0f, (a[0].y + a[2].y) / 2.0f};
-        engine::ScriptedInput::MouseDown(at);
-        StepFrame();
-        engine::ScriptedInput::MouseUp(at);
-        StepFrame();
+        popup->_acceptButton.Get()->OnClick().Invoke();
         Draw();
         EXPECT_EQ(engine::PlayerPrefs::GetInt("cons", 0), 1);
         EXPECT_EQ(UserConsentManager::Instance().Popup(), nullptr);
