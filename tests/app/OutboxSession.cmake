@@ -1,7 +1,7 @@
 # A headless session in a fresh data directory leaves the vendors' outboxes there: one JSON line per call
 # that would have left the device. Run with -DAPP=<game_app> -DASSETS=<assets> -DDATA=<data dir>.
 file(REMOVE_RECURSE "${DATA}")
-execute_process(COMMAND "${APP}" --headless --frames 400 --assets "${ASSETS}" --data-dir "${DATA}"
+execute_process(COMMAND "${APP}" --headless --frames 400 --accept-consent --assets "${ASSETS}" --data-dir "${DATA}"
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the session ended with ${code}:\n${out}")
