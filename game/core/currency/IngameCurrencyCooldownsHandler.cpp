@@ -8,7 +8,7 @@ void IngameCurrencyCooldownsHandler::TryPass(Gate& gate, float cooldown,
     gate.available = false;
     if (callback) callback();
     Gate* open = &gate;
-    gate.timer = std::make_unique<SimpleTimer>(cooldown, [open] { open->available = true; });
+    gate.timer = std::make_unique<HelperTypes::SimpleTimer>(cooldown, [open] { open->available = true; });
     // A cooldown of 0 has opened the gate inside the timer's constructor.
     if (gate.available) gate.timer.reset();
 }

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "game/core/currency/IngameCurrencyType.h"
-#include "game/core/util/SimpleTimer.h"
+#include "game/core/util/HelperTypes.h"
 #include "platform/lang/Type.h"
 
 namespace game {
@@ -42,7 +42,7 @@ class IngameCurrencyCooldownsHandler {
   private:
     struct Gate {
         bool available = true;
-        std::unique_ptr<SimpleTimer> timer;  ///< while closed
+        std::unique_ptr<HelperTypes::SimpleTimer> timer;  ///< while closed
     };
     static void TryPass(Gate& gate, float cooldown, const std::function<void()>& callback);
     static void Tick(Gate& gate, float deltaTime);

@@ -2,20 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "game/core/currency/IngameCurrency.h"
 #include "game/core/shooter/Shooter.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/engine/time/Time.h"
 
 namespace game {
 namespace {
-
-bool IsZero(float value) {
-    return std::fabs(value) < 8.0f * std::numeric_limits<float>::denorm_min();
-}
 
 void EraseFrom(std::vector<engine::Ref<IngameCurrency>>& list, const IngameCurrency* currency) {
     list.erase(
@@ -115,7 +111,7 @@ void IngameCurrencySystem::TrySpawnCollectText(IngameCurrency& currency, const e
     handler->TrySpawnIngameOfferText([&] {
         float value = currency.Price();
         auto remembered = currenciesPricesByType_.find(currency.CurrencyType());
-        if (IsZero(value)) {
+        if (engine::Mathf::Approximately(value, 0.0f)) {
             if (remembered != currenciesPricesByType_.end()) value = remembered->second;
         } else {
             currenciesPricesByType_[currency.CurrencyType()] = value;

@@ -12,7 +12,7 @@
 
 #include "game/core/currency/IngameCurrencyCooldownsHandler.h"
 #include "game/core/currency/IngameCurrencyType.h"
-#include "game/core/util/ResourceInstance.h"
+#include "game/core/util/ResourceAsset.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector3.h"
