@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/AnalyticsStartup.h"
 #include "app/EngineTestContent.h"
 #include "app/FrameworkStartup.h"
 #include "framework/android/DesktopPopupPresenter.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     legacy_ui::RegisterTypes();
     legacy_ui::InstallToolkitDisplay();
     app::FrameworkStartup::Run();
+    app::AnalyticsStartup::CreateReporter();
     app::BuildEngineTestContent();
     // The last frame is still whole while the engine quits: the objects go after this.
     bool screenshotFailed = false;
