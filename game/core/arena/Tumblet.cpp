@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/core/analytics/AnalyticsSystem.h"
+#include "services/analytics/AnalyticsSystem.h"
 #include "game/core/arena/TumbletEmotions.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/VibrationManager.h"
@@ -209,8 +209,7 @@ void Tumblet::Hit(const Shell& shell) {
         }
     health_ -= damage;
     ShowHealth();
-    if (AnalyticsSystem* analytics = AnalyticsSystem::Instance())
-        analytics->SetLevelProgress(static_cast<int>(LevelProgress()));
+    services::AnalyticsSystem::SetLevelProgress(static_cast<int32_t>(LevelProgress()));
 
     ++hitCount_;
     // A helper's hit counts, but only the player's own hit raises the announcer.

@@ -1,7 +1,7 @@
 #include "game/core/shooter/Shooter.h"
 
 #include "framework/pools/ObjectPoolHelper.h"
-#include "game/core/analytics/AnalyticsSystem.h"
+#include "services/analytics/AnalyticsSystem.h"
 #include "game/core/currency/IngameCurrency.h"
 #include "game/core/currency/IngameCurrencySystem.h"
 #include "game/core/profile/Player.h"
@@ -47,7 +47,7 @@ void Shooter::StartLevel(engine::Transform* initTarget) {
         if (IngameCurrencySystem* system = IngameCurrencySystem::Template.Instance())
             system->Configure({this, kCurrencyGravity, kCurrencyBorders});
         int level = static_cast<int>(Player::Level()) + 1;
-        if (AnalyticsSystem* analytics = AnalyticsSystem::Instance())
+        if (services::AnalyticsSystem* analytics = services::AnalyticsSystem::Instance())
             analytics->LevelStart(level, level, Player::IsBossLevel() ? "boss" : "regular");
     }
     coins_ = 0.0f;
@@ -61,7 +61,7 @@ void Shooter::StartLevel(engine::Transform* initTarget) {
 void Shooter::FinishLevel(const std::string& reason) {
     if (ShooterBody* body = shooterBody.Get()) body->FinishLevel();
     if (!IsShadow())
-        if (AnalyticsSystem* analytics = AnalyticsSystem::Instance()) analytics->LevelFinish(reason);
+        if (services::AnalyticsSystem* analytics = services::AnalyticsSystem::Instance()) analytics->LevelFinish(reason);
 }
 
 void Shooter::CentreRect() {
