@@ -28,10 +28,12 @@ lang::Event<Arena::State> Arena::OnStateChange;
 void Arena::Awake() {
     shooter_ = GetComponentInChildren<Shooter>(true);
     subscriptions_.Add(Shell::OnShellSpawn.Subscribe(lang::Delegate<void()>(this, &Arena::OnShellSpawn)));
+    subscriptions_.Add(Shell::OnShellDestroy.Subscribe(
+        lang::Delegate<void(engine::Collider2D*)>(this, &Arena::OnShellDestroy)));
     subscriptions_.Add(
-        Shell::OnShellDestroy.Subscribe(lang::Delegate<void(engine::Collider2D*)>(this, &Arena::OnShellDestroy)));
-    subscriptions_.Add(Player::OnResetProgress.Subscribe(lang::Delegate<void()>(this, &Arena::ShowCurrentBack)));
-    subscriptions_.Add(ShooterShadowsConfig::OnShadowsChanged.Subscribe(lang::Delegate<void()>(this, &Arena::InitShadows)));
+        Player::OnResetProgress.Subscribe(lang::Delegate<void()>(this, &Arena::ShowCurrentBack)));
+    subscriptions_.Add(
+        ShooterShadowsConfig::OnShadowsChanged.Subscribe(lang::Delegate<void()>(this, &Arena::InitShadows)));
     subscriptions_.Add(Player::OnPrefsUpdated.Subscribe(lang::Delegate<void()>(this, &Arena::RestartGame)));
 }
 
@@ -41,7 +43,8 @@ void Arena::SetCurrentState(State state) {
 }
 
 IngameCurrencySystem* Arena::IngameCurrencySystemInstance() {
-    if (!ingameCurrencySystemInstance_) ingameCurrencySystemInstance_ = IngameCurrencySystem::Template.Instance();
+    if (!ingameCurrencySystemInstance_)
+        ingameCurrencySystemInstance_ = IngameCurrencySystem::Template.Instance();
     return ingameCurrencySystemInstance_.Get();
 }
 
@@ -76,11 +79,17 @@ void Arena::ShowBack(const std::shared_ptr<engine::Template>& back) {
     if (engine::GameObject* instance = entry.second.Get()) instance->SetActive(true);
 }
 
-void Arena::ShowCurrentBack() { ShowBack(SelectorLevels::GetLevels()->GetTemplateBack(Player::Level())); }
+void Arena::ShowCurrentBack() {
+    ShowBack(SelectorLevels::GetLevels()->GetTemplateBack(Player::Level()));
+}
 
-void Arena::Transition() { ShowCurrentBack(); }
+void Arena::Transition() {
+    ShowCurrentBack();
+}
 
-void Arena::ChangeBack(const std::shared_ptr<engine::Template>& back) { ShowBack(back); }
+void Arena::ChangeBack(const std::shared_ptr<engine::Template>& back) {
+    ShowBack(back);
+}
 
 void Arena::ChangeTumblet(Tumblet* newTumblet) {
     if (Tumblet* old = tumblet_.Get()) engine::Object::Destroy(old->GetGameObject());
@@ -180,7 +189,8 @@ void Arena::TumbletLeft(legacy_ui::ITweener&) {
     HideDisplay();
     IngameCurrencySystem* system = IngameCurrencySystemInstance();
     Shooter* main = shooter_.Get();
-    if (system && main) main->SetCoins(main->Coins() + system->GetIngameCurrencyPrice(IngameCurrencyType::Coin));
+    if (system && main)
+        main->SetCoins(main->Coins() + system->GetIngameCurrencyPrice(IngameCurrencyType::Coin));
     float gems = system ? system->GetIngameCurrencyPrice(IngameCurrencyType::Gem) : 0.0f;
     if (gems > 0.0f) Player::AddGems(gems);
     Report(ArenaResult(false, main ? main->Coins() : 0.0f, missedShells_, obstaclesHitShells_, false));
@@ -244,16 +254,20 @@ void Arena::InitShadows() {
             shadowsInfo_[i].second = list[i];
             shadow = shadowsInfo_[i].first.Get();
         } else if (shooterShadowTemplate) {
-            engine::GameObject* object = engine::Object::Instantiate(shooterShadowTemplate.get(), shadowsTransformParent.Get());
+            engine::GameObject* object =
+                engine::Object::Instantiate(shooterShadowTemplate.get(), shadowsTransformParent.Get());
             shadow = object ? object->GetComponent<Shooter>() : nullptr;
             if (!shadow) continue;
-            if (Shooter* main = shooter_.Get()) shadow->GetTransform()->SetLocalPosition(main->GetTransform()->LocalPosition());
+            if (Shooter* main = shooter_.Get())
+                shadow->GetTransform()->SetLocalPosition(main->GetTransform()->LocalPosition());
             shadowsInfo_.emplace_back(shadow, list[i]);
             shadow->SetIsMovingDisabled(true);
             engine::Ref<Shooter> walker = shadow;
-            framework::Scheduler::Instance()->CallMethodWithDelay(this, lang::Delegate<void()>([walker] {
-                if (Shooter* s = walker.Get()) s->SetIsMovingDisabled(false);
-            }), ShooterShadowsConfig::GetShadowDelay(static_cast<int>(i)));
+            framework::Scheduler::Instance()->CallMethodWithDelay(
+                this, lang::Delegate<void()>([walker] {
+                    if (Shooter* s = walker.Get()) s->SetIsMovingDisabled(false);
+                }),
+                ShooterShadowsConfig::GetShadowDelay(static_cast<int>(i)));
         }
         if (!shadow) continue;
         shadow->Init(nullptr, list[i], static_cast<int>(i) + 1);

@@ -1,11 +1,11 @@
 #pragma once
-// Runs the levels of the game one at a time in the arena scene: the level's background, its figure on the rope,
-// the obstacle groups, the main shooter and the helpers, the shells in flight and the level's state. A level
-// runs from Show to Hided, which hands the owner (the arena scene controller) an Arena::Result: won (the figure
-// broke), lost (out of ammunition and every shell gone) or forcibly restarted (restored progress replaced the
-// player record). Shown and hidden like a screen, with no picture of its own. A level reports once: whatever
-// happens after its report (a helper's late shell breaking a figure that is already leaving) is dropped until
-// the next Show. Main thread.
+// Runs the levels of the game one at a time in the arena scene: the level's background, its figure on the
+// rope, the obstacle groups, the main shooter and the helpers, the shells in flight and the level's state. A
+// level runs from Show to Hided, which hands the owner (the arena scene controller) an Arena::Result: won
+// (the figure broke), lost (out of ammunition and every shell gone) or forcibly restarted (restored progress
+// replaced the player record). Shown and hidden like a screen, with no picture of its own. A level reports
+// once: whatever happens after its report (a helper's late shell breaking a figure that is already leaving)
+// is dropped until the next Show. Main thread.
 
 #include <map>
 #include <memory>
@@ -41,7 +41,10 @@ class ArenaResult : public UnitResult {
   public:
     ArenaResult() = default;
     ArenaResult(bool win, float coins, float missedShells, float obstaclesHitShells, bool isForcedRestart)
-        : Win(win), Coins(coins), MissedShells(missedShells), ObstaclesHitShells(obstaclesHitShells),
+        : Win(win),
+          Coins(coins),
+          MissedShells(missedShells),
+          ObstaclesHitShells(obstaclesHitShells),
           IsForcedRestart(isForcedRestart) {}
 
     /// True only when the figure was broken.
@@ -128,7 +131,8 @@ class Arena : public Unit<ArenaResult> {
     int32_t shellCount_ = 0;
     engine::Ref<Tumblet> tumblet_;
     engine::Ref<Shooter> shooter_;
-    std::map<const engine::Template*, std::pair<std::shared_ptr<engine::Template>, engine::Ref<engine::GameObject>>>
+    std::map<const engine::Template*,
+             std::pair<std::shared_ptr<engine::Template>, engine::Ref<engine::GameObject>>>
         backs_;
     engine::Ref<engine::GameObject> levelObstacles_;
     engine::Ref<engine::GameObject> tumbletObstacles_;

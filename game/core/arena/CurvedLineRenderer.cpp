@@ -39,7 +39,8 @@ void CurvedLineRenderer::Sample() {
     const size_t c = linePoints_->size();
     if (c != linePositions_.size()) return;
     for (size_t i = 0; i < c; ++i)
-        if (const RopeSegment* link = (*linePoints_)[i].Get()) linePositions_[i] = link->GetTransform()->Position();
+        if (const RopeSegment* link = (*linePoints_)[i].Get())
+            linePositions_[i] = link->GetTransform()->Position();
 
     engine::AnimationCurve x, y;
     for (size_t j = 0; j < c; ++j) {
@@ -56,7 +57,8 @@ void CurvedLineRenderer::Sample() {
         if (k + 1 < c)
             for (int l = 1; l < n; ++l) {
                 float t = static_cast<float>(k) + static_cast<float>(l) / static_cast<float>(n);
-                lineSegments_[k * static_cast<size_t>(n) + static_cast<size_t>(l)] = {x.Evaluate(t), y.Evaluate(t), 0.0f};
+                lineSegments_[k * static_cast<size_t>(n) + static_cast<size_t>(l)] = {x.Evaluate(t),
+                                                                                      y.Evaluate(t), 0.0f};
             }
     }
     if (engine::LineRenderer* line = line_.Get()) line->SetPositions(lineSegments_);

@@ -25,7 +25,8 @@ class CurvedLineRenderer : public engine::Behaviour {
     int points = 100;
 
     /// Draws `ropeSegments` (kept by reference: the rope's own list) into `lineRenderer` every frame.
-    void StartRendering(engine::LineRenderer* lineRenderer, const std::vector<engine::Ref<RopeSegment>>* ropeSegments);
+    void StartRendering(engine::LineRenderer* lineRenderer,
+                        const std::vector<engine::Ref<RopeSegment>>* ropeSegments);
     void StopRendering();
     bool IsRendering() const { return renderingRoutine_.IsRunning(); }
     /// Drawn steps from one link to the next.

@@ -34,7 +34,8 @@ void Rope::GenerateRope(Tumblet* target) {
     engine::Rigidbody2D* previous = top;
     engine::Vector3 start = target->GetTransform()->Position();
     for (int i = 0; i < segmentsNumber; ++i) {
-        engine::GameObject* object = engine::Object::Instantiate(ropeSegmentTemplate.get(), start, engine::Quaternion::identity);
+        engine::GameObject* object =
+            engine::Object::Instantiate(ropeSegmentTemplate.get(), start, engine::Quaternion::identity);
         if (!object) return;
         object->GetTransform()->SetParent(GetTransform(), true);
         auto* link = object->GetComponent<RopeSegment>();
@@ -47,7 +48,8 @@ void Rope::GenerateRope(Tumblet* target) {
             ropeSegments_.emplace_back(link);
         }
     }
-    if (CurvedLineRenderer* curve = curvedLineRenderer_.Get()) curve->StartRendering(lineRenderer_.Get(), &ropeSegments_);
+    if (CurvedLineRenderer* curve = curvedLineRenderer_.Get())
+        curve->StartRendering(lineRenderer_.Get(), &ropeSegments_);
     figureLeaving_ = Tumblet::OnTumbletLeaveTween.Subscribe(lang::Delegate<void()>(this, &Rope::Leave));
 }
 

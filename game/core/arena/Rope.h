@@ -1,8 +1,8 @@
 #pragma once
-// The rope the figure hangs from: a chain of hinged links from the hook's body down to the figure, drawn as one
-// smooth line; while the figure rises out after a lost level it is a straight line from the hook to the figure,
-// updated every physics step. The arena builds a new rope for every figure; the broken figure's removal and the
-// arena's loss remove it. Main thread.
+// The rope the figure hangs from: a chain of hinged links from the hook's body down to the figure, drawn as
+// one smooth line; while the figure rises out after a lost level it is a straight line from the hook to the
+// figure, updated every physics step. The arena builds a new rope for every figure; the broken figure's
+// removal and the arena's loss remove it. Main thread.
 
 #include <memory>
 #include <vector>

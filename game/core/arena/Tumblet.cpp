@@ -2,18 +2,17 @@
 
 #include <cmath>
 
-#include "services/analytics/AnalyticsSystem.h"
 #include "game/core/arena/TumbletEmotions.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/VibrationManager.h"
 #include "game/core/balance/Arsenal.h"
 #include "game/core/balance/SelectorLevels.h"
-#include "game/core/boosters/ShooterUpgradesBooster.h"
 #include "game/core/currency/IngameCurrencySpawner.h"
 #include "game/core/effects/EffectPlayer.h"
 #include "game/core/effects/ParticleEffect.h"
 #include "game/core/effects/Shake.h"
 #include "game/core/profile/Player.h"
+#include "game/core/shooter/ShooterUpgrades.h"
 #include "game/core/weapons/Shell.h"
 #include "game/shell/screens/UILevel.h"
 #include "legacy_ui/tweens/TweenPosition.h"
@@ -30,6 +29,7 @@
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/sdk/tween/Tweens.h"
+#include "services/analytics/AnalyticsSystem.h"
 
 namespace game {
 namespace {
@@ -73,7 +73,8 @@ void Tumblet::Awake() {
 }
 
 void Tumblet::ShowHealth() const {
-    if (UILevel* ui = UILevel::Template.Instance()) ui->HealthTumblet(healthMax_ != 0.0f ? health_ / healthMax_ : 0.0f);
+    if (UILevel* ui = UILevel::Template.Instance())
+        ui->HealthTumblet(healthMax_ != 0.0f ? health_ / healthMax_ : 0.0f);
 }
 
 void Tumblet::Init(engine::Transform* anchor, const engine::Vector3& position, TumbletBreak initOnBreak) {
@@ -111,7 +112,8 @@ void Tumblet::AppearTweenCallback(legacy_ui::ITweener&) {
         squash->ResetTween();
         squash->Play(true);
     }
-    if (TumbletEmotions* emotions = tumbletEmotions.Get(); emotions && health_ > 0.0f) emotions->PlayAppearAnimation();
+    if (TumbletEmotions* emotions = tumbletEmotions.Get(); emotions && health_ > 0.0f)
+        emotions->PlayAppearAnimation();
     if (!isFirstHitHappen_) Sound(appearLoopClip, AudioType::Ambient, 1.0f);
 }
 
@@ -159,7 +161,8 @@ void Tumblet::Hit(const Shell& shell) {
     if (allowPartsSquash_) {
         for (const auto& part : partsTransform)
             if (engine::Transform* transform = part.Get())
-                sdk::Tweens::ScaleAxis(transform, sdk::Axis::X, kBulgeScale, kBulgeSeconds)->SetEase(partsCurve);
+                sdk::Tweens::ScaleAxis(transform, sdk::Axis::X, kBulgeScale, kBulgeSeconds)
+                    ->SetEase(partsCurve);
         Block(&Tumblet::allowPartsSquash_, kBulgeSeconds);
     }
     if (own) {
@@ -184,15 +187,17 @@ void Tumblet::Hit(const Shell& shell) {
     }
 
     float k = engine::Random::Range(minImpulseMultiplier, maxImpulseMultiplier) *
-              ShooterUpgradesBooster::BulletsImpulseMultiplier() * shell.ImpulseMultiplier();
+              shooter_upgrades::BulletsImpulseMultiplier() * shell.ImpulseMultiplier();
     engine::Vector3 direction = shell.Direction();
     if (engine::Rigidbody2D* rb = body.Get()) {
         if (allowHitReactionY_) {
-            rb->AddForce({0.0f, k * shell.Force() * direction.y * impulseVector.y}, engine::ForceMode2D::Impulse);
+            rb->AddForce({0.0f, k * shell.Force() * direction.y * impulseVector.y},
+                         engine::ForceMode2D::Impulse);
             Block(&Tumblet::allowHitReactionY_, verticalTumbletReactionCooldown);
         }
         if (allowHitReactionX_) {
-            rb->AddForce({k * shell.Force() * impulseVector.x * direction.x, 0.0f}, engine::ForceMode2D::Impulse);
+            rb->AddForce({k * shell.Force() * impulseVector.x * direction.x, 0.0f},
+                         engine::ForceMode2D::Impulse);
             Block(&Tumblet::allowHitReactionX_, horizontalTumbletReactionCooldown);
         }
     }
@@ -203,8 +208,10 @@ void Tumblet::Hit(const Shell& shell) {
         if (IngameCurrencySpawner* spawner = coinSpawner.Get()) {
             uint32_t factor = critical ? COINS_CRIT_MULTIPLIER : 1;
             uint32_t count = Arsenal::GetWeaponCoins(Player::CurrentWeapon()) * factor;
-            auto mode = ignoreCoinsSpawnTime ? IngameCurrencySpawner::Type::Speed : IngameCurrencySpawner::Type::Time;
-            float value = (ignoreCoinsSpawnTime ? coinsPerSecond : coinsSpawnTime) * static_cast<float>(factor);
+            auto mode =
+                ignoreCoinsSpawnTime ? IngameCurrencySpawner::Type::Speed : IngameCurrencySpawner::Type::Time;
+            float value =
+                (ignoreCoinsSpawnTime ? coinsPerSecond : coinsSpawnTime) * static_cast<float>(factor);
             spawner->SpawnIngameCurrency(count, damage, mode, value, true, nullptr);
         }
     health_ -= damage;
@@ -238,15 +245,18 @@ void Tumblet::DeathTumblet() {
     // The break's effect times the shower and the shake.
     engine::GameObject* breaking = nullptr;
     if (preDestroyEffect) {
-        breaking = engine::Object::Instantiate(preDestroyEffect.get(), position, engine::Quaternion::identity);
+        breaking =
+            engine::Object::Instantiate(preDestroyEffect.get(), position, engine::Quaternion::identity);
         if (breaking) breaking->GetTransform()->SetParent(transform, true);
     }
     float t = 0.0f;
     if (breaking)
-        if (auto* particles = breaking->GetComponentInChildren<engine::ParticleSystem>()) t = particles->Main().duration;
+        if (auto* particles = breaking->GetComponentInChildren<engine::ParticleSystem>())
+            t = particles->Main().duration;
 
     if (IngameCurrencySpawner* spawner = coinSpawner.Get())
-        spawner->SpawnIngameCurrency(showerCount, 0.0f, IngameCurrencySpawner::Type::Time, t, true, [this] { Destroy(); });
+        spawner->SpawnIngameCurrency(showerCount, 0.0f, IngameCurrencySpawner::Type::Time, t, true,
+                                     [this] { Destroy(); });
     shake_ = Shake::Play(MainCameraTransform(), t, magnitudeShakeDestroy, curveShakeBeforeDestroy);
     Sound(preDestroyClip, AudioType::Sound, 0.7f);
     if (onBreak_) onBreak_(winCoins);
@@ -265,7 +275,8 @@ void Tumblet::Destroy() {
     Vibrate(destroyVibrationType);
     EffectPlayer::Play(destroyEffect, GetTransform()->Position(), nullptr);
     Sound(destroyClip, AudioType::PrioritySound, 2.5f);
-    shake_ = Shake::Play(MainCameraTransform(), durationShakeAfterDestroy, magnitudeShakeDestroy, curveShakeAfterDestroy);
+    shake_ = Shake::Play(MainCameraTransform(), durationShakeAfterDestroy, magnitudeShakeDestroy,
+                         curveShakeAfterDestroy);
     NeedTumbletDestroyAnnouncer.Raise();
     engine::Object::Destroy(GetGameObject());
 }
@@ -279,7 +290,8 @@ void Tumblet::Leave(TumbletLeft tumbletLeft) {
     }
     engine::Ref<Tumblet> self = this;
     emotions->PlayFailAnimation([self, tumbletLeft] {
-        if (Tumblet* figure = self.Get(); figure && !figure->IsDestroyPending()) figure->LeaveTumblet(tumbletLeft);
+        if (Tumblet* figure = self.Get(); figure && !figure->IsDestroyPending())
+            figure->LeaveTumblet(tumbletLeft);
     });
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // The target figure of a level. The arena hangs it under its anchor; it lets itself down to its rest place,
-// hangs there on a spring (and on the rope), swings and turns when shells hit it, throws out coins worth every
-// hit's damage, rolls critical hits (twice the coins, each worth half, over twice the time or at twice the
-// rate), raises the announcers, and when its health drops below zero it breaks in a shower of coins and reports
-// the level's win coins. After a lost level it plays its failure and rises out. Vibration, the hit effect and
-// the hit announcer are for the player's own shells; coins, damage, impulses and critical hits count for
-// helpers' shells too. Each cooldown is a flag cleared by a routine on the figure, so none outlives it.
-// Main thread.
+// hangs there on a spring (and on the rope), swings and turns when shells hit it, throws out coins worth
+// every hit's damage, rolls critical hits (twice the coins, each worth half, over twice the time or at twice
+// the rate), raises the announcers, and when its health drops below zero it breaks in a shower of coins and
+// reports the level's win coins. After a lost level it plays its failure and rises out. Vibration, the hit
+// effect and the hit announcer are for the player's own shells; coins, damage, impulses and critical hits
+// count for helpers' shells too. Each cooldown is a flag cleared by a routine on the figure, so none outlives
+// it. Main thread.
 
 #include <cstdint>
 #include <functional>

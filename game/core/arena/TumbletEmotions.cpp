@@ -12,7 +12,8 @@ bool TumbletEmotions::HasAnimation(const std::string& name) const {
 }
 
 void TumbletEmotions::ShowSkeleton(bool skeleton) {
-    if (sdk::SkeletonAnimation* animation = tumbletSkeleton.Get()) animation->GetGameObject()->SetActive(skeleton);
+    if (sdk::SkeletonAnimation* animation = tumbletSkeleton.Get())
+        animation->GetGameObject()->SetActive(skeleton);
     if (engine::GameObject* still = tumbletBody.Get()) still->SetActive(!skeleton);
 }
 

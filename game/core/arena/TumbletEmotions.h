@@ -1,8 +1,8 @@
 #pragma once
-// The figure's face: still pictures (a body and a head) and, when the figure has one, a skeletal animation that
-// replaces them for the appear loop, the destroy face, and the failure and escape after a lost level, whose end
-// lets the figure rise out. A figure without a skeleton shows its still pictures only and rises at once.
-// Main thread.
+// The figure's face: still pictures (a body and a head) and, when the figure has one, a skeletal animation
+// that replaces them for the appear loop, the destroy face, and the failure and escape after a lost level,
+// whose end lets the figure rise out. A figure without a skeleton shows its still pictures only and rises at
+// once. Main thread.
 
 #include <functional>
 #include <memory>

@@ -9,7 +9,9 @@
 
 namespace game {
 
-void Obstacle::Start() { coinSpawner_ = GetComponent<IngameCurrencySpawner>(); }
+void Obstacle::Start() {
+    coinSpawner_ = GetComponent<IngameCurrencySpawner>();
+}
 
 void Obstacle::OnShellHit(const Shell& shell) {
     if (Health < 0.0f) return;

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void DescribeType(lang::TypeBuilder<TumbletObstacle>& t) { t.Named("Game.TumbletObstacle").Base<Obstacle>(); }
+void DescribeType(lang::TypeBuilder<TumbletObstacle>& t) {
+    t.Named("Game.TumbletObstacle").Base<Obstacle>();
+}
 
 }  // namespace game

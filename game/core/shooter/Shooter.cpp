@@ -1,7 +1,6 @@
 #include "game/core/shooter/Shooter.h"
 
 #include "framework/pools/ObjectPoolHelper.h"
-#include "services/analytics/AnalyticsSystem.h"
 #include "game/core/currency/IngameCurrency.h"
 #include "game/core/currency/IngameCurrencySystem.h"
 #include "game/core/profile/Player.h"
@@ -13,10 +12,13 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "services/analytics/AnalyticsSystem.h"
 
 namespace game {
 
-void Shooter::Awake() { rect_ = engine::Rect(0.0f, 0.0f, size.x, size.y); }
+void Shooter::Awake() {
+    rect_ = engine::Rect(0.0f, 0.0f, size.x, size.y);
+}
 
 void Shooter::Init(lang::Delegate<void()> initOnOutOfAmmo, std::optional<ShadowInfo> info, int shadowNumber) {
     // One subscription each, however often the arena initialises the shooter.
@@ -61,7 +63,8 @@ void Shooter::StartLevel(engine::Transform* initTarget) {
 void Shooter::FinishLevel(const std::string& reason) {
     if (ShooterBody* body = shooterBody.Get()) body->FinishLevel();
     if (!IsShadow())
-        if (services::AnalyticsSystem* analytics = services::AnalyticsSystem::Instance()) analytics->LevelFinish(reason);
+        if (services::AnalyticsSystem* analytics = services::AnalyticsSystem::Instance())
+            analytics->LevelFinish(reason);
 }
 
 void Shooter::CentreRect() {
@@ -74,7 +77,8 @@ void Shooter::CentreRect() {
 
 void Shooter::Collision(IngameCurrencySystem& system, IngameCurrency& ingameCurrency) {
     if (ingameCurrency.CurrencyType() == IngameCurrencyType::Gem) {
-        if (!engine::Mathf::Approximately(ingameCurrency.Price(), 0.0f)) Player::AddGems(ingameCurrency.Price());
+        if (!engine::Mathf::Approximately(ingameCurrency.Price(), 0.0f))
+            Player::AddGems(ingameCurrency.Price());
     } else if (ingameCurrency.CurrencyType() == IngameCurrencyType::Coin) {
         coins_ += ingameCurrency.Price();
         if (UILevel* ui = UILevel::Template.Instance()) ui->Coins(coins_);

@@ -1,8 +1,9 @@
 #pragma once
 // The player's character at the bottom of the arena, or one of its helpers (a shooter with a ShadowInfo: a
-// skin and a weapon of its own, drawn in the shadow look). The root of the three shooter components: the level
-// start and end, the level's coin tally, picking up the coins and gems of the field, the draw order and skin
-// changes. The main shooter configures the field currency and reports the level to analytics. Main thread.
+// skin and a weapon of its own, drawn in the shadow look). The root of the three shooter components: the
+// level start and end, the level's coin tally, picking up the coins and gems of the field, the draw order and
+// skin changes. The main shooter configures the field currency and reports the level to analytics. Main
+// thread.
 
 #include <optional>
 #include <string>

@@ -64,7 +64,9 @@ void ShooterBody::Start() {
     weaponChanged_ = Player::OnChangeWeapon.Subscribe(lang::Delegate<void()>(this, &ShooterBody::SetWeapon));
 }
 
-void ShooterBody::Init(lang::Delegate<void()> initOnOutOfAmmo) { OnOutOfAmmo.Add(std::move(initOnOutOfAmmo)); }
+void ShooterBody::Init(lang::Delegate<void()> initOnOutOfAmmo) {
+    OnOutOfAmmo.Add(std::move(initOnOutOfAmmo));
+}
 
 void ShooterBody::SetWeapon() {
     for (const engine::Ref<engine::Transform>* mount : {&hip, &throwing, &hands})
@@ -82,7 +84,9 @@ void ShooterBody::SetWeapon() {
     if (!mount) return;
     Weapon* weapon = mount->GetGameObject()->AddComponent<Weapon>();
     currentWeapon_ = weapon;
-    if (IsShadow()) weapon->SetParameters(number, ShooterShadowsConfig::GetShadowsBulletsImpulseDenominationValue(number));
+    if (IsShadow())
+        weapon->SetParameters(number,
+                              ShooterShadowsConfig::GetShadowsBulletsImpulseDenominationValue(number));
     if (picture) {
         picture->SetSprite(parameters.View);
         // The picture turns with its mount.
@@ -115,8 +119,9 @@ void ShooterBody::SetAimAnimation() {
             currentAimAnimation_ = aimRoket;
             break;
     }
-    tracker_ = HasAnimation(animation, currentAimAnimation_) ? state.SetAnimation(AIM_INDEX, currentAimAnimation_, false)
-                                                            : nullptr;
+    tracker_ = HasAnimation(animation, currentAimAnimation_)
+                   ? state.SetAnimation(AIM_INDEX, currentAimAnimation_, false)
+                   : nullptr;
 }
 
 void ShooterBody::SetFireAnimation() {
@@ -126,8 +131,10 @@ void ShooterBody::SetFireAnimation() {
     bool thrown = weapon->Parameters().Aim == AimWeapon::Throw;
     const std::string& name = thrown ? shotThrowing : shotFirearms;
     if (!HasAnimation(animation, name)) return;
-    fireTracker_ = animation->GetAnimationState().SetAnimation(thrown ? AIM_INDEX : FIREARMSHOT_INDEX, name, false);
-    fireTracker_->OnComplete().Add(lang::Delegate<void(sdk::TrackEntry&)>(this, &ShooterBody::EndFireAnimation));
+    fireTracker_ =
+        animation->GetAnimationState().SetAnimation(thrown ? AIM_INDEX : FIREARMSHOT_INDEX, name, false);
+    fireTracker_->OnComplete().Add(
+        lang::Delegate<void(sdk::TrackEntry&)>(this, &ShooterBody::EndFireAnimation));
 }
 
 void ShooterBody::EndFireAnimation(sdk::TrackEntry& entry) {
@@ -146,10 +153,12 @@ void ShooterBody::SetBodySkin(bool isForced) {
         animation->skeletonData = asset;
         animation->Initialize();
         auto* separator = animation->GetComponent<sdk::SkeletonRenderSeparator>();
-        bool skull = animation->GetSkeleton() && animation->GetSkeleton()->FindBone(COSMONAUT_SKULL_BONE_NAME);
+        bool skull =
+            animation->GetSkeleton() && animation->GetSkeleton()->FindBone(COSMONAUT_SKULL_BONE_NAME);
         size_t splits = animation->separatorSlotNames.size();
         if (separator && skull && splits == BODY_SEPARATOR_SLOTS_COUNT) {
-            animation->separatorSlotNames = {animation->separatorSlotNames.front(), COSMONAUT_SKULL_BONE_NAME};
+            animation->separatorSlotNames = {animation->separatorSlotNames.front(),
+                                             COSMONAUT_SKULL_BONE_NAME};
             sdk::SkeletonPartsRenderer* added = separator->AddPartsRenderer();
             animation->Initialize();
             auto& parts = separator->PartsRenderers();
@@ -167,7 +176,8 @@ void ShooterBody::SetBodySkin(bool isForced) {
         }
     }
     ShooterShadowsConfig::SetAnimationShader(*animation, IsShadow());
-    if (HasAnimation(animation, walkBody)) animation->GetAnimationState().SetAnimation(WALK_INDEX, walkBody, true);
+    if (HasAnimation(animation, walkBody))
+        animation->GetAnimationState().SetAnimation(WALK_INDEX, walkBody, true);
     SetAimAnimation();
 }
 
@@ -198,7 +208,8 @@ void ShooterBody::StartLevel(engine::Transform* initTarget) {
     if (IsShadow()) {
         // Once: a helper stays subscribed from level to level and lets go when it is destroyed.
         if (!shadowFire_.Active())
-            shadowFire_ = OnShotRelease.Subscribe(lang::Delegate<void(int)>(this, &ShooterBody::TryShadowFire));
+            shadowFire_ =
+                OnShotRelease.Subscribe(lang::Delegate<void(int)>(this, &ShooterBody::TryShadowFire));
         return;
     }
     if (UILevel* ui = UILevel::Template.Instance()) ui->Ammo(ammo_);
@@ -252,7 +263,8 @@ void ShooterBody::FinishAutoShoot() {
 engine::Routine ShooterBody::AutoShoot() {
     while (true) {
         Weapon* weapon = currentWeapon_.Get();
-        if (timeForAutoShoot_ > autoShootCooldown_ && weapon && weapon->IsAutoShootReady() && weapon->IsReady()) {
+        if (timeForAutoShoot_ > autoShootCooldown_ && weapon && weapon->IsAutoShootReady() &&
+            weapon->IsReady()) {
             TryFire();
             timeForAutoShoot_ = 0.0f;
         } else {
@@ -268,8 +280,9 @@ void ShooterBody::TryShadowFire(int shooterAmmo) {
     int total = static_cast<int>(Arsenal::GetWeaponMaxAmmo(Player::CurrentWeapon()));
     if (!ShooterShadowsConfig::IsNeedreleaseShot(currentWeaponNumber(), shooterAmmo, total)) return;
     lastShadowShotNumber_ = shooterAmmo;
-    framework::Scheduler::Instance()->CallMethodWithDelay(this, lang::Delegate<void()>(this, &ShooterBody::ShadowShot),
-                                                         ShooterShadowsConfig::GetShadowShotDelay());
+    framework::Scheduler::Instance()->CallMethodWithDelay(
+        this, lang::Delegate<void()>(this, &ShooterBody::ShadowShot),
+        ShooterShadowsConfig::GetShadowShotDelay());
 }
 
 void ShooterBody::ShadowShot() {

@@ -1,9 +1,9 @@
 #pragma once
 // The shooter's upper body: the weapon mounts, the aim (the weapon turned at the target and the aim animation
 // scrubbed to the angle), the shots and the level's ammunition, double shots, automatic fire while a press
-// lasts, and a helper's answering shots. The main shooter fires on the tap zone's taps during a level; a helper
-// answers some of the main shooter's shots (OnShotRelease) after a random delay, never doubles and has no
-// ammunition of its own. Main thread.
+// lasts, and a helper's answering shots. The main shooter fires on the tap zone's taps during a level; a
+// helper answers some of the main shooter's shots (OnShotRelease) after a random delay, never doubles and has
+// no ammunition of its own. Main thread.
 
 #include <cstdint>
 #include <string>

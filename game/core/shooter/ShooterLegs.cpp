@@ -3,9 +3,9 @@
 #include "game/core/balance/PlayerConfig.h"
 #include "game/core/balance/ShooterShadowsConfig.h"
 #include "game/core/balance/Skins.h"
-#include "game/core/boosters/ShooterUpgradesBooster.h"
 #include "game/core/profile/Player.h"
 #include "game/core/shooter/Shooter.h"
+#include "game/core/shooter/ShooterUpgrades.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/time/Time.h"
 #include "platform/sdk/skeletal/SkeletonAnimation.h"
@@ -16,7 +16,8 @@ lang::Event<> ShooterLegs::OnFlip;
 float ShooterLegs::Offset = 0.0f;
 
 void ShooterLegs::Start() {
-    speedChanged_ = Player::OnChangeShooterSpeed.Subscribe(lang::Delegate<void()>(this, &ShooterLegs::ChangeSpeed));
+    speedChanged_ =
+        Player::OnChangeShooterSpeed.Subscribe(lang::Delegate<void()>(this, &ShooterLegs::ChangeSpeed));
     speed_ = PlayerConfig::GetSpeed(Player::SpeedLevel());
     direction_ = 1.0f;
     atLeft_ = true;
@@ -24,9 +25,13 @@ void ShooterLegs::Start() {
     SetLegsSkin();
 }
 
-void ShooterLegs::ChangeSpeed() { speed_ = PlayerConfig::GetSpeed(Player::SpeedLevel()); }
+void ShooterLegs::ChangeSpeed() {
+    speed_ = PlayerConfig::GetSpeed(Player::SpeedLevel());
+}
 
-float ShooterLegs::Period() const { return border * 4.0f / PlayerConfig::GetSpeed(Player::SpeedLevel()); }
+float ShooterLegs::Period() const {
+    return border * 4.0f / PlayerConfig::GetSpeed(Player::SpeedLevel());
+}
 
 engine::Vector3 ShooterLegs::GetTargetPosition() const {
     const engine::Transform* target = Target.Get();
@@ -48,12 +53,15 @@ void ShooterLegs::SetLegsSkin() {
 void ShooterLegs::PlayLegs(const std::string& name) {
     currentAnimation_ = name;
     sdk::SkeletonAnimation* animation = legs.Get();
-    if (!animation || !animation->IsValid() || !animation->skeletonData || !animation->skeletonData->FindAnimation(name))
+    if (!animation || !animation->IsValid() || !animation->skeletonData ||
+        !animation->skeletonData->FindAnimation(name))
         return;
     animation->GetAnimationState().SetAnimation(0, name, true);
 }
 
-void ShooterLegs::SwitchWalkAnimation() { PlayLegs(currentAnimation_ == WALK_FORWARD ? WALK_BACK : WALK_FORWARD); }
+void ShooterLegs::SwitchWalkAnimation() {
+    PlayLegs(currentAnimation_ == WALK_FORWARD ? WALK_BACK : WALK_FORWARD);
+}
 
 void ShooterLegs::Update() {
     const Shooter* owner = shooter.Get();
@@ -63,7 +71,7 @@ void ShooterLegs::Update() {
 
 void ShooterLegs::Walk(float deltaTime) {
     engine::Transform* transform = GetTransform();
-    float velocity = speed_ * ShooterUpgradesBooster::MoveSpeedMultiplier();
+    float velocity = speed_ * shooter_upgrades::MoveSpeedMultiplier();
     float x = transform->LocalPosition().x;
     float step = velocity * direction_ * deltaTime;
     if (x + step > border || x + step < -border) {
@@ -75,7 +83,8 @@ void ShooterLegs::Walk(float deltaTime) {
 
     float targetX = GetTargetPosition().x, ownX = transform->Position().x;
     if ((atLeft_ && targetX < ownX) || (!atLeft_ && targetX > ownX)) {
-        transform->SetLocalScale(atLeft_ ? engine::Vector3{-1.0f, 1.0f, 1.0f} : engine::Vector3{1.0f, 1.0f, 1.0f});
+        transform->SetLocalScale(atLeft_ ? engine::Vector3{-1.0f, 1.0f, 1.0f}
+                                         : engine::Vector3{1.0f, 1.0f, 1.0f});
         SwitchWalkAnimation();
         atLeft_ = !atLeft_;
         OnFlip.Raise();

@@ -1,8 +1,9 @@
 #pragma once
-// The shooter's walk: back and forth between -border and border of its local x at the upgraded speed (times the
-// shooter-upgrades booster's multiplier), turning to face its target, with the legs' walk animation switching
-// between forward and back as the walk and the facing change. Every walking shooter writes the shared Offset
-// (local x over border) that the parallax background reads. Lives on the shooter's root. Main thread.
+// The shooter's walk: back and forth between -border and border of its local x at the upgraded speed (times
+// the shooter-upgrades booster's multiplier), turning to face its target, with the legs' walk animation
+// switching between forward and back as the walk and the facing change. Every walking shooter writes the
+// shared Offset (local x over border) that the parallax background reads. Lives on the shooter's root. Main
+// thread.
 
 #include <string>
 

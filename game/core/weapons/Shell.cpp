@@ -59,7 +59,8 @@ void Shell::Init(const engine::Vector3& position, const engine::Vector3& initDir
     isCollisionHappened_ = false;
     currentSpeed_ = speed;
     angle_ = 0.0f;
-    if (engine::Transform* picture = sprite.Get()) picture->SetLocalEulerAngles({0.0f, 0.0f, PictureAngle(initDirection)});
+    if (engine::Transform* picture = sprite.Get())
+        picture->SetLocalEulerAngles({0.0f, 0.0f, PictureAngle(initDirection)});
     GetTransform()->SetPosition(position);
     direction_ = initDirection;
     isShadowShot_ = isShadowShot;
@@ -90,7 +91,9 @@ void Shell::Init(const engine::Vector3& position, const engine::Vector3& initDir
     }
 }
 
-void Shell::Update() { Fly(engine::Time::DeltaTime()); }
+void Shell::Update() {
+    Fly(engine::Time::DeltaTime());
+}
 
 void Shell::Fly(float deltaTime) {
     engine::Transform* transform = GetTransform();
@@ -109,7 +112,8 @@ void Shell::Fly(float deltaTime) {
                 float turn = std::min(theta, REDUCE_SHELL_ANGLE) * deltaTime;
                 if (to.x * direction_.y - to.y * direction_.x > 0.0f) turn = -turn;
                 float r = turn / kDegrees, c = std::cos(r), s = std::sin(r);
-                direction_ = {direction_.x * c - direction_.y * s, direction_.x * s + direction_.y * c, direction_.z};
+                direction_ = {direction_.x * c - direction_.y * s, direction_.x * s + direction_.y * c,
+                              direction_.z};
             }
         }
     }
@@ -135,7 +139,8 @@ void Shell::OnTriggerEnter2D(engine::Collider2D& other) {
     if (isCollisionHappened_) return;
     isCollisionHappened_ = true;
     OnShellDestroy.Raise(&other);
-    if (VibrationManager* vibration = VibrationManager::Instance()) vibration->PlayVibration(destroyVibrationType);
+    if (VibrationManager* vibration = VibrationManager::Instance())
+        vibration->PlayVibration(destroyVibrationType);
     EffectPlayer::Play(destroyEffect, GetTransform()->Position(), nullptr);
     if (!other.GetComponent<Tumblet>()) {
         Obstacle* obstacle = other.GetComponent<Obstacle>();

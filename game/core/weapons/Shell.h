@@ -63,7 +63,8 @@ class Shell : public engine::Behaviour, public engine::ITriggerHandler2D {
     /// Sets up a flight: from `position` along `initDirection` (a unit vector), worth `damage`, aiming at
     /// `target`; `level` (the weapon's damage level) picks the trail's colour.
     void Init(const engine::Vector3& position, const engine::Vector3& initDirection, float damage,
-              float impulseMultiplier, int level, engine::Transform* target, bool canWeaponSpray, bool isShadowShot);
+              float impulseMultiplier, int level, engine::Transform* target, bool canWeaponSpray,
+              bool isShadowShot);
 
     float Force() const { return force; }
     float Damage() const { return damage_; }

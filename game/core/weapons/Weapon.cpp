@@ -9,10 +9,10 @@
 #include "game/core/audio/VibrationManager.h"
 #include "game/core/balance/Arsenal.h"
 #include "game/core/boosters/BaseBooster.h"
-#include "game/core/boosters/ShooterUpgradesBooster.h"
 #include "game/core/effects/EffectPlayer.h"
 #include "game/core/profile/Player.h"
 #include "game/core/shooter/Shooter.h"
+#include "game/core/shooter/ShooterUpgrades.h"
 #include "game/core/weapons/Shell.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
@@ -33,7 +33,7 @@ void PlaySound(const std::shared_ptr<engine::AudioClip>& clip, float volume) {
 
 void Weapon::Awake() {
     SetParameters(Player::CurrentWeapon(), 1.0f);
-    boosterChanged_ = BaseBooster::OnBoosterStateChanged.Subscribe(
+    boosterChanged_ = BaseBooster::OnBoosterStateChanged().Subscribe(
         lang::Delegate<void(BoosterType, BoosterState)>([this](BoosterType type, BoosterState) {
             if (type == BoosterType::ShooterUpgrades) SetParameters(weaponNumber_, impulseMultiplier_);
         }));
@@ -46,25 +46,31 @@ void Weapon::Start() {
 
 void Weapon::OnDestroy() {
     if (parameters_.PassiveClip)
-        if (AudioManager* audio = AudioManager::InstanceIfExist()) audio->StopAmbient(parameters_.PassiveClip);
+        if (AudioManager* audio = AudioManager::InstanceIfExist())
+            audio->StopAmbient(parameters_.PassiveClip);
 }
 
-uint32_t Weapon::Magazine() const { return std::max<uint32_t>(parameters_.SizeMagazine, 1); }
+uint32_t Weapon::Magazine() const {
+    return std::max<uint32_t>(parameters_.SizeMagazine, 1);
+}
 
 void Weapon::SetParameters(int weapon, float impulseMultiplier) {
     parameters_ = Arsenal::GetWeaponParameters(weapon);
     framework::PoolManager* manager = framework::PoolManager::Instance();
-    poolForObject_ = manager && parameters_.TemplateShell ? manager->PoolForObject(parameters_.TemplateShell) : nullptr;
+    poolForObject_ =
+        manager && parameters_.TemplateShell ? manager->PoolForObject(parameters_.TemplateShell) : nullptr;
     weaponNumber_ = weapon;
     impulseMultiplier_ = impulseMultiplier;
-    float m = ShooterUpgradesBooster::TimeReloadMultiplier();
+    float m = shooter_upgrades::TimeReloadMultiplier();
     reloadMultiplier_ = m;
     fireRate_ = parameters_.RateOfFire * m;
     fireRateDoubleShot_ = parameters_.RateOfFire * DOUBLE_SHOT_FIRE_RATE_MULTIPLIER * m;
     reloadTime_ = parameters_.TimeReload * m * m;
 }
 
-void Weapon::Fire(engine::Transform* target, bool doubleShot) { StartCoroutine(ProduceShot(target, doubleShot)); }
+void Weapon::Fire(engine::Transform* target, bool doubleShot) {
+    StartCoroutine(ProduceShot(target, doubleShot));
+}
 
 engine::Routine Weapon::ProduceShot(engine::Transform* target, bool doubleShot) {
     isReady_ = false;
@@ -121,13 +127,17 @@ void Weapon::LaunchShell(engine::Transform* target) {
                 float share = Arsenal::GetWeaponConfig(weaponNumber_).shotsPercents;
                 if (share > engine::Mathf::Epsilon) damage /= share;
             }
-            float a = parameters_.HasSpray ? engine::Random::Range(-parameters_.Spray, parameters_.Spray) * kRadians : 0.0f;
+            float a = parameters_.HasSpray
+                          ? engine::Random::Range(-parameters_.Spray, parameters_.Spray) * kRadians
+                          : 0.0f;
             engine::Transform* own = GetTransform();
-            engine::Vector3 direction = std::cos(a) * (own->Up() * own->LocalScale().x) + std::sin(a) * own->Right();
+            engine::Vector3 direction =
+                std::cos(a) * (own->Up() * own->LocalScale().x) + std::sin(a) * own->Right();
             float length = direction.Magnitude();
             direction = length > 0.00001f ? direction / length : engine::Vector3::zero;
             shell->Init(own->Position(), direction, damage, impulseMultiplier_,
-                        static_cast<int>(Player::GetDamageLevel(weaponNumber_)), target, parameters_.HasSpray, shadow);
+                        static_cast<int>(Player::GetDamageLevel(weaponNumber_)), target, parameters_.HasSpray,
+                        shadow);
         });
     }
     EffectPlayer::Play(parameters_.ShootEffect, GetTransform()->Position(), GetTransform());
@@ -147,6 +157,8 @@ engine::Routine Weapon::ReopenVibration() {
     isVibrationAllow_ = true;
 }
 
-void DescribeType(lang::TypeBuilder<Weapon>& t) { t.Named("Game.Weapon").Base<engine::Behaviour>(); }
+void DescribeType(lang::TypeBuilder<Weapon>& t) {
+    t.Named("Game.Weapon").Base<engine::Behaviour>();
+}
 
 }  // namespace game

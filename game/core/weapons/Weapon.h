@@ -1,11 +1,11 @@
 #pragma once
-// The weapon a shooter's body mounts on one of its mounts. A shot is a burst of SizeMagazine shells, RateOfFire
-// seconds apart (two bursts, at half the interval, for a double shot), then a reload; IsAutoShootReady comes back
-// when the bursts are out, IsReady when the reload is over. When a frame is longer than the interval, a burst
-// catches up and launches as many shells in that frame as the frame should have produced, never more than are
-// left. The shooter-upgrades booster shortens the intervals by its reload multiplier m and the reload by m
-// twice; the weapon follows the booster's changes. A magazine of 0 counts as 1; a rate of fire of 0 or less
-// fires the rest of a burst at once. Main thread.
+// The weapon a shooter's body mounts on one of its mounts. A shot is a burst of SizeMagazine shells,
+// RateOfFire seconds apart (two bursts, at half the interval, for a double shot), then a reload;
+// IsAutoShootReady comes back when the bursts are out, IsReady when the reload is over. When a frame is
+// longer than the interval, a burst catches up and launches as many shells in that frame as the frame should
+// have produced, never more than are left. The shooter-upgrades booster shortens the intervals by its reload
+// multiplier m and the reload by m twice; the weapon follows the booster's changes. A magazine of 0 counts as
+// 1; a rate of fire of 0 or less fires the rest of a burst at once. Main thread.
 
 #include <memory>
 

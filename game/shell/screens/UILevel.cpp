@@ -5,6 +5,8 @@
 #include <string>
 
 #include "game/core/arena/TapZone.h"
+#include "game/core/boosters/CoinsBooster.h"
+#include "game/core/boosters/ShooterUpgradesBooster.h"
 #include "game/core/util/FloatExtension.h"
 #include "game/shell/screens/UISettings.h"
 #include "game/shell/views/SafeOffset.h"
@@ -21,8 +23,12 @@ namespace {
 // Not 2 pi: the ring's head is placed with this factor.
 constexpr float kRingTurn = 6.28f;
 
-bool IsShown(const engine::Ref<legacy_ui::GUIControl>& control) { return control && control->IsShown(); }
-bool IsHidden(const engine::Ref<legacy_ui::GUIControl>& control) { return control && control->IsHidden(); }
+bool IsShown(const engine::Ref<legacy_ui::GUIControl>& control) {
+    return control && control->IsShown();
+}
+bool IsHidden(const engine::Ref<legacy_ui::GUIControl>& control) {
+    return control && control->IsHidden();
+}
 
 }  // namespace
 
@@ -70,7 +76,8 @@ void UILevel::Level(uint32_t value) {
 }
 
 void UILevel::OnBannerVisibilityChanged(bool isVisible) {
-    if (engine::RectTransform* top = body.Get()) top->SetAnchorMax(isVisible ? saveTopWithBannerOffset_ : saveTopOffset_);
+    if (engine::RectTransform* top = body.Get())
+        top->SetAnchorMax(isVisible ? saveTopWithBannerOffset_ : saveTopOffset_);
     if (isVisible) BannerLoaded();
 }
 
@@ -131,7 +138,14 @@ void UILevel::UpdateBoosters(float coinsFraction, float coinsSecondsLeft, float 
         TryHideBooster(x2Booster, x2Coins);
 }
 
-void UILevel::Update() {}
+void UILevel::Update() {
+    auto coins = CoinsBooster::asset().Value();
+    auto shooter = ShooterUpgradesBooster::asset().Value();
+    UpdateBoosters(coins ? coins->PercentOfBoosterDurationLeft() : 0.0f,
+                   coins ? coins->BoosterDurationLeft() : 0.0f,
+                   shooter ? shooter->PercentOfBoosterDurationLeft() : 0.0f,
+                   shooter ? shooter->BoosterDurationLeft() : 0.0f);
+}
 
 void UILevel::OnSettingsClick() {
     TapZone::isLocked = true;

@@ -1,10 +1,10 @@
 #pragma once
 // The panel over the arena while a level is played: the figure's health bar between the level numbers, the
-// level's coin tally, the remaining ammunition, the two booster badges with their circular countdowns, and the
-// settings button. Gameplay pushes values through the four setters; the panel reads the boosters itself every
-// frame. Its top area moves below the safe area, and below a banner while one shows; a banner-sensitive area is
-// squeezed once, when the first banner has loaded. Shown by the arena scene controller, hidden by the arena.
-// Main thread.
+// level's coin tally, the remaining ammunition, the two booster badges with their circular countdowns, and
+// the settings button. Gameplay pushes values through the four setters; the panel reads the boosters itself
+// every frame. Its top area moves below the safe area, and below a banner while one shows; a banner-sensitive
+// area is squeezed once, when the first banner has loaded. Shown by the arena scene controller, hidden by the
+// arena. Main thread.
 
 #include <cstdint>
 
@@ -89,7 +89,8 @@ class UILevel : public UITweensUnit<UnitResult> {
     static void TryShowBooster(BoosterTimerInfo& target, BoosterTimerInfo& other);
     static void TryHideBooster(BoosterTimerInfo& target, BoosterTimerInfo& other);
     /// One frame of both badges from the boosters' fractions and seconds left.
-    void UpdateBoosters(float coinsFraction, float coinsSecondsLeft, float shooterFraction, float shooterSecondsLeft);
+    void UpdateBoosters(float coinsFraction, float coinsSecondsLeft, float shooterFraction,
+                        float shooterSecondsLeft);
 
   protected:
     void OnCreate() override;

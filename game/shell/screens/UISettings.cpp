@@ -4,6 +4,8 @@ namespace game {
 
 ResourceInstance<UISettings> UISettings::Template{"Game/GUI/DialogSettings"};
 
-void DescribeType(lang::TypeBuilder<UISettings>& t) { t.Named("Game.UISettings").Base<UITweensUnit<UnitResult>>(); }
+void DescribeType(lang::TypeBuilder<UISettings>& t) {
+    t.Named("Game.UISettings").Base<UITweensUnit<UnitResult>>();
+}
 
 }  // namespace game
