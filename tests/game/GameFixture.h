@@ -16,6 +16,7 @@
 
 #include "framework/util/StaticState.h"
 #include "platform/engine/resources/GuidMap.h"
+#include "platform/engine/resources/Resources.h"
 #include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/engine/testing/EngineFixture.h"
 #include "tests/framework/FrameworkFixture.h"
@@ -38,9 +39,10 @@ class GameState {
     GameState& operator=(const GameState&) = delete;
 
     /// Closes the store and opens it again from its files, as a new process would, and resets the state
-    /// held in memory.
+    /// held in memory, the loaded assets included.
     void Restart() {
         framework::StaticState::ResetAll();
+        engine::Resources::UnloadUnusedAssets();
         engine::PlayerPrefs::Close();
         engine::PlayerPrefs::Open(prefs_.Path());
     }

@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/util/CustomDebug.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/resources/Resources.h"
@@ -71,5 +72,19 @@ class ResourceInstance : public ResourceAsset<engine::Template> {
 
     engine::Ref<engine::GameObject> instance;
 };
+
+/// The designer asset `asset` holds or, when it is missing or unreadable, an object with T's built-in values,
+/// kept in `defaults`; the first miss is logged. The balance facades read through it, so a failed load plays
+/// on with the defaults instead of failing every call.
+template <class T>
+T& ValueOrDefaults(ResourceAsset<T>& asset, std::shared_ptr<T>& defaults) {
+    if (std::shared_ptr<T> value = asset.Value()) return *value;
+    if (!defaults) {
+        framework::CustomDebug::LogError("The designer asset " + asset.path +
+                                         " is missing or unreadable; using the built-in values");
+        defaults = std::make_shared<T>();
+    }
+    return *defaults;
+}
 
 }  // namespace game
