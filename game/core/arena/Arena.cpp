@@ -31,10 +31,10 @@ void Arena::Awake() {
     subscriptions_.Add(Shell::OnShellDestroy.Subscribe(
         lang::Delegate<void(engine::Collider2D*)>(this, &Arena::OnShellDestroy)));
     subscriptions_.Add(
-        Player::OnResetProgress.Subscribe(lang::Delegate<void()>(this, &Arena::ShowCurrentBack)));
-    subscriptions_.Add(
-        ShooterShadowsConfig::OnShadowsChanged.Subscribe(lang::Delegate<void()>(this, &Arena::InitShadows)));
-    subscriptions_.Add(Player::OnPrefsUpdated.Subscribe(lang::Delegate<void()>(this, &Arena::RestartGame)));
+        Player::OnResetProgress().Subscribe(lang::Delegate<void()>(this, &Arena::ShowCurrentBack)));
+    subscriptions_.Add(ShooterShadowsConfig::OnShadowsChanged().Subscribe(
+        lang::Delegate<void()>(this, &Arena::InitShadows)));
+    subscriptions_.Add(Player::OnPrefsUpdated().Subscribe(lang::Delegate<void()>(this, &Arena::RestartGame)));
 }
 
 void Arena::SetCurrentState(State state) {
@@ -80,7 +80,7 @@ void Arena::ShowBack(const std::shared_ptr<engine::Template>& back) {
 }
 
 void Arena::ShowCurrentBack() {
-    ShowBack(SelectorLevels::GetLevels()->GetTemplateBack(Player::Level()));
+    ShowBack(SelectorLevels::GetLevels().GetTemplateBack(Player::Level()));
 }
 
 void Arena::Transition() {
@@ -110,11 +110,11 @@ void Arena::Show(HidedCallback onHided, ShowedCallback onShowed) {
     tumblet_ = nullptr;
     RemoveTumbletObstacles();
 
-    auto levels = SelectorLevels::GetLevels();
+    Levels& levels = SelectorLevels::GetLevels();
     uint32_t level = Player::Level();
-    ShowBack(levels->GetTemplateBack(level));
+    ShowBack(levels.GetTemplateBack(level));
 
-    if (auto figureTemplate = levels->GetTemplateTumblet(level)) {
+    if (auto figureTemplate = levels.GetTemplateTumblet(level)) {
         engine::GameObject* figure = engine::Object::Instantiate(figureTemplate.get());
         tumblet_ = figure ? figure->GetComponent<Tumblet>() : nullptr;
     }
@@ -124,13 +124,13 @@ void Arena::Show(HidedCallback onHided, ShowedCallback onShowed) {
         figure->Init(anchor.Get(), place, [this](uint32_t coins) { OnBreakTumblet(coins); });
         if (Rope* line = rope.Get()) line->GenerateRope(figure);
     }
-    if (auto group = levels->GetTemplateTumbletObstacles(level)) {
+    if (auto group = levels.GetTemplateTumbletObstacles(level)) {
         tumbletObstacles_ = engine::Object::Instantiate(group.get(), GetTransform());
         if (engine::GameObject* instance = tumbletObstacles_.Get())
             for (TumbletObstacle* obstacle : instance->GetComponentsInChildren<TumbletObstacle>(true))
                 obstacle->target = figure ? figure->GetTransform() : nullptr;
     }
-    if (auto group = levels->GetTemplateLevelObstacles(level))
+    if (auto group = levels.GetTemplateLevelObstacles(level))
         levelObstacles_ = engine::Object::Instantiate(group.get(), GetTransform());
 
     engine::Transform* aim = figure ? figure->Target() : nullptr;

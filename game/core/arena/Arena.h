@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/balance/ShadowInfo.h"
+#include "game/core/profile/Player.h"
 #include "game/core/util/UnitResult.h"
 #include "game/shell/screens/Unit.h"
 #include "platform/engine/core/Ref.h"

@@ -69,7 +69,7 @@ void Tumblet::Awake() {
     if (!coinSpawner) coinSpawner = GetComponent<IngameCurrencySpawner>();
     if (!body) body = GetComponent<engine::Rigidbody2D>();
     if (!spring) spring = GetComponent<engine::SpringJoint2D>();
-    healthMax_ = health_ = SelectorLevels::GetLevels()->GetHealthTumblet(Player::Level());
+    healthMax_ = health_ = SelectorLevels::GetLevels().GetHealthTumblet(Player::Level());
 }
 
 void Tumblet::ShowHealth() const {
@@ -235,10 +235,10 @@ void Tumblet::DeathTumblet() {
     if (!OnTumbletDead.Empty()) OnTumbletDead.Raise();
     if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
 
-    auto levels = SelectorLevels::GetLevels();
+    Levels& levels = SelectorLevels::GetLevels();
     uint32_t level = Player::Level();
-    uint32_t showerCount = levels->CoinsBase() + levels->CoinsUpgrate() * level;
-    auto winCoins = static_cast<uint32_t>(std::max(0.0f, std::nearbyint(levels->WinCoins(level))));
+    uint32_t showerCount = levels.CoinsBase() + levels.CoinsUpgrate() * level;
+    auto winCoins = static_cast<uint32_t>(std::max(0.0f, std::nearbyint(levels.WinCoins(level))));
 
     engine::Transform* transform = GetTransform();
     engine::Vector3 position = transform->Position();

@@ -2,10 +2,7 @@
 // An obstacle that circles the figure it is given. Main thread.
 
 #include "game/core/obstacles/Obstacle.h"
-
-namespace engine {
-class Transform;
-}
+#include "platform/engine/core/Transform.h"
 
 namespace game {
 

@@ -32,7 +32,7 @@ void Shooter::Init(lang::Delegate<void()> initOnOutOfAmmo, std::optional<ShadowI
         }
     SetShooterPartsOrders(shadowNumber);
     if (!skinChanged_.Active())
-        skinChanged_ = Player::OnChangeSkin.Subscribe(lang::Delegate<void()>(this, &Shooter::OnChangeSkin));
+        skinChanged_ = Player::OnChangeSkin().Subscribe(lang::Delegate<void()>(this, &Shooter::OnChangeSkin));
 }
 
 void Shooter::SetShooterPartsOrders(int shooterIndex) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/balance/ShadowInfo.h"
+#include "game/core/profile/Player.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Rect.h"

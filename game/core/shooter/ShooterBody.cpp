@@ -61,7 +61,8 @@ engine::Transform* ShooterBody::GetAimTransform(AimWeapon aim) const {
 void ShooterBody::Start() {
     SetWeapon();
     SetBodySkin(true);
-    weaponChanged_ = Player::OnChangeWeapon.Subscribe(lang::Delegate<void()>(this, &ShooterBody::SetWeapon));
+    weaponChanged_ =
+        Player::OnChangeWeapon().Subscribe(lang::Delegate<void()>(this, &ShooterBody::SetWeapon));
 }
 
 void ShooterBody::Init(lang::Delegate<void()> initOnOutOfAmmo) {
@@ -93,7 +94,7 @@ void ShooterBody::SetWeapon() {
         picture->GetTransform()->SetParent(mount, false);
         picture->GetTransform()->SetLocalPosition(engine::Vector3::zero);
         picture->GetTransform()->SetLocalRotation(engine::Quaternion::identity);
-        ShooterShadowsConfig::SetSpriteShader(picture->GetMaterial(), IsShadow());
+        ShooterShadowsConfig::SetSpriteShader(*picture->GetMaterial(), IsShadow());
     }
     SetAimAnimation();
 }

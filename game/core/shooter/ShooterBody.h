@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/core/balance/AimWeapon.h"
+#include "game/core/balance/WeaponConfig.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/time/Routine.h"

@@ -17,7 +17,7 @@ float ShooterLegs::Offset = 0.0f;
 
 void ShooterLegs::Start() {
     speedChanged_ =
-        Player::OnChangeShooterSpeed.Subscribe(lang::Delegate<void()>(this, &ShooterLegs::ChangeSpeed));
+        Player::OnChangeShooterSpeed().Subscribe(lang::Delegate<void()>(this, &ShooterLegs::ChangeSpeed));
     speed_ = PlayerConfig::GetSpeed(Player::SpeedLevel());
     direction_ = 1.0f;
     atLeft_ = true;

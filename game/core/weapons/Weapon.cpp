@@ -124,7 +124,7 @@ void Weapon::LaunchShell(engine::Transform* target) {
             bool shadow = IsShadowWeapon();
             float damage = Arsenal::GetWeaponDamage(weaponNumber_) / static_cast<float>(Magazine());
             if (shadow) {
-                float share = Arsenal::GetWeaponConfig(weaponNumber_).shotsPercents;
+                float share = Arsenal::GetWeaponConfig(weaponNumber_)->shotsPercents;
                 if (share > engine::Mathf::Epsilon) damage /= share;
             }
             float a = parameters_.HasSpray

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "game/core/balance/WeaponParameters.h"
+#include "game/core/balance/WeaponConfig.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/time/Routine.h"
