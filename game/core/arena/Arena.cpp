@@ -193,9 +193,11 @@ void Arena::TumbletLeft(legacy_ui::ITweener&) {
         main->SetCoins(main->Coins() + system->GetIngameCurrencyPrice(IngameCurrencyType::Coin));
     float gems = system ? system->GetIngameCurrencyPrice(IngameCurrencyType::Gem) : 0.0f;
     if (gems > 0.0f) Player::AddGems(gems);
-    Report(ArenaResult(false, main ? main->Coins() : 0.0f, missedShells_, obstaclesHitShells_, false));
+    ArenaResult result(false, main ? main->Coins() : 0.0f, missedShells_, obstaclesHitShells_, false);
+    // Before the report: the owner may start the next level from inside it, with a rope of its own.
     if (system) system->ResetIngameCurrenciesPrice();
     if (Rope* line = rope.Get()) line->DestroyRope();
+    Report(result);
 }
 
 void Arena::OnBreakTumblet(uint32_t coins) {

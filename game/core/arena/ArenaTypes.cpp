@@ -22,6 +22,8 @@
 #include "game/core/shooter/ShooterLegs.h"
 #include "game/core/weapons/Shell.h"
 #include "game/core/weapons/Weapon.h"
+#include "game/shell/scenes/ArenaResource.h"
+#include "game/shell/scenes/SceneArena.h"
 #include "game/shell/screens/ButtonEffect.h"
 #include "game/shell/screens/ButtonVibration.h"
 #include "game/shell/screens/EventSystemController.h"
@@ -51,6 +53,7 @@ void ResetArenaStatics() {
     IngameCurrencySystem::Template.Reset();
     UILevel::Template.Reset();
     UISettings::Template.Reset();
+    ArenaResource::Template().Reset();
 }
 
 }  // namespace
@@ -71,6 +74,7 @@ void RegisterArenaTypes() {
         lang::TypeRegistry::Register<TweenAnchorPosition, ShowHideTweens, CameraScale, CameraScale::Anchor,
                                      ParallaxBack, ParallaxBack::Layer, ParallaxAdapteBottom,
                                      ParallaxAdapteTop, SortingLayerRenderer, InteractionReporter>();
+        lang::TypeRegistry::Register<ArenaResource, SceneArena>();
         framework::StaticState::Register(&ResetArenaStatics);
         return true;
     }();

@@ -39,6 +39,7 @@ class UITweensUnit : public UIUnit<T> {
         UIUnit<T>::OnCreate();
         for (auto& pair : tweens) {
             if (!pair) continue;
+            pair->Resolve();
             if (pair->Show) pair->Show->SetDuration(durationShow);
             if (pair->Hide) pair->Hide->SetDuration(durationHide);
         }
