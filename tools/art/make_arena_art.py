@@ -299,12 +299,12 @@ def draw_shells():
 
 
 def draw_currency():
-    coin = Image(96, 96)
+    coin = Image(120, 120)
     gold, gold_dark = hex_color("#F6C445"), hex_color("#C98A1B")
-    coin.shape(sd_circle(48, 48, 44), gold, gold_dark, 5)
-    coin.shape(sd_circle(48, 48, 30), shade(gold, 1.12), gold_dark, 3)
-    coin.shape(sd_box(48, 48, 6, 16, 3), gold_dark)
-    coin.shape(sd_ellipse(34, 30, 12, 6, -0.6), with_alpha(WHITE, 0.5))
+    coin.shape(sd_circle(60, 60, 56), gold, gold_dark, 6)
+    coin.shape(sd_circle(60, 60, 38), shade(gold, 1.12), gold_dark, 4)
+    coin.shape(sd_box(60, 60, 7, 20, 3), gold_dark)
+    coin.shape(sd_ellipse(42, 38, 15, 7, -0.6), with_alpha(WHITE, 0.5))
     save(coin, "Currency/Coin", ppu=200)
     gem = Image(96, 96)
     violet = hex_color("#9B5CF6")

@@ -397,8 +397,9 @@ def make_arena():
             node("PlaceTumblet", position=(0, PLACE_Y, 0)),
             node("Hook", position=(0, ANCHOR_Y, 0), components=[
                 {"$type": "Engine.Rigidbody2D", "bodyType": "Kinematic"},
-                {"$type": "Engine.HingeJoint2D", "autoConfigureConnectedAnchor": False},
-                sprite("Arena/Hook", order=11)]),
+                {"$type": "Engine.HingeJoint2D", "autoConfigureConnectedAnchor": False}],
+                children=[node("Picture", position=(0, -0.12, 0), scale=(1.2, 1.6, 1),
+                               components=[sprite("Arena/Hook", order=11)])]),
             node("Rope", components=[
                 {"$type": "Game.Rope", "hook": ref(at + "/Hook", "Engine.Rigidbody2D"),
                  "ropeSegmentTemplate": "Game/Game/Arena/RopeSegment", "segmentsNumber": 10},

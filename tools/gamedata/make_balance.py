@@ -261,8 +261,8 @@ def make_configs():
                                 "bonusCoinsUpgradePrice": 55})
     write("ShooterShadowsConfig.json", {
         "$type": "Game.ShooterShadowsConfig", "firstShadowMoveDelay": 0.4, "shadowsMoveDelay": 0.3,
-        "minShadowShotDelay": 0.08, "maxShadowShotDelay": 0.3, "shadowAnimationShader": "Game/ShadowSkeleton",
-        "shadowSpriteShader": "Game/ShadowSprite", "shooterAnimationShader": "Game/ShooterSkeleton",
+        "minShadowShotDelay": 0.08, "maxShadowShotDelay": 0.3, "shadowAnimationShader": "Sprites/Shadow",
+        "shadowSpriteShader": "Sprites/Shadow", "shooterAnimationShader": "Sprites/Default",
         "shadowColorLight": [0.62, 0.55, 0.85, 1], "shadowColorMiddle": [0.38, 0.32, 0.6, 1],
         "shadowColorDark": [0.2, 0.17, 0.34, 1]})
 

@@ -18,6 +18,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/physics/Physics2D.h"
 #include "platform/engine/render/TrailRenderer.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/engine/time/Time.h"
@@ -47,6 +48,9 @@ lang::Event<> Shell::OnShellSpawn;
 lang::Event<engine::Collider2D*> Shell::OnShellDestroy;
 
 void Shell::Awake() {
+    // Shells pass through each other (on a layer of their own; the default layer is left alone).
+    if (int layer = GetGameObject()->Layer(); layer != 0)
+        engine::Physics2D::IgnoreLayerCollision(layer, layer);
     if (!trailEffect) return;
     if (framework::PoolManager* manager = framework::PoolManager::Instance())
         poolForTrailEffect_ = manager->PoolForObject(trailEffect);

@@ -5,7 +5,7 @@
 // trigger contact: it reports itself (OnShellDestroy, the arena counts shells), hands an obstacle its hit,
 // and goes back to its pool; the figure reads its values on its own side of the same contact, which stay
 // valid after the shell is back in the pool. A shell that meets neither the figure nor an obstacle (a wall)
-// ends silently. Main thread.
+// ends silently. Shells on a layer of their own pass through each other. Main thread.
 
 #include <memory>
 

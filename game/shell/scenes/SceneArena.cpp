@@ -9,7 +9,9 @@ namespace game {
 
 lang::Event<> SceneArena::OnPlay;
 
-void SceneArena::Awake() { arena_ = GetComponentInChildren<Arena>(true); }
+void SceneArena::Awake() {
+    arena_ = GetComponentInChildren<Arena>(true);
+}
 
 void SceneArena::Start() {
     if (Arena* arena = arena_.Get()) arena->Init();
@@ -48,6 +50,8 @@ void SceneArena::FinishArena(const ArenaResult& result) {
     PauseBoosters();
 }
 
-void DescribeType(lang::TypeBuilder<SceneArena>& t) { t.Named("Game.SceneArena").Base<engine::Behaviour>(); }
+void DescribeType(lang::TypeBuilder<SceneArena>& t) {
+    t.Named("Game.SceneArena").Base<engine::Behaviour>();
+}
 
 }  // namespace game
