@@ -212,7 +212,8 @@ void Tumblet::Hit(const Shell& shell) {
                 ignoreCoinsSpawnTime ? IngameCurrencySpawner::Type::Speed : IngameCurrencySpawner::Type::Time;
             float value =
                 (ignoreCoinsSpawnTime ? coinsPerSecond : coinsSpawnTime) * static_cast<float>(factor);
-            spawner->SpawnIngameCurrency(count, damage, mode, value, true, nullptr);
+            // A critical hit throws twice the coins worth the shell's plain damage: each worth half as much.
+            spawner->SpawnIngameCurrency(count, shell.Damage(), mode, value, true, nullptr);
         }
     health_ -= damage;
     ShowHealth();

@@ -72,6 +72,8 @@ class SmallWorldTest : public GameTest {
         WriteGuids();
     }
 
+    void StepSeconds(float seconds) { StepFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
     /// A weapon record body: `parameters` are the fields of its shooting record, the shell is the world's.
     static std::string WeaponRecord(const std::string& extra, const std::string& parameters) {
         return R"("Desc": "Gun", "AmmoBase": 10, "DamageBase": 12, "CoinsBase": 3, )" + extra +
