@@ -36,14 +36,13 @@ class SmallWorldTest : public GameTest {
     }
 
     /// The weapons (record bodies; each shoots Game/Test/Shell unless its Parameters name a TemplateShell),
-    /// the skins' skills (none: one skin whose skill gives nothing), one level row of `health`.
+    /// the skins' skills (none: the six skills, giving nothing), one level row of `health`.
     void Write(const std::vector<std::string>& weapons, std::vector<std::string> skills = {},
                float health = 100.0f, float winShare = 1.0f) {
         std::vector<std::string> bodies;
         for (const std::string& w : weapons) bodies.push_back(w);
         WriteWeapons(Assets(), bodies);
-        if (skills.empty())
-            skills = {R"("Type": "MoreCoins", "StartValue": 1, "DefaultValue": 1, "MaxUpgradeLevel": 1)"};
+        if (skills.empty()) skills = SixSkills();
         WriteSkins(Assets(), skills);
         Assets().Write(
             "Game/Levels/Normal.json",
