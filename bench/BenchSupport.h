@@ -30,5 +30,7 @@ class AllocationScope {
 void RatioTarget(std::string name, std::string floor, double maxRatio);
 /// After the run: `name`'s "allocs/iter" at most `maxPerIteration`.
 void AllocationTarget(std::string name, double maxPerIteration);
+/// After the run: `name`'s real time an iteration at most `maxMilliseconds`.
+void TimeTarget(std::string name, double maxMilliseconds);
 
 }  // namespace bench
