@@ -93,14 +93,14 @@ def draw_cloud(name, color):
 
 
 def draw_stars():
-    img = Image(256, 256)
+    img = Image(512, 640)
     import random
     rnd = random.Random(7)
-    for _ in range(40):
-        x, y, r = rnd.uniform(8, 248), rnd.uniform(8, 248), rnd.uniform(1.2, 3.2)
-        img.glow(x, y, r * 3, with_alpha(WHITE, 0.5))
+    for _ in range(70):
+        x, y, r = rnd.uniform(8, 504), rnd.uniform(8, 632), rnd.uniform(1.0, 2.6)
+        img.glow(x, y, r * 3, with_alpha(WHITE, 0.45))
         img.shape(sd_circle(x, y, r), WHITE)
-    save(img, "Backs/Stars", ppu=20)
+    save(img, "Backs/Stars", ppu=40)
 
 
 def draw_ground():

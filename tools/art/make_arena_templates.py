@@ -246,7 +246,7 @@ def background(theme):
         node("Sun", position=(3.4, 8.2, 0), scale=(1.3, 1.3, 1), components=[sprite("Backs/%sSun" % theme, "Background", 1)]),
     ]
     if night:
-        children.append(node("Stars", position=(0, 7, 0), scale=(1.2, 1.2, 1),
+        children.append(node("Stars", position=(0, 4, 0),
                              components=[sprite("Backs/Stars", "Background", 1)]))
     children += [
         node("Clouds", children=clouds),
@@ -398,7 +398,7 @@ def make_arena():
             node("Hook", position=(0, ANCHOR_Y, 0), components=[
                 {"$type": "Engine.Rigidbody2D", "bodyType": "Kinematic"},
                 {"$type": "Engine.HingeJoint2D", "autoConfigureConnectedAnchor": False}],
-                children=[node("Picture", position=(0, -0.12, 0), scale=(1.2, 1.6, 1),
+                children=[node("Picture", position=(0, -0.42, 0), scale=(1.2, 1.6, 1),
                                components=[sprite("Arena/Hook", order=11)])]),
             node("Rope", components=[
                 {"$type": "Game.Rope", "hook": ref(at + "/Hook", "Engine.Rigidbody2D"),
