@@ -134,7 +134,7 @@ def make_weapons():
                 "ShellVibrationType": "Selection" if magazine > 2 else "LightImpact",
                 "ShotClip": "Sounds/Weapons/Shot" + ARENA_SHOT_SOUNDS[aim], "ShotClipVolume": 0.8,
                 "MagazineClip": "Sounds/Weapons/Magazine", "ReloadClip": "Sounds/Weapons/Reload",
-                "PassiveClip": "Sounds/Weapons/Passive", "PassiveClipVolume": 0.3,
+                "PassiveClip": "Sounds/Weapons/Passive", "PassiveClipVolume": 0.5,
             },
         }
         write("Weapons/" + name + ".json", record)

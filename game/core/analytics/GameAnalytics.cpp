@@ -104,6 +104,14 @@ void GameAnalytics::SendSpendIngameCurrencyEvent(const std::string& currencyAmou
                                        Minutes()});
 }
 
+void GameAnalytics::SendGiftClaimEvent(int day) {
+    SendBoth("gift_claim", {Minutes(), {"gift_id", "day_" + lang::NumberText::ToString(day)}});
+}
+
+void GameAnalytics::SendClaimRewardEvent() {
+    SendBoth("off_claim", {Minutes()});
+}
+
 void GameAnalytics::BuySkin(const std::string& skinName, float price) {
     SendFirebaseAnalytics("skin_buy_done",
                           {Minutes(), {"skin_name", skinName}, {"price", lang::NumberText::ToString(price)}});

@@ -42,6 +42,10 @@ class GameAnalytics {
     static void SendSpendIngameCurrencyEvent(const std::string& currencyAmount,
                                              const std::string& contentClass, const std::string& contentType,
                                              const std::string& type, uint32_t upgradeValue);
+    /// "gift_claim" (U, F): the daily gift of `day` (counted from 1) was taken.
+    static void SendGiftClaimEvent(int day);
+    /// "off_claim" (U, F): the offline income was taken.
+    static void SendClaimRewardEvent();
     /// "skin_buy_done", "skin_upgrade", "skin_choose" (F).
     static void BuySkin(const std::string& skinName, float price);
     static void UpgradeSkin(const std::string& skinName, float price, uint32_t upgradeLevel);

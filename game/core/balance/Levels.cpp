@@ -5,6 +5,7 @@
 
 #include "framework/util/CustomDebug.h"
 #include "game/core/profile/Player.h"
+#include "game/core/util/ConditionalHideAttribute.h"
 #include "platform/engine/math/Random.h"
 #include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/lang/Exceptions.h"
@@ -42,8 +43,10 @@ void DescribeType(lang::TypeBuilder<LevelConfig>& t) {
         .Field("WinCoinsPersentHealthTumblet", &LevelConfig::WinCoinsPersentHealthTumblet)
         .Field("UseCustomHealth", &LevelConfig::UseCustomHealth)
         .Field("LevelObstacleHealth", &LevelConfig::LevelObstacleHealth)
+        .FieldAttribute(ConditionalHideAttribute::Key, ConditionalHideAttribute("UseCustomHealth"))
         .Field("AssetLevelObstacles", &LevelConfig::AssetLevelObstacles)
         .Field("TumbletObstacleHealth", &LevelConfig::TumbletObstacleHealth)
+        .FieldAttribute(ConditionalHideAttribute::Key, ConditionalHideAttribute("UseCustomHealth"))
         .Field("AssetTumbletObstacles", &LevelConfig::AssetTumbletObstacles)
         .Field("GemsForReset", &LevelConfig::GemsForReset);
 }

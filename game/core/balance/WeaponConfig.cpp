@@ -1,5 +1,7 @@
 #include "game/core/balance/WeaponConfig.h"
 
+#include "game/core/util/ConditionalHideAttribute.h"
+
 namespace game {
 
 void DescribeType(lang::TypeBuilder<AimWeapon>& t) {
@@ -21,6 +23,7 @@ void DescribeType(lang::TypeBuilder<WeaponParameters>& t) {
         .Field("DoubleShootDelay", &WeaponParameters::DoubleShootDelay)
         .Field("HasSpray", &WeaponParameters::HasSpray)
         .Field("Spray", &WeaponParameters::Spray)
+        .FieldAttribute(ConditionalHideAttribute::Key, ConditionalHideAttribute("HasSpray"))
         .Field("ShootEffect", &WeaponParameters::ShootEffect)
         .Field("MagazineVibrationType", &WeaponParameters::MagazineVibrationType)
         .Field("ShellVibrationType", &WeaponParameters::ShellVibrationType)

@@ -452,6 +452,7 @@ void Player::BuyWeapon(int type) {
     }
     Live().WeaponProgress.push_back(game::WeaponProgress{type, 0, 0});
     Write();
+    // The buy-weapon tutorial's flag: the tutorial manager sets it at its start once two weapons are owned.
     const std::string desc = Lower(Arsenal::GetWeaponDesc(type));
     GameAnalytics::SendUnlockContentEvent("weapon", desc, "ingame_purchase");
     GameAnalytics::SendSpendIngameCurrencyEvent(lang::NumberText::ToString(Arsenal::GetWeaponPrice(type)),
@@ -491,34 +492,28 @@ void Player::UpgradeSkin(int type) {
 }
 
 void Player::BuyAmmoUpgrade(int type) {
-    game::WeaponProgress* progress = GetWeaponProgress(type);
-    if (!progress) {
-        framework::CustomDebug::LogError(lang::Format("Upgrading ammunition: weapon {0} is not owned", type));
-        return;
-    }
-    const uint32_t level = ++progress->AmmoLevel;
-    Write();
-    GameAnalytics::TrySendUpgradeContentEvent(Lower(Arsenal::GetWeaponDesc(type)), "ammo", level);
-    if (level % GameAnalytics::EventUpgradeStep() != 0) return;
-    const float amount =
-        LastFiveUpgradesPrice(level, [&](int k) { return Arsenal::GetAmmoUpgradePriceForLevel(type, k); });
-    GameAnalytics::SendSpendIngameCurrencyEvent(lang::NumberText::ToString(amount), "weapon", "ammo", "coins",
-                                                level);
+    UpgradeWeapon(type, &game::WeaponProgress::AmmoLevel, "ammo", &Arsenal::GetAmmoUpgradePriceForLevel);
 }
 
 void Player::BuyDamageUpgrade(int type) {
+    UpgradeWeapon(type, &game::WeaponProgress::DamageLevel, "damage",
+                  &Arsenal::GetDamageUpgradePriceForLevel);
+}
+
+void Player::UpgradeWeapon(int type, uint32_t game::WeaponProgress::*levelOf, const char* contentType,
+                           float (*priceForLevel)(int, int)) {
     game::WeaponProgress* progress = GetWeaponProgress(type);
     if (!progress) {
-        framework::CustomDebug::LogError(lang::Format("Upgrading damage: weapon {0} is not owned", type));
+        framework::CustomDebug::LogError(
+            lang::Format("Upgrading a weapon's {0}: weapon {1} is not owned", contentType, type));
         return;
     }
-    const uint32_t level = ++progress->DamageLevel;
+    const uint32_t level = ++(progress->*levelOf);
     Write();
-    GameAnalytics::TrySendUpgradeContentEvent(Lower(Arsenal::GetWeaponDesc(type)), "damage", level);
+    GameAnalytics::TrySendUpgradeContentEvent(Lower(Arsenal::GetWeaponDesc(type)), contentType, level);
     if (level % GameAnalytics::EventUpgradeStep() != 0) return;
-    const float amount =
-        LastFiveUpgradesPrice(level, [&](int k) { return Arsenal::GetDamageUpgradePriceForLevel(type, k); });
-    GameAnalytics::SendSpendIngameCurrencyEvent(lang::NumberText::ToString(amount), "weapon", "damage",
+    const float amount = LastFiveUpgradesPrice(level, [&](int k) { return priceForLevel(type, k); });
+    GameAnalytics::SendSpendIngameCurrencyEvent(lang::NumberText::ToString(amount), "weapon", contentType,
                                                 "coins", level);
 }
 

@@ -190,6 +190,9 @@ class Player {
     friend struct Data;
     static Data& Live();
     static void Write();
+    /// One level more of the weapon's ammunition or damage, with its analytics.
+    static void UpgradeWeapon(int type, uint32_t game::WeaponProgress::*levelOf, const char* contentType,
+                              float (*priceForLevel)(int, int));
     static void ResetStatics();
 };
 

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "game/core/audio/AudioManager.h"
+#include "game/core/balance/Arsenal.h"
+#include "game/core/balance/WeaponConfig.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/audio/AudioMixerGroup.h"
@@ -111,6 +113,23 @@ TEST_F(ShippedSoundsTest, TheAudioManagerFindsItsMixerGroupsSnapshotsAndMusic) {
     for (auto* group :
          {&audio.soundsGroup, &audio.prioritySoundsGroup, &audio.musicGroup, &audio.ambientGroup})
         EXPECT_LT((*group)->Gain(), 0.5f) << (*group)->Name();
+}
+
+TEST_F(ShippedSoundsTest, EveryWeaponSoundsItsShotsMagazineReloadAndHold) {
+    ASSERT_GT(Arsenal::Count(), 0);
+    std::set<std::string> shots;
+    for (int w = 0; w < Arsenal::Count(); ++w) {
+        SCOPED_TRACE(Arsenal::GetWeaponDesc(w));
+        const WeaponParameters parameters = Arsenal::GetWeaponParameters(w);
+        ASSERT_NE(parameters.ShotClip, nullptr);
+        ASSERT_NE(parameters.MagazineClip, nullptr);
+        ASSERT_NE(parameters.ReloadClip, nullptr);
+        ASSERT_NE(parameters.PassiveClip, nullptr);
+        EXPECT_GT(parameters.ShotClipVolume, 0.0f);
+        EXPECT_GT(parameters.PassiveClipVolume, 0.0f);
+        shots.insert(parameters.ShotClip->Name() + "/" + std::to_string(static_cast<int>(parameters.Aim)));
+    }
+    EXPECT_EQ(shots.size(), 4u);  // one shot sound per aim kind
 }
 
 // The window's sound device: SDL_mixer decodes and plays every shipped clip. SDL's dummy driver stands in

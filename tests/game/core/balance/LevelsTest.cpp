@@ -6,7 +6,9 @@
 #include "game/core/abtest/ABTest.h"
 #include "game/core/balance/PlayerConfig.h"
 #include "game/core/balance/SelectorLevels.h"
+#include "game/core/balance/WeaponConfig.h"
 #include "game/core/profile/Player.h"
+#include "game/core/util/ConditionalHideAttribute.h"
 #include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
@@ -187,6 +189,37 @@ TEST_F(LevelsTest, LookupsByNameNameWhatIsMissing) {
     } catch (const lang::ArgumentException& e) {
         EXPECT_STREQ(e.what(), "No tumblet with name Blob");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The asset editor shows the obstacle factors only with custom health, and a weapon's spread only with spray.
+TEST(ConditionalHideTest, TheTiedFieldsNameTheirSwitch) {
+    struct Case {
+        const lang::Type& type;
+        const char* field;
+        const char* source;
+    };
+    for (const Case& c :
+         std::vector<Case>{{lang::TypeOf<game::LevelConfig>(), "LevelObstacleHealth", "UseCustomHealth"},
+                           {lang::TypeOf<game::LevelConfig>(), "TumbletObstacleHealth", "UseCustomHealth"},
+                           {lang::TypeOf<game::WeaponParameters>(), "Spray", "HasSpray"}}) {
+        SCOPED_TRACE(c.field);
+        const lang::Field* field = c.type.FindField(c.field);
+        ASSERT_NE(field, nullptr);
+        const auto* mark =
+            field->Attributes().Find<game::ConditionalHideAttribute>(game::ConditionalHideAttribute::Key);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->ConditionalSourceField, c.source);
+        EXPECT_FALSE(mark->HideInInspector);
+    }
+    EXPECT_EQ(lang::TypeOf<game::LevelConfig>()
+                  .FindField("HealthTumblet")
+                  ->Attributes()
+                  .Find<game::ConditionalHideAttribute>(game::ConditionalHideAttribute::Key),
+              nullptr);
 }
 
 }  // namespace

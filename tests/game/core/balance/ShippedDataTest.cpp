@@ -20,8 +20,12 @@
 #include "game/core/balance/ShooterShadowsConfig.h"
 #include "game/core/balance/Skins.h"
 #include "game/core/profile/Player.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/resources/GuidMap.h"
+#include "platform/engine/resources/Resources.h"
 #include "platform/lang/Log.h"
+#include "platform/sdk/Registration.h"
+#include "platform/sdk/skeletal/SkeletonAnimation.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -254,6 +258,33 @@ TEST_F(ShippedGameDataTest, TheConfigurationsHoldTheirValues) {
     Player::BuyWeapon(1);
     game::ShooterShadowsConfig::SetShadowsInfo(-1, -1);
     EXPECT_EQ(game::ShooterShadowsConfig::GetShadowsInfo().size(), static_cast<size_t>(Skins::Count() - 1));
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+// The helper shooters' skeletons draw with copies of their materials under the shadow shader and tones; the
+// main shooter's under its own shader, without the tones.
+TEST_F(ShippedGameDataTest, ShadowSkeletonsDrawWithCopiesOfTheirMaterials) {
+    sdk::RegisterTypes();
+    auto* object = engine::GameObject::Create("Shadow");
+    auto* animation = object->AddComponent<sdk::SkeletonAnimation>();
+    animation->skeletonData = engine::Resources::Load<sdk::SkeletonData>("Skeletons/Sample");
+    ASSERT_NE(animation->skeletonData, nullptr);
+    const std::vector<std::string>& materials = animation->skeletonData->Materials();
+    ASSERT_FALSE(materials.empty());
+    const auto shadows = game::ShooterShadowsConfig::asset().Value();
+    ASSERT_NE(shadows, nullptr);
+    for (bool isShadow : {true, false}) {
+        SCOPED_TRACE(isShadow ? "helper" : "main shooter");
+        game::ShooterShadowsConfig::SetAnimationShader(*animation, isShadow);
+        ASSERT_EQ(animation->MaterialOverrides().size(), materials.size());
+        for (const std::string& name : materials) {
+            const auto copy = animation->FindMaterial(animation->MaterialOverrides().at(name));
+            ASSERT_NE(copy, nullptr);
+            EXPECT_EQ(copy->shader,
+                      isShadow ? shadows->shadowAnimationShader : shadows->shooterAnimationShader);
+            EXPECT_EQ(copy->HasProperty(game::ShooterShadowsConfig::SHADER_COLOR_DARK_PROPERTY), isShadow);
+        }
+    }
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
