@@ -10,6 +10,7 @@
 #include "framework/services/InitializationQueueConfiguration.h"
 #include "framework/services/TargetSettings.h"
 #include "framework/util/CustomDebug.h"
+#include "game/shell/advertising/AdvertisingStartup.h"
 #include "platform/engine/device/Application.h"
 #include "platform/lang/StringFormat.h"
 
@@ -40,6 +41,7 @@ void FrameworkStartup::Run() {
         CustomDebug::LogWarning("Start-up: no start-up queue configuration; start-up stops here");
         return;
     }
+    game::AdvertisingStartup::Register();
     auto configuration = framework::InitializationQueueConfiguration::Instance();
     framework::InitializationQueue& queue = framework::InitializationQueue::Instance();
     auto done = std::make_shared<size_t>(0);
@@ -51,7 +53,10 @@ void FrameworkStartup::Run() {
         CustomDebug::LogErrorFormat("Error has occured while initialization: {0}",
                                     framework::InitializationStatusName(status));
     });
-    queue.SetOnComplete([done] { CustomDebug::Log(lang::Format("Start-up complete: {0} services", *done)); });
+    queue.SetOnComplete([done] {
+        CustomDebug::Log(lang::Format("Start-up complete: {0} services", *done));
+        game::AdvertisingStartup::OnStartUpCompleted();
+    });
     CustomDebug::Log(
         lang::Format("Start-up: the queue lists {0} services", configuration->ServiceBindings().size()));
     queue.Apply(*configuration);
