@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AnalyticsStartup.h"
 #include "framework/android/QroApplicationStateRegister.h"
 #include "framework/android/ThreadDispatcher.h"
 #include "framework/assets/GUIDMapper.h"
@@ -56,6 +57,7 @@ void FrameworkStartup::Run() {
     queue.SetOnComplete([done] {
         CustomDebug::Log(lang::Format("Start-up complete: {0} services", *done));
         game::AdvertisingStartup::OnStartUpCompleted();
+        AnalyticsStartup::OnStartUpCompleted();
     });
     CustomDebug::Log(
         lang::Format("Start-up: the queue lists {0} services", configuration->ServiceBindings().size()));
