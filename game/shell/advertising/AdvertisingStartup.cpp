@@ -36,6 +36,10 @@ void AdvertisingStartup::Register() {
 
 void AdvertisingStartup::OnStartUpCompleted() {
     if (Data()) Data()->InitListeners();
+    CreateInactivityTimer();
+}
+
+void AdvertisingStartup::CreateInactivityTimer() {
     std::shared_ptr<CustomAdvertisingManager> manager = AdvertisingHelper::CachedAdvertisingManager();
     if (!manager) return;
     // Idle time counts once the A/B tests are initialised and while no full-screen advertisement shows.
