@@ -32,10 +32,7 @@ void AdvertisingStartup::Register() {
     framework::StaticState::Register(&AdvertisingStartup::ResetStatics);
     Data() = std::make_shared<AdvertisingNecessaryGameData>();
     auto settings = std::make_shared<services::AdvertisingManagerSettings>();
-    // The mediation service first, the simulated network (a development build's) after it.
-    settings->SetAdServices({std::make_shared<services::MaxAdvertisingServiceImplementor>(),
-                             std::make_shared<services::EditorAdvertisingServiceImplementor>(
-                                 services::AdvertisingEditorSettings::Instance())});
+    settings->SetAdServices(AdServices());
     settings->SetAdvertisingInfo(Data());
     settings->SetAbTestData({std::make_shared<InGameAbTestData>()});
     framework::Services::CreateServiceSingleton<framework::IAdvertisingManagerSettings,
@@ -44,6 +41,10 @@ void AdvertisingStartup::Register() {
 
 void AdvertisingStartup::OnStartUpCompleted() {
     if (Data()) Data()->InitListeners();
+    CreateInactivityTimer();
+}
+
+void AdvertisingStartup::CreateInactivityTimer() {
     std::shared_ptr<CustomAdvertisingManager> manager = AdvertisingHelper::CachedAdvertisingManager();
     if (!manager) return;
     // Idle time counts once the A/B tests are initialised and while no full-screen advertisement shows.
@@ -56,6 +57,13 @@ void AdvertisingStartup::OnStartUpCompleted() {
 
 std::shared_ptr<AdvertisingNecessaryGameData> AdvertisingStartup::NecessaryGameData() {
     return Data();
+}
+
+std::vector<std::shared_ptr<framework::IAdvertisingService>> AdvertisingStartup::AdServices() {
+    // The mediation service first, the simulated network (a development build's) after it.
+    return {std::make_shared<services::MaxAdvertisingServiceImplementor>(),
+            std::make_shared<services::EditorAdvertisingServiceImplementor>(
+                services::AdvertisingEditorSettings::Instance())};
 }
 
 void AdvertisingStartup::ResetStatics() {

@@ -7,8 +7,13 @@
 // advertisement shows. Main thread.
 
 #include <memory>
+#include <vector>
 
 #include "game/shell/advertising/AdvertisingNecessaryGameData.h"
+
+namespace framework {
+class IAdvertisingService;
+}
 
 namespace game {
 
@@ -16,10 +21,16 @@ class AdvertisingStartup {
   public:
     /// Before the start-up queue runs; settings already registered are kept.
     static void Register();
-    /// After the start-up queue has completed, with an engine running.
+    /// After the start-up queue has completed, with an engine running: the necessary-info object's listeners,
+    /// then the inactivity timer.
     static void OnStartUpCompleted();
+    /// The advertising manager's inactivity timer, counting while the A/B tests are initialised and no
+    /// full-screen advertisement shows; nothing without the game's manager.
+    static void CreateInactivityTimer();
     /// The necessary-info object handed to the settings, or null before Register.
     static std::shared_ptr<AdvertisingNecessaryGameData> NecessaryGameData();
+    /// The game's ad networks, in the manager's order: the mediation service, then the simulated network.
+    static std::vector<std::shared_ptr<framework::IAdvertisingService>> AdServices();
 
   private:
     static void ResetStatics();
