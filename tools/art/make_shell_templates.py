@@ -238,21 +238,17 @@ def badge(name, text_value, color_sprite, x, active=True):
 
 
 def make_result():
-    coin_row = rect("Amount", (0.5, 1), (0.5, 1), (0, -300), (640, 170), components=[
+    # The level's coins (with the skill's share beside them when there is one) over the collect buttons: one
+    # big button with twice the coins, or a smaller one beside the video offer of four times the coins.
+    coin_row = rect("Amount", (0.5, 1), (0.5, 1), (0, -240), (640, 170), components=[
         image("Shell/Slot", kind="Sliced")], children=[
         rect("Coin", (0, 0.5), (0, 0.5), (100, 0), (130, 130), components=[image("Currency/Coin", preserveAspect=True)]),
         rect("Text", *FILL, (60, 2), (-140, 0), components=label("0", 96, hexc("#C98A1B"))),
     ])
-    split = rect("Split", (0.5, 1), (0.5, 1), (0, -455), (700, 80), children=[
-        rect("Base", (0, 0), (0.5, 1), (0, 0), (0, 0), children=[
-            rect("Label", (0, 0), (0.55, 1), (0, 0), (0, 0), components=label("Level", 38, hexc("#7A6F8C"), "MiddleRight",
-                                                                            bold=False, key="ui.result.level")),
-            rect("Text", (0.55, 0), (1, 1), (10, 0), (-10, 0), components=label("0", 44, INK, "MiddleLeft"))]),
-        rect("Bonus", (0.5, 0), (1, 1), (0, 0), (0, 0), children=[
-            rect("Label", (0, 0), (0.55, 1), (0, 0), (0, 0), components=label("Skill", 38, hexc("#9B5CF6"), "MiddleRight",
-                                                                            bold=False, key="ui.result.bonus")),
-            rect("Text", (0.55, 0), (1, 1), (10, 0), (-10, 0), components=label("+0", 44, hexc("#9B5CF6"), "MiddleLeft"))]),
-    ])
+    bonus = rect("Bonus", (0.5, 1), (0.5, 1), (0, -380), (640, 80), children=[
+        rect("Label", (0, 0), (0.6, 1), (0, 0), (0, 0), components=label("Skill bonus", 42, hexc("#7A6F8C"), "MiddleRight",
+                                                                        bold=False, key="ui.result.bonus")),
+        rect("Text", (0.6, 0), (1, 1), (16, 0), (-16, 0), components=label("+0", 48, hexc("#9B5CF6"), "MiddleLeft"))])
     one = rect("OneButton", (0.5, 0), (0.5, 0), (0, 150), (620, 190), children=[
         button("CollectBig", (0.5, 0.5), (0, 0), (620, 190), "Shell/ButtonGreen", "0", caption_size=64,
                icon="Currency/Coin", children=[badge("BadgeBig", "x2", "Shell/Ribbon", -10)]),
@@ -264,9 +260,9 @@ def make_result():
         button("CollectBonus", (1, 0.5), (-240, 0), (460, 190), "Shell/ButtonPurple", "0", caption_size=58,
                icon="Shell/IconFilm", children=[badge("BadgePurple", "x4", "Shell/Ribbon", -10)]),
     ])
-    panel = dialog_panel((960, 1060), [ribbon("ui.result.title", "Great shooting!", 680), coin_row, split, one, two],
+    panel = dialog_panel((960, 860), [ribbon("ui.result.title", "Coins earned", 680), coin_row, bonus, one, two],
                          y=-120)
-    hdr = lambda p: ref(p, "Engine.Text")
+    text = lambda p: ref(p, "Engine.Text")
     write("Game/GUI/DialogArenaResult", finish(canvas_root("DialogArenaResult", 50, [
         {"$type": "Game.UILevelResult", "durationShow": 0.35, "durationHide": 0.25,
          "tweens": [ref("Panel", "Game.ShowHideTweens")], "showClip": "Sounds/UI/ResultShow",
@@ -274,16 +270,17 @@ def make_result():
          "buttonCollect": ref("Panel/TwoButtons/Collect", "Engine.Button"),
          "buttonCollectBonus": ref("Panel/TwoButtons/CollectBonus", "Engine.Button"),
          "oneButtonLayout": ref("Panel/OneButton"),
-         "textCoinsBig": hdr("Panel/Amount/Text"),
-         "textButtonCollect": hdr("Panel/TwoButtons/Collect/Text"),
-         "textButtonCollectBonus": hdr("Panel/TwoButtons/CollectBonus/Text"),
-         "textCoins": hdr("Panel/Split/Base/Text"), "textBonusCoins": hdr("Panel/Split/Bonus/Text"),
-         "objectsBonusCoins": [ref("Panel/Split/Bonus")],
+         "textCoinsBig": text("Panel/OneButton/CollectBig/Text"),
+         "textButtonCollect": text("Panel/TwoButtons/Collect/Text"),
+         "textButtonCollectBonus": text("Panel/TwoButtons/CollectBonus/Text"),
+         "textCoins": text("Panel/Amount/Text"), "textBonusCoins": text("Panel/Bonus/Text"),
+         "objectsBonusCoins": [ref("Panel/Bonus")],
          "redSimpleLabel": ref("Panel/TwoButtons/Collect/BadgeSimple"),
          "redBonusLabel": ref("Panel/TwoButtons/Collect/BadgeRed"),
          "purpleBonusLabel": ref("Panel/TwoButtons/CollectBonus/BadgePurple"),
          "purpleBonusLabelBig": ref("Panel/OneButton/CollectBig/BadgeBig")}],
-        [backdrop(end=[0.06, 0.04, 0.12, 0.45]), panel], active=False)))
+        [rect("Dim", *FILL, components=[image("Shell/Pixel", [0.06, 0.04, 0.12, 0.4], raycast=True)]), panel],
+        active=False)))
 
 
 # ---------------------------------------------------------------------------------------------- menu
@@ -302,11 +299,11 @@ def make_menu():
         rect("Slide", *FILL, components=slide("Bottom/Slide", (0, -420)), children=[
             rect("Bar", (0, 0), (1, 0), (0, 0), (-40, 200), pivot=(0.5, 0), components=[image("Shell/Bar", kind="Sliced")]),
         ])])
-    play = rect("Center", (0.5, 0), (0.5, 0), (0, 420), (560, 200), children=[
+    play = rect("Center", (0.5, 0), (0.5, 0), (0, 300), (560, 200), children=[
         rect("Slide", *FILL, components=slide("Center/Slide", (0, -900)), children=[
             button("Play", (0.5, 0.5), (0, 0), (560, 200), "Shell/ButtonGreen", "Play", key="menu.play", caption_size=84),
         ])])
-    hint = rect("TapToStart", (0, 0), (1, 0), (0, 700), (0, 100), pivot=(0.5, 0), active=False,
+    hint = rect("TapToStart", (0, 0), (1, 0), (0, 760), (0, 100), pivot=(0.5, 0), active=False,
                 components=label("Tap Play to start", 54, WHITE, key="menu.taptostart"))
     write("Game/GUI/MenuPlayer", finish(canvas_root("MenuPlayer", 20, [
         {"$type": "Game.UIPlayerMenu", "durationShow": 0.3, "durationHide": 0.22,

@@ -1,7 +1,9 @@
 #include "game/shell/scenes/ScenePlayer.h"
 
+#include "game/core/profile/Player.h"
 #include "game/core/tutorial/TutorialManager.h"
 #include "game/shell/screens/UIPlayerMenu.h"
+#include "game/shell/social/RateUs.h"
 
 namespace game {
 
@@ -20,8 +22,17 @@ void ScenePlayer::Show(std::function<void()> onHidedCallback) {
 }
 
 void ScenePlayer::OnMenuShowed() {
-    // The prestige tutorial comes first; the rate and social prompts wait for another visit.
+    // The prestige tutorial comes first; the prompts wait for another visit. The level was raised already.
     if (TutorialManager::IsPrestigeTutorialCanStart()) return;
+    const uint32_t level = Player::Level();
+    if (RateUs::CanShowFirstPopUp(level)) {
+        RateUs::ShowNativePopUp();
+        return;
+    }
+    if (RateUs::CanShowFollowingPopUp(level)) {
+        if (!RateUs::WasRated()) RateUs::ShowNativeOrTumbletPopUp();
+        return;
+    }
 }
 
 void DescribeType(lang::TypeBuilder<ScenePlayer>& t) {

@@ -1,7 +1,7 @@
 #pragma once
 // The menu scene's controller: shows the main menu between levels and calls the caller back when the menu
-// is closed (the next level starts from there). When the menu has come in it offers the follow-up prompts,
-// none while the prestige tutorial can start. Main thread.
+// is closed (the next level starts from there). When the menu has come in it offers the rate prompt (first
+// or following), none while the prestige tutorial can start. Main thread.
 
 #include <functional>
 
@@ -15,7 +15,7 @@ class ScenePlayer : public engine::Behaviour {
     /// Shows the menu; `onHidedCallback` runs when it is hidden.
     void Show(std::function<void()> onHidedCallback);
 
-  private:
+    /// The prompt after the menu has come in.
     void OnMenuShowed();
 };
 

@@ -17,6 +17,8 @@
 #include "game/core/util/FloatExtension.h"
 #include "game/shell/advertising/AdvertisingHelper.h"
 #include "game/shell/scenes/MatchInfo.h"
+#include "game/shell/social/RateUs.h"
+#include "game/shell/social/SocialController.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Button.h"
@@ -168,9 +170,12 @@ void UILevelResult::Hide(bool wasVideoWatched) {
                                             Skins::GetKeyName(Player::CurrentSkin()));
     else
         GameAnalytics::FinishFirstTutorialEvent(Text(credited), Text(arenaResult_.MissedShells));
+    if (!(win && (Player::Level() + 1) % RateUs::LevelSpan == 0))
+        SocialController::TryIncerementMatchesForShowing();
     if (win) {
         Player::UpLevel();
         LevelLosses::Reset();
+        if (Player::Level() % RateUs::LevelSpan == 0) RateUs::AllowToShow();
     } else {
         LevelLosses::Increase();
     }

@@ -1,6 +1,5 @@
 #include "game/shell/startup/Game.h"
 
-#include <map>
 #include <string>
 
 #include "framework/abstractions/PrivacyPersonalDataDeletingDetected.h"
@@ -33,6 +32,7 @@
 #include "game/shell/screens/UIGDPRBack.h"
 #include "game/shell/screens/UILevel.h"
 #include "game/shell/screens/UIPlayerMenu.h"
+#include "game/shell/social/SocialController.h"
 #include "game/shell/startup/LoaderScreen.h"
 #include "game/shell/startup/ServiceInitialization.h"
 #include "host/events/EventDispatcher.h"
@@ -41,6 +41,9 @@
 #include "platform/engine/time/Time.h"
 
 namespace game {
+
+ResourceInstance<Unit<UnitResult>> Game::DailyGiftDialog{"Game/GUI/DialogDailyGift"};
+ResourceInstance<Unit<UnitResult>> Game::OfflineRewardDialog{"Game/GUI/DialogOfflineReward"};
 
 lang::Event<>& Game::OnApplicationStarted() {
     static lang::Event<> event;
@@ -115,6 +118,7 @@ void Game::StartApplication() {
     }
     GameAnalytics::Initialize();
     Sessions::IncrementSession();
+    SocialController::Initialize();
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->RefreshSound();
         audio->RefreshMusic();
@@ -149,10 +153,8 @@ void Game::StartGame() {
     });
 }
 
-bool Game::ShowStartDialog(const char* path, std::function<void()> onHided) {
-    static std::map<std::string, ResourceInstance<Unit<UnitResult>>> dialogs;
-    auto it = dialogs.try_emplace(path, path).first;
-    Unit<UnitResult>* dialog = it->second.Instance();
+bool Game::ShowStartDialog(ResourceInstance<Unit<UnitResult>>& holder, std::function<void()> onHided) {
+    Unit<UnitResult>* dialog = holder.Instance();
     if (!dialog) return false;
     dialog->Show(
         [onHided](const UnitResult&) {
@@ -163,7 +165,7 @@ bool Game::ShowStartDialog(const char* path, std::function<void()> onHided) {
 }
 
 void Game::ShowDailyGift(std::function<void()> onHided) {
-    if (DailyGifts::IsGiftAvailable() && ShowStartDialog(DailyGiftDialogPath, onHided)) return;
+    if (DailyGifts::IsGiftAvailable() && ShowStartDialog(DailyGiftDialog, onHided)) return;
     if (onHided) onHided();
 }
 
@@ -171,7 +173,7 @@ void Game::ShowOfflineRewardPopUp(std::function<void()> onHided) {
     AdvertisingHelper::ShowBanner();
     if (OfflineReward::OfflineCoinsBank() > 1.0f) {
         TapZone::isLocked = true;
-        if (ShowStartDialog(OfflineRewardDialogPath, [onHided] {
+        if (ShowStartDialog(OfflineRewardDialog, [onHided] {
                 TapZone::isLocked = false;
                 if (onHided) onHided();
             }))

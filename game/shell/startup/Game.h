@@ -16,7 +16,9 @@
 #include <memory>
 
 #include "framework/abstractions/AdModule.h"
+#include "game/core/util/ResourceAsset.h"
 #include "game/core/util/UnitResult.h"
+#include "game/shell/screens/Unit.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/time/Routine.h"
@@ -38,9 +40,10 @@ class Game : public engine::Behaviour {
     static constexpr float AttributionIdDelay = 3.0f;
     /// Seconds between the early loads of the weapons' records.
     static constexpr float WeaponLoadInterval = 0.5f;
-    /// The resources of the two start dialogs.
-    static constexpr const char* DailyGiftDialogPath = "Game/GUI/DialogDailyGift";
-    static constexpr const char* OfflineRewardDialogPath = "Game/GUI/DialogOfflineReward";
+    /// The two start dialogs ("Game/GUI/DialogDailyGift", "Game/GUI/DialogOfflineReward"): screens whose
+    /// close reports a UnitResult. Without a template the start goes on as if the dialog was closed.
+    static ResourceInstance<Unit<UnitResult>> DailyGiftDialog;
+    static ResourceInstance<Unit<UnitResult>> OfflineRewardDialog;
 
     Game();
     ~Game() override;
@@ -79,9 +82,8 @@ class Game : public engine::Behaviour {
   private:
     void OnServicesInitialized();
     engine::Routine SilentLoadResources();
-    /// Shows the start dialog of `path` (a screen whose close reports a UnitResult); false when there is
-    /// none.
-    static bool ShowStartDialog(const char* path, std::function<void()> onHided);
+    /// Shows a start dialog; false when there is none.
+    static bool ShowStartDialog(ResourceInstance<Unit<UnitResult>>& dialog, std::function<void()> onHided);
 
     std::unique_ptr<ServiceInitialization> serviceInitialization_;
     lang::Subscription loaderHide_;

@@ -1,5 +1,6 @@
 #include "game/shell/startup/ShellTypes.h"
 
+#include "framework/services/FrameworkTypes.h"
 #include "framework/util/StaticState.h"
 #include "game/core/arena/ArenaTypes.h"
 #include "game/core/tutorial/TutorialManager.h"
@@ -17,6 +18,7 @@
 #include "game/shell/screens/UIPlayerMenu.h"
 #include "game/shell/screens/UIProgressDialog.h"
 #include "game/shell/screens/UITransition.h"
+#include "game/shell/social/SocialController.h"
 #include "game/shell/startup/Game.h"
 #include "game/shell/startup/LoaderScreen.h"
 #include "platform/lang/TypeRegistry.h"
@@ -43,16 +45,20 @@ void ResetShellStatics() {
     UIPlayerMenu::Template.Reset();
     Story::Template.Reset();
     LoaderScreen::Template.Reset();
+    Game::DailyGiftDialog.Reset();
+    Game::OfflineRewardDialog.Reset();
     CustomAdvertisingManager::SetInfoDialog(&ShowInfoDialog);
 }
 
 }  // namespace
 
 void RegisterShellTypes() {
+    // The screens' texts are the framework's localised texts.
+    framework::RegisterFrameworkTypes();
     RegisterArenaTypes();
     static const bool registered = [] {
         lang::TypeRegistry::Register<Game, LoaderScreen, ScenePlayer, TutorialManager, TutorialManager::Data,
-                                     CloudProgress::Data>();
+                                     CloudProgress::Data, SocialController>();
         lang::TypeRegistry::Register<UIInfo, UIInfo::Type, UILoader, UIPanelUnit, UIBlocker, UIGDPRBack,
                                      UIProgressDialog, UILoadProgress, UISaveProgress, UILevelResult,
                                      UITransition, UIPlayerMenu, Story>();
