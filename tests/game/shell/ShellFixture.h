@@ -31,6 +31,9 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/sdk/Registration.h"
+#include "platform/sdk/mediation/MaxSdk.h"
+#include "services/consent/GDPRWindowController.h"
+#include "services/store/StoreTypes.h"
 #include "tests/game/GameFixture.h"
 
 namespace game::testing {
@@ -47,13 +50,22 @@ class ShellFixture : public ::testing::Test,
                      protected engine::testing::EngineFixture {
   protected:
     explicit ShellFixture(bool drawn = false) : engine::testing::EngineFixture(Settings(data.Path(), drawn)) {
+        sdk::MaxSdk::Reset();  // the mediation SDK starts anew, as in a new process
         sdk::RegisterTypes();
         legacy_ui::RegisterTypes();
         legacy_ui::InstallToolkitDisplay();
         RegisterShellTypes();
+        services::RegisterStoreTypes();  // the program's start-up registers them before the queue
+        // The first start's consent window is answered as a headless run answers it.
+        services::GDPRWindowController::SetAnswerOnShow(true);
         framework::ThreadDispatcher::Initialize();
         framework::GUIDMapper::RuntimeInitialize();
         framework::Sheduler::Init();
+    }
+
+    ~ShellFixture() override {
+        services::GDPRWindowController::SetAnswerOnShow(false);
+        sdk::MaxSdk::Reset();
     }
 
     static engine::EngineSettings Settings(const std::filesystem::path& dataPath, bool drawn) {
