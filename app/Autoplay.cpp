@@ -160,8 +160,11 @@ bool Autoplay::Act() {
         if (!input || ++dialogFrames_ < kReadFrames) return false;
         dialogFrames_ = 0;
         for (engine::Button* button : dialog->GetGameObject()->GetComponentsInChildren<engine::Button>())
-            if (HasWord(button->GetGameObject()->Name(), {"Collect", "Close"}) && PressButton(button))
+            if (HasWord(button->GetGameObject()->Name(), {"Collect", "Close"}) && PressButton(button)) {
+                lang::Log::Info(kCategory, "Pressed " + button->GetGameObject()->Name() + " on " +
+                                               dialog->GetGameObject()->Name());
                 return true;
+            }
         return false;
     }
 

@@ -51,7 +51,7 @@ def tweened(kind, extra, panel, name, order=70, dim=None):
 def make_offline_reward():
     buttons = rect("Buttons", (0.5, 0), (0.5, 0), (0, 130), (880, 200), children=[
         button("Collect", (0, 0.5), (200, 0), (360, 160), "Shell/ButtonGreen", "0", caption_size=54, icon="Currency/Coin",
-               children=[badge("BadgeSimple", "x2", "Shell/ButtonOrange", -10)]),
+               children=[badge("BadgeSimple", "X2", "Shell/ButtonOrange", -10)]),
         button("CollectBonus", (1, 0.5), (-245, 0), (470, 190), "Shell/ButtonPurple", "0", caption_size=60,
                icon="Shell/IconFilm", children=[
                    rect("BadgeBonus", (1, 1), (1, 1), (-10, 8), (150, 80), components=[image("Shell/Ribbon", kind="Sliced")],
