@@ -10,6 +10,8 @@
 //   --script FILE   timed presses, releases and keys (app/SessionScript.h has the format)
 //   --autoplay      a plain player plays (app/Autoplay.h)
 //   --levels N      with --autoplay: end the run once N level results were collected
+//   --accept-consent  the consent window of a first start is answered with its accept button when it
+//                   shows (headless runs); without it the window waits for a press (--autoplay presses it)
 // The same options and the same data directory give the same headless session. The log names each screen
 // shown and each level's result.
 
@@ -42,6 +44,8 @@
 #include "platform/lang/Guid.h"
 #include "platform/lang/Log.h"
 #include "platform/sdk/Registration.h"
+#include "platform/sdk/mediation/MaxAdOverlay.h"
+#include "services/consent/GDPRWindowController.h"
 
 namespace {
 
@@ -59,6 +63,7 @@ struct Options {
     std::string script;
     bool autoplay = false;
     int levels = 0;
+    bool acceptConsent = false;
 };
 
 bool ParseWhole(const std::string& option, const std::string& text, long min, long& out) {
@@ -93,6 +98,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             if (!value(o.assets)) return false;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
+        } else if (a == "--accept-consent") {
+            o.acceptConsent = true;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return false;
         } else if (a == "--now") {
@@ -174,6 +181,9 @@ int main(int argc, char** argv) {
     lang::SubscriptionSet windowVisibility = framework::WindowVisibility::Connect(engine, device);
     // The device's toasts and pop-ups appear in the window from the first frame, start-up's included.
     framework::DesktopPopupPresenter::Create(device.Activity());
+    // The mediation SDK's advertisements and debugger are drawn over the game.
+    sdk::MaxAdOverlay::Create();
+    services::GDPRWindowController::SetAnswerOnShow(o.acceptConsent);
     // Assets and templates name the add-ons', the toolkit's and the game's types; the toolkit's tweens read
     // the display through the seam.
     sdk::RegisterTypes();

@@ -7,6 +7,7 @@ GAME_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+  libfribidi-dev fonts-noto-core
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   locales tzdata
@@ -15,7 +16,7 @@ GAME_PACKAGES=(
 # Only for the CI's checks (.ci/run): the format check.
 GAME_CHECK_PACKAGES=(clang-format)
 
-# Only for tools/fuzz-json.sh: libFuzzer comes with clang's runtime libraries.
+# Only for tools/fuzz.sh: libFuzzer comes with clang's runtime libraries.
 GAME_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 game_install_packages() {

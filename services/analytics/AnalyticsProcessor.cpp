@@ -87,13 +87,18 @@ void AnalyticsProcessor::AvailableServices_OnCollectionChanged(const CollectionC
         return;
     }
     std::lock_guard lock(tableMutex_);
+    auto kept = std::find_if(availableAnalyticsServices_.begin(), availableAnalyticsServices_.end(),
+                             [type](const auto& entry) { return entry.first == type; });
     if (change.action == CollectionChange::Action::Remove) {
-        availableAnalyticsServices_.erase(type);
+        if (kept != availableAnalyticsServices_.end()) availableAnalyticsServices_.erase(kept);
         return;
     }
-    if (!availableAnalyticsServices_.emplace(type, object.ToRuntimeType()).second)
+    if (kept != availableAnalyticsServices_.end()) {
         lang::Log::Error(LogCategory, "A second analytics back-end of type " + type->FullName() +
                                           " is left out; the first one stays");
+        return;
+    }
+    availableAnalyticsServices_.emplace_back(type, object.ToRuntimeType());
 }
 
 // ============================================================================================ lookups
@@ -102,8 +107,8 @@ lang::ObjectPtr AnalyticsProcessor::GetService(const lang::Type& serviceType) {
     lang::ObjectPtr kept;
     {
         std::lock_guard lock(tableMutex_);
-        auto it = availableAnalyticsServices_.find(&serviceType);
-        if (it != availableAnalyticsServices_.end()) kept = it->second;
+        for (const auto& [type, object] : availableAnalyticsServices_)
+            if (type == &serviceType) kept = object;
     }
     if (!kept) {
         CustomDebug::LogErrorFormat("Service with type {0} is empty", serviceType.FullName());
@@ -114,8 +119,9 @@ lang::ObjectPtr AnalyticsProcessor::GetService(const lang::Type& serviceType) {
 
 std::shared_ptr<IAnalyticsService> AnalyticsProcessor::Find(const lang::Type& type) const {
     std::lock_guard lock(tableMutex_);
-    auto it = availableAnalyticsServices_.find(&type);
-    return it == availableAnalyticsServices_.end() ? nullptr : it->second.As<IAnalyticsService>();
+    for (const auto& [kept, object] : availableAnalyticsServices_)
+        if (kept == &type) return object.As<IAnalyticsService>();
+    return nullptr;
 }
 
 std::vector<std::pair<const lang::Type*, std::shared_ptr<IAnalyticsService>>> AnalyticsProcessor::Kept()

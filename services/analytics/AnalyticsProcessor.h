@@ -12,7 +12,6 @@
 // Threads: back-ends report their start on any thread; the table is guarded, so the main thread's sends and
 // the background handlers' user properties read it safely.
 
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -67,7 +66,8 @@ class AnalyticsProcessor : public framework::ServicesInitializer,
                const std::string& deviceId);
 
     mutable std::mutex tableMutex_;
-    std::map<const lang::Type*, lang::ObjectPtr> availableAnalyticsServices_;
+    /// By type, in the order the back-ends reported their start (sends reach them in that order).
+    std::vector<std::pair<const lang::Type*, lang::ObjectPtr>> availableAnalyticsServices_;
     std::shared_ptr<framework::IEventsSamplingService> eventsSamplingService_;
     lang::Subscription completion_;
 };

@@ -1,9 +1,10 @@
 #pragma once
 // The advertising part of the game's start-up, until the game root takes it: before the start-up queue runs,
 // the game's manager class is registered for the queue and the advertising settings are registered in the
-// container (no ad network yet, the game's necessary-info object and a fresh A/B record); once the queue
-// has completed, the necessary-info object starts listening and the manager's inactivity timer is made,
-// counting while the A/B tests are initialised and no full-screen advertisement shows. Main thread.
+// container (the mediation service, then the simulated network; the game's necessary-info object and a
+// fresh A/B record); once the queue has completed, the necessary-info object starts listening and the
+// manager's inactivity timer is made, counting while the A/B tests are initialised and no full-screen
+// advertisement shows. Main thread.
 
 #include <memory>
 
@@ -11,10 +12,15 @@
 
 namespace game {
 
+class InGameAbTestData;
+
 class AdvertisingStartup {
   public:
     /// Before the start-up queue runs; settings already registered are kept.
     static void Register();
+    /// The same with the game's necessary-info object and A/B record given.
+    static void Register(std::shared_ptr<AdvertisingNecessaryGameData> data,
+                         std::shared_ptr<InGameAbTestData> abTestData);
     /// After the start-up queue has completed, with an engine running: the necessary-info object's listeners,
     /// then the inactivity timer.
     static void OnStartUpCompleted();

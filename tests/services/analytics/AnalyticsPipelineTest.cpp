@@ -258,6 +258,18 @@ TEST_F(AnalyticsPipelineTest, GetServiceGivesTheBackEndKeptUnderItsOwnTypeOnly) 
     EXPECT_TRUE(log.Contains("Service with type Tests.Analytics.BackendB is empty"));
 }
 
+// Two back-ends of one type would make the table ambiguous; the makers' code threw on the reporting thread.
+TEST_F(AnalyticsPipelineTest, ASecondBackEndOfTheSameTypeIsLeftOutWithAnErrorAndTheFirstStays) {
+    auto second = std::make_shared<BackendA>("A2", journal);
+    lang::LogCapture log;
+    ASSERT_TRUE(StartProcessor({a, second}).completed);
+    EXPECT_TRUE(log.Contains("A second analytics back-end of type Tests.Analytics.BackendA is left out"));
+    EXPECT_EQ(processor->GetService<BackendA>(), a);
+    journal.Clear();
+    processor->SendEvent("once", std::nullopt);
+    EXPECT_EQ(Journal(), Lines{"A event once -"});
+}
+
 // The shipped start-up order: the manager (-999) is bound at once, the processor (1) once its back-ends are
 // up, and from then on events flow through the manager.
 TEST_F(AnalyticsPipelineTest, TheStartUpQueueBindsTheManagerAndTheProcessor) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -12,9 +10,8 @@
 #include "game/core/profile/Player.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/NumberText.h"
-#include "platform/sdk/engineanalytics/EngineAnalytics.h"
-#include "platform/sdk/outbox/Outbox.h"
 #include "tests/game/BalanceData.h"
+#include "tests/game/BuiltinEvents.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -222,46 +219,33 @@ TEST_F(PlayerTest, IndexesOutsideTheTablesAndRepeatedPurchasesChangeNothing) {
 
 // The fifth upgrade reports the five prices it summed; the sixth reports nothing.
 TEST_F(PlayerTest, TheFifthUpgradeSendsTheSumOfTheLastFivePrices) {
-    // The built-in route's events as the engine's analytics sent them: "name {parameters}".
-    size_t seen = 0;
-    const auto sent = [&seen] {
-        std::string text;
-        const auto lines = sdk::Outbox::ReadLines(sdk::EngineAnalytics::Vendor);
-        for (size_t i = seen; i < lines.size(); ++i) {
-            const auto line = nlohmann::ordered_json::parse(lines[i]);
-            text += line["args"][0].get<std::string>() + " " + line["args"][1].dump() + "\n";
-        }
-        return text;
-    };
-    const auto contains = [](const std::string& text, const std::string& part) {
-        return text.find(part) != std::string::npos;
-    };
+    game::testing::BuiltinEvents sent;
     for (int i = 0; i < 4; ++i) Player::BuyAmmoUpgrade(0);
-    EXPECT_FALSE(contains(sent(), "upgrade_content"));
-    EXPECT_FALSE(contains(sent(), "spend_ingame_currency"));
+    EXPECT_FALSE(sent.Contains("upgrade_content"));
+    EXPECT_FALSE(sent.Contains("spend_ingame_currency"));
     Player::BuyAmmoUpgrade(0);
     float sum = 0;
     for (int k = 4; k >= 0; --k) sum += Arsenal::GetAmmoUpgradePriceForLevel(0, k);
-    EXPECT_TRUE(contains(sent(), R"(upgrade_content {"content_class":"pistol","content_type":"ammo",)"
-                                 R"("minutes_in_game":"0","upgrade_value":"5"})"));
-    EXPECT_TRUE(contains(sent(), R"(spend_ingame_currency {"currency_type":"coins","currency_amount":")" +
-                                     lang::NumberText::ToString(sum) +
-                                     R"(","content_class":"weapon","content_type":"ammo")"));
+    EXPECT_TRUE(sent.Contains(R"(upgrade_content {"content_class":"pistol","content_type":"ammo",)"
+                              R"("minutes_in_game":"0","upgrade_value":"5"})"));
+    EXPECT_TRUE(sent.Contains(R"(spend_ingame_currency {"currency_type":"coins","currency_amount":")" +
+                              lang::NumberText::ToString(sum) +
+                              R"(","content_class":"weapon","content_type":"ammo")"));
     // 20 × (1 + 1.27 + 1.27² + 1.27³ + 1.27⁴) with no price skill owned.
     EXPECT_NEAR(sum, 20.0f * (1 + 1.27f + 1.6129f + 2.048383f + 2.60144641f), 1e-3f);
-    seen = sdk::Outbox::ReadLines(sdk::EngineAnalytics::Vendor).size();
+    sent.Clear();
     Player::BuyAmmoUpgrade(0);
     EXPECT_EQ(Player::GetAmmoLevel(0), 6u);
-    EXPECT_FALSE(contains(sent(), "upgrade_content"));
-    EXPECT_FALSE(contains(sent(), "spend_ingame_currency"));
+    EXPECT_FALSE(sent.Contains("upgrade_content"));
+    EXPECT_FALSE(sent.Contains("spend_ingame_currency"));
 
     // The character skills sum their own prices the same way.
     for (int i = 0; i < 5; ++i) Player::BuySpeedUpgrade();
     float speedSum = 0;
     for (uint32_t k = 5; k-- > 0;) speedSum += game::PlayerConfig::GetSpeedUpgradePrice(k);
-    EXPECT_TRUE(contains(sent(), R"(spend_ingame_currency {"currency_type":"coins","currency_amount":")" +
-                                     lang::NumberText::ToString(speedSum) +
-                                     R"(","content_class":"character","content_type":"speed")"));
+    EXPECT_TRUE(sent.Contains(R"(spend_ingame_currency {"currency_type":"coins","currency_amount":")" +
+                              lang::NumberText::ToString(speedSum) +
+                              R"(","content_class":"character","content_type":"speed")"));
 }
 
 TEST_F(PlayerTest, EveryOperationRaisesItsEvents) {
