@@ -2,6 +2,7 @@
 
 #include "framework/android/QroRatePopupManager.h"
 #include "framework/storage/CustomPlayerPrefs.h"
+#include "framework/util/StaticState.h"
 #include "game/shell/screens/UIRateUs.h"
 #include "game/shell/social/SocialReachability.h"
 #include "platform/engine/device/Application.h"
@@ -13,6 +14,8 @@ bool RateUs::allowShowing_ = false;
 namespace {
 
 using framework::CustomPlayerPrefs;
+
+bool g_resetRegistered = false;
 
 }  // namespace
 
@@ -52,7 +55,19 @@ void RateUs::SetWasFirstPopUpShowed(bool value) {
     CustomPlayerPrefs::SetBool(WAS_FIRST_RATE_POPUP_SHOWED, value);
 }
 
+void RateUs::EnsureReset() {
+    if (g_resetRegistered) return;
+    g_resetRegistered = true;
+    framework::StaticState::Register(&RateUs::ResetStatics);
+}
+
+void RateUs::AllowToShow() {
+    EnsureReset();
+    allowShowing_ = true;
+}
+
 void RateUs::FixLastDateShow() {
+    EnsureReset();
     const lang::DateTime now = lang::DateTime::Now();
     const lang::DateTime last = LastDateShow();
     SetLastDateShow(now < last ? now : last);

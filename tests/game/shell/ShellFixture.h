@@ -33,7 +33,6 @@
 #include "platform/sdk/Registration.h"
 #include "platform/sdk/mediation/MaxSdk.h"
 #include "services/consent/GDPRWindowController.h"
-#include "services/store/StoreTypes.h"
 #include "tests/game/GameFixture.h"
 
 namespace game::testing {
@@ -50,23 +49,17 @@ class ShellFixture : public ::testing::Test,
                      protected engine::testing::EngineFixture {
   protected:
     explicit ShellFixture(bool drawn = false) : engine::testing::EngineFixture(Settings(data.Path(), drawn)) {
-        sdk::MaxSdk::Reset();  // the mediation SDK starts anew, as in a new process
         sdk::RegisterTypes();
         legacy_ui::RegisterTypes();
         legacy_ui::InstallToolkitDisplay();
         RegisterShellTypes();
-        services::RegisterStoreTypes();  // the program's start-up registers them before the queue
-        // The first start's consent window is answered as a headless run answers it.
-        services::GDPRWindowController::SetAnswerOnShow(true);
         framework::ThreadDispatcher::Initialize();
         framework::GUIDMapper::RuntimeInitialize();
         framework::Sheduler::Init();
-    }
-
-    ~ShellFixture() override {
-        services::GDPRWindowController::SetAnswerOnShow(false);
+        // The mediation SDK's stand-in starts as on a device that never ran it.
         sdk::MaxSdk::Reset();
     }
+    ~ShellFixture() override { sdk::MaxSdk::Reset(); }
 
     static engine::EngineSettings Settings(const std::filesystem::path& dataPath, bool drawn) {
         engine::EngineSettings s;
@@ -89,9 +82,36 @@ class ShellFixture : public ::testing::Test,
     /// The root started and its application too (the services are up and the first screen chosen).
     Game* StartApplication() {
         Game* game = StartRoot();
-        if (game && !StepUntil([&] { return game->IsApplicationStarted(); }, 10.0f))
-            ADD_FAILURE() << "the application did not start";
+        if (game && !StepUntilStarted(*game)) ADD_FAILURE() << "the application did not start";
         return game;
+    }
+
+    /// Steps frames until the application started (true) or 10 seconds passed; the consent window of a
+    /// first start is accepted as a player accepts it.
+    bool StepUntilStarted(Game& game) {
+        return StepUntilAccepting([&] { return game.IsApplicationStarted(); }, 10.0f);
+    }
+
+    /// StepUntil, pressing the consent window's accept button once when it shows.
+    bool StepUntilAccepting(const std::function<bool()>& done, float seconds) {
+        bool accepted = false;
+        return StepUntil(
+            [&] {
+                if (!accepted) accepted = AcceptConsent();
+                return done();
+            },
+            seconds);
+    }
+
+    /// Presses the consent window's accept button when the window is up; true when it was.
+    static bool AcceptConsent() {
+        for (services::GDPRWindowController* consent :
+             engine::Object::FindObjectsOfType<services::GDPRWindowController>())
+            if (engine::Button* accept = consent->_acceptButton.Get()) {
+                accept->OnClick().Invoke();
+                return true;
+            }
+        return false;
     }
 
     /// A level scene of its own, as the first PlayArena makes it, with the A/B record as the start sets it.
