@@ -505,7 +505,8 @@ TEST_F(DialogsTest, OnlyAnHttpOrHttpsLinkIsOffered) {
     SocialController::Initialize();
     Player::SetLevelValue(5);
     SocialController::MatchesExceptBossKill = 5;
-    for (const char* link : {"javascript:alert(1)", "file:///home/player/notes.txt", "https://social.example/a b", ""}) {
+    for (const char* link :
+         {"javascript:alert(1)", "file:///home/player/notes.txt", "https://social.example/a b", ""}) {
         SCOPED_TRACE(link);
         framework::PromoFetchUnits::Instance()->promoUnits = {{link, QroPromoType::Like, {}}};
         framework::QroPromoFetcherUnit unit;
