@@ -26,6 +26,7 @@
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/lang/Log.h"
+#include "platform/sdk/mediation/MaxAdOverlay.h"
 #include "services/consent/GDPRWindowController.h"
 
 namespace app {
@@ -122,6 +123,16 @@ bool Autoplay::Act() {
     for (services::GDPRWindowController* consent :
          engine::Object::FindObjectsOfType<services::GDPRWindowController>())
         if (PressButton(consent->_acceptButton.Get())) return true;
+
+    // A full-screen advertisement takes every press: watched to its end, then closed as a player would.
+    if (sdk::MaxAdOverlay* overlay = engine::Object::FindObjectOfType<sdk::MaxAdOverlay>();
+        overlay && overlay->FullScreenView()) {
+        const std::string countdown = overlay->CountdownText();
+        engine::GameObject* close = overlay->CloseButton();
+        if (close && close->ActiveInHierarchy() && (countdown == "Reward granted" || countdown == "Ad over"))
+            return Press(*close);
+        return false;
+    }
 
     if (game::UIInfo* info = Live(game::UIInfo::Template); info && input)
         return PressButton(info->okButton.Get());
