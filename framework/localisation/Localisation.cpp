@@ -7,6 +7,7 @@
 #include "framework/localisation/LocalisationConstants.h"
 #include "framework/util/CustomDebug.h"
 #include "framework/util/StaticState.h"
+#include "framework/util/StringExtension.h"
 #include "platform/engine/resources/TextAsset.h"
 #include "platform/engine/storage/PlayerPrefs.h"
 
@@ -16,11 +17,6 @@ namespace {
 std::function<SystemLanguage()>& DeviceLanguageSource() {
     static std::function<SystemLanguage()> source;
     return source;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
 }
 
 }  // namespace
@@ -145,8 +141,8 @@ void Localisation::ParseCurrentLanguageText() {
             CustomDebug::LogWarning("Null ref in key : " + key);
             continue;
         }
-        ReplaceAll(value, Constants::LocalizationTags::LINE, "\n");
-        ReplaceAll(value, Constants::LocalizationTags::COMMA, ",");
+        value = StringExtension::ReplaceAll(value, Constants::LocalizationTags::LINE, "\n");
+        value = StringExtension::ReplaceAll(value, Constants::LocalizationTags::COMMA, ",");
         table.emplace(key, std::move(value));
     }
 }
