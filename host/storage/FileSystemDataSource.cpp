@@ -109,11 +109,12 @@ lang::ObjectPtr FileSystemDataSource::ReadFile(DataSourceFileKind kind) {
         if (isMain) mainFileDamaged_ = false;
         return data;
     } catch (const lang::IOException& e) {
+        // A read that failed says nothing about the document: the file may be good and newer than the backup.
         LogFailure("Failed to load file '" + path + "'. See below for details.", e);
     } catch (const std::exception& e) {
         LogFailure("Failed to deserialize object from file '" + path + "'. See below for details.", e);
+        if (isMain) mainFileDamaged_ = true;
     }
-    if (isMain) mainFileDamaged_ = true;
     return {};
 }
 
