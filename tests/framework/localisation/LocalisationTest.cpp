@@ -49,7 +49,8 @@ const char* kEnglish =
     "twice,first\r\n"
     "twice,second\r\n"
     "blank,\r\n"
-    ",no key\r\n";
+    ",no key\r\n"
+    "letters,Grün und Ярко\r\n";
 const char* kGerman =
     "menu.play,Spielen\n"
     "menu.level,Stufe {0}\n";
@@ -70,7 +71,7 @@ class LocalisationTest : public framework::testing::EngineFrameworkTest {
         };
         const std::string en = guid("Localisation/en-US.csv", kEnglish);
         const std::string de = guid("Localisation/de-DE.csv", kGerman);
-        Assets().Write("Settings/Localisation.json",
+        Assets().Write("Localisation/Localisation.json",
                        R"({"defaultLanguage": ")" + defaultLanguage + R"(", "languagesAssets": [
                  {"language": "English", "textAsset": {"assetGUID": ")" +
                            en +
@@ -208,6 +209,9 @@ TEST_F(LocalisationTest, ArgumentsThatDoNotFitShowTheUnformattedText) {
         {"menu.level", {"3"}, Localizator::Style::ToUpper, "LEVEL 3", false},
         {"menu.play", {}, Localizator::Style::ToLower, "play", false},
         {"no.such.key", {}, Localizator::Style::ToUpper, "NO.SUCH.KEY", false},
+        // Regression: only A to Z changed ("GRüN UND Ярко").
+        {"letters", {}, Localizator::Style::ToUpper, "GRÜN UND ЯРКО", false},
+        {"letters", {}, Localizator::Style::ToLower, "grün und ярко", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + " -> " + c.shown);
