@@ -55,8 +55,8 @@ TEST(DateTime, ToBinaryGivesTheStoredFormAndFromBinaryReadsItBack) {
          INT64_C(-8584331104854775808)},
         {"America/New_York", [] { return DateTime(2026, 7, 15, 12, 0, 0, Local); },
          INT64_C(-8584174756854775808)},
-        // Local minimum: Berlin's local mean time (+0:53:28, cut to +0:53 as the runtime's zones have it) puts
-        // the UTC ticks below zero, stored plus 2^62. Regression: the seconds were kept.
+        // Local minimum: Berlin's local mean time (+0:53:28, cut to +0:53 as the runtime's zones have it)
+        // puts the UTC ticks below zero, stored plus 2^62. Regression: the seconds were kept.
         {"Europe/Berlin", [] { return DateTime(0, Local); }, INT64_C(-4611686050227387904)},
         {"America/New_York", [] { return DateTime(0, Local); }, INT64_C(-9223371859254775808)},
     };
