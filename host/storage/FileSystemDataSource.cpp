@@ -102,8 +102,8 @@ lang::ObjectPtr FileSystemDataSource::ReadFile(DataSourceFileKind kind) {
                      TryDeserializeAsString(*serializer_, *stream, data, DataModelType());
         stream->Dispose();
         if (!known) {
-            lang::Log::Error(LogCategory, "Unsupported serializer type: " +
-                                              TypeNameHelper::GetFullName(typeid(*serializer_)));
+            lang::Log::Error(LogCategory,
+                             "Unsupported serializer type: " + TypeNameHelper::GetFullNameOf(*serializer_));
             return {};
         }
         if (isMain) mainFileDamaged_ = false;
@@ -130,8 +130,8 @@ bool FileSystemDataSource::WriteFile(const std::string& path, const std::shared_
                      TrySerializeAsString(*serializer_, *stream, data);
         stream->Dispose();
         if (!known) {
-            lang::Log::Error(LogCategory, "Unsupported serializer type: " +
-                                              TypeNameHelper::GetFullName(typeid(*serializer_)));
+            lang::Log::Error(LogCategory,
+                             "Unsupported serializer type: " + TypeNameHelper::GetFullNameOf(*serializer_));
             return false;
         }
         return true;
