@@ -304,6 +304,7 @@ void DescribeType(lang::TypeBuilder<Tweener>& t) {
         .Interface<ITweenerMini>()
         .Field("method", &Tweener::method)
         .Field("style", &Tweener::style)
+        .Field("animationCurve", &Tweener::animationCurve)
         .Field("useCurve", &Tweener::useCurve)
         .Field("ignoreTimeScale", &Tweener::ignoreTimeScale)
         .Field("duration", &Tweener::duration)
