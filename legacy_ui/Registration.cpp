@@ -11,6 +11,7 @@
 #include "legacy_ui/gui/UIButtonScaler.h"
 #include "legacy_ui/layout/ColliderResizer.h"
 #include "legacy_ui/layout/ColliderSetter.h"
+#include "legacy_ui/layout/EngineCellBoxCollider.h"
 #include "legacy_ui/layout/GUICellColliderSetter.h"
 #include "legacy_ui/layout/GUILayoutCell.h"
 #include "legacy_ui/layout/GUILayoutUpdater.h"
@@ -57,6 +58,7 @@
 #include "legacy_ui/tweens/TweenTextureOffset.h"
 #include "legacy_ui/tweens/TweenTransform.h"
 #include "legacy_ui/tweens/TweenZindleSpriteScale.h"
+#include "legacy_ui/tweens/targets/EngineTargets.h"
 #include "legacy_ui/util/NestedTemplate.h"
 #include "legacy_ui/util/QroInternetReachabilityManager.h"
 #include "platform/lang/TypeRegistry.h"
@@ -81,6 +83,8 @@ void RegisterTypes() {
                                  GUIButtonStateSwitcher>();
     lang::TypeRegistry::Register<TextureHelper, tmManager, tmSettings, tmTextureCollectionPlatform,
                                  tmTextureRender, tmBatchRender, tmParticleSystemRender>();
+    lang::TypeRegistry::Register<EngineCameraTarget, EngineMaterialFloatTarget, EngineMeshRendererColor,
+                                 EngineParticleStartSize, EngineCellBoxCollider, ZindleEngineCameraTarget>();
 }
 
 void InstallToolkitDisplay() {

@@ -1,6 +1,7 @@
 #include "legacy_ui/tweens/TweenColor.h"
 
 #include "framework/util/CustomDebug.h"
+#include "legacy_ui/tweens/targets/EngineTargets.h"
 #include "legacy_ui/tweens/targets/ITextureBatchMember.h"
 #include "platform/lang/Type.h"
 
@@ -45,7 +46,7 @@ void TweenColor::InitReference(bool force) {
     drawableMesh = object->GetComponent<IColorDrawableMesh>();
     objectColor = object->GetComponent<ITweenColor>();
     if (!zindleSprite && !zindleLabel && !quad && !drawableMesh && !objectColor) {
-        meshRenderer = object->GetComponent<IColorMeshRenderer>();
+        meshRenderer = EngineMeshRendererColor::Of(object);
         if (meshRenderer && !meshRenderer->HasMaterialColor()) {
             framework::CustomDebug::LogWarning("Wrong material!");
             meshRenderer = nullptr;
