@@ -34,6 +34,7 @@
 #include "legacy_ui/sprites/zindleTextMesh.h"
 #include "legacy_ui/sprites/zindleUIItem.h"
 #include "legacy_ui/sprites/zindleUIScrollView.h"
+#include "legacy_ui/sprites/zindleUIToggleButton.h"
 #include "legacy_ui/textures/TextureHelper.h"
 #include "legacy_ui/textures/tmBatchRender.h"
 #include "legacy_ui/textures/tmManager.h"
@@ -77,7 +78,8 @@ void RegisterTypes() {
     lang::TypeRegistry::Register<zindleFontData, LocalisationManager, NestedTemplate,
                                  QroInternetReachabilityManager>();
     lang::TypeRegistry::Register<zindleSpriteCollectionData, zindleSprite, zindleSpriteFromTexture,
-                                 zindleTextMesh, zindleUIItem, zindleUIScrollView>();
+                                 zindleTextMesh, zindleUIItem, zindleUIScrollView, zindleUIToggleButton,
+                                 zindleUIToggleControl>();
     lang::TypeRegistry::Register<ColorQuad, GradientQuad, TrapezoidMesh, GUIMesh, SimpleScrollBar,
                                  GUIOrientationManager, GUIDynamicCounter, UIButtonScaler,
                                  GUIButtonStateSwitcher>();
