@@ -128,7 +128,7 @@ void Tweener::ResetTween(bool isFinished) {
     Sample(factor_, isFinished);
 }
 
-float Tweener::Ease(float value) const {
+float Tweener::Ease(float value, Method method, bool steeperCurves) {
     float t = std::clamp(value, 0.0f, 1.0f);
     float v = t;
     switch (method) {
