@@ -6,6 +6,7 @@
 #include "framework/localisation/CSVReader.h"
 #include "framework/localisation/LocalisationConstants.h"
 #include "framework/util/CustomDebug.h"
+#include "framework/util/EditorAttributes.h"
 #include "framework/util/StaticState.h"
 #include "framework/util/StringExtension.h"
 #include "platform/engine/resources/TextAsset.h"
@@ -26,6 +27,7 @@ void DescribeType(lang::TypeBuilder<LanguageAsset>& t) {
         .Field("language", &LanguageAsset::language)
         .Field("familiarLanguages", &LanguageAsset::familiarLanguages)
         .Field("textAsset", &LanguageAsset::textAsset)
+        .FieldAttribute(ResourceLinkAttribute::Key, ResourceLinkAttribute{&lang::TypeOf<engine::TextAsset>()})
         .Field("fontAsset", &LanguageAsset::fontAsset)
         .Field("richTextFontAsset", &LanguageAsset::richTextFontAsset);
 }

@@ -12,12 +12,14 @@
 #include "framework/localisation/TextLocalizator.h"
 #include "framework/localisation/TextTarget.h"
 #include "framework/services/FrameworkTypes.h"
+#include "framework/util/EditorAttributes.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/TextMesh.h"
 #include "platform/engine/resources/GuidMap.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/engine/resources/TemplateReader.h"
+#include "platform/engine/resources/TextAsset.h"
 #include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Text.h"
@@ -400,6 +402,16 @@ TEST_F(LocalisedUiTest, ARichLabelFormatsAnInlineSpriteAndDrawsIt) {
     Draw();
     EXPECT_EQ(label->GetText(), "Level <sprite=0>");
     EXPECT_GT(Count([](engine::Color32 c) { return enginetest::Near(c, enginetest::kBlue, 6); }), 17 * 17);
+}
+
+// Regression: the settings editor's mark on the language's text table was missing.
+TEST(LanguageAssetType, TheTextTableIsMarkedAsATextResourceLink) {
+    const lang::Field* field = lang::TypeOf<framework::LanguageAsset>().FindField("textAsset");
+    ASSERT_NE(field, nullptr);
+    const auto* mark =
+        field->Attributes().Find<framework::ResourceLinkAttribute>(framework::ResourceLinkAttribute::Key);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->resourceType, &lang::TypeOf<engine::TextAsset>());
 }
 
 }  // namespace
