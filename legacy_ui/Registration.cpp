@@ -36,6 +36,7 @@
 #include "legacy_ui/sprites/zindleUIScrollView.h"
 #include "legacy_ui/sprites/zindleUIToggleButton.h"
 #include "legacy_ui/textures/TextureHelper.h"
+#include "legacy_ui/textures/tmBatchObject.h"
 #include "legacy_ui/textures/tmBatchRender.h"
 #include "legacy_ui/textures/tmManager.h"
 #include "legacy_ui/textures/tmParticleSystemRender.h"
@@ -84,7 +85,8 @@ void RegisterTypes() {
                                  GUIOrientationManager, GUIDynamicCounter, UIButtonScaler,
                                  GUIButtonStateSwitcher>();
     lang::TypeRegistry::Register<TextureHelper, tmManager, tmSettings, tmTextureCollectionPlatform,
-                                 tmTextureRender, tmBatchRender, tmParticleSystemRender>();
+                                 tmTextureRender, tmBatchRender, tmParticleSystemRender, tmBatchObject,
+                                 tmBatchedInstance>();
     lang::TypeRegistry::Register<EngineCameraTarget, EngineMaterialFloatTarget, EngineMeshRendererColor,
                                  EngineParticleStartSize, EngineCellBoxCollider, ZindleEngineCameraTarget>();
 }
