@@ -28,6 +28,7 @@
 #include "legacy_ui/sprites/ZindleSystem.h"
 #include "legacy_ui/sprites/ZindleUpdateManager.h"
 #include "legacy_ui/sprites/zindleFontData.h"
+#include "legacy_ui/sprites/zindleSlicedSprite.h"
 #include "legacy_ui/sprites/zindleSprite.h"
 #include "legacy_ui/sprites/zindleSpriteCollectionData.h"
 #include "legacy_ui/sprites/zindleSpriteFromTexture.h"
@@ -80,7 +81,7 @@ void RegisterTypes() {
                                  QroInternetReachabilityManager>();
     lang::TypeRegistry::Register<zindleSpriteCollectionData, zindleSprite, zindleSpriteFromTexture,
                                  zindleTextMesh, zindleUIItem, zindleUIScrollView, zindleUIToggleButton,
-                                 zindleUIToggleControl>();
+                                 zindleUIToggleControl, zindleSlicedSprite>();
     lang::TypeRegistry::Register<ColorQuad, GradientQuad, TrapezoidMesh, GUIMesh, SimpleScrollBar,
                                  GUIOrientationManager, GUIDynamicCounter, UIButtonScaler,
                                  GUIButtonStateSwitcher>();

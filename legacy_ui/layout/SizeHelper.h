@@ -6,7 +6,7 @@
 // refresh them. A base side of 0 or less in the settings is replaced by the default base side (logged as an
 // error) instead of dividing by it. The component forms do nothing for a null target. Main thread.
 //
-// Not here: the forms for the toolkit's masks and sliced sprites, which the toolkit does not have.
+// Not here: the form for the toolkit's masks, which the toolkit does not have.
 
 #include "legacy_ui/layout/SizeFactor.h"
 #include "platform/engine/math/Vector2.h"
@@ -102,6 +102,16 @@ class SizeHelper {
         if (!sprite) return;
         sprite->ForceBuild();
         RecalculateSizeSprite(sprite->Sprite(), factorType, fitType, roundPreference);
+    }
+    /// A sliced sprite's dimensions by factor, then rounded (legacy_ui/sprites/zindleSlicedSprite.h).
+    template <class Sliced>
+    requires requires(Sliced& s) { s.SetDimensions(s.Dimensions()); }
+    static void RecalculateSizeSlicedSprite(Sliced* sprite, SizeFactor factorType,
+                                            RoundFloatEnum roundPreference) {
+        if (!sprite) return;
+        const engine::Vector2 d = sprite->Dimensions();
+        const engine::Vector3 scaled = RecalculateByFactor({d.x, d.y, 0.0f}, factorType);
+        sprite->SetDimensions(RoundVector2({scaled.x, scaled.y}, roundPreference));
     }
     /// A text mesh's scale by factor, then rounded (legacy_ui/sprites/zindleTextMesh.h).
     template <class TextMesh>
