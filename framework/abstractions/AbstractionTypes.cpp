@@ -23,6 +23,7 @@
 #include "framework/abstractions/ISoundManager.h"
 #include "framework/abstractions/IStatisticsManager.h"
 #include "framework/abstractions/IStoreManager.h"
+#include "framework/abstractions/IStoreSettings.h"
 #include "framework/abstractions/ISystemPopupService.h"
 #include "framework/abstractions/ModulesSamplingAbTestData.h"
 #include "framework/abstractions/RemoteAvailabilityAbTestData.h"
@@ -246,6 +247,9 @@ void DescribeType(lang::TypeBuilder<ICrossPromoTracker>& t) {
 }
 void DescribeType(lang::TypeBuilder<IStoreManager>& t) {
     t.Named("Modules.General.Abstraction.IStoreManager").AsInterface();
+}
+void DescribeType(lang::TypeBuilder<IStoreSettings>& t) {
+    t.Named("Modules.General.Abstraction.IStoreSettings").AsInterface();
 }
 void DescribeType(lang::TypeBuilder<IStoreItem>& t) {
     t.Named("Modules.General.Abstraction.IStoreItem").AsInterface();

@@ -16,6 +16,8 @@ class IAdvertisingNecessaryInfo {
     virtual int32_t CurrentPlayerLevel() const = 0;
     /// Argument: the new level.
     virtual lang::Event<int32_t>& OnPlayerLevelUpdate() = 0;
+    /// Raised when a purchase completed, so the advertising manager checks its formats again.
+    virtual lang::Event<>& OnPurchasesListUpdate() = 0;
 };
 
 void DescribeType(lang::TypeBuilder<IAdvertisingNecessaryInfo>& t);

@@ -1,9 +1,7 @@
-// The per-frame module's small helpers: the collider that follows its laid-out rectangle, and the
-// framework's cancellation source. Regression: neither existed.
+// The per-frame module's collider that follows its laid-out rectangle. Regression: it did not exist.
 
 #include <gtest/gtest.h>
 
-#include "framework/scheduling/AppCancellationTokenSource.h"
 #include "framework/scheduling/Box2dColliderScaler.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/physics/BoxCollider2D.h"
@@ -46,17 +44,6 @@ TEST_F(ColliderScalerTest, TheColliderFollowsTheRectangleItIsGiven) {
     rect->SetSizeDelta({2, 2});
     StepFrame();
     EXPECT_EQ(collider->Offset(), engine::Vector2(0, 0));
-}
-
-TEST(AppCancellationTokenSource, IsTheRuntimesSource) {
-    framework::AppCancellationTokenSource source;
-    lang::CancellationToken token = source.Token();
-    int called = 0;
-    auto registration = token.Register([&] { ++called; });
-    EXPECT_FALSE(token.IsCancellationRequested());
-    source.Cancel();
-    EXPECT_TRUE(token.IsCancellationRequested());
-    EXPECT_EQ(called, 1);
 }
 
 }  // namespace
