@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/AnalyticsStartup.h"
 #include "app/EngineTestContent.h"
 #include "app/FrameworkStartup.h"
+#include "app/StoreStartup.h"
 #include "framework/android/DesktopPopupPresenter.h"
 #include "framework/android/WindowVisibility.h"
 #include "legacy_ui/Registration.h"
@@ -95,7 +97,10 @@ int main(int argc, char** argv) {
     sdk::RegisterTypes();
     legacy_ui::RegisterTypes();
     legacy_ui::InstallToolkitDisplay();
+    app::AnalyticsStartup::RegisterServices();
+    app::StoreStartup::RegisterServices();
     app::FrameworkStartup::Run();
+    app::AnalyticsStartup::CreateReporter();
     app::BuildEngineTestContent();
     // The last frame is still whole while the engine quits: the objects go after this.
     bool screenshotFailed = false;
@@ -104,6 +109,7 @@ int main(int argc, char** argv) {
         screenshot = engine.Quitting().Subscribe(lang::Delegate<void()>(
             [&] { screenshotFailed = !engine.Render().SaveScreenshot(o.screenshot); }));
     int code = engine.Run();
+    app::AnalyticsStartup::Shutdown();
     if (code == 0 && screenshotFailed) code = 3;
     if (code == 0)
         lang::Log::Info("app", std::string(o.headless ? "headless run" : "run") + " finished after " +

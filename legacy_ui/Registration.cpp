@@ -64,6 +64,7 @@
 #include "legacy_ui/tweens/targets/EngineTargets.h"
 #include "legacy_ui/util/NestedTemplate.h"
 #include "legacy_ui/util/QroInternetReachabilityManager.h"
+#include "platform/engine/resources/Resources.h"
 #include "platform/lang/TypeRegistry.h"
 
 namespace legacy_ui {
@@ -90,6 +91,9 @@ void RegisterTypes() {
                                  tmBatchedInstance>();
     lang::TypeRegistry::Register<EngineCameraTarget, EngineMaterialFloatTarget, EngineMeshRendererColor,
                                  EngineParticleStartSize, EngineCellBoxCollider, ZindleEngineCameraTarget>();
+    // Nothing probes for these: a missing one is a designer's error.
+    engine::Resources::ReportWhenMissing(lang::TypeOf<zindleSpriteCollectionData>());
+    engine::Resources::ReportWhenMissing(lang::TypeOf<zindleFontData>());
 }
 
 void InstallToolkitDisplay() {

@@ -22,6 +22,7 @@ Device::Device() : runtime_(std::make_unique<JavaRuntime>()) {
     localUserGpgs_ = std::make_unique<QroLocalUserGPGS>(*runtime_);
     socialGpgs_ = std::make_unique<QroSocialGPGS>(*runtime_, *localUserGpgs_);
     savedGamesGpgs_ = std::make_unique<QroSavedGamesGPGS>(*runtime_, *socialGpgs_);
+    appsFlyer_ = std::make_unique<QroAppsFlyerManager>(*runtime_);
     current.store(this);  // the runtime allows one at a time, so no other device is current
 }
 
@@ -30,6 +31,7 @@ Device::~Device() {
     runtime_->Thread().Stop();
     Device* self = this;
     current.compare_exchange_strong(self, nullptr);
+    appsFlyer_.reset();
     savedGamesGpgs_.reset();
     socialGpgs_.reset();
     localUserGpgs_.reset();

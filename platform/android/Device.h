@@ -9,9 +9,10 @@
 // every call.
 //
 // The games-services classes (QroSocialGPGS, QroLocalUserGPGS, QroSavedGamesGPGS) keep a signed-out player.
+// The attribution class (QroAppsFlyerManager) writes what it would send to the outbox.
 //
-// Not here yet: the attribution classes of the makers' library, the engine's current
-// activity object and Build.VERSION.SDK_INT; they join when their callers are built.
+// Not here yet: the engine's current activity object and Build.VERSION.SDK_INT; they join when their
+// callers are built.
 
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include "platform/android/JavaRuntime.h"
 #include "platform/android/Locale.h"
 #include "platform/android/QroActivity.h"
+#include "platform/android/QroAppsFlyerManager.h"
 #include "platform/android/QroLocalUserGPGS.h"
 #include "platform/android/QroNetworkReachability.h"
 #include "platform/android/QroSavedGamesGPGS.h"
@@ -53,6 +55,8 @@ class Device {
     QroLocalUserGPGS& LocalUserGPGS() { return *localUserGpgs_; }
     QroSocialGPGS& SocialGPGS() { return *socialGpgs_; }
     QroSavedGamesGPGS& SavedGamesGPGS() { return *savedGamesGpgs_; }
+    /// The attribution service's class.
+    QroAppsFlyerManager& AppsFlyer() { return *appsFlyer_; }
 
     /// The application comes on screen or leaves it (window restored or focused / minimised): see
     /// QroActivity::SetVisible.
@@ -69,6 +73,7 @@ class Device {
     std::unique_ptr<QroLocalUserGPGS> localUserGpgs_;
     std::unique_ptr<QroSocialGPGS> socialGpgs_;
     std::unique_ptr<QroSavedGamesGPGS> savedGamesGpgs_;
+    std::unique_ptr<QroAppsFlyerManager> appsFlyer_;
 };
 
 }  // namespace android

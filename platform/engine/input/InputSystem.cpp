@@ -15,6 +15,7 @@
 #include "platform/engine/input/sdl/SdlInputSource.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/PhysicsWorld2D.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/sdl/SdlHostWindow.h"
 #include "platform/engine/time/Time.h"
 #include "platform/lang/Exceptions.h"
@@ -37,9 +38,22 @@ void SendToHandlers(GameObject* object, const char* what, Call call) {
     }
 }
 
+// The scene's main camera as the pointer sees it: world x, y on its plane, depth along its view.
+class MainCameraPointer final : public IPointerCamera {
+  public:
+    Camera* camera = nullptr;
+    Vector2 ScreenToWorld(Vector2 screenPosition) const override {
+        Vector3 world = camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0.0f});
+        return {world.x, world.y};
+    }
+    float Depth(const Vector3& worldPosition) const override {
+        return camera->WorldToScreenPoint(worldPosition).z;
+    }
+};
+
 }  // namespace
 
-InputSystem::InputSystem(Engine& engine) {
+InputSystem::InputSystem(Engine& engine) : mainCamera_(std::make_unique<MainCameraPointer>()) {
     inputHook_ = engine.OnInput().Subscribe(lang::Delegate<void()>(this, &InputSystem::RunInputPhase));
     if (auto* window = dynamic_cast<SdlHostWindow*>(&engine.Window())) {
         auto source = std::make_shared<SdlInputSource>();
@@ -100,9 +114,13 @@ lang::Subscription InputSystem::UseCamera(IPointerCamera& camera) {
     return Register(&Registry::cameras, camera);
 }
 
-const IPointerCamera& InputSystem::Camera() const {
-    return registry_->cameras.empty() ? static_cast<const IPointerCamera&>(defaultCamera_)
-                                      : *registry_->cameras.back();
+const IPointerCamera& InputSystem::PointerCamera() {
+    if (!registry_->cameras.empty()) return *registry_->cameras.back();
+    if (Camera* main = Camera::Main()) {
+        static_cast<MainCameraPointer&>(*mainCamera_).camera = main;
+        return *mainCamera_;
+    }
+    return defaultCamera_;
 }
 
 // ================================================================================================
@@ -110,8 +128,11 @@ const IPointerCamera& InputSystem::Camera() const {
 // ================================================================================================
 
 void InputSystem::RunInputPhase() {
-    for (Switch& s : keys_) s.down = s.up = false;
-    for (Switch& s : mouse_) s.down = s.up = false;
+    if (edges_) {  // some key or button went down or up last frame
+        for (Switch& s : keys_) s.down = s.up = false;
+        for (Switch& s : mouse_) s.down = s.up = false;
+        edges_ = false;
+    }
     for (size_t i = touches_.size(); i-- > 0;) {
         if (touches_[i].phase == TouchPhase::Ended || touches_[i].phase == TouchPhase::Canceled) {
             touches_.erase(touches_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -138,6 +159,7 @@ void InputSystem::SetButton(int button, bool held) {
     if (s.held == held) return;
     s.held = held;
     (held ? s.down : s.up) = true;
+    edges_ = true;
 }
 
 void InputSystem::Apply(const InputEvent& e) {
@@ -156,6 +178,7 @@ void InputSystem::Apply(const InputEvent& e) {
             if (s.held == held) return;
             s.held = held;
             (held ? s.down : s.up) = true;
+            edges_ = true;
             return;
         }
         case InputEventType::MouseMove:
@@ -295,7 +318,7 @@ Collider2D* InputSystem::ColliderAt(Vector2 screenPosition) {
     PhysicsWorld2D* physics = PhysicsWorld2D::Find();
     if (!physics) return nullptr;
     physics->SyncTransforms();  // press what is shown now, not where the last step left it
-    const IPointerCamera& camera = Camera();
+    const IPointerCamera& camera = PointerCamera();
     std::vector<Collider2D*> hits;
     physics->OverlapPoint(camera.ScreenToWorld(screenPosition), ~(1 << Input::kIgnoreRaycastLayer), hits);
     Collider2D* best = nullptr;
