@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AnalyticsStartup.h"
 #include "framework/android/QroApplicationStateRegister.h"
 #include "framework/android/ThreadDispatcher.h"
 #include "framework/assets/GUIDMapper.h"
@@ -10,6 +11,7 @@
 #include "framework/services/InitializationQueueConfiguration.h"
 #include "framework/services/TargetSettings.h"
 #include "framework/util/CustomDebug.h"
+#include "game/shell/advertising/AdvertisingStartup.h"
 #include "platform/engine/device/Application.h"
 #include "platform/lang/StringFormat.h"
 
@@ -40,6 +42,7 @@ void FrameworkStartup::Run() {
         CustomDebug::LogWarning("Start-up: no start-up queue configuration; start-up stops here");
         return;
     }
+    game::AdvertisingStartup::Register();
     auto configuration = framework::InitializationQueueConfiguration::Instance();
     framework::InitializationQueue& queue = framework::InitializationQueue::Instance();
     auto done = std::make_shared<size_t>(0);
@@ -51,7 +54,11 @@ void FrameworkStartup::Run() {
         CustomDebug::LogErrorFormat("Error has occured while initialization: {0}",
                                     framework::InitializationStatusName(status));
     });
-    queue.SetOnComplete([done] { CustomDebug::Log(lang::Format("Start-up complete: {0} services", *done)); });
+    queue.SetOnComplete([done] {
+        CustomDebug::Log(lang::Format("Start-up complete: {0} services", *done));
+        game::AdvertisingStartup::OnStartUpCompleted();  // the advertising data listens first
+        AnalyticsStartup::OnStartUpCompleted();
+    });
     CustomDebug::Log(
         lang::Format("Start-up: the queue lists {0} services", configuration->ServiceBindings().size()));
     queue.Apply(*configuration);

@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
     sdk::RegisterTypes();
     legacy_ui::RegisterTypes();
     legacy_ui::InstallToolkitDisplay();
+    app::AnalyticsStartup::RegisterServices();
     app::FrameworkStartup::Run();
     app::AnalyticsStartup::CreateReporter();
     // Until the game's shell exists, the arena plays level after level.
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
         screenshot = engine.Quitting().Subscribe(lang::Delegate<void()>(
             [&] { screenshotFailed = !engine.Render().SaveScreenshot(o.screenshot); }));
     int code = engine.Run();
+    app::AnalyticsStartup::Shutdown();
     if (code == 0 && screenshotFailed) code = 3;
     if (code == 0)
         lang::Log::Info("app", std::string(o.headless ? "headless run" : "run") + " finished after " +

@@ -1,5 +1,6 @@
 #pragma once
-// The game data the advertising manager needs, with change events.
+// The game data the advertising manager needs, with change events: the player level, whether the player's
+// personal data was deleted, and changed purchases.
 
 #include <cstdint>
 

@@ -11,7 +11,12 @@ class IMultipleTypedEventLogger {
   public:
     virtual ~IMultipleTypedEventLogger() = default;
     virtual void SendEvent(const std::vector<const lang::Type*>& types, const std::string& eventName,
-                           const EventParameters& parameters) = 0;
+                           const OptionalEventParameters& parameters) = 0;
+    /// The same with a map, also one given in braces.
+    void SendEvent(const std::vector<const lang::Type*>& types, const std::string& eventName,
+                   const EventParameters& parameters) {
+        SendEvent(types, eventName, OptionalEventParameters(parameters));
+    }
 };
 
 void DescribeType(lang::TypeBuilder<IMultipleTypedEventLogger>& t);

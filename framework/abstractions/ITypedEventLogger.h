@@ -9,7 +9,11 @@ class ITypedEventLogger {
   public:
     virtual ~ITypedEventLogger() = default;
     virtual void SendEvent(const lang::Type& type, const std::string& eventName,
-                           const EventParameters& parameters) = 0;
+                           const OptionalEventParameters& parameters) = 0;
+    /// The same with a map, also one given in braces.
+    void SendEvent(const lang::Type& type, const std::string& eventName, const EventParameters& parameters) {
+        SendEvent(type, eventName, OptionalEventParameters(parameters));
+    }
 };
 
 void DescribeType(lang::TypeBuilder<ITypedEventLogger>& t);

@@ -1,7 +1,8 @@
 #pragma once
 // Test fixtures for the game. Every case starts as a new process would: the framework's and the game's
-// process-wide state reset (the player record, the loaded balance assets), a fresh preference store, and a
-// headless engine on a manual clock over a resources root of its own.
+// process-wide state reset (the player record, the loaded balance assets), a fresh preference store and user
+// data directory (the vendors' outboxes go there), and a headless engine on a manual clock over a resources
+// root of its own.
 //
 //     class PlayerTest : public game::testing::GameTest {};              // an empty resources root
 //     class ShippedTest : public game::testing::ShippedDataTest {};      // the project's assets/
@@ -18,6 +19,7 @@
 #include "platform/engine/resources/GuidMap.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/storage/PlayerPrefs.h"
+#include "platform/engine/storage/UserDataDirectory.h"
 #include "platform/engine/testing/EngineFixture.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/platform/engine/TemporaryDirectory.h"
@@ -30,10 +32,12 @@ class GameState {
     GameState() {
         framework::StaticState::ResetAll();
         engine::PlayerPrefs::Open(prefs_.Path());
+        engine::UserDataDirectory::Set(prefs_.Path());  // the vendors' outboxes stay with the case
     }
     ~GameState() {
         framework::StaticState::ResetAll();
         engine::PlayerPrefs::Close();
+        engine::UserDataDirectory::Set({});
     }
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;

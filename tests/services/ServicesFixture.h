@@ -1,16 +1,25 @@
 #pragma once
-// The fixture of the services' tests: the framework reset, a headless engine on a manual clock, a fresh user
-// data directory (preferences and the vendors' outboxes live there) and the vendor stand-ins back to their
-// first state. Restart() stands for closing the application and starting it again: the preference store is
-// reopened from its file and the framework's process-wide state is reset.
+// The fixture of the services' tests: the framework reset, a headless engine on a manual clock with this
+// desktop's device (the Java runtime and the makers' classes), a fresh user data directory (preferences and
+// the vendors' outboxes live there), the vendor stand-ins back to their first state and the advertising
+// identifier service in the container (the device identifier comes from it). Restart() stands for closing
+// the application and starting it again: the preference store is reopened from its file and the
+// framework's process-wide state is reset.
 
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "framework/android/AdvertisingIdentifierService.h"
+#include "framework/services/Services.h"
 #include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/sdk/appmetrica/AppMetrica.h"
 #include "platform/sdk/engineanalytics/CrashReportHandler.h"
 #include "platform/sdk/engineanalytics/EngineAnalytics.h"
 #include "platform/sdk/firebase/FirebaseAnalytics.h"
 #include "platform/sdk/firebase/FirebaseApp.h"
-#include "tests/framework/FrameworkFixture.h"
+#include "services/common/WorkerTasks.h"
+#include "tests/framework/android/AndroidFixture.h"
 #include "tests/platform/sdk/OutboxReader.h"
 
 namespace services::testing {
@@ -28,21 +37,49 @@ inline void ResetVendors() {
     sdk::FirebaseAnalytics::Reset();
 }
 
-class ServicesTest : protected DataHolder, public framework::testing::EngineFrameworkTest {
+class ServicesTest : protected DataHolder, public framework::testing::AndroidFrameworkTest {
   protected:
     ServicesTest() {
         ResetVendors();
         engine::PlayerPrefs::Open(data.Path());
+        RegisterAdvertisingIdentifier();
     }
     ~ServicesTest() override {
+        Settle();
         engine::PlayerPrefs::Close();
         ResetVendors();
     }
+    /// Lets everything under way arrive: worker sends, the Java thread's callbacks and what they posted to
+    /// the main thread (a few frames).
+    void Settle() {
+        SettleUntil([] { return false; }, 12);
+    }
+    /// Settles until `done` holds (at most `frames` frames): for a start that goes through the Java thread,
+    /// workers and several main-thread hops.
+    void SettleUntil(const std::function<bool()>& done, int frames = 500) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            sdk::FirebaseApp::WaitForPendingChecks();
+            services::WorkerTasks::WaitIdle();
+            Runtime().Thread().WaitUntilIdle();
+            std::this_thread::yield();  // lets a worker that was just woken post its answer
+            StepFrame();
+        }
+    }
     /// The application closes and starts again: the preferences are read back from their file.
     void Restart() {
+        Settle();
         engine::PlayerPrefs::Close();
         framework::StaticState::ResetAll();
         engine::PlayerPrefs::Open(data.Path());
+        framework::ThreadDispatcher::Initialize();
+        RegisterAdvertisingIdentifier();
+    }
+
+  private:
+    static void RegisterAdvertisingIdentifier() {
+        framework::Services::CreateServiceSingleton<framework::IAdvertisingIdentifier,
+                                                    framework::AdvertisingIdentifierService>(
+            std::make_shared<framework::AdvertisingIdentifierService>());
     }
 };
 

@@ -1,11 +1,10 @@
 #include "game/core/abtest/ABTest.h"
 
-#include "framework/abstractions/ModulesSamplingAbTestData.h"
 #include "framework/services/Services.h"
 #include "framework/storage/CustomPlayerPrefs.h"
 #include "framework/util/CustomDebug.h"
 #include "framework/util/StaticState.h"
-#include "platform/lang/TypeRegistry.h"
+#include "services/firebase/FirebaseAnalyticsServiceImplementor.h"
 
 namespace game {
 namespace {
@@ -54,15 +53,12 @@ bool ABTest::DifficultyEasy() {
 void ABTest::SendTestRemote() {
     if (framework::CustomPlayerPrefs::GetBool(PrefsSendTestRemote)) return;
     const std::shared_ptr<framework::IAnalyticsManager> analytics = framework::Services::AnalyticsManager();
-    const lang::Type* firebase =
-        lang::TypeRegistry::Find(framework::ModulesSamplingAbTestData::FirebaseModule);
-    if (!analytics || !firebase) {
-        framework::CustomDebug::LogWarning(
-            "The A/B test report waits for the analytics manager and its Firebase back-end");
+    if (!analytics) {
+        framework::CustomDebug::LogWarning("The A/B test report waits for the analytics manager");
         return;
     }
     framework::CustomPlayerPrefs::SetBool(PrefsSendTestRemote, true);
-    analytics->SendEvent(*firebase, EventTestRemote,
+    analytics->SendEvent(lang::TypeOf<services::FirebaseAnalyticsServiceImplementor>(), EventTestRemote,
                          {{NameAutotap, AutotapTrue() ? NameAutotapTrue : NameAutotapFalse},
                           {NameDifficulty, DifficultyEasy() ? NameDifficultyEasy : NameDifficultyNormal}});
 }

@@ -2,22 +2,16 @@
 
 namespace game {
 
-InGameAbTestData::InGameAbTestData()
-    : advertisingAvailabilityEventInfo_{{framework::AdModule::RewardedVideo, 10.0f},
-                                        {framework::AdModule::Interstitial, 15.0f},
-                                        {framework::AdModule::Banner, 5.0f}} {}
-
-const std::map<framework::AdModule, float>& InGameAbTestData::AdvertisingAvailabilityEventInfo() const {
-    return advertisingAvailabilityEventInfo_;
-}
-
-void InGameAbTestData::SetAdvertisingAvailabilityEventInfo(std::map<framework::AdModule, float> value) {
-    advertisingAvailabilityEventInfo_ = std::move(value);
+InGameAbTestData::InGameAbTestData() {
+    minLevelForBannerShowing = 5;
+    minLevelForInterstitialShowing = 4;
+    isNeedShowInterstitialBeforeResult = false;
+    isNeedShowInterstitialAfterResult = true;
 }
 
 void DescribeType(lang::TypeBuilder<InGameAbTestData>& t) {
     t.Named("Game.InGameAbTestData")
-        .Interface<framework::IAdvertisingAbTestData>()
+        .Base<services::DefaultAdvertisingTestData>()
         .Field("autotap", &InGameAbTestData::autotap)
         .Field("difficulty", &InGameAbTestData::difficulty)
         .Field("isVideoShopItemEnabled", &InGameAbTestData::isVideoShopItemEnabled)

@@ -1,19 +1,17 @@
 #pragma once
 // The game's tunable experiment settings, one plain record with built-in defaults that nothing changes after
 // construction, so the defaults are the values the game runs with. Two instances exist: start-up hands one to
-// the advertising settings, which read its pacing values (the accessors below), and ABTest holds the other
-// for the game's own code.
+// the advertising settings, which read its pacing values (the accessors of its base), and ABTest holds the
+// other for the game's own code.
 
-#include <map>
 #include <string>
 
-#include "framework/abstractions/AdModule.h"
-#include "framework/abstractions/IAdvertisingAbTestData.h"
 #include "platform/lang/Type.h"
+#include "services/advertising/DefaultAdvertisingTestData.h"
 
 namespace game {
 
-class InGameAbTestData : public framework::IAdvertisingAbTestData {
+class InGameAbTestData : public services::DefaultAdvertisingTestData {
   public:
     InGameAbTestData();
 
@@ -43,70 +41,12 @@ class InGameAbTestData : public framework::IAdvertisingAbTestData {
     float boosterSpawnDelay = 2.0f;
     float boosterLifetime = 15.0f;
 
-    // ---- Advertising pacing (read and written by the advertising settings)
-
-    /// Per format; no reader in the game.
-    const std::map<framework::AdModule, float>& AdvertisingAvailabilityEventInfo() const;
-    void SetAdvertisingAvailabilityEventInfo(std::map<framework::AdModule, float> value);
-    /// The banner shows only above this player level; interstitials only above theirs.
-    int MinLevelForBannerShowing() const { return minLevelForBannerShowing_; }
-    void SetMinLevelForBannerShowing(int value) { minLevelForBannerShowing_ = value; }
-    int MinLevelForInterstitialShowing() const { return minLevelForInterstitialShowing_; }
-    void SetMinLevelForInterstitialShowing(int value) { minLevelForInterstitialShowing_ = value; }
-    /// Seconds that must pass between two interstitials.
-    float DelayBetweenInterstitials() const { return delayBetweenInterstitials_; }
-    void SetDelayBetweenInterstitials(float value) { delayBetweenInterstitials_ = value; }
-    /// One switch per interstitial occasion.
-    bool IsNeedShowInterstitialBeforeResult() const { return isNeedShowInterstitialBeforeResult_; }
-    void SetIsNeedShowInterstitialBeforeResult(bool value) { isNeedShowInterstitialBeforeResult_ = value; }
-    bool IsNeedShowInterstitialAfterResult() const { return isNeedShowInterstitialAfterResult_; }
-    void SetIsNeedShowInterstitialAfterResult(bool value) { isNeedShowInterstitialAfterResult_ = value; }
-    bool IsNeedShowInterstitialAfterBackground() const { return isNeedShowInterstitialAfterBackground_; }
-    void SetIsNeedShowInterstitialAfterBackground(bool value) {
-        isNeedShowInterstitialAfterBackground_ = value;
-    }
-    bool IsNeedShowInactivityInterstitial() const { return isNeedShowInactivityInterstitial_; }
-    void SetIsNeedShowInactivityInterstitial(bool value) { isNeedShowInactivityInterstitial_ = value; }
-    /// Seconds without input before the inactivity interstitial.
-    float DelayBetweenInactivityInterstitials() const { return delayBetweenInactivityInterstitials_; }
-    void SetDelayBetweenInactivityInterstitials(float value) { delayBetweenInactivityInterstitials_ = value; }
-    bool IsNeedShowSettingsOpenInterstitials() const { return isNeedShowSettingsOpenInterstitials_; }
-    void SetIsNeedShowSettingsOpenInterstitials(bool value) { isNeedShowSettingsOpenInterstitials_ = value; }
-    bool IsNeedShowSettingsCloseInterstitials() const { return isNeedShowSettingsCloseInterstitials_; }
-    void SetIsNeedShowSettingsCloseInterstitials(bool value) {
-        isNeedShowSettingsCloseInterstitials_ = value;
-    }
-    bool IsNeedShowGalleryOpenInterstitials() const { return isNeedShowGalleryOpenInterstitials_; }
-    void SetIsNeedShowGalleryOpenInterstitials(bool value) { isNeedShowGalleryOpenInterstitials_ = value; }
-    bool IsNeedShowGalleryCloseInterstitials() const { return isNeedShowGalleryCloseInterstitials_; }
-    void SetIsNeedShowGalleryCloseInterstitials(bool value) { isNeedShowGalleryCloseInterstitials_ = value; }
-    bool IsNeedShowInGameRestartInterstitial() const { return isNeedShowInGameRestartInterstitial_; }
-    void SetIsNeedShowInGameRestartInterstitial(bool value) { isNeedShowInGameRestartInterstitial_ = value; }
-    bool IsNeedShow9ChestInterstitial() const { return isNeedShow9ChestInterstitial_; }
-    void SetIsNeedShow9ChestInterstitial(bool value) { isNeedShow9ChestInterstitial_ = value; }
-    bool IsNeedShowInterstitialAfterSegment() const { return isNeedShowInterstitialAfterSegment_; }
-    void SetIsNeedShowInterstitialAfterSegment(bool value) { isNeedShowInterstitialAfterSegment_ = value; }
-
-  private:
-    std::map<framework::AdModule, float> advertisingAvailabilityEventInfo_;
-    int minLevelForBannerShowing_ = 5;
-    int minLevelForInterstitialShowing_ = 4;
-    float delayBetweenInterstitials_ = 30.0f;
-    bool isNeedShowInterstitialBeforeResult_ = false;
-    bool isNeedShowInterstitialAfterResult_ = true;
-    bool isNeedShowInterstitialAfterBackground_ = true;
-    bool isNeedShowInactivityInterstitial_ = true;
-    float delayBetweenInactivityInterstitials_ = 60.0f;
-    bool isNeedShowSettingsOpenInterstitials_ = false;
-    bool isNeedShowSettingsCloseInterstitials_ = false;
-    bool isNeedShowGalleryOpenInterstitials_ = false;
-    bool isNeedShowGalleryCloseInterstitials_ = false;
-    bool isNeedShowInGameRestartInterstitial_ = false;
-    bool isNeedShow9ChestInterstitial_ = true;
-    bool isNeedShowInterstitialAfterSegment_ = true;
+    // The advertising pacing (the accessors and fields of DefaultAdvertisingTestData): the banner above level
+    // 5, interstitials above level 4 and after the result rather than before it; the rest as the framework's
+    // defaults.
 };
 
-/// "Game.InGameAbTestData", an IAdvertisingAbTestData.
+/// "Game.InGameAbTestData", the advertising pacing record (IInGameAdvertisingAbTestData).
 void DescribeType(lang::TypeBuilder<InGameAbTestData>& t);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/sdk/EnumTable.h"
 #include "platform/sdk/outbox/Outbox.h"
 
 namespace sdk {
@@ -26,14 +27,12 @@ constexpr const char* ResultNames[] = {"Ok",           "NotInitialized",     "An
 }  // namespace
 
 const char* EngineAnalyticsResultName(EngineAnalyticsResult result) {
-    const auto index = static_cast<size_t>(result);
-    return index < std::size(ResultNames) ? ResultNames[index] : "Unknown";
+    return detail::NameIn(ResultNames, result);
 }
 
 void DescribeType(lang::TypeBuilder<EngineAnalyticsResult>& t) {
     t.Named("Sdk.EngineAnalyticsResult");
-    for (size_t i = 0; i < std::size(ResultNames); ++i)
-        t.Value(ResultNames[i], static_cast<EngineAnalyticsResult>(i));
+    detail::DescribeValues(t, ResultNames);
 }
 
 EngineAnalyticsResult EngineAnalytics::CustomEvent(

@@ -38,7 +38,12 @@ bool FirebaseAnalytics::IsAnalyticsCollectionEnabled() {
 }
 
 void FirebaseAnalytics::LogEvent(std::string_view name) {
-    LogEvent(name, {});
+    if (!IsValidEventName(name)) {
+        lang::Log::Warning(LogCategory,
+                           "Event name '" + std::string(name) + "' is invalid; the event is dropped");
+        return;
+    }
+    if (collectionEnabled) Outbox::Append(Vendor, "analytics.logEvent", {name});
 }
 
 void FirebaseAnalytics::LogEvent(std::string_view name, const std::vector<FirebaseParameter>& parameters) {

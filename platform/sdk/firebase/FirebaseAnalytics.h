@@ -4,7 +4,8 @@
 //
 //     {"time":...,"call":"analytics.logEvent","args":["bank_show",{"placement":"menu","lvl":3}]}
 //
-// as the SDK checks them: an event name must be 1 to 40 letters, digits and underscores starting with a
+// (an event logged by its name alone has no parameter object: ["off_claim"]), as the SDK checks them: an
+// event name must be 1 to 40 letters, digits and underscores starting with a
 // letter and not with "firebase_", "google_" or "ga_"; a user property name 1 to 24 such characters. A
 // name that fails is dropped with a warning (category "Firebase"), as the SDK writes to the device log;
 // events keep their first MaxParameters parameters, and texts are cut to the SDK's lengths. While

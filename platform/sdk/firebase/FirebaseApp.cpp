@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/lang/TaskDelay.h"
+#include "platform/sdk/EnumTable.h"
 #include "platform/sdk/firebase/FirebaseAnalytics.h"
 #include "platform/sdk/outbox/Outbox.h"
 
@@ -22,6 +24,7 @@ struct State {
     int32_t delayMilliseconds = 0;
     FirebaseLogLevel logLevel = FirebaseLogLevel::Info;
     std::unique_ptr<FirebaseApp> defaultApp;
+    std::vector<lang::Task<DependencyStatus>> pending;  ///< checks on workers, kept until waited for
 };
 
 State& Get() {
@@ -32,14 +35,12 @@ State& Get() {
 }  // namespace
 
 const char* DependencyStatusName(DependencyStatus status) {
-    const auto index = static_cast<size_t>(status);
-    return index < std::size(StatusNames) ? StatusNames[index] : "Unknown";
+    return detail::NameIn(StatusNames, status);
 }
 
 void DescribeType(lang::TypeBuilder<DependencyStatus>& t) {
     t.Named("Sdk.Firebase.DependencyStatus");
-    for (size_t i = 0; i < std::size(StatusNames); ++i)
-        t.Value(StatusNames[i], static_cast<DependencyStatus>(i));
+    detail::DescribeValues(t, StatusNames);
 }
 
 lang::Task<DependencyStatus> FirebaseApp::CheckAndFixDependenciesAsync() {
@@ -51,8 +52,11 @@ lang::Task<DependencyStatus> FirebaseApp::CheckAndFixDependenciesAsync() {
         status = s.status;
         delay = s.delayMilliseconds;
     }
-    if (delay <= 0) return lang::Task<>::Run([status] { return status; });
-    return lang::Delay(delay).Then([status] { return status; });
+    if (delay > 0) return lang::Delay(delay).Then([status] { return status; });
+    auto check = lang::Task<>::Run([status] { return status; });
+    std::lock_guard lock(s.mutex);
+    s.pending.push_back(check);
+    return check;
 }
 
 FirebaseApp& FirebaseApp::DefaultInstance() {
@@ -88,6 +92,16 @@ void FirebaseApp::ScriptDependencyCheck(DependencyStatus status, int32_t delayMi
     std::lock_guard lock(s.mutex);
     s.status = status;
     s.delayMilliseconds = delayMilliseconds;
+}
+
+void FirebaseApp::WaitForPendingChecks() {
+    State& s = Get();
+    std::vector<lang::Task<DependencyStatus>> pending;
+    {
+        std::lock_guard lock(s.mutex);
+        pending.swap(s.pending);
+    }
+    for (const auto& check : pending) check.Wait();
 }
 
 void FirebaseApp::Reset() {

@@ -48,6 +48,8 @@ class FirebaseApp {
     // ---- scripting (tests)
     /// The status the next checks answer, after `delayMilliseconds` (0: at once, on a worker).
     static void ScriptDependencyCheck(DependencyStatus status, int32_t delayMilliseconds = 0);
+    /// Blocks until every check made so far without a delay has answered (tests settle on it).
+    static void WaitForPendingChecks();
     /// Available at once, no default application, log level Info.
     static void Reset();
 

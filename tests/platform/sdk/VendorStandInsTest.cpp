@@ -157,7 +157,7 @@ TEST_F(VendorStandInTest, FirebaseSendsTypedParametersAndDropsWhatTheSdkWouldRef
     const Calls calls = OutboxCalls("firebase");
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0], R"(analytics.logEvent ["purchase",{"value":0.5,"count":2,"currency":"USD"}])");
-    EXPECT_EQ(calls[1], R"(analytics.logEvent ["bare",{}])");
+    EXPECT_EQ(calls[1], R"(analytics.logEvent ["bare"])");
     EXPECT_EQ(calls[2], R"(analytics.logEvent ["long",{"text":")" + std::string(100, 'x') + R"("}])");
     EXPECT_EQ(calls[3], R"(analytics.setUserProperty ["sessions_count","3"])");
     EXPECT_EQ(log.Count("is invalid"), 6u);

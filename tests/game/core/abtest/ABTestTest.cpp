@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/abstractions/ModulesSamplingAbTestData.h"
 #include "framework/services/Services.h"
 #include "framework/storage/CustomPlayerPrefs.h"
 #include "game/core/abtest/ABTest.h"
 #include "game/core/abtest/CustomAdPlacementType.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/TypeRegistry.h"
+#include "services/firebase/FirebaseAnalyticsServiceImplementor.h"
 #include "tests/game/GameFixture.h"
 
 namespace abtesttest {
@@ -21,19 +21,20 @@ class RecordingAnalytics : public framework::IAnalyticsManager {
     struct Sent {
         const lang::Type* type;
         std::string name;
-        framework::EventParameters parameters;
+        framework::OptionalEventParameters parameters;
     };
     std::vector<Sent> sent;
 
-    void SendEvent(const std::string& eventName, const framework::EventParameters& parameters) override {
+    void SendEvent(const std::string& eventName,
+                   const framework::OptionalEventParameters& parameters) override {
         sent.push_back({nullptr, eventName, parameters});
     }
     void SendEvent(const lang::Type& type, const std::string& eventName,
-                   const framework::EventParameters& parameters) override {
+                   const framework::OptionalEventParameters& parameters) override {
         sent.push_back({&type, eventName, parameters});
     }
     void SendEvent(const std::vector<const lang::Type*>&, const std::string& eventName,
-                   const framework::EventParameters& parameters) override {
+                   const framework::OptionalEventParameters& parameters) override {
         sent.push_back({nullptr, eventName, parameters});
     }
     void SetUserProperty(const std::string&, const std::string&) override {}
@@ -44,13 +45,6 @@ class RecordingAnalytics : public framework::IAnalyticsManager {
 
 inline void DescribeType(lang::TypeBuilder<RecordingAnalytics>& t) {
     t.Named("Tests.Game.RecordingAnalytics").Interface<framework::IAnalyticsManager>();
-}
-
-/// A class of the Firebase back-end's name, which typed sends address.
-class FirebaseBackEnd {};
-
-inline void DescribeType(lang::TypeBuilder<FirebaseBackEnd>& t) {
-    t.Named(framework::ModulesSamplingAbTestData::FirebaseModule);
 }
 
 }  // namespace abtesttest
@@ -129,7 +123,6 @@ TEST_F(ABTestTest, BeforeStartUpEveryReadGetsAFreshDefaultRecord) {
 }
 
 TEST_F(ABTestTest, TheRemoteTestGoesToFirebaseOncePerInstall) {
-    lang::TypeRegistry::Register<abtesttest::FirebaseBackEnd>();
     auto analytics = std::make_shared<RecordingAnalytics>();
     framework::Services::CreateServiceSingleton<framework::IAnalyticsManager, RecordingAnalytics>(analytics);
     auto record = std::make_shared<InGameAbTestData>();
@@ -140,10 +133,10 @@ TEST_F(ABTestTest, TheRemoteTestGoesToFirebaseOncePerInstall) {
     ABTest::SendTestRemote();
     ABTest::SendTestRemote();  // the menu shown again
     ASSERT_EQ(analytics->sent.size(), 1u);
-    EXPECT_EQ(analytics->sent[0].type, &lang::TypeOf<abtesttest::FirebaseBackEnd>());
+    EXPECT_EQ(analytics->sent[0].type, &lang::TypeOf<services::FirebaseAnalyticsServiceImplementor>());
     EXPECT_EQ(analytics->sent[0].name, "ab_test_remote");
-    EXPECT_EQ(analytics->sent[0].parameters,
-              (framework::EventParameters{{"autotap", "false"}, {"difficulty", "normal"}}));
+    EXPECT_EQ(analytics->sent[0].parameters, (framework::OptionalEventParameters(framework::EventParameters{
+                                                 {"autotap", "false"}, {"difficulty", "normal"}})));
     EXPECT_TRUE(CustomPlayerPrefs::GetBool(ABTest::PrefsSendTestRemote));
 
     // After a restart the stored flag still holds it back.
@@ -157,13 +150,12 @@ TEST_F(ABTestTest, WithoutTheAnalyticsRouteTheReportWaits) {
     ABTest::SendTestRemote();
     EXPECT_FALSE(CustomPlayerPrefs::HasKey(ABTest::PrefsSendTestRemote));
     // Once the route exists, the first menu sends it.
-    lang::TypeRegistry::Register<abtesttest::FirebaseBackEnd>();
     auto analytics = std::make_shared<RecordingAnalytics>();
     framework::Services::CreateServiceSingleton<framework::IAnalyticsManager, RecordingAnalytics>(analytics);
     ABTest::SendTestRemote();
     ASSERT_EQ(analytics->sent.size(), 1u);
-    EXPECT_EQ(analytics->sent[0].parameters,
-              (framework::EventParameters{{"autotap", "true"}, {"difficulty", "normal"}}));
+    EXPECT_EQ(analytics->sent[0].parameters, (framework::OptionalEventParameters(framework::EventParameters{
+                                                 {"autotap", "true"}, {"difficulty", "normal"}})));
 }
 
 TEST_F(ABTestTest, OfferPlacementsNameTheirRewardedVideos) {

@@ -11,6 +11,7 @@
 #include "platform/lang/Log.h"
 #include "platform/lang/NumberText.h"
 #include "tests/game/BalanceData.h"
+#include "tests/game/BuiltinEvents.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -218,33 +219,33 @@ TEST_F(PlayerTest, IndexesOutsideTheTablesAndRepeatedPurchasesChangeNothing) {
 
 // The fifth upgrade reports the five prices it summed; the sixth reports nothing.
 TEST_F(PlayerTest, TheFifthUpgradeSendsTheSumOfTheLastFivePrices) {
-    lang::LogCapture log;
+    game::testing::BuiltinEvents sent;
     for (int i = 0; i < 4; ++i) Player::BuyAmmoUpgrade(0);
-    EXPECT_FALSE(log.Contains("upgrade_content"));
-    EXPECT_FALSE(log.Contains("spend_ingame_currency"));
+    EXPECT_FALSE(sent.Contains("upgrade_content"));
+    EXPECT_FALSE(sent.Contains("spend_ingame_currency"));
     Player::BuyAmmoUpgrade(0);
     float sum = 0;
     for (int k = 4; k >= 0; --k) sum += Arsenal::GetAmmoUpgradePriceForLevel(0, k);
-    EXPECT_TRUE(log.Contains(R"(upgrade_content {"content_class": "pistol", "content_type": "ammo", )"
-                             R"("minutes_in_game": "0", "upgrade_value": "5"})"));
-    EXPECT_TRUE(log.Contains(R"(spend_ingame_currency {"currency_type": "coins", "currency_amount": ")" +
-                             lang::NumberText::ToString(sum) +
-                             R"(", "content_class": "weapon", "content_type": "ammo")"));
+    EXPECT_TRUE(sent.Contains(R"(upgrade_content {"content_class":"pistol","content_type":"ammo",)"
+                              R"("minutes_in_game":"0","upgrade_value":"5"})"));
+    EXPECT_TRUE(sent.Contains(R"(spend_ingame_currency {"currency_type":"coins","currency_amount":")" +
+                              lang::NumberText::ToString(sum) +
+                              R"(","content_class":"weapon","content_type":"ammo")"));
     // 20 × (1 + 1.27 + 1.27² + 1.27³ + 1.27⁴) with no price skill owned.
     EXPECT_NEAR(sum, 20.0f * (1 + 1.27f + 1.6129f + 2.048383f + 2.60144641f), 1e-3f);
-    log.Clear();
+    sent.Clear();
     Player::BuyAmmoUpgrade(0);
     EXPECT_EQ(Player::GetAmmoLevel(0), 6u);
-    EXPECT_FALSE(log.Contains("upgrade_content"));
-    EXPECT_FALSE(log.Contains("spend_ingame_currency"));
+    EXPECT_FALSE(sent.Contains("upgrade_content"));
+    EXPECT_FALSE(sent.Contains("spend_ingame_currency"));
 
     // The character skills sum their own prices the same way.
     for (int i = 0; i < 5; ++i) Player::BuySpeedUpgrade();
     float speedSum = 0;
     for (uint32_t k = 5; k-- > 0;) speedSum += game::PlayerConfig::GetSpeedUpgradePrice(k);
-    EXPECT_TRUE(log.Contains(R"(spend_ingame_currency {"currency_type": "coins", "currency_amount": ")" +
-                             lang::NumberText::ToString(speedSum) +
-                             R"(", "content_class": "character", "content_type": "speed")"));
+    EXPECT_TRUE(sent.Contains(R"(spend_ingame_currency {"currency_type":"coins","currency_amount":")" +
+                              lang::NumberText::ToString(speedSum) +
+                              R"(","content_class":"character","content_type":"speed")"));
 }
 
 TEST_F(PlayerTest, EveryOperationRaisesItsEvents) {

@@ -8,6 +8,7 @@
 #include "platform/engine/render/Sprites.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/TimeSpan.h"
+#include "tests/game/BuiltinEvents.h"
 #include "tests/game/core/rewards/RewardsFixture.h"
 
 namespace game {
@@ -54,7 +55,7 @@ TEST_F(DailyGiftsTest, AGiftIsDueAgainTwentyFourHoursAfterItWasTakenNotAtMidnigh
 }
 
 TEST_F(DailyGiftsTest, TheSevenDayCycleWrapsAndEachClaimIsReported) {
-    lang::LogCapture log;
+    game::testing::BuiltinEvents sent;
     SetLocalNow(2026, 3, 2, 12, 0);
     for (int day = 1; day <= 8; ++day) {
         SCOPED_TRACE(day);
@@ -66,10 +67,10 @@ TEST_F(DailyGiftsTest, TheSevenDayCycleWrapsAndEachClaimIsReported) {
     EXPECT_EQ(DailyGifts::DailyGiftDay(), 1);  // day 7 was followed by day 1, now day 2 is next
     for (const char* id : {"day_1", "day_2", "day_7"})
         EXPECT_TRUE(
-            log.Contains(std::string("gift_claim {") + "\"minutes_in_game\": \"0\", \"gift_id\": \"" + id))
+            sent.Contains(std::string("gift_claim {") + "\"minutes_in_game\":\"0\",\"gift_id\":\"" + id))
             << id;
-    EXPECT_EQ(log.Count("\"gift_id\": \"day_1\""), 2u);
-    EXPECT_EQ(log.Count("gift_claim"), 8u);
+    EXPECT_EQ(sent.Count("\"gift_id\":\"day_1\""), 2u);
+    EXPECT_EQ(sent.Count("gift_claim"), 8u);
 }
 
 TEST_F(DailyGiftsTest, AClockSetBackMovesTheLastGiftToNow) {

@@ -8,6 +8,7 @@
 #include "game/core/rewards/OfflineReward.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/TimeSpan.h"
+#include "tests/game/BuiltinEvents.h"
 #include "tests/game/core/rewards/RewardsFixture.h"
 
 namespace game {
@@ -62,9 +63,9 @@ TEST_F(OfflineRewardTest, AClockSetBackEarnsNothing) {
 TEST_F(OfflineRewardTest, TakingTheRewardReportsItAndLeavesTheBankToTheDialog) {
     OfflineReward::OfflineCoinsBank();
     BeAway(10);
-    lang::LogCapture log;
+    game::testing::BuiltinEvents sent;
     EXPECT_FLOAT_EQ(OfflineReward::TakeOfflineReward(), 100.0f);
-    EXPECT_TRUE(log.Contains("off_claim {\"minutes_in_game\": "));
+    EXPECT_TRUE(sent.Contains("off_claim {\"minutes_in_game\":"));
     EXPECT_FLOAT_EQ(OfflineReward::OfflineCoinsBank(), 100.0f);
     OfflineReward::ResetOfflineCoinsBank();
     EXPECT_FLOAT_EQ(CustomPlayerPrefs::GetFloat(OfflineReward::OFFLINE_COINS_BANK, -1.0f), 0.0f);

@@ -1,0 +1,57 @@
+#include "game/shell/advertising/AdvertisingStartup.h"
+
+#include "framework/services/Services.h"
+#include "framework/util/StaticState.h"
+#include "game/core/abtest/ABTest.h"
+#include "game/core/abtest/InGameAbTestData.h"
+#include "game/shell/advertising/AdvertisingHelper.h"
+#include "game/shell/advertising/CustomAdvertisingManager.h"
+#include "platform/lang/TypeRegistry.h"
+#include "services/advertising/AdvertisingManagerSettings.h"
+#include "services/advertising/AdvertisingTypes.h"
+
+namespace game {
+
+namespace {
+
+std::shared_ptr<AdvertisingNecessaryGameData>& Data() {
+    static std::shared_ptr<AdvertisingNecessaryGameData> data;
+    return data;
+}
+
+}  // namespace
+
+void AdvertisingStartup::Register() {
+    services::RegisterAdvertisingTypes();
+    lang::TypeRegistry::Register<CustomAdvertisingManager>();
+    if (framework::Services::GetService<framework::IAdvertisingManagerSettings>()) return;
+    framework::StaticState::Register(&AdvertisingStartup::ResetStatics);
+    Data() = std::make_shared<AdvertisingNecessaryGameData>();
+    auto settings = std::make_shared<services::AdvertisingManagerSettings>();
+    settings->SetAdvertisingInfo(Data());
+    settings->SetAbTestData({std::make_shared<InGameAbTestData>()});
+    framework::Services::CreateServiceSingleton<framework::IAdvertisingManagerSettings,
+                                                services::AdvertisingManagerSettings>(settings);
+}
+
+void AdvertisingStartup::OnStartUpCompleted() {
+    if (Data()) Data()->InitListeners();
+    std::shared_ptr<CustomAdvertisingManager> manager = AdvertisingHelper::CachedAdvertisingManager();
+    if (!manager) return;
+    // Idle time counts once the A/B tests are initialised and while no full-screen advertisement shows.
+    std::weak_ptr<CustomAdvertisingManager> weak = manager;
+    manager->CreateInactivityTimer([weak] {
+        std::shared_ptr<CustomAdvertisingManager> current = weak.lock();
+        return current && ABTest::IsAbTestsInitialized() && !current->IsFullScreenAdShowing();
+    });
+}
+
+std::shared_ptr<AdvertisingNecessaryGameData> AdvertisingStartup::NecessaryGameData() {
+    return Data();
+}
+
+void AdvertisingStartup::ResetStatics() {
+    Data().reset();
+}
+
+}  // namespace game
