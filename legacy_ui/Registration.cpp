@@ -59,6 +59,7 @@
 #include "legacy_ui/tweens/TweenZindleSpriteScale.h"
 #include "legacy_ui/util/NestedTemplate.h"
 #include "legacy_ui/util/QroInternetReachabilityManager.h"
+#include "platform/engine/resources/Resources.h"
 #include "platform/lang/TypeRegistry.h"
 
 namespace legacy_ui {
@@ -81,6 +82,9 @@ void RegisterTypes() {
                                  GUIButtonStateSwitcher>();
     lang::TypeRegistry::Register<TextureHelper, tmManager, tmSettings, tmTextureCollectionPlatform,
                                  tmTextureRender, tmBatchRender, tmParticleSystemRender>();
+    // Nothing probes for these: a missing one is a designer's error.
+    engine::Resources::ReportWhenMissing(lang::TypeOf<zindleSpriteCollectionData>());
+    engine::Resources::ReportWhenMissing(lang::TypeOf<zindleFontData>());
 }
 
 void InstallToolkitDisplay() {

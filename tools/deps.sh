@@ -15,7 +15,7 @@ GAME_PACKAGES=(
 # Only for the CI's checks (.ci/run): the format check.
 GAME_CHECK_PACKAGES=(clang-format)
 
-# Only for tools/fuzz-json.sh: libFuzzer comes with clang's runtime libraries.
+# Only for tools/fuzz.sh: libFuzzer comes with clang's runtime libraries.
 GAME_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 game_install_packages() {

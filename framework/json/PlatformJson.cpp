@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/json/Json.h"
 #include "framework/json/JsonMap.h"
 #include "framework/json/ValueConversion.h"
 #include "platform/lang/DateTime.h"
@@ -216,8 +217,17 @@ std::string PlatformJson::Serialize(const lang::Type& type, const void* value) {
 }
 
 Json PlatformJson::Parse(std::string_view text) {
+    // Reading and populating recurse once per level, so the text's nesting is capped as the framework's own
+    // reader caps it: stored preferences and saved games are outside input.
+    auto capDepth = [](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+            depth >= Tarnel::Json::MaxDepth)
+            throw lang::FormatException("The JSON text nests deeper than " +
+                                        std::to_string(Tarnel::Json::MaxDepth) + " levels.");
+        return true;
+    };
     try {
-        return Json::parse(text.begin(), text.end());
+        return Json::parse(text.begin(), text.end(), capDepth);
     } catch (const Json::exception& e) {
         throw lang::FormatException(std::string("The text is not JSON: ") + e.what());
     }

@@ -6,8 +6,8 @@
 // read too); dates are ISO 8601 texts with their kind ("Z", an offset, or none); Guids their hyphenated text;
 // map keys are texts. Reading fills only the fields the text names, so the others keep the values the
 // record's constructor gave them, and ignores names the record lacks. It is strict otherwise: malformed text,
-// a value of the wrong JSON kind, a number out of range or null for a value type throws
-// lang::FormatException.
+// text nested deeper than the framework reader's Tarnel::Json::MaxDepth, a value of the wrong JSON kind, a
+// number out of range or null for a value type throws lang::FormatException.
 
 #include <string>
 #include <string_view>
@@ -43,7 +43,7 @@ class PlatformJson {
         return value;
     }
 
-    /// Parses text; lang::FormatException when it is not JSON.
+    /// Parses text; lang::FormatException when it is not JSON or nests deeper than Tarnel::Json::MaxDepth.
     static nlohmann::ordered_json Parse(std::string_view text);
 };
 

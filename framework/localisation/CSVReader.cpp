@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 
 namespace framework {
@@ -43,18 +44,20 @@ bool WriteLines(const std::filesystem::path& path, std::ios::openmode mode,
 
 }  // namespace
 
+CSVGrid::CSVGrid(std::vector<std::vector<std::string>> rows) : rows_(std::move(rows)) {
+    for (const auto& row : rows_) width_ = std::max(width_, row.size());
+}
+
 CSVGrid CSVReader::SplitCsvGrid(std::string_view text) {
     std::vector<std::vector<std::string>> rows;
-    size_t width = 0;
+    size_t cells = 0;
     for (const std::string& row : SplitCsvGridByRows(text)) {
         rows.push_back(SplitCsvLine(row));
-        width = std::max(width, rows.back().size());
+        cells += rows.back().size();
+        if (cells > MaxCells)
+            throw lang::FormatException("The table has more than " + std::to_string(MaxCells) + " cells.");
     }
-    CSVGrid grid(width + 1, std::vector<std::optional<std::string>>(rows.size() + 1));
-    for (size_t y = 0; y < rows.size(); ++y) {
-        for (size_t x = 0; x < rows[y].size(); ++x) grid[x][y] = std::move(rows[y][x]);
-    }
-    return grid;
+    return CSVGrid(std::move(rows));
 }
 
 std::vector<std::string> CSVReader::SplitCsvGridByRows(std::string_view text) {
@@ -105,16 +108,13 @@ bool CSVReader::SaveLineToCSV(std::string_view key, std::string_view value, std:
 }
 
 void CSVReader::DebugOutputGrid(const CSVGrid& grid) {
-    if (!CustomDebug::Enable() || grid.empty()) return;
+    if (!CustomDebug::Enable()) return;
     // The last column and row are the grid's spare ones, not the text's.
-    const size_t rows = grid[0].empty() ? 0 : grid[0].size() - 1;
-    for (size_t y = 0; y < rows; ++y) {
-        if (!grid[0][y] || grid[0][y]->empty()) continue;
+    for (size_t y = 0; y + 1 < grid.Rows(); ++y) {
+        const std::string* first = grid.Cell(0, y);
+        if (!first || first->empty()) continue;
         std::string line;
-        for (size_t x = 0; x + 1 < grid.size(); ++x) {
-            if (y < grid[x].size() && grid[x][y]) line += *grid[x][y];
-            line += ", ";
-        }
+        for (size_t x = 0; x + 1 < grid.Columns(); ++x) line += grid.CellOr(x, y) + ", ";
         CustomDebug::Log(line);
     }
 }

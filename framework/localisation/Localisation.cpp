@@ -5,6 +5,7 @@
 
 #include "framework/localisation/CSVReader.h"
 #include "framework/localisation/LocalisationConstants.h"
+#include "framework/localisation/TextTable.h"
 #include "framework/util/CustomDebug.h"
 #include "framework/util/StaticState.h"
 #include "platform/engine/resources/TextAsset.h"
@@ -125,22 +126,26 @@ void Localisation::ParseCurrentLanguageText() {
     }
     // The link is loaded through the listed asset, so later parses reuse the loaded table.
     AssetLink link = asset->textAsset;
+    const std::string name =
+        (link.FullPath().empty() ? "'" + link.assetGUID + "' (an identifier not in the guids map)"
+                                 : link.FullPath()) +
+        " for " + SystemLanguageName(language);
     auto text = std::dynamic_pointer_cast<engine::TextAsset>(link.GetAsset());
     if (!text) {
-        CustomDebug::LogWarning("No text table for language: " + SystemLanguageName(language) +
-                                "; texts show their keys");
+        ReportTextTable(name, "is missing");
         return;
     }
-    const CSVGrid grid = CSVReader::SplitCsvGrid(text->Text());
-    const size_t rows = grid.empty() ? 0 : grid[0].size();
-    for (size_t row = 0; row < rows; ++row) {
-        const std::string key = grid[0][row].value_or("");
+    const std::optional<CSVGrid> grid = ReadTextTableGrid(text->Text(), name);
+    if (!grid) return;
+    // The grid's last row is its spare one.
+    for (size_t row = 0; row + 1 < grid->Rows(); ++row) {
+        const std::string key = grid->CellOr(0, row);
         if (key.empty()) continue;
         if (table.contains(key)) {
             CustomDebug::LogError("KEY ALLREADY EXISTS = " + key);
             continue;
         }
-        std::string value = grid.size() > 1 ? grid[1][row].value_or("") : std::string();
+        std::string value = grid->CellOr(1, row);
         if (value.empty()) {
             CustomDebug::LogWarning("Null ref in key : " + key);
             continue;
@@ -149,6 +154,7 @@ void Localisation::ParseCurrentLanguageText() {
         ReplaceAll(value, Constants::LocalizationTags::COMMA, ",");
         table.emplace(key, std::move(value));
     }
+    if (table.empty()) ReportTextTable(name, "has no row of a key and a text");
 }
 
 void Localisation::ChangeLanguage(SystemLanguage language) {

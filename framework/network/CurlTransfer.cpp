@@ -1,9 +1,12 @@
 #include "framework/network/CurlTransfer.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -111,21 +114,61 @@ size_t CollectHeader(char* data, size_t size, size_t count, void* user) {
     return line.size();
 }
 
+/// The request's address for the log: without a user name and password, query or fragment, which may carry
+/// receipts, advertising identifiers or tokens.
+std::string AddressForLog(std::string_view url) {
+    std::string_view address = url.substr(0, url.find_first_of("?#"));
+    const size_t scheme = address.find("://");
+    const size_t host = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const size_t path = std::min(address.find('/', host), address.size());
+    const size_t at = address.substr(host, path - host).rfind('@');
+    if (at == std::string_view::npos) return std::string(address);
+    return std::string(address.substr(0, host)) + std::string(address.substr(host + at + 1));
+}
+
 int CheckAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     const auto* job = static_cast<const Job*>(user);
     return job->abort.load() || TransferWorkers::Get().stopping.load() ? 1 : 0;
 }
 
-/// Opens a new file beside `target` for the body.
+constexpr std::string_view PartSuffix = ".part-";
+constexpr size_t PartStampLength = 6;  // mkstemp's XXXXXX
+
+/// Removes the bodies that downloads to `target` left beside it when their process was killed. A download
+/// holds a lock on its file while it runs, so a file whose lock can be taken has no owner any more.
+void RemoveLeftoverParts(const std::filesystem::path& target) {
+    const std::string prefix = target.filename().string() + std::string(PartSuffix);
+    std::error_code error;
+    std::filesystem::directory_iterator entries(target.parent_path().empty() ? "." : target.parent_path(),
+                                                error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        if (name.size() != prefix.size() + PartStampLength || !name.starts_with(prefix)) continue;
+        const int fd = open(entries->path().c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code ignored;
+            if (std::filesystem::remove(entries->path(), ignored))
+                lang::Log::Info(LogCategory,
+                                "Removed " + entries->path().string() + ", left by an earlier download.");
+        }
+        close(fd);
+    }
+}
+
+/// Opens a new file beside `target` for the body, locked for as long as it is open.
 FILE* OpenBodyFile(const std::filesystem::path& target, std::shared_ptr<DownloadedFile>& file) {
-    std::string pattern = target.string() + ".part-XXXXXX";
-    const int fd = mkstemp(pattern.data());
+    RemoveLeftoverParts(target);
+    std::string pattern = target.string() + std::string(PartSuffix) + std::string(PartStampLength, 'X');
+    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
         lang::Log::Error(LogCategory, "Cannot create the download file beside " + target.string() + ": " +
                                           std::strerror(errno));
         return nullptr;
     }
-    file = std::make_shared<DownloadedFile>(pattern);
+    // The lock lives on a second descriptor of the same open file, so it outlasts the stream written here.
+    flock(fd, LOCK_EX | LOCK_NB);
+    file = std::make_shared<DownloadedFile>(pattern, fcntl(fd, F_DUPFD_CLOEXEC, 0));
     FILE* stream = fdopen(fd, "wb");
     if (!stream) {
         lang::Log::Error(LogCategory, "Cannot open " + pattern + ": " + std::strerror(errno));
@@ -194,9 +237,13 @@ TransferResult Perform(Job& job) {
     }
 
     const CURLcode status = curl_easy_perform(handle);
+    // The body reaches the disk before it may replace the target, so a power loss leaves the old file or
+    // the whole new one.
+    const bool syncFailed = output && status == CURLE_OK && !sink.writeFailed &&
+                            (std::fflush(output.get()) != 0 || fsync(fileno(output.get())) != 0);
     const bool closeFailed = output && std::fclose(output.release()) != 0;
     if (job.abort.load() || TransferWorkers::Get().stopping.load()) return TransferResult{};
-    if (sink.writeFailed || closeFailed) {
+    if (sink.writeFailed || syncFailed || closeFailed) {
         lang::Log::Error(LogCategory, "Cannot write the download to " + result.file->Path().string() + ": " +
                                           std::strerror(errno));
         return TransferResult{};
@@ -204,8 +251,8 @@ TransferResult Perform(Job& job) {
     if (status != CURLE_OK) {
         // Also when a response had begun: a body cut short must not pass for the real one.
         lang::Log::Error(LogCategory, "Network exception");
-        lang::Log::Debug(LogCategory,
-                         plan.url + ": " + (errorText[0] ? errorText : curl_easy_strerror(status)));
+        lang::Log::Debug(LogCategory, AddressForLog(plan.url) + ": " +
+                                          (errorText[0] ? errorText : curl_easy_strerror(status)));
         return TransferResult{};
     }
     long code = 0;
@@ -225,14 +272,29 @@ bool DownloadedFile::MoveTo(const std::filesystem::path& target) {
         return false;
     }
     path_.clear();
+    Unlock();
+    // The rename itself lasts once the folder is synced.
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
     return true;
 }
 
 void DownloadedFile::Remove() {
-    if (path_.empty()) return;
-    std::error_code ignored;  // already gone is fine
-    std::filesystem::remove(path_, ignored);
-    path_.clear();
+    if (!path_.empty()) {
+        std::error_code ignored;  // already gone is fine
+        std::filesystem::remove(path_, ignored);
+        path_.clear();
+    }
+    Unlock();
+}
+
+void DownloadedFile::Unlock() {
+    if (lock_ >= 0) close(lock_);
+    lock_ = -1;
 }
 
 lang::Task<TransferResult> StartTransfer(TransferPlan plan, lang::CancellationToken cancellation) {

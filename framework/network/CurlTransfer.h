@@ -6,6 +6,9 @@
 // followed (HTTP and HTTPS only); TLS peers and host names verified; a connect timeout of
 // ConnectTimeoutMilliseconds, but no time limit on the transfer itself, which ends when the server finishes
 // or the caller cancels. Workers are a pool of their own, so a slow server never holds up Task<>::Run work.
+// A download writes its body to a file of its own beside the target and syncs it before it may replace the
+// target; starting one first removes what downloads to the same target left when their process was killed.
+// A failed transfer's log line names the address without its query, fragment or credentials.
 
 #include <atomic>
 #include <cstdint>
@@ -35,22 +38,28 @@ struct TransferPlan {
     std::filesystem::path outputPath;  ///< Download: the file the body is meant for
 };
 
-/// A download's body, in a file of its own beside the target. Removed when the last owner lets it go, unless
-/// it was moved onto the target first.
+/// A download's body, in a file of its own beside the target ("<target>.part-XXXXXX"), locked (flock) until
+/// it is moved or removed, so the next download to the target can tell a file whose process was killed from
+/// one in use. Removed when the last owner lets it go, unless it was moved onto the target first.
 class DownloadedFile {
   public:
-    explicit DownloadedFile(std::filesystem::path path) : path_(std::move(path)) {}
+    /// `lock`: a descriptor of the file that holds its lock; closed with it.
+    DownloadedFile(std::filesystem::path path, int lock) : path_(std::move(path)), lock_(lock) {}
     ~DownloadedFile() { Remove(); }
     DownloadedFile(const DownloadedFile&) = delete;
     DownloadedFile& operator=(const DownloadedFile&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    /// Renames the file onto `target`, replacing it in one step. False, and logged, when it cannot.
+    /// Renames the file onto `target`, replacing it in one step, and syncs the folder. False, and logged,
+    /// when it cannot.
     bool MoveTo(const std::filesystem::path& target);
     void Remove();
 
   private:
+    void Unlock();
+
     std::filesystem::path path_;
+    int lock_ = -1;
 };
 
 struct TransferResult {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/localisation/CSVReader.h"
+#include "framework/localisation/TextTable.h"
 #include "framework/util/CustomDebug.h"
 #include "platform/lang/Type.h"
 
@@ -55,22 +56,19 @@ const std::unordered_map<std::string, std::string>& LocalisationManager::AllText
     if (allTexts_) return *allTexts_;
     allTexts_.emplace();
     if (!keysFile_) return *allTexts_;
-    const framework::CSVGrid grid = framework::CSVReader::SplitCsvGrid(keysFile_->Text());
-    if (grid.size() < 2) return *allTexts_;
-    auto cell = [&grid](size_t column, size_t row) -> std::string {
-        const auto& value = grid[column][row];
-        return value ? *value : std::string();
-    };
+    const std::string& path = keysFile_->ResourcePath();
+    const std::string name = "'" + (path.empty() ? keysFile_->Name() : path) + "'";
+    const std::optional<framework::CSVGrid> grid = framework::ReadTextTableGrid(keysFile_->Text(), name);
+    if (!grid) return *allTexts_;
     // The grid holds one row more than the text; that last row is not read.
-    const size_t rows = grid[0].size();
-    for (size_t y = 0; y + 1 < rows; ++y) {
-        const std::string key = cell(0, y);
+    for (size_t y = 0; y + 1 < grid->Rows(); ++y) {
+        const std::string key = grid->CellOr(0, y);
         if (key.empty()) continue;
         if (allTexts_->contains(key)) {
             framework::CustomDebug::LogError(kDuplicateKeyMessage + key);
             continue;
         }
-        std::string text = cell(1, y);
+        std::string text = grid->CellOr(1, y);
         if (text.empty()) {
             framework::CustomDebug::LogWarning(kEmptyTextMessage + key);
             continue;
@@ -79,6 +77,7 @@ const std::unordered_map<std::string, std::string>& LocalisationManager::AllText
         ReplaceAll(text, kCommaTag, ",");
         allTexts_->emplace(key, std::move(text));
     }
+    if (allTexts_->empty()) framework::ReportTextTable(name, "has no row of a key and a text");
     return *allTexts_;
 }
 

@@ -3,9 +3,25 @@
 #include <algorithm>
 
 #include "legacy_ui/sprites/AtlasMaterial.h"
+#include "platform/lang/Log.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
+
+// A glyph table a designer cut short is reported once, when the font is first used.
+void zindleFontData::CheckGlyphs() const {
+    if (glyphsChecked_) return;
+    glyphsChecked_ = true;
+    const std::string font = "Font '" + (ResourcePath().empty() ? Name() : ResourcePath()) + "': ";
+    if (useDictionary && charDictKeys.size() != charDictValues.size())
+        lang::Log::Error("legacy_ui", font + std::to_string(charDictKeys.size()) + " character codes for " +
+                                          std::to_string(charDictValues.size()) +
+                                          " glyphs; the codes without a glyph are left out.");
+    if (useDictionary ? !FromDictionary(0) : chars.empty())
+        lang::Log::Error("legacy_ui", font +
+                                          "no glyph for code 0, which draws the characters the font lacks; "
+                                          "they are left out.");
+}
 
 const zindleFontChar* zindleFontData::FromDictionary(int32_t code) const {
     if (!dictionary_) {
@@ -23,6 +39,7 @@ const zindleFontChar* zindleFontData::FromList(int32_t code) const {
 }
 
 const zindleFontChar* zindleFontData::GetCharForIndex(int32_t code, int32_t fallback) const {
+    CheckGlyphs();
     if (useDictionary) {
         if (const zindleFontChar* glyph = FromDictionary(code)) return glyph;
         return FromDictionary(fallback);

@@ -51,6 +51,7 @@ class zindleFontData : public engine::ScriptableObject, public IGlyphTable {
 
     /// With useDictionary, from the dictionary (built on first use, a later duplicate key winning);
     /// otherwise chars[code] when the list is long enough, else chars[fallback]. Null when neither exists.
+    /// The first call logs, once, a table with more codes than glyphs or without a glyph for code 0.
     const zindleFontChar* GetCharForIndex(int32_t code, int32_t fallback) const override;
     float KerningAmount(int32_t first, int32_t second) const override;
     float LineHeight() const override { return lineHeight; }
@@ -61,12 +62,14 @@ class zindleFontData : public engine::ScriptableObject, public IGlyphTable {
     bool IsPacked() const override { return isPacked; }
 
   private:
+    void CheckGlyphs() const;
     const zindleFontChar* FromDictionary(int32_t code) const;
     const zindleFontChar* FromList(int32_t code) const;
 
     /// code -> index into charDictValues.
     mutable std::optional<std::unordered_map<int32_t, size_t>> dictionary_;
     mutable std::shared_ptr<engine::Material> materialInst_;
+    mutable bool glyphsChecked_ = false;
 };
 
 /// "LegacyUI.zindleFontData".

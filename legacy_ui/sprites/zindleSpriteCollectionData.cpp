@@ -50,7 +50,14 @@ zindleSpriteCollectionData* zindleSpriteCollectionData::PlatformInstance() {
                 definition.indices.clear();
             }
             const auto id = static_cast<size_t>(definition.materialId);
-            if (definition.materialId >= 0 && id < insts.size()) definition.materialInst = insts[id];
+            if (definition.materialId >= 0 && id < insts.size())
+                definition.materialInst = insts[id];
+            else
+                lang::Log::Error("legacy_ui", "Sprite collection '" + ResourcePath() + "': sprite '" +
+                                                  definition.name + "' has material id " +
+                                                  std::to_string(definition.materialId) +
+                                                  ", but the collection has " + std::to_string(insts.size()) +
+                                                  " materials; it is drawn without one.");
         }
         definitionsResolved_ = true;
     }

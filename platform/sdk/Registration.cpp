@@ -33,6 +33,7 @@ void RegisterTypes() {
                                  SkeletonPartsRenderer, SkeletonGraphic, SkeletonData, Ease, HapticType>();
     static const bool loader = [] {
         engine::Resources::RegisterLoader({"json", &lang::TypeOf<SkeletonData>(), LoadSkeletonData});
+        engine::Resources::ReportWhenMissing(lang::TypeOf<SkeletonData>());
         return true;
     }();
     (void)loader;

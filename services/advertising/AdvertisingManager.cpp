@@ -325,15 +325,24 @@ void AdvertisingManager::Controller_OnAdShow(AdModule module, AdActionResultType
                                              const std::string& advertisingPlacement) {
     BaseAdvertisingManager::Controller_OnAdShow(module, result, delay, errorDescription, adIdentifier,
                                                 advertisingPlacement);
-    if (result == AdActionResultType::Success && module == AdModule::Interstitial) ++interstitialTimesShown_;
+    if (result != AdActionResultType::Success) return;
+    if (module == AdModule::Interstitial) ++interstitialTimesShown_;
+    if (module == AdModule::Interstitial || module == AdModule::RewardedVideo) SetSoundBlocked(true);
 }
 
 void AdvertisingManager::Controller_OnAdHide(AdModule module, AdActionResultType result,
                                              const std::string& errorDescription,
                                              const std::string& adIdentifier) {
     BaseAdvertisingManager::Controller_OnAdHide(module, result, errorDescription, adIdentifier);
-    if (module == AdModule::Interstitial || module == AdModule::RewardedVideo)
+    if (module == AdModule::Interstitial || module == AdModule::RewardedVideo) {
         lastInterstitialShowTime_ = lang::Clock::MonotonicSeconds();
+        SetSoundBlocked(false);
+    }
+}
+
+void AdvertisingManager::SetSoundBlocked(bool isBlocked) {
+    if (!soundManager_) soundManager_ = framework::Services::SoundManager();
+    if (soundManager_) soundManager_->SetBlocked(isBlocked, SoundBlockReason);
 }
 
 }  // namespace services

@@ -17,7 +17,8 @@
 // checker "CrossPromoOrInterstitialAvailable".
 //
 // The interstitial delay runs on the monotonic clock from the last close of an interstitial or rewarded
-// video; the first interstitial is not held back.
+// video; the first interstitial is not held back. While an interstitial or rewarded video shows, the
+// container's sound manager, when there is one, is blocked.
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "framework/abstractions/ICrossPromoAdvertisingAbTestData.h"
+#include "framework/abstractions/ISoundManager.h"
 #include "framework/services/IInitializableService.h"
 #include "services/advertising/AdsRewardedVideoPlacementsController.h"
 #include "services/advertising/BaseAdvertisingManager.h"
@@ -41,6 +43,8 @@ class AdvertisingManager : public BaseAdvertisingManager, public framework::IIni
     /// The placement the manager asks for on the return from the background.
     static constexpr const char* BackgroundPlacement = "Background";
     static constexpr const char* InactivityPlacement = "Inactivity";
+    /// The reason under which the sound manager, when there is one, is blocked during a full-screen show.
+    static constexpr const char* SoundBlockReason = "Modules.Advertising.AdvertisingManager";
 
     AdvertisingManager();
     ~AdvertisingManager() override;
@@ -98,6 +102,7 @@ class AdvertisingManager : public BaseAdvertisingManager, public framework::IIni
     int32_t PlayerLevel() const;
     bool PacingFlag(bool (IInGameAdvertisingAbTestData::*flag)() const) const;
     bool IsCrossPromoPresentationOffsetReached() const;
+    void SetSoundBlocked(bool isBlocked);
 
     std::optional<double> lastInterstitialShowTime_;  ///< monotonic seconds of the last full-screen close
     std::shared_ptr<framework::IAdvertisingNecessaryInfo> advertisingNecessaryInfo_;
@@ -105,6 +110,7 @@ class AdvertisingManager : public BaseAdvertisingManager, public framework::IIni
     std::optional<AdsRewardedVideoPlacementsController> adsRewardedVideoPlacementsController_;
     std::shared_ptr<framework::ICrossPromoAdvertisingAbTestData> crossPromoAdvertisingAbTestData_;
     int32_t interstitialTimesShown_ = 0;
+    std::shared_ptr<framework::ISoundManager> soundManager_;
     lang::SubscriptionSet infoSubscriptions_;
     lang::Subscription inactivitySubscription_;
     lang::Subscription initializedSubscription_;

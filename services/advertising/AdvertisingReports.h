@@ -1,8 +1,9 @@
 #pragma once
-// Private to the advertising module: the one place where advertising hands its reports to analytics: the
-// manager's "video_ads_available" and "video_ads_started" reports go to the direct analytics reporter (when
-// one is enabled), the tracker's common advertisement events are written to the debug log as
-// "[Ads report] ...".
+// Private to the advertising module: the one place where advertising hands its reports to analytics. The
+// manager's "video_ads_available" and "video_ads_started" go to the direct analytics reporter (when one is
+// enabled); the tracker's common advertisement events go to CommonEvents (of which only the impression
+// revenue sends anything) and are written to the debug log as "[Ads report] ..." too, so a developer sees the
+// advertisement life cycle.
 
 #include <cstdint>
 #include <optional>

@@ -52,6 +52,9 @@ struct Store {
     std::unordered_map<std::string, Entry> cache;
     /// Cache keys and paths of the .json assets being built, outermost first (references may not loop).
     std::vector<std::pair<std::string, std::string>> building;
+    /// Types whose missing assets are errors, and the paths (per root) already reported.
+    std::vector<const lang::Type*> reportedWhenMissing;
+    std::set<std::string> missingReported;
 };
 
 Store& GetStore() {
@@ -109,14 +112,6 @@ std::string LastPart(std::string_view path) {
 
 const lang::Type& RuntimeType(const Asset& asset) {
     return lang::TypeOf<Asset>().RuntimeTypeOf(&asset);
-}
-
-// nlohmann's messages start with "[json.exception.parse_error.101] ".
-std::string ParseProblem(const json::parse_error& e) {
-    std::string text = e.what();
-    if (size_t close = text.find("] "); text.rfind("[json.exception", 0) == 0 && close != std::string::npos)
-        text.erase(0, close + 2);
-    return text;
 }
 
 Routine FinishLater(std::shared_ptr<ResourceRequest> request) {
@@ -223,11 +218,9 @@ JsonOutcome LoadJsonAsset(const std::string& root, const std::string& path, cons
         return {true, nullptr};
     };
     json document;
-    try {
-        document = json::parse(bytes);
-    } catch (const json::parse_error& e) {
+    if (std::string problem; !detail::ParseAssetJson(bytes, document, problem)) {
         if (generic) return {};
-        return fail("not valid JSON: " + ParseProblem(e), true);
+        return fail(problem, true);
     }
     auto typeName = document.is_object() ? document.find("$type") : document.end();
     if (typeName == document.end()) {
@@ -276,6 +269,26 @@ JsonOutcome LoadJsonAsset(const std::string& root, const std::string& path, cons
 std::string Resources::Root() {
     Engine* engine = Engine::Current();
     return engine ? engine->Settings().assetsPath : std::string("assets");
+}
+
+namespace {
+
+// A missing asset of a type that must be there, asked for by code rather than by another file.
+void ReportIfNeeded(Store& store, const std::string& root, const std::string& path, const lang::Type& type) {
+    if (!store.building.empty()) return;
+    const auto required = std::find_if(store.reportedWhenMissing.begin(), store.reportedWhenMissing.end(),
+                                       [&](const lang::Type* t) { return type.IsAssignableTo(*t); });
+    if (required == store.reportedWhenMissing.end()) return;
+    if (!store.missingReported.insert(CacheKey(root, path, "missing")).second) return;
+    Report(FileOf(root, path, "json"),
+           "no such file: the " + type.DisplayName() + " '" + path + "' is missing");
+}
+
+}  // namespace
+
+void Resources::ReportWhenMissing(const lang::Type& type) {
+    auto& types = GetStore().reportedWhenMissing;
+    if (std::find(types.begin(), types.end(), &type) == types.end()) types.push_back(&type);
 }
 
 std::shared_ptr<Asset> Resources::Load(std::string_view path, const lang::Type& type) {
@@ -340,6 +353,7 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, const lang::Type& 
             return asset;
         }
     }
+    ReportIfNeeded(store, root, resourcePath, type);
     return nullptr;
 }
 

@@ -13,7 +13,8 @@
 // .json asset of another type). Loaded assets are kept per path and kind: the next Load returns the same
 // object.
 //
-// Failures: a missing asset gives null and is not logged (callers that need one apply defaults). Bad data (a
+// Failures: a missing asset gives null and is not logged (callers that need one apply defaults), unless its
+// type was named with ReportWhenMissing: the designers' data that nothing probes for. Bad data (a
 // .json asset that does not parse, names an unknown type, component or field, or holds a value of the wrong
 // type, or a reference that cannot be resolved) is logged once as an error with the file's path and the
 // offending field, and gives null, now and on later loads until UnloadUnusedAssets. A path that is not a
@@ -91,6 +92,11 @@ class Resources {
     /// Adds a loader for a kind of file. Throws ArgumentException for an empty extension, a loader without a
     /// function or a produced type that is not an Asset.
     static void RegisterLoader(AssetLoader loader);
+
+    /// Makes a missing asset of `type` (requested as that type or one derived from it) an error, logged once
+    /// per path with the file that was looked for: for data that callers need, so a missing file does not
+    /// just load as nothing. A reference from another asset file is reported by that file instead.
+    static void ReportWhenMissing(const lang::Type& type);
 
     /// The resources root in use.
     static std::string Root();

@@ -189,6 +189,32 @@ class Reader {
 
 }  // namespace
 
+bool ParseAssetJson(std::string_view text, nlohmann::json& document, std::string& problem) {
+    struct TooDeep {};
+    auto capDepth = [](int depth, json::parse_event_t event, json&) {
+        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+            depth >= MaxJsonDepth)
+            throw TooDeep{};
+        return true;
+    };
+    try {
+        document = json::parse(text.begin(), text.end(), capDepth);
+        return true;
+    } catch (const json::exception& e) {
+        // A syntax error, or a number beyond a double. nlohmann's messages start with
+        // "[json.exception.parse_error.101] ".
+        std::string what = e.what();
+        if (size_t close = what.find("] ");
+            what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
+            what.erase(0, close + 2);
+        problem = "not valid JSON: " + what;
+    } catch (const TooDeep&) {
+        problem = "nests deeper than " + std::to_string(MaxJsonDepth) + " levels of objects and arrays";
+    }
+    document = nullptr;
+    return false;
+}
+
 std::vector<std::string_view> SplitObjectPath(std::string_view path) {
     std::vector<std::string_view> parts;
     size_t start = 0;

@@ -19,11 +19,20 @@ class Template;
 
 namespace engine::detail {
 
+/// How deep an asset's JSON may nest, objects and arrays counted. The readers recurse once per level, so
+/// deeper text is a load error rather than a stack overflow.
+inline constexpr int MaxJsonDepth = 128;
+
+/// Parses an asset's JSON text; false with `problem` set ("not valid JSON: ...", "nests deeper than ...")
+/// when it cannot be read.
+bool ParseAssetJson(std::string_view text, nlohmann::json& document, std::string& problem);
+
 class TemplateReader {
   public:
-    /// The template a .json document describes ("$type" "Engine.GameObject", already checked), its root named
-    /// `defaultName` unless the document names it. Null with `problem` set ("object 'Coin/Body', component
-    /// Game.Mover, field 'speed': expected ...") when anything in it is wrong.
+    /// The template a .json document describes (parsed by ParseAssetJson, its "$type" "Engine.GameObject"
+    /// already checked), its root named `defaultName` unless the document names it. Null with `problem` set
+    /// ("object 'Coin/Body', component Game.Mover, field 'speed': expected ...") when anything in it is
+    /// wrong.
     static std::shared_ptr<Template> Read(const nlohmann::json& document, const std::string& defaultName,
                                           std::string& problem);
 };

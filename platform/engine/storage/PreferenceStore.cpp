@@ -81,6 +81,21 @@ bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::p
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// The file as an SQLite URI: the characters a URI gives a meaning are escaped.
+std::string FileUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
 std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
     std::filesystem::path out = path;
     out += std::string(suffix);
@@ -97,64 +112,128 @@ struct PreferenceStore::OpenError {
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& directory)
     : directory_(directory), file_(directory / FileName) {
-    Open();
+    Open(true);
 }
 
 PreferenceStore::~PreferenceStore() {
+    // A last try for changes a failed write, or a store that could not be written, left in memory.
+    const bool waiting = !pending_.empty() || pendingDeleteAll_;
+    if (waiting && !db_) Open(false);
+    if (waiting && !Flush("writing the last changes"))
+        lang::Log::Error(LogCategory, "The preference store " + file_.string() + " is closed with " +
+                                          std::to_string(pending_.size() + (pendingDeleteAll_ ? 1 : 0)) +
+                                          " changes it could not write; they are lost.");
     CloseDatabase();
 }
 
 // ---- opening -------------------------------------------------------------------------------------------
 
-void PreferenceStore::Open() {
+// Opens the file for writing and adopts its rows with this store's own changes laid over them. The first
+// open falls back to reading the file and logs why; later ones (from Save) stay quiet.
+bool PreferenceStore::Open(bool first) {
     std::error_code ec;
     std::filesystem::create_directories(directory_, ec);
     if (ec) {
-        lang::Log::Error(LogCategory, "The preference store " + file_.string() + " could not be opened (" +
-                                          ec.message() +
-                                          "); preferences are kept in memory only this session.");
-        return;
+        if (first) ReadOnlyFallback(ec.message());
+        return false;
     }
-    OpenError error = TryOpen();
+    Map loaded;
+    OpenError error = TryOpen(Access::ReadWrite, loaded);
     if (error.kind == OpenError::Damaged) {
         CloseDatabase();
-        values_.clear();
+        loaded.clear();
         std::filesystem::path movedTo;
         std::string moveError;
         if (!MoveAside(movedTo, moveError)) {
-            lang::Log::Error(LogCategory, "The preference store " + file_.string() + " could not be read (" +
-                                              error.cause + ") and could not be moved aside (" + moveError +
-                                              "); preferences are kept in memory only this session.");
-            return;
+            if (first)
+                lang::Log::Error(LogCategory, "The preference store " + file_.string() +
+                                                  " could not be read (" + error.cause +
+                                                  ") and could not be moved aside (" + moveError +
+                                                  "); changes are kept in memory until it can be written.");
+            return false;
         }
         lang::Log::Error(LogCategory, "The preference store " + file_.string() + " could not be read (" +
                                           error.cause + "); it was moved to " + movedTo.string() +
                                           " and a new store was started.");
-        error = TryOpen();
+        error = TryOpen(Access::ReadWrite, loaded);
     }
     if (error.kind != OpenError::None) {
         CloseDatabase();
-        values_.clear();
-        lang::Log::Error(LogCategory, "The preference store " + file_.string() + " could not be opened (" +
-                                          error.cause +
-                                          "); preferences are kept in memory only this session.");
+        if (first) ReadOnlyFallback(error.cause);
+        return false;
     }
+    Adopt(std::move(loaded));
+    return true;
 }
 
-PreferenceStore::OpenError PreferenceStore::TryOpen() {
+// The store cannot be written: its rows are read without writing anything (no journal, no table), and the
+// store runs on them in memory. Reading a log needs its shared index, which a read-only directory may not let
+// the database make; the last way reads the file alone, as of its last save.
+void PreferenceStore::ReadOnlyFallback(const std::string& cause) {
+    Map loaded;
+    std::error_code ec;
+    const bool exists = std::filesystem::is_regular_file(file_, ec);
+    OpenError error;
+    Access used = Access::ReadOnly;
+    if (exists) {
+        for (Access access : {Access::ReadOnly, Access::ReadOnlyIndex, Access::FileAlone}) {
+            used = access;
+            error = TryOpen(access, loaded);
+            CloseDatabase();
+            if (error.kind == OpenError::None) break;
+        }
+    }
+    if (exists && error.kind == OpenError::None) {
+        Adopt(std::move(loaded));
+        const std::filesystem::path log = WithSuffix(file_, "-wal");
+        const bool logUnread = used == Access::FileAlone && std::filesystem::file_size(log, ec) > 0 && !ec;
+        lang::Log::Error(LogCategory,
+                         "The preference store " + file_.string() + " could not be opened for writing (" +
+                             cause + "); its values were read from it" +
+                             (logUnread ? " as of its last save (" + log.string() + " could not be read)"
+                                        : std::string()) +
+                             ", and changes are kept in memory until it can be written.");
+        return;
+    }
+    lang::Log::Error(LogCategory, "The preference store " + file_.string() + " could not be opened (" +
+                                      cause + (exists ? "; reading it: " + error.cause : std::string()) +
+                                      "); changes are kept in memory until it can be written.");
+}
+
+// The file's rows become the values, except where this store has changes the file does not hold yet.
+void PreferenceStore::Adopt(Map loaded) {
+    if (pendingDeleteAll_) loaded.clear();
+    for (const std::string& key : pending_) {
+        auto it = values_.find(key);
+        if (it == values_.end())
+            loaded.erase(key);
+        else
+            loaded.insert_or_assign(key, it->second);
+    }
+    values_ = std::move(loaded);
+}
+
+PreferenceStore::OpenError PreferenceStore::TryOpen(Access access, Map& loaded) {
     auto fail = [this](int rc, std::string_view what) {
         std::string cause = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
         return OpenError{IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, cause};
     };
-    int rc = sqlite3_open_v2(file_.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const bool readOnly = access != Access::ReadWrite;
+    std::string name = file_.string();
+    int flags =
+        SQLITE_OPEN_NOMUTEX | (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (access == Access::ReadOnlyIndex || access == Access::FileAlone) {
+        name = FileUri(file_) + (access == Access::ReadOnlyIndex ? "?readonly_shm=1" : "?immutable=1");
+        flags |= SQLITE_OPEN_URI;
+    }
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "opening");
     sqlite3_extended_result_codes(db_, 1);
     // Until the file proves sound, closing must not checkpoint the log into it: a damaged file and its log
     // are set aside exactly as found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // Another process (a second copy of the program) may hold the file for a moment.
-    sqlite3_busy_timeout(db_, 2000);
+    // Another copy of the program may hold the file; opening waits for it as writes do.
+    sqlite3_busy_timeout(db_, LockWaitMilliseconds);
 
     // The first read of the file: something that is not a database fails here.
     sqlite3_stmt* check = nullptr;
@@ -165,29 +244,9 @@ PreferenceStore::OpenError PreferenceStore::TryOpen() {
     sqlite3_finalize(check);
     if (rc != SQLITE_ROW) return fail(rc, "checking");
     if (verdict != "ok") return {OpenError::Damaged, "integrity check: " + OneLine(verdict)};
-
-    sqlite3_stmt* query = nullptr;
-    rc = sqlite3_prepare_v2(db_,
-                            "SELECT (SELECT count(*) FROM sqlite_schema),"
-                            " (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'),"
-                            " (SELECT user_version FROM pragma_user_version)",
-                            -1, &query, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "reading the schema");
-    rc = sqlite3_step(query);
-    int64_t objects = sqlite3_column_int64(query, 0);
-    int64_t prefsTables = sqlite3_column_int64(query, 1);
-    int64_t version = sqlite3_column_int64(query, 2);
-    sqlite3_finalize(query);
-    if (rc != SQLITE_ROW) return fail(rc, "reading the schema");
-
-    bool fresh = objects == 0 && version == 0;
-    if (!fresh) {
-        if (prefsTables == 0) return {OpenError::Damaged, "no preference table"};
-        if (version != FormatVersion)
-            return {OpenError::Damaged, "unknown format version " + std::to_string(version)};
-        OpenError rows = LoadRows();
-        if (rows.kind != OpenError::None) return rows;
-    }
+    bool fresh = false;
+    OpenError error = CheckAndLoad(loaded, fresh);
+    if (error.kind != OpenError::None || readOnly) return error;
 
     // WAL with synchronous=NORMAL: a commit is in the log (and so in the kernel) before the call returns, the
     // sync waits for the checkpoint that Save runs. Without WAL, every commit syncs.
@@ -203,17 +262,8 @@ PreferenceStore::OpenError PreferenceStore::TryOpen() {
     if (rc != SQLITE_OK) return fail(rc, "choosing the journal");
 
     if (fresh) {
-        rc = sqlite3_exec(
-            db_,
-            "BEGIN;"
-            "CREATE TABLE prefs(key BLOB PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-            "PRAGMA user_version = 1;"
-            "COMMIT;",
-            nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            return fail(rc, "creating the table");
-        }
+        error = CreateTable(loaded);
+        if (error.kind != OpenError::None) return error;
     }
 
     struct {
@@ -232,26 +282,77 @@ PreferenceStore::OpenError PreferenceStore::TryOpen() {
     return {};
 }
 
-// Reads every row into the map; a table or row this store would not have written counts as damage.
-PreferenceStore::OpenError PreferenceStore::LoadRows() {
+// Creates the table in a new file. The file is checked again under the write lock: another copy of the
+// program may have created the table since it was first read, and then its rows are read instead.
+PreferenceStore::OpenError PreferenceStore::CreateTable(Map& loaded) {
+    auto fail = [this](std::string_view what) {
+        std::string cause = std::string(what) + ": " + sqlite3_errmsg(db_);
+        int rc = sqlite3_extended_errcode(db_);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return OpenError{IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, cause};
+    };
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail("creating the table");
+    bool fresh = false;
+    OpenError error = CheckAndLoad(loaded, fresh);
+    if (error.kind != OpenError::None || !fresh) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return error;
+    }
+    if (sqlite3_exec(
+            db_,
+            "CREATE TABLE prefs(key BLOB PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+            "PRAGMA user_version = 1;",
+            nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail("creating the table");
+    return {};
+}
+
+// Checks the schema and reads every row into `loaded`; a table or row this store would not have written
+// counts as damage. `fresh`: the file has no schema yet (nothing is loaded).
+PreferenceStore::OpenError PreferenceStore::CheckAndLoad(Map& loaded, bool& fresh) {
+    loaded.clear();
+    fresh = false;
+    auto fail = [this](int rc, std::string_view what) {
+        return OpenError{IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable,
+                         std::string(what) + ": " + sqlite3_errmsg(db_)};
+    };
+    sqlite3_stmt* query = nullptr;
+    int rc =
+        sqlite3_prepare_v2(db_,
+                           "SELECT (SELECT count(*) FROM sqlite_schema),"
+                           " (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'),"
+                           " (SELECT user_version FROM pragma_user_version)",
+                           -1, &query, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "reading the schema");
+    rc = sqlite3_step(query);
+    int64_t objects = sqlite3_column_int64(query, 0);
+    int64_t prefsTables = sqlite3_column_int64(query, 1);
+    int64_t version = sqlite3_column_int64(query, 2);
+    sqlite3_finalize(query);
+    if (rc != SQLITE_ROW) return fail(rc, "reading the schema");
+    fresh = objects == 0 && version == 0;
+    if (fresh) return {};
+    if (prefsTables == 0) return {OpenError::Damaged, "no preference table"};
+    if (version != FormatVersion)
+        return {OpenError::Damaged, "unknown format version " + std::to_string(version)};
+
     sqlite3_stmt* columns = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1,
-                                &columns, nullptr);
-    if (rc != SQLITE_OK)
-        return {IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, sqlite3_errmsg(db_)};
+    rc = sqlite3_prepare_v2(db_, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &columns,
+                            nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "reading the schema");
     std::string layout;
     while ((rc = sqlite3_step(columns)) == SQLITE_ROW)
         layout += std::string(ColumnBytes(columns, 0)) + (sqlite3_column_int(columns, 1) ? "*" : "") + " ";
     sqlite3_finalize(columns);
-    if (rc != SQLITE_DONE)
-        return {IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, sqlite3_errmsg(db_)};
+    if (rc != SQLITE_DONE) return fail(rc, "reading the schema");
     if (layout != "key* type value ")
         return {OpenError::Damaged, "unexpected preference table columns: " + layout};
 
     sqlite3_stmt* select = nullptr;
     rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
-    if (rc != SQLITE_OK)
-        return {IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, sqlite3_errmsg(db_)};
+    if (rc != SQLITE_OK) return fail(rc, "reading the rows");
     OpenError error;
     while (error.kind == OpenError::None && (rc = sqlite3_step(select)) == SQLITE_ROW) {
         int keyType = sqlite3_column_type(select, 0);
@@ -262,18 +363,17 @@ PreferenceStore::OpenError PreferenceStore::LoadRows() {
         bool keyOk = keyType == SQLITE_BLOB || keyType == SQLITE_TEXT;
         if (keyOk && type == TypeInt && valueType == SQLITE_INTEGER &&
             number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max()) {
-            values_.insert_or_assign(std::move(key), static_cast<int32_t>(number));
+            loaded.insert_or_assign(std::move(key), static_cast<int32_t>(number));
         } else if (keyOk && type == TypeFloat && valueType == SQLITE_INTEGER && number >= 0 &&
                    number <= std::numeric_limits<uint32_t>::max()) {
-            values_.insert_or_assign(std::move(key), std::bit_cast<float>(static_cast<uint32_t>(number)));
+            loaded.insert_or_assign(std::move(key), std::bit_cast<float>(static_cast<uint32_t>(number)));
         } else if (keyOk && type == TypeString && (valueType == SQLITE_BLOB || valueType == SQLITE_TEXT)) {
-            values_.insert_or_assign(std::move(key), std::string(ColumnBytes(select, 2)));
+            loaded.insert_or_assign(std::move(key), std::string(ColumnBytes(select, 2)));
         } else {
             error = {OpenError::Damaged, "a row of unexpected form"};
         }
     }
-    if (error.kind == OpenError::None && rc != SQLITE_DONE)
-        error = {IsDamage(rc) ? OpenError::Damaged : OpenError::Unavailable, sqlite3_errmsg(db_)};
+    if (error.kind == OpenError::None && rc != SQLITE_DONE) error = fail(rc, "reading the rows");
     sqlite3_finalize(select);
     return error;
 }
@@ -366,25 +466,21 @@ bool PreferenceStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
-    if (!db_) return false;
-    sqlite3_bind_blob64(delete_, 1, BytesOf(key), key.size(), SQLITE_STATIC);
-    return Step(delete_, "deleting a key");
+    return Changed(key, "deleting a key");
 }
 
 bool PreferenceStore::DeleteAll() {
     std::lock_guard lock(mutex_);
     values_.clear();
-    if (!db_) return false;
-    bool ok = Step(deleteAll_, "deleting every key");
-    // Nothing is left to rewrite once the table is empty.
-    if (ok) rewriteNeeded_ = false;
-    return ok;
+    pending_.clear();
+    pendingDeleteAll_ = true;
+    return Flush("deleting every key");
 }
 
 bool PreferenceStore::Save() {
     std::lock_guard lock(mutex_);
-    if (!db_) return false;
-    if (rewriteNeeded_ && !RewriteAll()) return false;
+    if (!db_ && !Open(false)) return false;
+    if (!Flush("writing the changes kept in memory")) return false;
     // Syncs the log, copies it into the database file, syncs that and empties the log.
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     NoteWrite(rc == SQLITE_OK, "saving");
@@ -400,27 +496,38 @@ bool PreferenceStore::Set(std::string_view key, Value value) {
     std::lock_guard lock(mutex_);
     auto it = values_.find(key);
     if (it == values_.end())
-        it = values_.emplace(std::string(key), std::move(value)).first;
+        values_.emplace(std::string(key), std::move(value));
     else
         it->second = std::move(value);
-    if (!db_) return false;
-    BindValue(it->first, it->second);
-    return Step(upsert_, "storing a value");
+    return Changed(key, "storing a value");
 }
 
-void PreferenceStore::BindValue(std::string_view key, const Value& value) {
+// The key's value in memory is new: it goes to the database with every change still waiting there.
+bool PreferenceStore::Changed(std::string_view key, std::string_view action) {
+    if (auto it = pending_.find(key); it == pending_.end()) pending_.emplace(key);
+    return Flush(action);
+}
+
+// Writes the key's value in memory, or its absence; the caller holds the lock.
+bool PreferenceStore::WriteKey(const std::string& key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        sqlite3_bind_blob64(delete_, 1, BytesOf(key), key.size(), SQLITE_STATIC);
+        return Run(delete_) == SQLITE_DONE;
+    }
     sqlite3_bind_blob64(upsert_, 1, BytesOf(key), key.size(), SQLITE_STATIC);
-    if (const int32_t* i = std::get_if<int32_t>(&value)) {
+    if (const int32_t* i = std::get_if<int32_t>(&it->second)) {
         sqlite3_bind_int64(upsert_, 2, TypeInt);
         sqlite3_bind_int64(upsert_, 3, *i);
-    } else if (const float* f = std::get_if<float>(&value)) {
+    } else if (const float* f = std::get_if<float>(&it->second)) {
         sqlite3_bind_int64(upsert_, 2, TypeFloat);
         sqlite3_bind_int64(upsert_, 3, std::bit_cast<uint32_t>(*f));
     } else {
-        const std::string& s = std::get<std::string>(value);
+        const std::string& s = std::get<std::string>(it->second);
         sqlite3_bind_int64(upsert_, 2, TypeString);
         sqlite3_bind_blob64(upsert_, 3, BytesOf(s), s.size(), SQLITE_STATIC);
     }
+    return Run(upsert_) == SQLITE_DONE;
 }
 
 // Runs a bound statement once and clears it for the next use.
@@ -431,25 +538,27 @@ int PreferenceStore::Run(sqlite3_stmt* statement) {
     return rc;
 }
 
-bool PreferenceStore::Step(sqlite3_stmt* statement, std::string_view action) {
-    bool ok = Run(statement) == SQLITE_DONE;
-    if (!ok) rewriteNeeded_ = true;
-    NoteWrite(ok, action);
-    return ok;
-}
-
-// After a failed write the table may miss values the map has: write the map again in one transaction.
-bool PreferenceStore::RewriteAll() {
-    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    ok = ok && Run(deleteAll_) == SQLITE_DONE;
-    for (auto it = values_.begin(); ok && it != values_.end(); ++it) {
-        BindValue(it->first, it->second);
-        ok = Run(upsert_) == SQLITE_DONE;
+// Writes every change the database does not hold yet, all or none: only keys this store changed, so what
+// another copy of the program wrote meanwhile stays. True when nothing is left waiting.
+bool PreferenceStore::Flush(std::string_view action) {
+    if (pending_.empty() && !pendingDeleteAll_) return true;
+    if (!db_) return false;
+    bool ok;
+    if (!pendingDeleteAll_ && pending_.size() == 1) {
+        ok = WriteKey(*pending_.begin());
+    } else {
+        ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (ok && pendingDeleteAll_) ok = Run(deleteAll_) == SQLITE_DONE;
+        for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) ok = WriteKey(*it);
+        ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
-    ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    NoteWrite(ok, "rewriting the store");
+    // Noted before a rollback replaces the database's words.
+    NoteWrite(ok, action);
     if (!ok && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    rewriteNeeded_ = !ok;
+    if (ok) {
+        pending_.clear();
+        pendingDeleteAll_ = false;
+    }
     return ok;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/json/Json.h"
+#include "framework/json/ObjectType.h"
 #include "framework/json/PlatformJson.h"
 #include "tests/framework/json/JsonShape.h"
 #include "tests/framework/json/JsonTestTypes.h"
@@ -117,4 +119,33 @@ TEST(PlatformJson, RecordsRoundTrip) {
     EXPECT_EQ(PlatformJson::Serialize(back), text);
     EXPECT_EQ(back.curve[1].value, 1e20f);
     EXPECT_EQ(back.id, s.id);
+}
+
+// Regression: 20,000 nested arrays (40 KB) overflowed the stack; the reader caps nesting as the framework's
+// own reader does.
+TEST(PlatformJson, NestingDeeperThanTheFrameworkReadersLimitIsAnError) {
+    auto nested = [](int depth, const std::string& open, const std::string& close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        text += "1";
+        for (int i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    const int limit = framework::Tarnel::Json::MaxDepth;
+    EXPECT_TRUE(PlatformJson::Deserialize(nested(limit, "[", "]"), framework::ObjectType()));
+    EXPECT_NO_THROW(PlatformJson::Parse(nested(limit, "{\"a\":", "}")));
+    for (const auto& [open, close] : {std::pair{"[", "]"}, std::pair{"{\"next\":", "}"}}) {
+        SCOPED_TRACE(open);
+        EXPECT_THROW(PlatformJson::Parse(nested(limit + 1, open, close)), lang::FormatException);
+        EXPECT_THROW(PlatformJson::Deserialize(nested(20000, open, close), framework::ObjectType()),
+                     lang::FormatException);
+        EXPECT_THROW(PlatformJson::Deserialize<jsontest::Node>(nested(20000, open, close)),
+                     lang::FormatException);
+    }
+    try {
+        PlatformJson::Parse(nested(limit + 1, "[", "]"));
+        ADD_FAILURE() << "no error";
+    } catch (const lang::FormatException& e) {
+        EXPECT_STREQ(e.what(), "The JSON text nests deeper than 128 levels.");
+    }
 }

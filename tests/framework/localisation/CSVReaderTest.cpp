@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/localisation/CSVReader.h"
+#include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 
 namespace {
@@ -76,25 +77,56 @@ TEST(CSVReader, RowsDropCommentsAndCarriageReturnsButKeepEmptyRows) {
     }
 }
 
+// The grid as [column][row], its spare column and row included; null cells as nullopt.
+std::vector<std::vector<std::optional<std::string>>> Columns(const CSVGrid& grid) {
+    std::vector<std::vector<std::optional<std::string>>> columns(grid.Columns());
+    for (size_t x = 0; x < grid.Columns(); ++x)
+        for (size_t y = 0; y < grid.Rows(); ++y) {
+            const std::string* cell = grid.Cell(x, y);
+            columns[x].push_back(cell ? std::optional<std::string>(*cell) : std::nullopt);
+        }
+    return columns;
+}
+
 TEST(CSVReader, GridHasASpareColumnAndRowAndNoCarriageReturnInCells) {
     const CSVGrid grid =
         CSVReader::SplitCsvGrid("key,en\r\n[@comment] translators only\r\nhello,Hello\r\nbye\r\n");
     // Rows: "key,en", "hello,Hello", "bye", "" (from the final line feed).
-    ASSERT_EQ(grid.size(), 3u);
-    for (const auto& column : grid) ASSERT_EQ(column.size(), 5u);
+    ASSERT_EQ(grid.Columns(), 3u);
+    ASSERT_EQ(grid.Rows(), 5u);
     const std::vector<std::vector<std::optional<std::string>>> expected = {
         {"key", "hello", "bye", std::nullopt, std::nullopt},
         {"en", "Hello", std::nullopt, std::nullopt, std::nullopt},
         {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     };
-    EXPECT_EQ(grid, expected);
+    EXPECT_EQ(Columns(grid), expected);
+    EXPECT_EQ(grid.CellOr(1, 2, "none"), "none");
+    EXPECT_EQ(grid.Cell(7, 70), nullptr);
 }
 
 TEST(CSVReader, ThreeRowsWithACommentInTheMiddleMakeTwoRows) {
-    const CSVGrid grid = CSVReader::SplitCsvGrid("a,1\nb [@comment],2\nc,3");
-    ASSERT_EQ(grid.size(), 3u);
-    EXPECT_EQ(grid[0], (std::vector<std::optional<std::string>>{"a", "c", std::nullopt}));
-    EXPECT_EQ(grid[1], (std::vector<std::optional<std::string>>{"1", "3", std::nullopt}));
+    const auto columns = Columns(CSVReader::SplitCsvGrid("a,1\nb [@comment],2\nc,3"));
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns[0], (std::vector<std::optional<std::string>>{"a", "c", std::nullopt}));
+    EXPECT_EQ(columns[1], (std::vector<std::optional<std::string>>{"1", "3", std::nullopt}));
+}
+
+// Regression: the grid was allocated as widest row by rows, so 40 KB of commas and line feeds asked for
+// 400 million cells and std::bad_alloc escaped the localisation.
+TEST(CSVReader, AWideRowAmongManyRowsCostsOnlyItsCells) {
+    const std::string text = std::string(20000, ',') + "x" + std::string(20000, '\n');
+    const CSVGrid grid = CSVReader::SplitCsvGrid(text);
+    EXPECT_EQ(grid.Columns(), 20002u);
+    EXPECT_EQ(grid.Rows(), 20002u);
+    EXPECT_EQ(grid.CellOr(20000, 0), "x");
+    EXPECT_EQ(grid.Cell(1, 1), nullptr);
+}
+
+TEST(CSVReader, ATableOfTooManyCellsIsAnError) {
+    const std::string wide(CSVReader::MaxCells - 1, ',');  // as many cells as commas
+    EXPECT_EQ(CSVReader::SplitCsvGrid(wide + "\na").Columns(), CSVReader::MaxCells);
+    EXPECT_THROW(CSVReader::SplitCsvGrid(wide + "\na,b"), lang::FormatException);
+    EXPECT_THROW(CSVReader::SplitCsvGrid(wide + ",,"), lang::FormatException);
 }
 
 TEST(CSVReader, DebugOutputListsRowsWithAFirstCell) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/localisation/CSVReader.h"
 #include "framework/localisation/ITextTarget.h"
 #include "framework/localisation/Localisation.h"
 #include "framework/localisation/RichTextLocalizator.h"
@@ -63,12 +64,13 @@ class LocalisationTest : public framework::testing::EngineFrameworkTest {
     ~LocalisationTest() override { engine::PlayerPrefs::Close(); }
 
     /// English and German tables, each with its fonts; German is also chosen by a Dutch device.
-    void WriteLanguages(const std::string& defaultLanguage = "English") {
+    void WriteLanguages(const std::string& defaultLanguage = "English",
+                        const std::string& english = kEnglish) {
         auto guid = [&](const std::string& relative, const char* text) {
             Assets().Write(relative, text);
             return engine::GuidMap::IdentifierOf(engine::GuidMap::ProjectPathOf(relative));
         };
-        const std::string en = guid("Localisation/en-US.csv", kEnglish);
+        const std::string en = guid("Localisation/en-US.csv", english.c_str());
         const std::string de = guid("Localisation/de-DE.csv", kGerman);
         Assets().Write("Settings/Localisation.json",
                        R"({"defaultLanguage": ")" + defaultLanguage + R"(", "languagesAssets": [
@@ -191,6 +193,47 @@ TEST_F(LocalisationTest, ALanguageWithoutAnAssetGivesAnEmptyTableAndALog) {
     EXPECT_EQ(Localisation::LocalizedStringOrSource("menu.play"), "menu.play");
     EXPECT_TRUE(log.Contains("No language asset for language: Korean"));
 }
+
+struct BrokenTable {
+    const char* name;
+    std::string text;  // of the English table
+    std::string problem;
+    bool remove = false;  // the file is gone
+};
+
+class BrokenTableTest : public LocalisationTest, public ::testing::WithParamInterface<BrokenTable> {};
+
+// Regression: a broken table made every text show its key with, at most, a debug line naming no file.
+TEST_P(BrokenTableTest, GivesOneErrorNamingItsFile) {
+    const BrokenTable& c = GetParam();
+    WriteLanguages("English", c.text);
+    if (c.remove) std::filesystem::remove(Assets().Root() / "Localisation/en-US.csv");
+    lang::LogCapture log;
+    EXPECT_EQ(Localisation::LocalizedStringOrSource("menu.play"), "menu.play");
+    EXPECT_EQ(Localisation::LocalizedStringOrSource("menu.quit"), "menu.quit");
+    std::vector<lang::LogRecord> errors;
+    for (const auto& r : log.Records())
+        if (r.level == lang::LogLevel::Error) errors.push_back(r);
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(log.Messages());
+    EXPECT_EQ(errors[0].category, "Localisation");
+    EXPECT_EQ(errors[0].message, "The text table " +
+                                     engine::GuidMap::ProjectPathOf("Localisation/en-US.csv") +
+                                     " for English " + c.problem + "; its texts show their keys.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Broken, BrokenTableTest,
+    ::testing::Values(BrokenTable{"Missing", "menu.play,Play", "is missing", true},
+                      BrokenTable{"Empty", "", "is empty"}, BrokenTable{"Blank", " \r\n\n", "is empty"},
+                      BrokenTable{"NotUtf8",
+                                  "menu.play,Pl\xff\xfe"
+                                  "ay\n",
+                                  "is not UTF-8 text"},
+                      BrokenTable{"KeysOnly", "menu.play\nmenu.quit,\n", "has no row of a key and a text"},
+                      BrokenTable{
+                          "TooManyCells", std::string(framework::CSVReader::MaxCells, ',') + "x\n",
+                          "has more than " + std::to_string(framework::CSVReader::MaxCells) + " cells"}),
+    [](const ::testing::TestParamInfo<BrokenTable>& info) { return std::string(info.param.name); });
 
 TEST_F(LocalisationTest, ArgumentsThatDoNotFitShowTheUnformattedText) {
     WriteLanguages();

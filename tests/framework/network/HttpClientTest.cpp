@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -305,6 +307,35 @@ TEST_F(HttpClientTest, DownloadReplacesTheFileOnlyOn200) {
     }
 }
 
+// Regression: a download killed with its process left its .part file beside the target, one more after each
+// kill. The next download to the target removes those whose lock nobody holds, and no other file.
+TEST_F(HttpClientTest, ADownloadRemovesThePartFilesOfKilledOnesBesideItsTarget) {
+    const auto target = folder / "level.bin";
+    const std::vector<std::string> stale = {"level.bin.part-Ab12Cd", "level.bin.part-zz99yy"};
+    const std::vector<std::string> kept = {"level.bin.part-InUse1", "other.bin.part-Qq11Ww",
+                                           "level.bin.part-1234567", "level.bin.partial"};
+    for (const auto& name : stale) WriteFileBytes(folder / name, "half of an old body");
+    for (const auto& name : kept) WriteFileBytes(folder / name, "not a leftover");
+    // A download running in another process holds the lock on its file.
+    const int running = open((folder / "level.bin.part-InUse1").c_str(), O_RDWR);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(flock(running, LOCK_EX | LOCK_NB), 0);
+
+    lang::LogCapture log;
+    auto response = client->DownloadFile("/versioned", target)->SendAsync().GetResult();
+    close(running);
+    EXPECT_EQ(response.ResponseCode(), 200);
+    EXPECT_EQ(ReadFileBytes(target), "new content");
+    for (const auto& name : stale) {
+        EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+        EXPECT_TRUE(log.Contains("Removed " + (folder / name).string() + ", left by an earlier download."));
+    }
+    for (const auto& name : kept) EXPECT_EQ(ReadFileBytes(folder / name), "not a leftover") << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              static_cast<std::ptrdiff_t>(kept.size() + 1));
+}
+
 TEST_F(HttpClientTest, DownloadIntoAMissingFolderFailsWithoutSending) {
     lang::LogCapture log;
     auto response =
@@ -383,6 +414,24 @@ TEST_F(HttpClientTest, RefusedConnectionLogsNetworkException) {
         EXPECT_EQ(CountErrors(log, "Network exception"), 1u);
     }
     EXPECT_EQ(ReadFileBytes(target), "old content");
+}
+
+// Regression: the failed request's log line held the whole URL, query included, in every build; receipts,
+// advertising identifiers and tokens in a query appeared verbatim. It names the address alone.
+TEST_F(HttpClientTest, AFailedRequestLogsItsAddressWithoutQueryOrCredentials) {
+    const std::string port = std::to_string(RefusingPort());
+    auto refusing = WebRequestHttpClient::Create("http://player:pass-789@127.0.0.1:" + port);
+    lang::LogCapture log;
+    auto response =
+        refusing->Get("/pay?receipt=r-123#part-456")->SetParameter("token", "t-456")->SendAsync().GetResult();
+    EXPECT_EQ(response.ResponseCode(), -1);
+    size_t addressLines = 0;
+    for (const auto& message : log.Messages()) {
+        addressLines += message.rfind("http://127.0.0.1:" + port + "/pay: ", 0) == 0;
+        for (const char* secret : {"r-123", "t-456", "pass-789", "player", "part-456"})
+            EXPECT_EQ(message.find(secret), std::string::npos) << message;
+    }
+    EXPECT_EQ(addressLines, 1u) << ::testing::PrintToString(log.Messages());
 }
 
 Task<int32_t> SendAndNoteThread(std::shared_ptr<HttpGetRequest> request, std::thread::id* resumedOn) {

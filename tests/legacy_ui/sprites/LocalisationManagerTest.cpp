@@ -53,6 +53,29 @@ class LocalisationManagerTest : public ::testing::Test, protected engine::testin
     std::shared_ptr<zindleFontData> gothic_ = Font("Gothic data");
 };
 
+// Regression: an empty or damaged table made every text show its key without a word in the log.
+TEST_F(LocalisationManagerTest, ABrokenTableIsReportedOnceByName) {
+    const struct {
+        const char* content;
+        const char* problem;
+    } cases[] = {{"", "is empty"},
+                 {"\xc3(,x\n", "is not UTF-8 text"},
+                 {"only,\nkeys\n", "has no row of a key and a text"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        auto table = Text(c.content);
+        table->SetName("Texts/en");
+        LocalisationManager* manager = MakeManager([&](LocalisationManager& m) { m.SetKeysFile(table); });
+        lang::LogCapture log;
+        EXPECT_EQ(manager->GetTextByKey("only"), "only");
+        EXPECT_EQ(manager->GetTextByKey("keys"), "keys");
+        EXPECT_EQ(log.Count("The text table"), 1u) << ::testing::PrintToString(log.Messages());
+        EXPECT_TRUE(log.Contains(std::string("The text table 'Texts/en' ") + c.problem +
+                                 "; its texts show their keys."));
+        engine::Object::DestroyImmediate(manager->GetGameObject());
+    }
+}
+
 TEST_F(LocalisationManagerTest, TableRowsBecomeTextsAndBadRowsAreReportedOnce) {
     lang::LogCapture log;
     LocalisationManager* manager = MakeManager([](LocalisationManager& m) {

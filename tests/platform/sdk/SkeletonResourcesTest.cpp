@@ -116,10 +116,18 @@ TEST_F(SkeletonResourcesTest, BadSkeletonFilesAreReportedWithTheFileAndTheReason
         EXPECT_EQ(log.Count(message), 1u) << "reported once, with the file";
         EXPECT_EQ(log.Records().size(), 1u);
     }
+    {
+        // Regression: a missing skeleton loaded as nothing with no log.
+        lang::LogCapture missing;
+        EXPECT_EQ(engine::Resources::Load<sdk::SkeletonData>("Skeletons/None"), nullptr);
+        EXPECT_EQ(engine::Resources::Load<sdk::SkeletonData>("Skeletons/None"), nullptr);
+        EXPECT_EQ(missing.Messages(),
+                  std::vector<std::string>{root + "/Skeletons/None.json: no such file: the Sdk.SkeletonData "
+                                                  "'Skeletons/None' is missing"});
+    }
     lang::LogCapture log;
-    EXPECT_EQ(engine::Resources::Load<sdk::SkeletonData>("Skeletons/None"), nullptr);
-    EXPECT_TRUE(log.Records().empty()) << "a missing asset is the caller's to handle";
     EXPECT_EQ(engine::Resources::Load<engine::Template>("Ghost"), nullptr);
+    EXPECT_EQ(log.Records().size(), 1u) << "the template reports the skeleton it names";
     EXPECT_EQ(
         log.Count(
             "Ghost.json: object 'Ghost', component Sdk.SkeletonAnimation, field 'skeletonData': no asset "

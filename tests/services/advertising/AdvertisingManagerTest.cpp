@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "framework/abstractions/ICrossPromoAdvertisingAbTestData.h"
+#include "framework/abstractions/ISoundManager.h"
 #include "framework/android/QroApplicationStateRegister.h"
 #include "platform/engine/time/Time.h"
 #include "services/advertising/AdvertisingManagerSettings.h"
@@ -398,6 +399,45 @@ TEST_F(AdvertisingManagerTest, NetworkReportsFromAnotherThreadAreHandledOnTheMai
     EXPECT_TRUE(video.results.empty());
     StepFrame();
     EXPECT_EQ(video.results, std::vector<AdActionResultType>{AdActionResultType::Success});
+}
+
+TEST_F(AdvertisingManagerTest, AnImpressionsRevenueBecomesTheFirebasePurchase) {
+    auto network = std::make_shared<ScriptedNetwork>("max");
+    Start({network});
+    std::thread([&] {
+        network->rewardedVideo->Invoke_OnImpressionDataReceive(
+            R"({"network_name":"Pangle","country_code":"DE"})", "max-rewarded", 0.25f);
+    }).join();
+    StepFrame();
+    EXPECT_EQ(sdktest::OutboxCalls("firebase"),
+              std::vector<std::string>{
+                  R"(analytics.logEvent ["purchase",{"adUnitIdentifier":"max-rewarded",)"
+                  R"("currency":"USD","networkName":"Pangle","value":0.25,"location":"DE"}])"});
+}
+
+/// A sound service that notes its blocks; nothing in the game has one.
+class RecordingSound final : public framework::ISoundManager {
+  public:
+    void SetBlocked(bool isBlocked, const std::string& reason) override {
+        calls.push_back((isBlocked ? "block " : "unblock ") + reason);
+    }
+    std::vector<std::string> calls;
+};
+
+void DescribeType(lang::TypeBuilder<RecordingSound>& t) {
+    t.Named("Tests.Ads.RecordingSound").Interface<framework::ISoundManager>();
+}
+
+TEST_F(AdvertisingManagerTest, TheSoundIsBlockedWhileAFullScreenAdvertisementShows) {
+    auto sound = std::make_shared<RecordingSound>();
+    framework::Services::CreateServiceSingleton<framework::ISoundManager, RecordingSound>(sound);
+    auto network = std::make_shared<ScriptedNetwork>("max");
+    SetPlayerLevel(9);
+    Start({network});
+    network->banner->Load();  // a banner shows without blocking anything
+    WatchRewardedVideo(*network);
+    EXPECT_EQ(sound->calls, (std::vector<std::string>{"block Modules.Advertising.AdvertisingManager",
+                                                      "unblock Modules.Advertising.AdvertisingManager"}));
 }
 
 // ================================================================================== background and idling

@@ -6,6 +6,7 @@
 
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/Template.h"
+#include "platform/engine/resources/TemplateReader.h"
 #include "platform/engine/resources/TextAsset.h"
 #include "platform/engine/testing/EngineFixture.h"
 #include "platform/engine/time/Time.h"
@@ -117,6 +118,9 @@ TEST_F(ResourcesTest, BadDataIsReportedOnceWithItsFileAndFieldAndBuildsNothing) 
     const BadCase cases[] = {
         {"Truncated", false, R"({"$type": "Engine.GameObject", )", ": not valid JSON: parse error at line 1"},
         {"Untyped", false, R"({"name": "A"})", R"(: has no "$type" naming its asset type)"},
+        // Regression (found by fuzzing): a number beyond a double escaped the loader as an exception.
+        {"NumberOverflow", false, R"({"$type": "Engine.GameObject", "layer": 2e33333333})",
+         ": not valid JSON: number overflow parsing '2e33333333'"},
         {"UnknownType", false, R"({"$type": "Test.Nope"})", ": unknown type 'Test.Nope'"},
         {"UnknownComponent", false,
          R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Missing"}]})",
@@ -197,6 +201,52 @@ TEST_F(ResourcesTest, BadDataIsReportedOnceWithItsFileAndFieldAndBuildsNothing) 
         EXPECT_EQ(load(), nullptr);
         EXPECT_TRUE(again.Records().empty()) << ::testing::PrintToString(again.Messages());
     }
+}
+
+// Regression: a template nested 15,000 deep overflowed the stack in the template reader.
+TEST_F(ResourcesTest, JsonNestedTooDeepIsALoadError) {
+    auto nested = [](int depth, const std::string& open, const std::string& inner, const std::string& close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        text += inner;
+        for (int i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    const std::string component =
+        R"({"$type": "Engine.GameObject", "components": [{"$type": "Test.Turret", "steps": )";
+    const struct {
+        const char* name;
+        bool settings;
+        std::string contents;
+    } cases[] = {
+        {"DeepChildren", false,
+         nested(15000, R"({"children": [)", "{}", "]}").insert(1, R"("$type": "Engine.GameObject", )")},
+        {"DeepChildrenJustPastTheLimit", false,
+         nested(engine::detail::MaxJsonDepth / 2, R"({"children": [)", "{}", "]}")
+             .insert(1, R"("$type": "Engine.GameObject", )")},
+        {"DeepFieldValue", false, component + nested(15000, "[", "1", "]") + "}]}"},
+        {"DeepSettings", true,
+         R"({"$type": "Test.TurretSettings", "shots": )" + nested(15000, "[", "1", "]") + "}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = std::string("Deep/") + c.name;
+        Write(path + ".json", c.contents);
+        lang::LogCapture log;
+        EXPECT_EQ(c.settings ? std::shared_ptr<Asset>(Resources::Load<TurretSettings>(path))
+                             : std::shared_ptr<Asset>(Resources::Load<Template>(path)),
+                  nullptr);
+        EXPECT_EQ(log.Messages(),
+                  std::vector<std::string>{(Root() / (path + ".json")).string() +
+                                           ": nests deeper than 128 levels of objects and arrays"});
+    }
+    // At the limit it still loads.
+    Write("Deep/AtTheLimit.json",
+          nested(engine::detail::MaxJsonDepth / 2 - 1, R"({"children": [)", "{}", "]}")
+              .insert(1, R"("$type": "Engine.GameObject", )"));
+    lang::LogCapture log;
+    EXPECT_NE(Resources::Load<Template>("Deep/AtTheLimit"), nullptr)
+        << ::testing::PrintToString(log.Messages());
 }
 
 TEST_F(ResourcesTest, ReferencesThatLoopAreReported) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,7 +232,8 @@ TEST_P(UnavailableStoreTest, KeepsValuesInMemoryAndReportsWritesAsNotStored) {
     TemporaryDirectory dir;
     fs::path target = GetParam().block(dir.Path());
     lang::LogCapture capture;
-    PreferenceStore store(target);
+    std::optional<PreferenceStore> kept(std::in_place, target);
+    PreferenceStore& store = *kept;
     EXPECT_FALSE(store.IsPersistent());
     EXPECT_FALSE(store.SetInt("coins", 5));
     EXPECT_FALSE(store.SetString("name", "Ada"));
@@ -250,8 +252,12 @@ TEST_P(UnavailableStoreTest, KeepsValuesInMemoryAndReportsWritesAsNotStored) {
                                  0),
         0u)
         << records[0].message;
-    EXPECT_NE(records[0].message.find("); preferences are kept in memory only this session."),
+    EXPECT_NE(records[0].message.find("); changes are kept in memory until it can be written."),
               std::string::npos);
+    kept.reset();
+    EXPECT_EQ(capture.Messages().back(), "The preference store " +
+                                             (target / PreferenceStore::FileName).string() +
+                                             " is closed with 2 changes it could not write; they are lost.");
     EXPECT_TRUE(fs::exists(dir / GetParam().blocker)) << "what is in the way stays";
     for (const auto& entry : fs::recursive_directory_iterator(dir.Path()))
         EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
@@ -385,6 +391,27 @@ TEST(PreferenceStoreWrites, AFailedWriteIsReportedOnceKeptInMemoryAndWrittenBySa
     EXPECT_EQ(reopened.GetInt("coins"), 2);
     EXPECT_EQ(reopened.GetString("name"), "Ada");
     EXPECT_FALSE(reopened.HasKey("before"));
+    EXPECT_EQ(reopened.GetInt("later"), 3);
+}
+
+// Changes kept after a failed write reach the database in order: a DeleteAll that failed is not undone by
+// the write that succeeds next, and does not wipe what came after it.
+TEST(PreferenceStoreWrites, AFailedDeleteAllIsWrittenBeforeTheChangesAfterIt) {
+    TemporaryDirectory dir;
+    {
+        FullDiskFileSystem disk;
+        PreferenceStore store(dir.Path());
+        ASSERT_TRUE(store.SetInt("old", 1));
+        lang::LogCapture capture;
+        disk.FailWrites(true);
+        EXPECT_FALSE(store.DeleteAll());
+        EXPECT_FALSE(store.SetInt("kept", 2));
+        disk.FailWrites(false);
+        EXPECT_TRUE(store.SetInt("later", 3));
+    }
+    PreferenceStore reopened(dir.Path());
+    EXPECT_FALSE(reopened.HasKey("old"));
+    EXPECT_EQ(reopened.GetInt("kept"), 2);
     EXPECT_EQ(reopened.GetInt("later"), 3);
 }
 
