@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/AnalyticsStartup.h"
+#include "app/ArenaPlay.h"
 #include "app/EngineTestContent.h"
 #include "app/FrameworkStartup.h"
 #include "app/StoreStartup.h"
@@ -111,7 +112,8 @@ int main(int argc, char** argv) {
     app::StoreStartup::RegisterServices();
     app::FrameworkStartup::Run();
     app::AnalyticsStartup::CreateReporter();
-    app::BuildEngineTestContent();
+    // Until the game's shell exists, the arena plays level after level.
+    if (!app::ArenaPlay::Start()) app::BuildEngineTestContent();
     // The last frame is still whole while the engine quits: the objects go after this.
     bool screenshotFailed = false;
     lang::Subscription screenshot;
