@@ -51,12 +51,21 @@ std::vector<CounterLimit>& CounterLimits() {
     static std::vector<CounterLimit> c;
     return c;
 }
+struct TimeLimit {
+    std::string name;
+    double milliseconds;
+};
+std::vector<TimeLimit>& TimeLimits() {
+    static std::vector<TimeLimit> t;
+    return t;
+}
 
 // Keeps each benchmark's time and counters while the console shows them as usual.
 class Recorder final : public benchmark::ConsoleReporter {
   public:
     struct Result {
         double time = 0.0;
+        double seconds = 0.0;  ///< the same time in seconds
         double allocs = -1.0;
         std::map<std::string, double> counters;
     };
@@ -77,6 +86,7 @@ class Recorder final : public benchmark::ConsoleReporter {
             if (median) medians.insert(name);
             Result& r = results[name];
             r.time = run.GetAdjustedCPUTime();  // less disturbed than real time by a busy machine
+            r.seconds = r.time / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (auto it = run.counters.find("allocs/iter"); it != run.counters.end())
                 r.allocs = it->second.value;
             for (const auto& [key, counter] : run.counters) r.counters[key] = counter.value;
@@ -161,6 +171,10 @@ void AllocationTarget(std::string name, double maxPerIteration) {
     AllocationLimits().push_back({std::move(name), maxPerIteration});
 }
 
+void TimeTarget(std::string name, double maxMilliseconds) {
+    TimeLimits().push_back({std::move(name), maxMilliseconds});
+}
+
 }  // namespace bench
 
 int main(int argc, char** argv) {
@@ -203,6 +217,17 @@ int main(int argc, char** argv) {
         missed = missed || !ok;
         std::printf("  %-44s %8.2f allocations an iteration (at most %.2f) %s\n", l.name.c_str(),
                     a->second.allocs, l.limit, ok ? "met" : "MISSED");
+    }
+    for (const TimeLimit& l : TimeLimits()) {
+        auto a = recorder.results.find(l.name);
+        if (a == recorder.results.end()) continue;
+        if (!any) std::printf("\nTargets:\n");
+        any = true;
+        double ms = a->second.seconds * 1000.0;
+        bool ok = ms <= l.milliseconds;
+        missed = missed || !ok;
+        std::printf("  %-44s %8.3f ms an iteration (at most %.3f) %s\n", l.name.c_str(), ms, l.milliseconds,
+                    ok ? "met" : "MISSED");
     }
     return missed ? 1 : 0;
 }
