@@ -147,10 +147,13 @@ bool Autoplay::Act() {
     if (game::UILevelResult* result = Live(game::UILevelResult::Template); result && !result->IsHiding()) {
         if (!input || ++resultFrames_ < kReadFrames) return false;
         resultFrames_ = 0;
-        if (result->IsVideoOffered() && Chance(0.3f) && PressButton(result->buttonCollectBonus.Get()))
+        // The last result of a counted run is collected plainly, so the run ends with no video still playing.
+        const bool last = options_.levels > 0 && results_ >= options_.levels;
+        if (!last && result->IsVideoOffered() && Chance(0.3f) &&
+            PressButton(result->buttonCollectBonus.Get()))
             return true;
         if (PressButton(result->buttonCollectBig.Get()) || PressButton(result->buttonCollect.Get())) {
-            if (options_.levels > 0 && results_ >= options_.levels) quitIn_ = 90;
+            if (last) quitIn_ = 90;
             return true;
         }
         return false;
