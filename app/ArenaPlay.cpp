@@ -1,8 +1,11 @@
 #include "app/ArenaPlay.h"
 
+#include <memory>
 #include <string>
 
 #include "framework/scheduling/Scheduler.h"
+#include "game/core/abtest/ABTest.h"
+#include "game/core/abtest/InGameAbTestData.h"
 #include "game/core/profile/Player.h"
 #include "game/shell/scenes/ArenaResource.h"
 #include "game/shell/scenes/SceneArena.h"
@@ -36,6 +39,11 @@ void PlayLevel(game::SceneArena* scene) {
 }  // namespace
 
 bool ArenaPlay::Start() {
+    // As the game's start-up does before its first level: the A/B record with its built-in values.
+    if (!game::ABTest::IsAbTestsInitialized()) {
+        game::ABTest::SetInGameAbTestData(std::make_shared<game::InGameAbTestData>());
+        game::ABTest::SetIsAbTestsInitialized(true);
+    }
     game::ArenaResource* resource = game::ArenaResource::Instance();
     game::SceneArena* scene = resource ? resource->GetSceneArena() : nullptr;
     if (!scene) {
