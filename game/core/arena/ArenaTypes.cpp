@@ -12,9 +12,14 @@
 #include "game/core/currency/IngameCurrencyCollectText.h"
 #include "game/core/currency/IngameCurrencySpawner.h"
 #include "game/core/currency/IngameCurrencySystem.h"
+#include "game/core/effects/Announcer.h"
+#include "game/core/effects/AnnouncerPlayer.h"
 #include "game/core/effects/ArrayGradients.h"
+#include "game/core/effects/AutoplayEffect.h"
+#include "game/core/effects/ObstacleEffect.h"
 #include "game/core/effects/ParticleEffect.h"
 #include "game/core/effects/TrailEffect.h"
+#include "game/core/obstacles/ArenaObstacle.h"
 #include "game/core/obstacles/Obstacle.h"
 #include "game/core/obstacles/TumbletObstacle.h"
 #include "game/core/shooter/Shooter.h"
@@ -69,6 +74,8 @@ void RegisterArenaTypes() {
         lang::TypeRegistry::Register<Shooter, ShooterBody, ShooterLegs, Weapon, Shell, Obstacle,
                                      TumbletObstacle>();
         lang::TypeRegistry::Register<ArrayGradients, ParticleEffect, TrailEffect>();
+        lang::TypeRegistry::Register<TumbletEmotions::Effect, BriselEmotions, ArenaObstacle, ObstacleEffect,
+                                     AutoplayEffect, Announcer, AnnouncerPlayer>();
         lang::TypeRegistry::Register<UILevel, UILevel::BoosterTimerInfo, UISettings, TweenImageColor,
                                      UILoaderElement, ButtonEffect, ButtonVibration, UIScaler>();
         lang::TypeRegistry::Register<TweenAnchorPosition, ShowHideTweens, CameraScale, CameraScale::Anchor,
