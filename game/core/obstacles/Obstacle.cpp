@@ -33,7 +33,10 @@ void Obstacle::Start() {
     engine::Transform* transform = GetTransform();
     transform->SetLocalScale(engine::Vector3::zero);
     auto grow = sdk::Tweens::Scale(transform, engine::Vector3::one, appearDuration);
-    grow->SetDelay(appearDelay).SetEase(appearCurve).SetLink(GetGameObject());
+    grow->SetDelay(appearDelay).SetLink(GetGameObject());
+    // An obstacle made without a curve of its own still grows in, evenly.
+    if (appearCurve.Length() > 0) grow->SetEase(appearCurve);
+    else grow->SetEase(sdk::Ease::Linear);
     grow->OnComplete([self = engine::Ref<Obstacle>(this)] {
         if (Obstacle* obstacle = self.Get()) obstacle->TweenScaleCallback();
     });
