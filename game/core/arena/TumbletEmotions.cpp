@@ -16,8 +16,9 @@ void TumbletEmotions::Awake() {
 }
 
 bool TumbletEmotions::HasSkeleton() const {
+    // A hidden skeleton has not woken yet: its data says what it can play.
     const sdk::SkeletonAnimation* skeleton = tumbletSkeleton.Get();
-    return skeleton && skeleton->IsValid() && skeleton->skeletonData;
+    return skeleton && skeleton->skeletonData;
 }
 
 bool TumbletEmotions::HasAnimation(const std::string& name) const {
@@ -42,15 +43,18 @@ void TumbletEmotions::SetSkeletonShown(bool shown) {
 }
 
 std::shared_ptr<sdk::TrackEntry> TumbletEmotions::Play(const std::string& name, bool loop) {
-    tracker_ = tumbletSkeleton->GetAnimationState().SetAnimation(ANIMATION_INDEX, name, loop);
+    // Shown first: a skeleton wakes, and builds its state, when its object first becomes active.
+    SetSkeletonShown(true);
+    sdk::SkeletonAnimation* skeleton = tumbletSkeleton.Get();
+    if (!skeleton || !skeleton->IsValid()) return nullptr;
+    tracker_ = skeleton->GetAnimationState().SetAnimation(ANIMATION_INDEX, name, loop);
     return tracker_;
 }
 
 void TumbletEmotions::PlayAppearAnimation() {
     if (!HasAnimation(APPEAR)) return;
-    SetSkeletonShown(true);
-    SetActive(tumbletBody, false);
     Play(APPEAR, true);
+    SetActive(tumbletBody, false);
 }
 
 void TumbletEmotions::DisableBodyAnimation() {
@@ -61,7 +65,6 @@ void TumbletEmotions::DisableBodyAnimation() {
 }
 
 void TumbletEmotions::EnableBodyAnimation() {
-    SetSkeletonShown(true);
     Play(IDLE, true);
     // The still body goes a frame later, once the skeleton has drawn: the picture is never empty.
     if (disableBodyRoutine_.IsRunning()) StopCoroutine(disableBodyRoutine_);
@@ -83,10 +86,9 @@ void TumbletEmotions::OnShellHit() {
     if (isHitEmotionAllow_ && HasAnimation(HIT_EMOTION_START)) {
         isHitEmotionAllow_ = false;
         SetActive(tumbletHead, false);
-        Play(HIT_EMOTION_START, false)
-            ->OnComplete()
-            .Add(lang::Delegate<void(sdk::TrackEntry&)>(this, &TumbletEmotions::InitFinishHitEmotion));
-        SetSkeletonShown(true);
+        if (auto entry = Play(HIT_EMOTION_START, false))
+            entry->OnComplete().Add(
+                lang::Delegate<void(sdk::TrackEntry&)>(this, &TumbletEmotions::InitFinishHitEmotion));
     }
     if (needIdleAnimation && GetGameObject()->ActiveInHierarchy()) {
         StopIdleCountdown();
@@ -113,9 +115,9 @@ void TumbletEmotions::InitFinishHitEmotion(sdk::TrackEntry& entry) {
             DisableHeadAnimation();
             return;
         }
-        Play(HIT_EMOTION_FINISH, false)
-            ->OnComplete()
-            .Add(lang::Delegate<void(sdk::TrackEntry&)>(this, &TumbletEmotions::FinishHitEmotion));
+        if (auto finish = Play(HIT_EMOTION_FINISH, false))
+            finish->OnComplete().Add(
+                lang::Delegate<void(sdk::TrackEntry&)>(this, &TumbletEmotions::FinishHitEmotion));
         return;
     }
     OnHitEmotionWithoutFinish();
@@ -143,9 +145,8 @@ void TumbletEmotions::PlayDestroyAnimation() {
     if (!isOnlyHeadAnimated || !HasAnimation(HIT_EMOTION_START)) return;
     // The break's face stays until the figure goes: no idle face takes its place.
     StopIdleCountdown();
-    SetSkeletonShown(true);
-    SetActive(tumbletBody, false);
     Play(HIT_EMOTION_START, true);
+    SetActive(tumbletBody, false);
 }
 
 void TumbletEmotions::PlayFailAnimation(std::function<void()> onFinish) {
@@ -161,12 +162,14 @@ void TumbletEmotions::PlayFailAnimation(std::function<void()> onFinish) {
         tracker_->OnComplete().Remove(
             lang::Delegate<void(sdk::TrackEntry&)>(this, &TumbletEmotions::FinishHitEmotion));
     }
-    SetSkeletonShown(true);
+    std::shared_ptr<sdk::TrackEntry> fail = Play(FAIL, false);
+    if (!fail) {
+        OnStartTumbletLeave();
+        return;
+    }
     SetActive(tumbletBody, false);
-    Play(FAIL, false)
-        ->OnEvent()
-        .Add(lang::Delegate<void(sdk::TrackEntry&, const sdk::SkeletonEvent&)>(this,
-                                                                               &TumbletEmotions::OnEvent));
+    fail->OnEvent().Add(
+        lang::Delegate<void(sdk::TrackEntry&, const sdk::SkeletonEvent&)>(this, &TumbletEmotions::OnEvent));
     StartCoroutine(Escape(tumbletSkeleton->skeletonData->FindAnimation(FAIL)->Duration()));
 }
 

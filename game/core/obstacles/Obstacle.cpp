@@ -35,8 +35,10 @@ void Obstacle::Start() {
     auto grow = sdk::Tweens::Scale(transform, engine::Vector3::one, appearDuration);
     grow->SetDelay(appearDelay).SetLink(GetGameObject());
     // An obstacle made without a curve of its own still grows in, evenly.
-    if (appearCurve.Length() > 0) grow->SetEase(appearCurve);
-    else grow->SetEase(sdk::Ease::Linear);
+    if (appearCurve.Length() > 0)
+        grow->SetEase(appearCurve);
+    else
+        grow->SetEase(sdk::Ease::Linear);
     grow->OnComplete([self = engine::Ref<Obstacle>(this)] {
         if (Obstacle* obstacle = self.Get()) obstacle->TweenScaleCallback();
     });

@@ -40,13 +40,15 @@ class ObstaclesTest : public testing::SmallWorldTest {
                         std::to_string(i - 2) + R"(, 0]}, "components": [{"$type": "Engine.SpriteMask"}]})";
         }
         Assets().Write("Game/Test/Bar.json", R"({"$type": "Engine.GameObject", "components": [
-            {"$type": "Game.ArenaObstacle", "width": 5, "appearDuration": 0.1, "damageMasks": [)" + masks + R"(],
+            {"$type": "Game.ArenaObstacle", "width": 5, "appearDuration": 0.1, "damageMasks": [)" +
+                                                 masks + R"(],
              "spriteRenderer": {"ref": ".", "component": "Engine.SpriteRenderer"},
              "boxCollider2D": {"ref": ".", "component": "Engine.BoxCollider2D"}},
             {"$type": "Engine.SpriteRenderer", "drawMode": "Sliced"},
             {"$type": "Engine.BoxCollider2D"},
             {"$type": "Game.IngameCurrencySpawner", "ingameCurrencyTemplate": "Game/Test/Coin",
-             "minSpawnAngle": 0, "maxSpawnAngle": 0}], "children": [)" + children + "]}");
+             "minSpawnAngle": 0, "maxSpawnAngle": 0}], "children": [)" +
+                                                 children + "]}");
         Assets().Write("Game/Test/Orbiter.json", R"({"$type": "Engine.GameObject", "components": [
             {"$type": "Game.TumbletObstacle", "appearDelay": 0.5, "appearDuration": 0.25, "circleRadius": 1.5,
              "rotateSpeed": 0, "trai": {"ref": ".", "component": "Engine.TrailRenderer"}},
@@ -71,7 +73,8 @@ class ObstaclesTest : public testing::SmallWorldTest {
     }
     static float FieldValue() {
         float total = 0.0f;
-        for (IngameCurrency* coin : engine::Object::FindObjectsOfType<IngameCurrency>()) total += coin->Price();
+        for (IngameCurrency* coin : engine::Object::FindObjectsOfType<IngameCurrency>())
+            total += coin->Price();
         return total;
     }
     static int Revealed(ArenaObstacle* bar) {
@@ -147,7 +150,8 @@ TEST_F(ObstaclesTest, AStoppingBarPausesOncePerLegBetweenAFifthAndFourFifthsOfTh
         for (int i = 0; i < 200; ++i) {  // two legs of 1.5 s and a little
             StepFrame();
             xs.push_back(bar->GetTransform()->Position().x);
-            EXPECT_FLOAT_EQ(bar->GetTransform()->Position().y, xs.back() / 4.0f) << "along the line to its end";
+            EXPECT_FLOAT_EQ(bar->GetTransform()->Position().y, xs.back() / 4.0f)
+                << "along the line to its end";
         }
         std::vector<float> pauses;
         for (size_t i = 0, still = 0; i + 1 < xs.size(); ++i) {
@@ -172,7 +176,8 @@ TEST_F(ObstaclesTest, ABarInStepWithTheShootersWalkIsSlowedDown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.period);
         // A cycle of 2 x 1 + 0.5 + 0.5 = 3 s, slowed within 30% of it.
-        EXPECT_NEAR(ArenaObstacle::AdjustedDuration(1.0f, 0.5f, 0.5f, c.period, 0.3f, 0.3f), c.duration, 1e-5f);
+        EXPECT_NEAR(ArenaObstacle::AdjustedDuration(1.0f, 0.5f, 0.5f, c.period, 0.3f, 0.3f), c.duration,
+                    1e-5f);
     }
 
     // In the scene: the level table's factors against the legs found there (walk border 3 at speed 4: 3 s).
@@ -231,7 +236,8 @@ TEST_F(ObstaclesTest, AnOrbiterCirclesItsFigureAndTakesShellsOnlyOnceItHasAppear
     StepSeconds(1.0f);
     float a = orbiter->Angle();
     EXPECT_NEAR(a, 1.0f, 0.05f);
-    EXPECT_NEAR(orbiter->GetTransform()->Position().x, 1.0f + 1.5f * std::sin(a), 1e-3f) << "clockwise from the top";
+    EXPECT_NEAR(orbiter->GetTransform()->Position().x, 1.0f + 1.5f * std::sin(a), 1e-3f)
+        << "clockwise from the top";
     EXPECT_NEAR(orbiter->GetTransform()->Position().y, 2.0f + 1.5f * std::cos(a), 1e-3f);
     EXPECT_NEAR(orbiter->GetTransform()->EulerAngles().z, 360.0f - a * 57.29578f, 0.1f);
 }
