@@ -34,6 +34,7 @@
 #include "game/shell/screens/EventSystemController.h"
 #include "game/shell/screens/ScreenSizeHelper.h"
 #include "game/shell/screens/TweenImageColor.h"
+#include "game/shell/screens/UIAnnouncers.h"
 #include "game/shell/screens/UILevel.h"
 #include "game/shell/screens/UILoaderElement.h"
 #include "game/shell/screens/UIScaler.h"
@@ -57,6 +58,8 @@ void ResetArenaStatics() {
     ScreenSizeHelper::Reset();
     IngameCurrencySystem::Template.Reset();
     UILevel::Template.Reset();
+    UIAnnouncers::Template.Reset();
+    UIAnnouncers::ShouldShow = true;
     UISettings::Template.Reset();
     ArenaResource::Template().Reset();
 }
@@ -75,7 +78,8 @@ void RegisterArenaTypes() {
                                      TumbletObstacle>();
         lang::TypeRegistry::Register<ArrayGradients, ParticleEffect, TrailEffect>();
         lang::TypeRegistry::Register<TumbletEmotions::Effect, BriselEmotions, ArenaObstacle, ObstacleEffect,
-                                     AutoplayEffect, Announcer, AnnouncerPlayer>();
+                                     AutoplayEffect, Announcer, AnnouncerPlayer, UIAnnouncers,
+                                     UIAnnouncers::PerfectAnnouncer>();
         lang::TypeRegistry::Register<UILevel, UILevel::BoosterTimerInfo, UISettings, TweenImageColor,
                                      UILoaderElement, ButtonEffect, ButtonVibration, UIScaler>();
         lang::TypeRegistry::Register<TweenAnchorPosition, ShowHideTweens, CameraScale, CameraScale::Anchor,

@@ -6,6 +6,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/balance/Arsenal.h"
 #include "game/core/currency/IngameCurrencySpawner.h"
+#include "game/core/effects/CurveEase.h"
 #include "game/core/effects/EffectPlayer.h"
 #include "game/core/effects/ObstacleEffect.h"
 #include "game/core/profile/Player.h"
@@ -33,12 +34,7 @@ void Obstacle::Start() {
     engine::Transform* transform = GetTransform();
     transform->SetLocalScale(engine::Vector3::zero);
     auto grow = sdk::Tweens::Scale(transform, engine::Vector3::one, appearDuration);
-    grow->SetDelay(appearDelay).SetLink(GetGameObject());
-    // An obstacle made without a curve of its own still grows in, evenly.
-    if (appearCurve.Length() > 0)
-        grow->SetEase(appearCurve);
-    else
-        grow->SetEase(sdk::Ease::Linear);
+    EaseByCurve(grow->SetDelay(appearDelay).SetLink(GetGameObject()), appearCurve);
     grow->OnComplete([self = engine::Ref<Obstacle>(this)] {
         if (Obstacle* obstacle = self.Get()) obstacle->TweenScaleCallback();
     });
