@@ -50,7 +50,10 @@ bool ArenaPlay::Start() {
         lang::Log::Error("arena", "The arena resource 'Game/Game/Arena' could not be made");
         return false;
     }
-    PlayLevel(scene);
+    // From the first frame on, when every start-up component has started (the analytics reporter closes a
+    // level left open by the previous run when it starts).
+    framework::Scheduler::Instance()->CallMethodWithDelay(
+        scene, lang::Delegate<void()>([scene] { PlayLevel(scene); }), 0.0f);
     return true;
 }
 
