@@ -2,6 +2,7 @@
 
 #include "game/core/boosters/CoinsBooster.h"
 #include "game/core/boosters/ShooterUpgradesBooster.h"
+#include "game/shell/screens/UIAnnouncers.h"
 #include "game/shell/screens/UILevel.h"
 #include "platform/engine/core/GameObject.h"
 
@@ -32,6 +33,7 @@ void SceneArena::Play(std::function<void()> onFinish) {
     if (Arena* arena = arena_.Get())
         arena->Show([this](const ArenaResult& result) { FinishArena(result); }, nullptr);
     if (UILevel* display = UILevel::Template.Instance()) display->Show(nullptr, nullptr);
+    if (UIAnnouncers* announcers = UIAnnouncers::Template.Instance()) announcers->Show();
     OnPlay.Raise();
     ResumeBoosters();
 }
