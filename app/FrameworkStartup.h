@@ -1,9 +1,8 @@
 #pragma once
-// The framework's part of start-up, as far as it exists: the application identifier from the store section
-// of the target settings asset, the per-frame hub before the first frame, then the
-// start-up queue over its configuration asset. Without the asset start-up stops there. Progress, errors and
-// completion go to the debug log (CustomDebug). The game's own start-up object takes this over when it
-// exists.
+// What the framework needs before the game's first scene: the application identifier from the store
+// section of the target settings asset, the main-thread dispatcher, the "guids" map (so asset links resolve
+// at once), the hook of the activity's visibility and the per-frame hub. The game's root then starts the
+// services (game/shell/startup).
 
 namespace app {
 

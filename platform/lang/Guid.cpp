@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <random>
 
 #include "platform/lang/Exceptions.h"
@@ -76,11 +78,30 @@ ParseError ParseGuid(std::string_view text, Guid& result) {
     return error;
 }
 
+std::mutex g_seedMutex;
+std::optional<std::mt19937_64> g_seeded;
+
+// The seeded sequence's next bytes; false when no seed is set.
+bool FillSeeded(uint8_t* out, size_t size) {
+    std::lock_guard lock(g_seedMutex);
+    if (!g_seeded) return false;
+    for (size_t i = 0; i < size; ++i) out[i] = static_cast<uint8_t>((*g_seeded)() >> 56);
+    return true;
+}
+
 }  // namespace
+
+void Guid::SetSeed(std::optional<uint64_t> seed) {
+    std::lock_guard lock(g_seedMutex);
+    if (seed)
+        g_seeded.emplace(*seed);
+    else
+        g_seeded.reset();
+}
 
 Guid Guid::NewGuid() {
     std::array<uint8_t, 16> bytes{};
-    FillRandom(bytes.data(), bytes.size());
+    if (!FillSeeded(bytes.data(), bytes.size())) FillRandom(bytes.data(), bytes.size());
     bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
     bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
     return Guid(bytes);

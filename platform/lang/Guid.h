@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,12 @@ class Guid {
     explicit constexpr Guid(const std::array<uint8_t, 16>& bytes) : bytes_(bytes) {}
 
     static constexpr Guid Empty() { return Guid(); }
-    /// A random version-4 Guid from the operating system's random source. Safe from any thread.
+    /// A random version-4 Guid from the operating system's random source, or from the seeded sequence once
+    /// SetSeed was called. Safe from any thread.
     static Guid NewGuid();
+    /// Makes every later NewGuid the next one of a sequence fixed by `seed` (repeatable runs); nullopt goes
+    /// back to the operating system's source.
+    static void SetSeed(std::optional<uint64_t> seed);
 
     /// Accepts, with white space around, "D" (8-4-4-4-12), "N" (32 digits), "B" ({D}) and "P" ((D))
     /// forms in either letter case. Throws FormatException with the reason.

@@ -60,8 +60,9 @@ class GameAnalytics {
     static void SendSpendIngameCurrencyEvent(const std::string& currencyAmount,
                                              const std::string& contentClass, const std::string& contentType,
                                              const std::string& type, uint32_t upgradeValue);
-    /// `day` counts from 1.
+    /// "gift_claim" (U, F): the daily gift of `day` (counted from 1) was taken.
     static void SendGiftClaimEvent(int32_t day);
+    /// "off_claim" (U, F): the offline income was taken.
     static void SendClaimRewardEvent();
     static void SendMatchStartEvent(const std::string& contentType, const std::string& level,
                                     const std::string& totalBullets);

@@ -25,25 +25,34 @@ std::shared_ptr<AdvertisingNecessaryGameData>& Data() {
 }  // namespace
 
 void AdvertisingStartup::Register() {
+    Register(std::make_shared<AdvertisingNecessaryGameData>(), std::make_shared<InGameAbTestData>());
+}
+
+void AdvertisingStartup::Register(std::shared_ptr<AdvertisingNecessaryGameData> data,
+                                  std::shared_ptr<InGameAbTestData> abTestData) {
     services::RegisterAdvertisingTypes();
     services::RegisterMediationTypes();
     lang::TypeRegistry::Register<CustomAdvertisingManager>();
     if (framework::Services::GetService<framework::IAdvertisingManagerSettings>()) return;
     framework::StaticState::Register(&AdvertisingStartup::ResetStatics);
-    Data() = std::make_shared<AdvertisingNecessaryGameData>();
+    Data() = std::move(data);
     auto settings = std::make_shared<services::AdvertisingManagerSettings>();
     // The mediation service first, the simulated network (a development build's) after it.
     settings->SetAdServices({std::make_shared<services::MaxAdvertisingServiceImplementor>(),
                              std::make_shared<services::EditorAdvertisingServiceImplementor>(
                                  services::AdvertisingEditorSettings::Instance())});
     settings->SetAdvertisingInfo(Data());
-    settings->SetAbTestData({std::make_shared<InGameAbTestData>()});
+    settings->SetAbTestData({std::move(abTestData)});
     framework::Services::CreateServiceSingleton<framework::IAdvertisingManagerSettings,
                                                 services::AdvertisingManagerSettings>(settings);
 }
 
 void AdvertisingStartup::OnStartUpCompleted() {
     if (Data()) Data()->InitListeners();
+    CreateInactivityTimer();
+}
+
+void AdvertisingStartup::CreateInactivityTimer() {
     std::shared_ptr<CustomAdvertisingManager> manager = AdvertisingHelper::CachedAdvertisingManager();
     if (!manager) return;
     // Idle time counts once the A/B tests are initialised and while no full-screen advertisement shows.

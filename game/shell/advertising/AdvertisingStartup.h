@@ -12,12 +12,21 @@
 
 namespace game {
 
+class InGameAbTestData;
+
 class AdvertisingStartup {
   public:
     /// Before the start-up queue runs; settings already registered are kept.
     static void Register();
-    /// After the start-up queue has completed, with an engine running.
+    /// The same with the game's necessary-info object and A/B record given.
+    static void Register(std::shared_ptr<AdvertisingNecessaryGameData> data,
+                         std::shared_ptr<InGameAbTestData> abTestData);
+    /// After the start-up queue has completed, with an engine running: the necessary-info object's listeners,
+    /// then the inactivity timer.
     static void OnStartUpCompleted();
+    /// The advertising manager's inactivity timer, counting while the A/B tests are initialised and no
+    /// full-screen advertisement shows; nothing without the game's manager.
+    static void CreateInactivityTimer();
     /// The necessary-info object handed to the settings, or null before Register.
     static std::shared_ptr<AdvertisingNecessaryGameData> NecessaryGameData();
 

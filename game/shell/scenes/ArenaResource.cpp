@@ -2,6 +2,7 @@
 
 #include "game/core/arena/ArenaTypes.h"
 #include "game/shell/scenes/SceneArena.h"
+#include "game/shell/scenes/ScenePlayer.h"
 
 namespace game {
 
@@ -16,7 +17,10 @@ ArenaResource* ArenaResource::Instance() {
 }
 
 void DescribeType(lang::TypeBuilder<ArenaResource>& t) {
-    t.Named("Game.ArenaResource").Base<engine::Behaviour>().Field("sceneArena", &ArenaResource::sceneArena);
+    t.Named("Game.ArenaResource")
+        .Base<engine::Behaviour>()
+        .Field("sceneArena", &ArenaResource::sceneArena)
+        .Field("scenePlayer", &ArenaResource::scenePlayer);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// The root of the arena resource "Game/Game/Arena": the arena scene with its camera, the level controller and
-// its field. Made once, on first use, and kept for the run. Main thread.
+// The root of the arena resource "Game/Game/Arena": both scenes of the game in one resource, the arena
+// where a level is played (SceneArena, with the camera rig, the field and the transition) and the main menu
+// between levels (ScenePlayer). Made once, on first use, and kept for the run. Main thread.
 
 #include "game/core/util/ResourceAsset.h"
 #include "platform/engine/core/Behaviour.h"
@@ -10,12 +11,15 @@
 namespace game {
 
 class SceneArena;
+class ScenePlayer;
 
 class ArenaResource : public engine::Behaviour {
   public:
     engine::Ref<SceneArena> sceneArena;
+    engine::Ref<ScenePlayer> scenePlayer;
 
     SceneArena* GetSceneArena() const { return sceneArena.Get(); }
+    ScenePlayer* GetScenePlayer() const { return scenePlayer.Get(); }
 
     /// The live resource, made on first use (its types are registered first).
     static ArenaResource* Instance();
@@ -23,7 +27,7 @@ class ArenaResource : public engine::Behaviour {
     static ResourceInstance<ArenaResource>& Template();
 };
 
-/// "Game.ArenaResource": sceneArena.
+/// "Game.ArenaResource": sceneArena, scenePlayer.
 void DescribeType(lang::TypeBuilder<ArenaResource>& t);
 
 }  // namespace game

@@ -5,11 +5,15 @@
 
 namespace game {
 
+std::shared_ptr<sdk::Tweener> UILoaderElement::Spin(engine::Transform* target, float secondsPerTurn) {
+    if (!target || secondsPerTurn <= 0.0f) return nullptr;
+    auto spin = sdk::Tweens::LocalRotate(target, {0.0f, 0.0f, 360.0f}, secondsPerTurn);
+    spin->SetRelative(true).SetEase(sdk::Ease::Linear).SetLoops(-1, sdk::LoopType::Incremental);
+    return spin;
+}
+
 void UILoaderElement::Awake() {
-    engine::Transform* target = loader.Get();
-    if (!target || loaderDuration <= 0.0f) return;
-    spin_ = sdk::Tweens::LocalRotate(target, {0.0f, 0.0f, 360.0f}, loaderDuration);
-    spin_->SetRelative(true).SetEase(sdk::Ease::Linear).SetLoops(-1, sdk::LoopType::Incremental);
+    spin_ = Spin(loader.Get(), loaderDuration);
 }
 
 void UILoaderElement::OnDestroy() {

@@ -22,6 +22,10 @@ class UILoaderElement : public engine::Behaviour {
     float loaderDuration = 1.0f;
     engine::Ref<engine::Transform> loader;
 
+    /// The endless turn of `target`, one turn per `secondsPerTurn`; null without a target or a positive
+    /// duration. The loader dialog turns its icon the same way.
+    static std::shared_ptr<sdk::Tweener> Spin(engine::Transform* target, float secondsPerTurn);
+
   protected:
     void Awake() override;
     void OnDestroy() override;

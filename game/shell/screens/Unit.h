@@ -2,12 +2,14 @@
 // The base of every screen, dialog and of the arena: shown with two callbacks, it reports once that it is
 // shown (Showed) and once that it is hidden with a result of type T (Hided). A plain unit does its own
 // showing; UIUnit and UITweensUnit add a canvas and slides. Missing callbacks become ones that do nothing.
-// A new Show replaces the stored callbacks. Main thread.
+// A new Show replaces the stored callbacks. Every Show names the screen in the log ("screen" category).
+// Main thread.
 
 #include <functional>
 #include <utility>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/lang/Log.h"
 #include "platform/lang/Type.h"
 
 namespace game {
@@ -41,6 +43,8 @@ void DescribeType(lang::TypeBuilder<Unit<T>>& t) {
 
 template <class T>
 void Unit<T>::Show(HidedCallback onHided, ShowedCallback onShowed) {
+    const engine::Behaviour* self = this;
+    lang::Log::Info("screen", lang::TypeOf<engine::Behaviour>().RuntimeTypeOf(self).FullName() + " shown");
     onHided_ = onHided ? std::move(onHided) : HidedCallback([](const T&) {});
     onShowed_ = onShowed ? std::move(onShowed) : ShowedCallback([] {});
 }

@@ -1,0 +1,42 @@
+#include "game/shell/scenes/ScenePlayer.h"
+
+#include "game/core/profile/Player.h"
+#include "game/core/tutorial/TutorialManager.h"
+#include "game/shell/screens/UIPlayerMenu.h"
+#include "game/shell/social/RateUs.h"
+
+namespace game {
+
+void ScenePlayer::Show(std::function<void()> onHidedCallback) {
+    UIPlayerMenu* menu = UIPlayerMenu::Template.Instance();
+    if (!menu) {
+        // No menu to show: the next level follows at once.
+        if (onHidedCallback) onHidedCallback();
+        return;
+    }
+    menu->Show(
+        [onHidedCallback](const UnitResult&) {
+            if (onHidedCallback) onHidedCallback();
+        },
+        [this] { OnMenuShowed(); });
+}
+
+void ScenePlayer::OnMenuShowed() {
+    // The prestige tutorial comes first; the prompts wait for another visit. The level was raised already.
+    if (TutorialManager::IsPrestigeTutorialCanStart()) return;
+    const uint32_t level = Player::Level();
+    if (RateUs::CanShowFirstPopUp(level)) {
+        RateUs::ShowNativePopUp();
+        return;
+    }
+    if (RateUs::CanShowFollowingPopUp(level)) {
+        if (!RateUs::WasRated()) RateUs::ShowNativeOrTumbletPopUp();
+        return;
+    }
+}
+
+void DescribeType(lang::TypeBuilder<ScenePlayer>& t) {
+    t.Named("Game.ScenePlayer").Base<engine::Behaviour>();
+}
+
+}  // namespace game

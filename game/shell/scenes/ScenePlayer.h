@@ -1,0 +1,25 @@
+#pragma once
+// The menu scene's controller: shows the main menu between levels and calls the caller back when the menu
+// is closed (the next level starts from there). When the menu has come in it offers the rate prompt (first
+// or following), none while the prestige tutorial can start. Main thread.
+
+#include <functional>
+
+#include "platform/engine/core/Behaviour.h"
+#include "platform/lang/Type.h"
+
+namespace game {
+
+class ScenePlayer : public engine::Behaviour {
+  public:
+    /// Shows the menu; `onHidedCallback` runs when it is hidden.
+    void Show(std::function<void()> onHidedCallback);
+
+    /// The prompt after the menu has come in.
+    void OnMenuShowed();
+};
+
+/// "Game.ScenePlayer".
+void DescribeType(lang::TypeBuilder<ScenePlayer>& t);
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#include "game/shell/startup/ShellTypes.h"
+
+#include "framework/services/FrameworkTypes.h"
+#include "framework/util/StaticState.h"
+#include "game/core/arena/ArenaTypes.h"
+#include "game/core/tutorial/TutorialManager.h"
+#include "game/shell/advertising/CustomAdvertisingManager.h"
+#include "game/shell/cloud/CloudProgress.h"
+#include "game/shell/scenes/ArenaResource.h"
+#include "game/shell/scenes/SceneArena.h"
+#include "game/shell/scenes/ScenePlayer.h"
+#include "game/shell/screens/Story.h"
+#include "game/shell/screens/UIBlocker.h"
+#include "game/shell/screens/UIGDPRBack.h"
+#include "game/shell/screens/UIInfo.h"
+#include "game/shell/screens/UILevelResult.h"
+#include "game/shell/screens/UILoader.h"
+#include "game/shell/screens/UIPlayerMenu.h"
+#include "game/shell/screens/UIProgressDialog.h"
+#include "game/shell/screens/UITransition.h"
+#include "game/shell/social/SocialController.h"
+#include "game/shell/startup/Game.h"
+#include "game/shell/startup/LoaderScreen.h"
+#include "platform/lang/TypeRegistry.h"
+
+namespace game {
+namespace {
+
+// The advertising manager's information dialog is the game's UIInfo.
+void ShowInfoDialog(CustomAdvertisingManager::InfoType type) {
+    if (UIInfo* info = UIInfo::Template.Instance())
+        info->Show(type == CustomAdvertisingManager::InfoType::NoAds ? UIInfo::Type::NoAds
+                                                                     : UIInfo::Type::NoInternet,
+                   nullptr);
+}
+
+void ResetShellStatics() {
+    UIInfo::Template.Reset();
+    UILoader::Template.Reset();
+    UIBlocker::Template.Reset();
+    UIGDPRBack::Template.Reset();
+    UILoadProgress::Template.Reset();
+    UISaveProgress::Template.Reset();
+    UILevelResult::Template.Reset();
+    UIPlayerMenu::Template.Reset();
+    Story::Template.Reset();
+    LoaderScreen::Template.Reset();
+    Game::DailyGiftDialog.Reset();
+    Game::OfflineRewardDialog.Reset();
+    CustomAdvertisingManager::SetInfoDialog(&ShowInfoDialog);
+}
+
+}  // namespace
+
+void RegisterShellTypes() {
+    // The screens' texts are the framework's localised texts.
+    framework::RegisterFrameworkTypes();
+    RegisterArenaTypes();
+    static const bool registered = [] {
+        lang::TypeRegistry::Register<Game, LoaderScreen, ScenePlayer, TutorialManager, TutorialManager::Data,
+                                     CloudProgress::Data, SocialController>();
+        lang::TypeRegistry::Register<UIInfo, UIInfo::Type, UILoader, UIPanelUnit, UIBlocker, UIGDPRBack,
+                                     UIProgressDialog, UILoadProgress, UISaveProgress, UILevelResult,
+                                     UITransition, UIPlayerMenu, Story>();
+        CustomAdvertisingManager::SetInfoDialog(&ShowInfoDialog);
+        framework::StaticState::Register(&ResetShellStatics);
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace game
