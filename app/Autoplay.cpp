@@ -12,11 +12,16 @@
 #include "game/shell/scenes/SceneArena.h"
 #include "game/shell/screens/EventSystemController.h"
 #include "game/shell/screens/Story.h"
+#include "game/shell/screens/UIDailyGift.h"
 #include "game/shell/screens/UIInfo.h"
 #include "game/shell/screens/UILevel.h"
 #include "game/shell/screens/UILevelResult.h"
+#include "game/shell/screens/UIOfflineReward.h"
 #include "game/shell/screens/UIPlayerMenu.h"
+#include "game/shell/screens/UIPrestige.h"
+#include "game/shell/screens/UIRateUs.h"
 #include "game/shell/screens/UISettings.h"
+#include "game/shell/screens/UISocialPopUp.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/input/ScriptedInput.h"
@@ -156,6 +161,23 @@ bool Autoplay::Act() {
             if (last) quitIn_ = 90;
             return true;
         }
+        return false;
+    }
+
+    // The reward dialogs and the prompts, over the level or the menu: read, then collect or close.
+    for (engine::Behaviour* dialog : std::initializer_list<engine::Behaviour*>{
+             Live(game::UIDailyGift::Template), Live(game::UIOfflineReward::Template),
+             Live(game::UIPrestige::Template), Live(game::UIRateUs::Template),
+             Live(game::UISocialPopUp::Template)}) {
+        if (!dialog) continue;
+        if (!input || ++dialogFrames_ < kReadFrames) return false;
+        dialogFrames_ = 0;
+        for (engine::Button* button : dialog->GetGameObject()->GetComponentsInChildren<engine::Button>())
+            if (HasWord(button->GetGameObject()->Name(), {"Collect", "Close"}) && PressButton(button)) {
+                lang::Log::Info(kCategory, "Pressed " + button->GetGameObject()->Name() + " on " +
+                                               dialog->GetGameObject()->Name());
+                return true;
+            }
         return false;
     }
 

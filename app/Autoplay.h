@@ -57,6 +57,7 @@ class Autoplay : public engine::Behaviour {
     bool settingsOpenedThisLevel_ = false;
     int resultFrames_ = 0;
     int menuFrames_ = 0;
+    int dialogFrames_ = 0;
     int storyFrames_ = 0;
     bool skipsStory_ = false;
     lang::Subscription result_;

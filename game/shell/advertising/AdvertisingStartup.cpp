@@ -37,10 +37,7 @@ void AdvertisingStartup::Register(std::shared_ptr<AdvertisingNecessaryGameData> 
     framework::StaticState::Register(&AdvertisingStartup::ResetStatics);
     Data() = std::move(data);
     auto settings = std::make_shared<services::AdvertisingManagerSettings>();
-    // The mediation service first, the simulated network (a development build's) after it.
-    settings->SetAdServices({std::make_shared<services::MaxAdvertisingServiceImplementor>(),
-                             std::make_shared<services::EditorAdvertisingServiceImplementor>(
-                                 services::AdvertisingEditorSettings::Instance())});
+    settings->SetAdServices(AdServices());
     settings->SetAdvertisingInfo(Data());
     settings->SetAbTestData({std::move(abTestData)});
     framework::Services::CreateServiceSingleton<framework::IAdvertisingManagerSettings,
@@ -65,6 +62,13 @@ void AdvertisingStartup::CreateInactivityTimer() {
 
 std::shared_ptr<AdvertisingNecessaryGameData> AdvertisingStartup::NecessaryGameData() {
     return Data();
+}
+
+std::vector<std::shared_ptr<framework::IAdvertisingService>> AdvertisingStartup::AdServices() {
+    // The mediation service first, the simulated network (a development build's) after it.
+    return {std::make_shared<services::MaxAdvertisingServiceImplementor>(),
+            std::make_shared<services::EditorAdvertisingServiceImplementor>(
+                services::AdvertisingEditorSettings::Instance())};
 }
 
 void AdvertisingStartup::ResetStatics() {

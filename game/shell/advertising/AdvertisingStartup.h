@@ -7,8 +7,13 @@
 // advertisement shows. Main thread.
 
 #include <memory>
+#include <vector>
 
 #include "game/shell/advertising/AdvertisingNecessaryGameData.h"
+
+namespace framework {
+class IAdvertisingService;
+}
 
 namespace game {
 
@@ -29,6 +34,8 @@ class AdvertisingStartup {
     static void CreateInactivityTimer();
     /// The necessary-info object handed to the settings, or null before Register.
     static std::shared_ptr<AdvertisingNecessaryGameData> NecessaryGameData();
+    /// The game's ad networks, in the manager's order: the mediation service, then the simulated network.
+    static std::vector<std::shared_ptr<framework::IAdvertisingService>> AdServices();
 
   private:
     static void ResetStatics();

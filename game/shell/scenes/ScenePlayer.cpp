@@ -3,7 +3,9 @@
 #include "game/core/profile/Player.h"
 #include "game/core/tutorial/TutorialManager.h"
 #include "game/shell/screens/UIPlayerMenu.h"
+#include "game/shell/screens/UISocialPopUp.h"
 #include "game/shell/social/RateUs.h"
+#include "game/shell/social/SocialController.h"
 
 namespace game {
 
@@ -33,6 +35,9 @@ void ScenePlayer::OnMenuShowed() {
         if (!RateUs::WasRated()) RateUs::ShowNativeOrTumbletPopUp();
         return;
     }
+    framework::QroPromoFetcherUnit unit;
+    if (SocialController::CheckForAvailable(unit))
+        if (UISocialPopUp* social = UISocialPopUp::Template.Instance()) social->Show(unit);
 }
 
 void DescribeType(lang::TypeBuilder<ScenePlayer>& t) {

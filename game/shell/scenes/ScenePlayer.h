@@ -1,7 +1,8 @@
 #pragma once
 // The menu scene's controller: shows the main menu between levels and calls the caller back when the menu
-// is closed (the next level starts from there). When the menu has come in it offers the rate prompt (first
-// or following), none while the prestige tutorial can start. Main thread.
+// is closed (the next level starts from there). When the menu has come in it offers one prompt, the first
+// that is due: the rate prompt (first or following), else the social prompt; none while the prestige
+// tutorial can start. Main thread.
 
 #include <functional>
 

@@ -1,15 +1,15 @@
 #include "game/shell/social/RateUs.h"
 
 #include "framework/android/QroRatePopupManager.h"
-#include "framework/android/ReachabilityHandler.h"
 #include "framework/storage/CustomPlayerPrefs.h"
 #include "framework/util/StaticState.h"
+#include "game/shell/screens/UIRateUs.h"
+#include "game/shell/social/SocialReachability.h"
 #include "platform/engine/device/Application.h"
 
 namespace game {
 
 bool RateUs::allowShowing_ = false;
-ResourceInstance<Unit<UnitResult>> RateUs::Dialog{"Game/GUI/DialogRateUs"};
 
 namespace {
 
@@ -17,19 +17,22 @@ using framework::CustomPlayerPrefs;
 
 bool g_resetRegistered = false;
 
-bool IsOnline() {
-    return framework::ReachabilityHandler::Instance().GetNetworkStatus() !=
-           framework::NetworkStatus::NotReachable;
-}
-
 }  // namespace
 
 void RateUs::ResetStatics() {
     allowShowing_ = false;
-    Dialog.Reset();
+    Settings().Reset();
+}
+
+ResourceAsset<RateUsSettings>& RateUs::Settings() {
+    static ResourceAsset<RateUsSettings> holder{RateUsSettings::PATH};
+    return holder;
 }
 
 std::string RateUs::RateUsURL() {
+    if (std::shared_ptr<RateUsSettings> settings = Settings().Value();
+        settings && !settings->rateUsURL.empty())
+        return settings->rateUsURL;
     return "https://play.google.com/store/apps/details?id=" + engine::Application::Identifier();
 }
 
@@ -77,17 +80,18 @@ bool RateUs::DayPassedSinceLastShow() {
 bool RateUs::CanShowFirstPopUp(uint32_t level) {
     FixLastDateShow();
     if (!allowShowing_) return false;
-    return level % LevelSpan == 0 && DayPassedSinceLastShow() && IsOnline() && !WasFirstPopUpShowed();
+    return level % LevelSpan == 0 && DayPassedSinceLastShow() && IsNetworkReachable() &&
+           !WasFirstPopUpShowed();
 }
 
 bool RateUs::CanShowFollowingPopUp(uint32_t level) {
     FixLastDateShow();
     if (level % LevelSpan != 0 || !allowShowing_ || !DayPassedSinceLastShow()) return false;
-    return IsOnline() && WasFirstPopUpShowed();
+    return IsNetworkReachable() && WasFirstPopUpShowed();
 }
 
 void RateUs::ShowDialog() {
-    if (Unit<UnitResult>* dialog = Dialog.Instance()) dialog->Show(nullptr, nullptr);
+    if (UIRateUs* dialog = UIRateUs::Template.Instance()) dialog->Show(nullptr, nullptr);
 }
 
 void RateUs::ShowNativePopUp() {
@@ -107,6 +111,12 @@ void RateUs::ShowNativeOrTumbletPopUp() {
 void RateUs::SetAsShowed() {
     SetLastDateShow(lang::DateTime::Now());
     SetWasFirstPopUpShowed(true);
+}
+
+void DescribeType(lang::TypeBuilder<RateUsSettings>& t) {
+    t.Named("Game.RateUsSettings")
+        .Base<engine::ScriptableObject>()
+        .Field("rateUsURL", &RateUsSettings::rateUsURL);
 }
 
 }  // namespace game

@@ -2,18 +2,26 @@
 // The rules of the rate prompt: after a won level that makes the player's level a multiple of 5 the prompt
 // is allowed; the menu then shows the first prompt, or a following one, on such a level once a whole day has
 // passed since the last one and the network is reachable. A date of the last prompt in the future (the
-// clock was set back) is moved to now. The prompt itself is the game's rate dialog ("Game/GUI/DialogRateUs").
-// Main thread.
+// clock was set back) is moved to now. The prompt itself is the game's rate dialog (UIRateUs). The store page
+// is designer data at "Game/RateUs". Main thread.
 
 #include <cstdint>
 #include <string>
 
 #include "game/core/util/ResourceAsset.h"
-#include "game/core/util/UnitResult.h"
-#include "game/shell/screens/Unit.h"
+#include "platform/engine/resources/ScriptableObject.h"
 #include "platform/lang/DateTime.h"
+#include "platform/lang/Type.h"
 
 namespace game {
+
+/// The designer's store page of the game.
+class RateUsSettings final : public engine::ScriptableObject {
+  public:
+    static constexpr const char* PATH = "Game/RateUs";
+    /// An http or https address; empty: the platform store's page of the application's identifier.
+    std::string rateUsURL;
+};
 
 class RateUs {
   public:
@@ -22,11 +30,9 @@ class RateUs {
     static constexpr const char* WAS_FIRST_RATE_POPUP_SHOWED = "was_first_rate_popup_showed";
     /// Prompts come on levels that are multiples of this.
     static constexpr uint32_t LevelSpan = 5;
-    /// The game's page in the platform's store (by the application's identifier).
+    /// The game's page in the platform's store: the designer's, else the one of the application's identifier.
     static std::string RateUsURL();
-
-    /// The rate dialog.
-    static ResourceInstance<Unit<UnitResult>> Dialog;
+    static ResourceAsset<RateUsSettings>& Settings();
 
     static bool WasRated();
     static void SetWasRated(bool value);
@@ -47,15 +53,20 @@ class RateUs {
     static void SetAsShowed();
     static void SetAsRated() { SetWasRated(true); }
 
+    /// Forgets the allowance and the loaded settings, as a new process would (StaticState).
+    static void ResetStatics();
+
   private:
     /// Moves a future LastDateShow to now (and stores the default when none was stored).
     static void FixLastDateShow();
     static bool DayPassedSinceLastShow();
     static void ShowDialog();
     static void EnsureReset();
-    static void ResetStatics();
 
     static bool allowShowing_;
 };
+
+/// "Game.RateUsSettings": rateUsURL.
+void DescribeType(lang::TypeBuilder<RateUsSettings>& t);
 
 }  // namespace game

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "framework/android/ReachabilityHandler.h"
 #include "framework/social/QroPromoFetchManager.h"
 #include "framework/storage/CustomPlayerPrefs.h"
 #include "framework/util/StaticState.h"
 #include "game/core/balance/Arsenal.h"
 #include "game/core/profile/Player.h"
+#include "game/shell/social/SocialReachability.h"
+#include "platform/android/LinkOpener.h"
 
 namespace game {
 
@@ -85,13 +86,11 @@ bool SocialController::IsAvailableToPropose() {
 
 bool SocialController::CheckForAvailable(framework::QroPromoFetcherUnit& unit) {
     unit = framework::QroPromoFetcherUnit{};
-    if (framework::ReachabilityHandler::Instance().GetNetworkStatus() ==
-        framework::NetworkStatus::NotReachable)
-        return false;
-    if (!IsAvailableToPropose()) return false;
+    if (!IsNetworkReachable() || !IsAvailableToPropose()) return false;
     unit = framework::QroPromoFetchManager::PromoFetcherActiveUnit(
         framework::QroPromoFetchManager::PLACEMENT_PERIODICAL_SHOW, framework::QroPromo::PriorityPromo);
-    return !unit.promoURL.empty();
+    // Only a link that can be opened (http or https) is offered: the reward is paid as it opens.
+    return !unit.promoURL.empty() && android::LinkOpener::IsOpenable(unit.promoURL);
 }
 
 void SocialController::TakeBonus() {

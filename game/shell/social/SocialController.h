@@ -45,15 +45,18 @@ class SocialController final : public engine::ScriptableObject {
     /// Counts a level once a whole day has passed since the last skip.
     static void TryIncerementMatchesForShowing();
     static bool IsAvailableToPropose();
-    /// The link to offer now into `unit`; false without network, when nothing is due or the link is empty.
+    /// The link to offer now into `unit`; false without network, when nothing is due or the link is empty or
+    /// not an http or https address.
     static bool CheckForAvailable(framework::QroPromoFetcherUnit& unit);
     static void TakeBonus();
     static void SkipBonus();
     static float GetCurrentCoins();
 
+    /// Forgets the level count and the loaded settings, as a new process would (StaticState).
+    static void ResetStatics();
+
   private:
     static int WholeDaysSince(lang::DateTime date);
-    static void ResetStatics();
 };
 
 /// "Game.SocialController": multipliers.

@@ -29,8 +29,10 @@
 #include "game/shell/scenes/SceneArena.h"
 #include "game/shell/scenes/ScenePlayer.h"
 #include "game/shell/screens/Story.h"
+#include "game/shell/screens/UIDailyGift.h"
 #include "game/shell/screens/UIGDPRBack.h"
 #include "game/shell/screens/UILevel.h"
+#include "game/shell/screens/UIOfflineReward.h"
 #include "game/shell/screens/UIPlayerMenu.h"
 #include "game/shell/social/SocialController.h"
 #include "game/shell/startup/LoaderScreen.h"
@@ -42,9 +44,6 @@
 #include "platform/engine/time/Time.h"
 
 namespace game {
-
-ResourceInstance<Unit<UnitResult>> Game::DailyGiftDialog{"Game/GUI/DialogDailyGift"};
-ResourceInstance<Unit<UnitResult>> Game::OfflineRewardDialog{"Game/GUI/DialogOfflineReward"};
 
 lang::Event<>& Game::OnApplicationStarted() {
     static lang::Event<> event;
@@ -155,8 +154,7 @@ void Game::StartGame() {
     });
 }
 
-bool Game::ShowStartDialog(ResourceInstance<Unit<UnitResult>>& holder, std::function<void()> onHided) {
-    Unit<UnitResult>* dialog = holder.Instance();
+bool Game::ShowStartDialog(Unit<UnitResult>* dialog, std::function<void()> onHided) {
     if (!dialog) return false;
     dialog->Show(
         [onHided](const UnitResult&) {
@@ -167,7 +165,7 @@ bool Game::ShowStartDialog(ResourceInstance<Unit<UnitResult>>& holder, std::func
 }
 
 void Game::ShowDailyGift(std::function<void()> onHided) {
-    if (DailyGifts::IsGiftAvailable() && ShowStartDialog(DailyGiftDialog, onHided)) return;
+    if (DailyGifts::IsGiftAvailable() && ShowStartDialog(UIDailyGift::Template.Instance(), onHided)) return;
     if (onHided) onHided();
 }
 
@@ -175,7 +173,7 @@ void Game::ShowOfflineRewardPopUp(std::function<void()> onHided) {
     AdvertisingHelper::ShowBanner();
     if (OfflineReward::OfflineCoinsBank() > 1.0f) {
         TapZone::isLocked = true;
-        if (ShowStartDialog(OfflineRewardDialog, [onHided] {
+        if (ShowStartDialog(UIOfflineReward::Template.Instance(), [onHided] {
                 TapZone::isLocked = false;
                 if (onHided) onHided();
             }))

@@ -16,7 +16,6 @@
 #include <memory>
 
 #include "framework/abstractions/AdModule.h"
-#include "game/core/util/ResourceAsset.h"
 #include "game/core/util/UnitResult.h"
 #include "game/shell/screens/Unit.h"
 #include "platform/engine/core/Behaviour.h"
@@ -40,10 +39,6 @@ class Game : public engine::Behaviour {
     static constexpr float AttributionIdDelay = 3.0f;
     /// Seconds between the early loads of the weapons' records.
     static constexpr float WeaponLoadInterval = 0.5f;
-    /// The two start dialogs ("Game/GUI/DialogDailyGift", "Game/GUI/DialogOfflineReward"): screens whose
-    /// close reports a UnitResult. Without a template the start goes on as if the dialog was closed.
-    static ResourceInstance<Unit<UnitResult>> DailyGiftDialog;
-    static ResourceInstance<Unit<UnitResult>> OfflineRewardDialog;
 
     Game();
     ~Game() override;
@@ -82,8 +77,9 @@ class Game : public engine::Behaviour {
   private:
     void OnServicesInitialized();
     engine::Routine SilentLoadResources();
-    /// Shows a start dialog; false when there is none.
-    static bool ShowStartDialog(ResourceInstance<Unit<UnitResult>>& dialog, std::function<void()> onHided);
+    /// Shows a start dialog (UIDailyGift, UIOfflineReward); false when there is none, and the start goes on
+    /// as if it was closed.
+    static bool ShowStartDialog(Unit<UnitResult>* dialog, std::function<void()> onHided);
 
     std::unique_ptr<ServiceInitialization> serviceInitialization_;
     lang::Subscription loaderHide_;

@@ -9,6 +9,7 @@
 #include "game/shell/scenes/ArenaResource.h"
 #include "game/shell/scenes/SceneArena.h"
 #include "game/shell/scenes/ScenePlayer.h"
+#include "game/shell/screens/DialogTypes.h"
 #include "game/shell/screens/Story.h"
 #include "game/shell/screens/UIBlocker.h"
 #include "game/shell/screens/UIGDPRBack.h"
@@ -45,8 +46,6 @@ void ResetShellStatics() {
     UIPlayerMenu::Template.Reset();
     Story::Template.Reset();
     LoaderScreen::Template.Reset();
-    Game::DailyGiftDialog.Reset();
-    Game::OfflineRewardDialog.Reset();
     CustomAdvertisingManager::SetInfoDialog(&ShowInfoDialog);
 }
 
@@ -56,6 +55,7 @@ void RegisterShellTypes() {
     // The screens' texts are the framework's localised texts.
     framework::RegisterFrameworkTypes();
     RegisterArenaTypes();
+    RegisterDialogTypes();
     static const bool registered = [] {
         lang::TypeRegistry::Register<Game, LoaderScreen, ScenePlayer, TutorialManager, TutorialManager::Data,
                                      CloudProgress::Data, SocialController>();

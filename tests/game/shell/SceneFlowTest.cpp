@@ -19,8 +19,8 @@
 #include "game/shell/screens/Story.h"
 #include "game/shell/screens/UILevel.h"
 #include "game/shell/screens/UILevelResult.h"
-#include "game/shell/screens/UIPanelUnit.h"
 #include "game/shell/screens/UIPlayerMenu.h"
+#include "game/shell/screens/UIRateUs.h"
 #include "game/shell/screens/UISettings.h"
 #include "game/shell/screens/UITransition.h"
 #include "game/shell/social/RateUs.h"
@@ -33,8 +33,6 @@ using game::ArenaResult;
 using game::Player;
 using game::TutorialManager;
 using game::UILevelResult;
-
-class StandInDialog : public game::UIPanelUnit {};
 
 class SceneFlowTest : public game::testing::ShellFixture {
   protected:
@@ -177,10 +175,6 @@ TEST_F(SceneFlowTest, AfterTheMenuTheRatePromptComesUnlessThePrestigeTutorialCan
     for (bool prestige : {true, false}) {
         SCOPED_TRACE(prestige ? "the prestige tutorial can start" : "no tutorial waits");
         Restart();
-        engine::GameObject* dialog = engine::GameObject::Create("RateDialog");
-        dialog->SetActive(false);
-        dialog->AddComponent<StandInDialog>();
-        game::RateUs::Dialog.instance = dialog;
         Player::SetLevel(25);
         TutorialManager::SetIsUpgradeAbilityTutorialPassed(prestige);
         ASSERT_EQ(TutorialManager::IsPrestigeTutorialCanStart(), prestige);
@@ -189,7 +183,7 @@ TEST_F(SceneFlowTest, AfterTheMenuTheRatePromptComesUnlessThePrestigeTutorialCan
             MakeArenaScene() ? game::ArenaResource::Instance()->GetScenePlayer() : nullptr;
         ASSERT_NE(menu, nullptr);
         menu->OnMenuShowed();
-        EXPECT_EQ(dialog->ActiveSelf(), !prestige);
+        EXPECT_EQ(IsUp(game::UIRateUs::Template), !prestige);
         EXPECT_EQ(game::RateUs::IsAllowShowing(), prestige) << "the first prompt uses the allowance up";
     }
 }

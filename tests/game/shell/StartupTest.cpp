@@ -17,9 +17,10 @@
 #include "game/core/rewards/OfflineReward.h"
 #include "game/core/tutorial/TutorialManager.h"
 #include "game/shell/screens/Story.h"
+#include "game/shell/screens/UIDailyGift.h"
 #include "game/shell/screens/UIGDPRBack.h"
 #include "game/shell/screens/UILevel.h"
-#include "game/shell/screens/UIPanelUnit.h"
+#include "game/shell/screens/UIOfflineReward.h"
 #include "game/shell/startup/LoaderScreen.h"
 #include "game/shell/startup/ServiceInitialization.h"
 #include "platform/engine/audio/AudioListener.h"
@@ -32,9 +33,6 @@ namespace {
 
 using game::Game;
 using game::TutorialManager;
-
-/// Stands in for the start dialogs of the reward screens: shown and closed like them.
-class StartDialog : public game::UIPanelUnit {};
 
 /// A queue service that reports Failed, as a service without its settings does.
 class FailingService final : public framework::IInitializableService {
@@ -53,22 +51,11 @@ void DescribeType(lang::TypeBuilder<FailingService>& t) {
 
 class StartupTest : public game::testing::ShellFixture {
   protected:
-    /// Makes stand-ins of the two start dialogs; `shown` lists them as they open.
-    void StandInDialogs() {
-        for (auto* holder : {&Game::DailyGiftDialog, &Game::OfflineRewardDialog}) {
-            engine::GameObject* object =
-                engine::GameObject::Create(holder == &Game::DailyGiftDialog ? "Gift" : "Offline");
-            object->SetActive(false);
-            object->AddComponent<StartDialog>();
-            holder->instance = object;
-        }
-    }
-    static bool Up(game::ResourceInstance<game::Unit<game::UnitResult>>& holder) {
-        engine::GameObject* object = holder.instance.Get();
-        return object && object->ActiveSelf();
-    }
-    static void Close(game::ResourceInstance<game::Unit<game::UnitResult>>& holder) {
-        holder.instance->GetComponent<StartDialog>()->Hide(game::UnitResult());
+    /// Closes a start dialog as its main button does and lets it go.
+    template <class T>
+    void Close(game::ResourceInstance<T>& holder) {
+        holder.instance->template GetComponent<T>()->Hide(game::UnitResult());
+        StepSeconds(0.5f);
     }
     static bool ArenaPlays() { return IsUp(game::UILevel::Template); }
 };
@@ -92,24 +79,23 @@ TEST_P(FirstScreenTest, TheFirstScreenFollowsWhatThePlayerHasDone) {
     framework::CustomPlayerPrefs::SetObjectValue(TutorialManager::PREFS_KEY, tutorial);
     if (c.giftToday) game::DailyGifts::SetLastDateGet(lang::DateTime::Now());
     game::OfflineReward::SetOfflineCoinsBank(c.bank);
-    StandInDialogs();
 
     ASSERT_NE(StartApplication(), nullptr);
     StepFrame();
     EXPECT_EQ(IsUp(game::Story::Template), c.story);
-    EXPECT_EQ(Up(Game::DailyGiftDialog), c.gift);
+    EXPECT_EQ(IsUp(game::UIDailyGift::Template), c.gift);
     // The level waits for the gift; the offline reward opens over the running level.
     EXPECT_EQ(ArenaPlays(), !c.story && !c.gift);
     if (c.gift) {
-        EXPECT_FALSE(Up(Game::OfflineRewardDialog)) << "the offline reward comes after the gift";
-        Close(Game::DailyGiftDialog);
+        EXPECT_FALSE(IsUp(game::UIOfflineReward::Template)) << "the offline reward comes after the gift";
+        Close(game::UIDailyGift::Template);
         StepFrame();
         EXPECT_TRUE(ArenaPlays());
     }
-    EXPECT_EQ(Up(Game::OfflineRewardDialog), c.offline);
+    EXPECT_EQ(IsUp(game::UIOfflineReward::Template), c.offline);
     if (c.offline) {
         EXPECT_TRUE(game::TapZone::isLocked) << "the field is locked while the offline reward shows";
-        Close(Game::OfflineRewardDialog);
+        Close(game::UIOfflineReward::Template);
         EXPECT_FALSE(game::TapZone::isLocked);
     }
 }
