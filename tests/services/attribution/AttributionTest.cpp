@@ -160,6 +160,8 @@ TEST_F(AttributionTest, AnEmptyCampaignIsTheDefaultCampaignName) {
         lang::Delegate<void(const std::string&)>([&](const std::string& c) { received.push_back(c); }));
     Device().AppsFlyer().ScriptCampaign("");
     Started();
+    // The conversion data comes on its own hop after the start's report.
+    SettleUntil([&] { return !received.empty(); });
     EXPECT_EQ(received, std::vector<std::string>{"CommonxPromo"});
     EXPECT_EQ(QroAppsFlyerManager::GetCampaignName(), "CommonxPromo");
 }
