@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/AnalyticsStartup.h"
+#include "app/ArenaPlay.h"
 #include "app/EngineTestContent.h"
 #include "app/FrameworkStartup.h"
 #include "framework/android/DesktopPopupPresenter.h"
@@ -99,7 +100,8 @@ int main(int argc, char** argv) {
     app::AnalyticsStartup::RegisterServices();
     app::FrameworkStartup::Run();
     app::AnalyticsStartup::CreateReporter();
-    app::BuildEngineTestContent();
+    // Until the game's shell exists, the arena plays level after level.
+    if (!app::ArenaPlay::Start()) app::BuildEngineTestContent();
     // The last frame is still whole while the engine quits: the objects go after this.
     bool screenshotFailed = false;
     lang::Subscription screenshot;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/testing/EngineFixture.h"
@@ -21,7 +22,9 @@ void BM_FrameWithEmptyUpdates(benchmark::State& state) {
     for (int64_t i = 0; i < state.range(0); ++i)
         engine::GameObject::Create("Object")->AddComponent<EmptyUpdate>();
     world.StepFrames(2);  // every Start done, the lists settled
+    bench::AllocationScope allocations;
     for (auto _ : state) world.StepFrame();
+    allocations.Report(state);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithEmptyUpdates)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -49,5 +52,13 @@ void BM_PlainVirtualUpdates(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlainVirtualUpdates)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A steady frame allocates nothing, however many components it updates.
+const bool kTargets = [] {
+    for (const char* n :
+         {"BM_FrameWithEmptyUpdates/0", "BM_FrameWithEmptyUpdates/1000", "BM_FrameWithEmptyUpdates/10000"})
+        bench::AllocationTarget(n, 0.0);
+    return true;
+}();
 
 }  // namespace

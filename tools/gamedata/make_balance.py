@@ -39,12 +39,14 @@ def write(relative, data):
     path.write_text(json.dumps(data, indent=2, ensure_ascii=False) + "\n")
 
 
-def sprite(relative, points, fill, outline, size=256, ppu=100):
+def sprite(relative, points, fill, outline, size=256, ppu=100, pivot=None):
     """A polygon sprite; `points` are drawn on a 256-pixel square and scaled to `size`."""
     scaled = [[round(x * size / 256, 1), round(y * size / 256, 1)] for x, y in points]
-    write(relative + ".json", {"$type": "Engine.Sprite", "shape": "polygon", "width": size, "height": size,
-                               "points": scaled, "fill": fill, "outline": {"color": outline, "width": 8},
-                               "pixelsPerUnit": ppu})
+    data = {"$type": "Engine.Sprite", "shape": "polygon", "width": size, "height": size, "points": scaled,
+            "fill": fill, "outline": {"color": outline, "width": 8}, "pixelsPerUnit": ppu}
+    if pivot:
+        data["pivot"] = pivot
+    write(relative + ".json", data)
 
 
 # ---------------------------------------------------------------------------------------------- weapons
@@ -87,6 +89,13 @@ WEAPONS = [
 ]
 
 
+# The arena's templates and sounds of each weapon (tools/art/make_arena_templates.py writes the shells).
+ARENA_SHELLS = {"Pebbles": "Pebble", "Knives": "Knife", "Pistol": "Bullet", "Uzi": "Bullet", "Shotgun": "Pellet",
+                "Minigun": "Bullet", "Bazooka": "Rocket", "TwinRockets": "Rocket"}
+ARENA_SHOT_SOUNDS = {"Throw": "Throw", "Hands": "Hands", "Hip": "Hip", "RocketLauncher": "Rocket"}
+ARENA_VIEW_PIVOT = [-0.35, 0.5]
+
+
 def make_weapons():
     links = []
     for (name, aim, shape, fill, outline, price, ammo, damage, coins, magazine, rate, reload, double, spray, auto,
@@ -94,7 +103,8 @@ def make_weapons():
         base = "Weapons/Sprites/" + name
         sprite(base, SHAPES[shape], fill, outline)
         sprite(base + "Mask", SHAPES[shape], "#1E1B2E", "#1E1B2E")
-        sprite(base + "View", SHAPES[shape], fill, outline, ppu=400)
+        # In the hand: the arena turns the picture about its mount at the shoulder, the weapon held at arm's length.
+        sprite(base + "View", SHAPES[shape], fill, outline, ppu=400, pivot=ARENA_VIEW_PIVOT)
         record = {
             "$type": "Game.WeaponConfig",
             "Desc": name,
@@ -112,19 +122,19 @@ def make_weapons():
             "Parameters": {
                 "View": "Game/" + base + "View",
                 "Aim": aim,
-                "TemplateShell": None,
+                "TemplateShell": "Game/Game/Shells/" + ARENA_SHELLS[name],
                 "TimeReload": reload,
                 "SizeMagazine": magazine,
                 "RateOfFire": rate,
                 "DoubleShootDelay": double,
                 "HasSpray": spray is not None,
                 "Spray": spray if spray is not None else 0.0,
-                "ShootEffect": None,
+                "ShootEffect": "Game/Game/Effects/Muzzle",
                 "MagazineVibrationType": "LightImpact",
                 "ShellVibrationType": "Selection" if magazine > 2 else "LightImpact",
-                "ShotClip": None, "ShotClipVolume": 0.8,
-                "MagazineClip": None, "ReloadClip": None,
-                "PassiveClip": None, "PassiveClipVolume": 0.5,
+                "ShotClip": "Sounds/Weapons/Shot" + ARENA_SHOT_SOUNDS[aim], "ShotClipVolume": 0.8,
+                "MagazineClip": "Sounds/Weapons/Magazine", "ReloadClip": "Sounds/Weapons/Reload",
+                "PassiveClip": "Sounds/Weapons/Passive", "PassiveClipVolume": 0.5,
             },
         }
         write("Weapons/" + name + ".json", record)
@@ -237,7 +247,8 @@ def make_skins():
         sprite("Skins/Sprites/" + name, BODY, colour, "#2C2C3A")
         sprite("Skins/Sprites/" + name + "Shadow", HEAD, "#3B3552", "#1E1B2E", size=128)
         skins.append({"Sprite": "Game/Skins/Sprites/" + name, "ShadowSprite": "Game/Skins/Sprites/" + name + "Shadow",
-                      "NameKey": key + ".name", "body": None, "legs": None, "skill": "Game/" + skill})
+                      "NameKey": key + ".name", "body": "Skeletons/Shooter/%sBody" % name,
+                      "legs": "Skeletons/Shooter/%sLegs" % name, "skill": "Game/" + skill})
     write("Skins.json", {"$type": "Game.Skins", "skins": skins})
 
 
@@ -250,8 +261,8 @@ def make_configs():
                                 "bonusCoinsUpgradePrice": 55})
     write("ShooterShadowsConfig.json", {
         "$type": "Game.ShooterShadowsConfig", "firstShadowMoveDelay": 0.4, "shadowsMoveDelay": 0.3,
-        "minShadowShotDelay": 0.08, "maxShadowShotDelay": 0.3, "shadowAnimationShader": "Game/ShadowSkeleton",
-        "shadowSpriteShader": "Game/ShadowSprite", "shooterAnimationShader": "Game/ShooterSkeleton",
+        "minShadowShotDelay": 0.08, "maxShadowShotDelay": 0.3, "shadowAnimationShader": "Sprites/Shadow",
+        "shadowSpriteShader": "Sprites/Shadow", "shooterAnimationShader": "Sprites/Default",
         "shadowColorLight": [0.62, 0.55, 0.85, 1], "shadowColorMiddle": [0.38, 0.32, 0.6, 1],
         "shadowColorDark": [0.2, 0.17, 0.34, 1]})
 

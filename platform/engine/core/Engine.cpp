@@ -30,6 +30,8 @@ Engine* g_engine = nullptr;
 // Fixed steps are taken when the accumulator is within this of a full step, so frames of exactly the
 // fixed delta never skip one to rounding.
 constexpr double kStepSlack = 1e-7;
+// How long a parked loop waits for a window event before it looks at the quit request again.
+constexpr double kParkedWaitSeconds = 0.1;
 
 }  // namespace
 
@@ -43,10 +45,12 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
         ownClockScope_.emplace(*ownClock_);
         settings_.manualClock = ownClock_.get();
     }
-    if (settings_.headless)
-        window_ = std::make_unique<NullHostWindow>();
+    if (settings_.window)
+        window_ = settings_.window;
+    else if (settings_.headless)
+        window_ = std::make_shared<NullHostWindow>();
     else
-        window_ = std::make_unique<SdlHostWindow>();
+        window_ = std::make_shared<SdlHostWindow>();
     render_ = std::make_unique<RenderSystem>(settings_.render, settings_.headless, settings_.assetsPath);
     Time::Get().Reset(lang::Clock::MonotonicSeconds());
     world_ = std::make_unique<World>();
@@ -95,6 +99,10 @@ int Engine::Run() {
     double next = lang::Clock::MonotonicSeconds();
     for (long frame = 0; !quitRequested_ && (settings_.frames < 0 || frame < settings_.frames); ++frame) {
         window_->PumpEvents(*this);
+        if (minimised_ && !quitRequested_) {
+            while (minimised_ && !quitRequested_) window_->WaitEvents(*this, kParkedWaitSeconds);
+            next = lang::Clock::MonotonicSeconds();  // the pacing starts afresh
+        }
         if (quitRequested_) break;
         if (settings_.headless) {
             settings_.manualClock->Advance(FrameInterval());
@@ -179,9 +187,19 @@ void Engine::SetApplicationFocus(bool focused) {
     RaiseHook(focusChanged_, "A FocusChanged handler", focused);
 }
 
+void Engine::OnWindowMinimisedChanged(bool minimised) {
+    minimised_ = minimised;
+    SetApplicationPause(minimised);
+}
+
 void Engine::SetApplicationPause(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
+    double now = lang::Clock::MonotonicSeconds();
+    if (paused)
+        pausedAt_ = now;
+    else
+        Time::Get().SkipRealTime(now - pausedAt_);
     world_->BroadcastApplicationPause(paused);
     RaiseHook(pauseChanged_, "A PauseChanged handler", paused);
 }

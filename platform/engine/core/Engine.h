@@ -25,6 +25,11 @@
 // first FixedUpdate or Update. Application focus, pause and quit come between frames: OnApplicationFocus /
 // OnApplicationPause / OnApplicationQuit of active components, then the Application events. An exception
 // from any callback or hook is logged and the frame goes on. Main thread only.
+//
+// While the window is minimised Run parks between two frames: it runs none, waiting for the window's
+// events, until the window is back or Quit is asked. The time spent paused (from SetApplicationPause(true)
+// to false, however it came) is not game time: the first frame after it advances Time by no more than a
+// frame's worth; only the real time since start-up counts it.
 
 #include <atomic>
 #include <memory>
@@ -61,6 +66,9 @@ struct EngineSettings {
     /// Headless: the clock Run() advances and leaves installed. Null: the engine makes one, starting at
     /// the real time, and installs it for its own life. Ignored when windowed.
     lang::ManualClock* manualClock = nullptr;
+    /// Where frames are shown instead of the desktop window (windowed) or none (headless); tests script a
+    /// window's events with it. Null: the usual one.
+    std::shared_ptr<IHostWindow> window;
 };
 
 class Engine final : private IHostWindowListener {
@@ -98,6 +106,8 @@ class Engine final : private IHostWindowListener {
     void SetApplicationPause(bool paused);
     bool IsFocused() const { return focused_; }
     bool IsPaused() const { return paused_; }
+    /// The window is minimised: Run runs no frames.
+    bool IsMinimised() const { return minimised_; }
 
     /// Hooks for the modules the loop drives; see the frame order above. Handlers run on the main thread.
     lang::Event<>& OnInput() { return input_; }
@@ -120,7 +130,7 @@ class Engine final : private IHostWindowListener {
   private:
     void OnWindowCloseRequested() override { Quit(); }
     void OnWindowFocusChanged(bool focused) override { SetApplicationFocus(focused); }
-    void OnWindowMinimisedChanged(bool minimised) override { SetApplicationPause(minimised); }
+    void OnWindowMinimisedChanged(bool minimised) override;
     /// Writes <data directory>/screenshots/screenshot-<frame>.png (the working directory without one).
     void OnWindowScreenshotRequested() override;
     template <class... Args>
@@ -130,7 +140,7 @@ class Engine final : private IHostWindowListener {
     EngineSettings settings_;
     std::unique_ptr<lang::ManualClock> ownClock_;
     std::optional<lang::ScopedClock> ownClockScope_;
-    std::unique_ptr<IHostWindow> window_;
+    std::shared_ptr<IHostWindow> window_;
     std::unique_ptr<RenderSystem> render_;
     std::unique_ptr<World> world_;
     std::atomic<bool> quitRequested_{false};
@@ -138,6 +148,8 @@ class Engine final : private IHostWindowListener {
     bool shutDown_ = false;
     bool focused_ = true;
     bool paused_ = false;
+    bool minimised_ = false;
+    double pausedAt_ = 0.0;  ///< clock reading when the pause began
     lang::Event<> input_;
     lang::Event<float> physicsStep_;
     lang::Event<> triggerCallbacks_;

@@ -35,6 +35,12 @@ class IHostWindow {
     virtual bool Open(const WindowSettings& settings) = 0;
     /// Handles the pending window events, telling the listener what they mean.
     virtual void PumpEvents(IHostWindowListener& listener) = 0;
+    /// Waits up to `seconds` for a window event, then handles what is pending as PumpEvents does. The main
+    /// loop parks here while the window is minimised. Without a way to wait it only pumps.
+    virtual void WaitEvents(IHostWindowListener& listener, double seconds) {
+        (void)seconds;
+        PumpEvents(listener);
+    }
     /// Shows what was drawn this frame and clears for the next one.
     virtual void Present() = 0;
     virtual void Close() = 0;

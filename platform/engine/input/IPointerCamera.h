@@ -1,7 +1,7 @@
 #pragma once
-// How a screen point becomes a world point for pressing colliders, and which collider is nearer. The render
-// module's camera implements it and registers with Input::UsePointerCamera; until then the input uses
-// Input::DefaultPointerCamera (OrthographicPointerCamera.h).
+// How a screen point becomes a world point for pressing colliders, and which collider is nearer. Presses go
+// through the scene's main camera (render/Camera.h); a camera registered with Input::UsePointerCamera
+// replaces it, and without either the input uses Input::DefaultPointerCamera (OrthographicPointerCamera.h).
 
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"

@@ -15,8 +15,10 @@
 // and the press's moves and its release go to that raycaster instead.
 // Otherwise the press goes to the collider under the pointer that is nearest to the pointer camera (among
 // equals: the one drawn on top, IDrawOrder, then the one enabled last); objects on layer 2 ("Ignore
-// Raycast") are skipped. Its object's IMouseHandler components get OnMouseDown; the release goes to the same
-// collider (OnMouseUp, then OnMouseUpAsButton when still over it). Main thread.
+// Raycast") are skipped. The pointer camera is the last one registered with UsePointerCamera, else the
+// scene's main camera (Camera::Main), else DefaultPointerCamera; depth is the distance in front of it, and
+// colliders behind it are never pressed. Its object's IMouseHandler components get OnMouseDown; the release
+// goes to the same collider (OnMouseUp, then OnMouseUpAsButton when still over it). Main thread.
 
 #include "platform/engine/input/KeyCode.h"
 #include "platform/engine/input/Touch.h"
@@ -54,9 +56,10 @@ class Input {
 
     /// Adds the user interface's press test (asked in registration order); the subscription removes it.
     [[nodiscard]] static lang::Subscription AddPointerRaycaster(IPointerRaycaster& raycaster);
-    /// Makes `camera` the pointer camera until the subscription ends (the last registered wins).
+    /// Makes `camera` the pointer camera until the subscription ends (the last registered wins), in place of
+    /// the main camera.
     [[nodiscard]] static lang::Subscription UsePointerCamera(IPointerCamera& camera);
-    /// The camera used while none is registered; its settings can be changed.
+    /// The camera used while none is registered and no main camera is enabled; its settings can be changed.
     static OrthographicPointerCamera& DefaultPointerCamera();
 
     /// Registers KeyCode with the type registry (data names keys). The engine calls it when it is created.

@@ -15,6 +15,7 @@
 #include "platform/engine/input/sdl/SdlInputSource.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/PhysicsWorld2D.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/sdl/SdlHostWindow.h"
 #include "platform/engine/time/Time.h"
 #include "platform/lang/Exceptions.h"
@@ -37,9 +38,22 @@ void SendToHandlers(GameObject* object, const char* what, Call call) {
     }
 }
 
+// The scene's main camera as the pointer sees it: world x, y on its plane, depth along its view.
+class MainCameraPointer final : public IPointerCamera {
+  public:
+    Camera* camera = nullptr;
+    Vector2 ScreenToWorld(Vector2 screenPosition) const override {
+        Vector3 world = camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0.0f});
+        return {world.x, world.y};
+    }
+    float Depth(const Vector3& worldPosition) const override {
+        return camera->WorldToScreenPoint(worldPosition).z;
+    }
+};
+
 }  // namespace
 
-InputSystem::InputSystem(Engine& engine) {
+InputSystem::InputSystem(Engine& engine) : mainCamera_(std::make_unique<MainCameraPointer>()) {
     inputHook_ = engine.OnInput().Subscribe(lang::Delegate<void()>(this, &InputSystem::RunInputPhase));
     if (auto* window = dynamic_cast<SdlHostWindow*>(&engine.Window())) {
         auto source = std::make_shared<SdlInputSource>();
@@ -100,9 +114,13 @@ lang::Subscription InputSystem::UseCamera(IPointerCamera& camera) {
     return Register(&Registry::cameras, camera);
 }
 
-const IPointerCamera& InputSystem::Camera() const {
-    return registry_->cameras.empty() ? static_cast<const IPointerCamera&>(defaultCamera_)
-                                      : *registry_->cameras.back();
+const IPointerCamera& InputSystem::PointerCamera() {
+    if (!registry_->cameras.empty()) return *registry_->cameras.back();
+    if (Camera* main = Camera::Main()) {
+        static_cast<MainCameraPointer&>(*mainCamera_).camera = main;
+        return *mainCamera_;
+    }
+    return defaultCamera_;
 }
 
 // ================================================================================================
@@ -295,7 +313,7 @@ Collider2D* InputSystem::ColliderAt(Vector2 screenPosition) {
     PhysicsWorld2D* physics = PhysicsWorld2D::Find();
     if (!physics) return nullptr;
     physics->SyncTransforms();  // press what is shown now, not where the last step left it
-    const IPointerCamera& camera = Camera();
+    const IPointerCamera& camera = PointerCamera();
     std::vector<Collider2D*> hits;
     physics->OverlapPoint(camera.ScreenToWorld(screenPosition), ~(1 << Input::kIgnoreRaycastLayer), hits);
     Collider2D* best = nullptr;

@@ -77,7 +77,8 @@ class InputSystem final {
     /// The raycaster that took the current press, while it is still registered.
     IPointerRaycaster* PressingRaycaster() const;
     void SetButton(int button, bool held);
-    const IPointerCamera& Camera() const;
+    /// The registered camera, else the main camera (through `mainCamera_`), else the default one.
+    const IPointerCamera& PointerCamera();
 
     std::array<Switch, kKeyCodeCount> keys_{};
     std::array<Switch, kMouseButtons> mouse_{};
@@ -90,6 +91,7 @@ class InputSystem final {
     std::deque<Timed> timed_;  ///< sorted by due time
     std::shared_ptr<Registry> registry_ = std::make_shared<Registry>();
     OrthographicPointerCamera defaultCamera_;
+    std::unique_ptr<IPointerCamera> mainCamera_;  ///< maps through Camera::Main() at the time of the press
     PressTarget pressTarget_ = PressTarget::None;
     Ref<Collider2D> pressed_;
     IPointerRaycaster* pressRaycaster_ = nullptr;  ///< compared with the registry before each use

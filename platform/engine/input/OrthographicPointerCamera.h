@@ -1,7 +1,7 @@
 #pragma once
-// The pointer's camera until the render module registers its own: an orthographic camera looking along +z
-// from `position`, showing `orthographicSize` world units from the screen's centre to its top edge and as
-// much to the sides as the engine's Screen aspect gives.
+// The pointer's camera while there is no main camera and none is registered: an orthographic camera looking
+// along +z from `position`, showing `orthographicSize` world units from the screen's centre to its top edge
+// and as much to the sides as the engine's Screen aspect gives.
 
 #include "platform/engine/input/IPointerCamera.h"
 

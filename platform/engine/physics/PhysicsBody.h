@@ -32,6 +32,9 @@ struct PhysicsBody {
     Pose2D synced;    ///< the transform's pose when last read or written
     Pose2D bodyPose;  ///< the body's pose then (its angle is not wrapped)
     int listIndex = -1;
+    int moveIndex = -1;                ///< place in the world's list of bodies asked to MovePosition, or -1
+    float moveX = 0.0f, moveY = 0.0f;  ///< where MovePosition asked it to be after the next step
+    float keptVelocityX = 0.0f, keptVelocityY = 0.0f;  ///< its own velocity, back after that step
 };
 
 }  // namespace detail

@@ -80,6 +80,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
         pb->colliders.clear();
         pb->body = nullptr;
         pb->listIndex = -1;
+        pb->moveIndex = -1;
         if (pb->rigidbody) pb->rigidbody->world_ = nullptr;
     }
     for (Joint2D* joint : joints_) {
@@ -109,12 +110,50 @@ void PhysicsWorld2D::AddBody(detail::PhysicsBody& body) {
 }
 
 void PhysicsWorld2D::RemoveBody(detail::PhysicsBody& body) {
+    CancelMove(body);
     if (body.listIndex < 0) return;
     size_t i = static_cast<size_t>(body.listIndex);
     bodies_[i] = bodies_.back();
     bodies_[i]->listIndex = static_cast<int>(i);
     bodies_.pop_back();
     body.listIndex = -1;
+}
+
+void PhysicsWorld2D::RequestMove(detail::PhysicsBody& body) {
+    if (body.moveIndex >= 0) return;
+    body.moveIndex = static_cast<int>(moving_.size());
+    moving_.push_back(&body);
+}
+
+void PhysicsWorld2D::CancelMove(detail::PhysicsBody& body) {
+    if (body.moveIndex < 0) return;
+    size_t i = static_cast<size_t>(body.moveIndex);
+    moving_[i] = moving_.back();
+    moving_[i]->moveIndex = static_cast<int>(i);
+    moving_.pop_back();
+    body.moveIndex = -1;
+}
+
+void PhysicsWorld2D::ApplyMoves(float dt, bool after) {
+    for (detail::PhysicsBody* pb : moving_) {
+        b2Body* b = pb->body;
+        if (!b || !b->IsEnabled()) continue;
+        if (!after) {
+            b2Vec2 v = b->GetLinearVelocity();
+            pb->keptVelocityX = v.x;
+            pb->keptVelocityY = v.y;
+            b2Vec2 p = b->GetPosition();
+            b->SetLinearVelocity({(pb->moveX - p.x) / dt, (pb->moveY - p.y) / dt});
+            b->SetAwake(true);
+            continue;
+        }
+        // A kinematic body arrives exactly; a dynamic one where its contacts let it.
+        if (b->GetType() == b2_kinematicBody) b->SetTransform({pb->moveX, pb->moveY}, b->GetAngle());
+        b->SetLinearVelocity({pb->keptVelocityX, pb->keptVelocityY});
+    }
+    if (!after) return;
+    for (detail::PhysicsBody* pb : moving_) pb->moveIndex = -1;
+    moving_.clear();
 }
 
 void PhysicsWorld2D::DestroyBody(b2Body* body) {
@@ -215,7 +254,9 @@ void PhysicsWorld2D::SyncBody(detail::PhysicsBody& pb) {
 void PhysicsWorld2D::Step(float dt) {
     SyncTransforms();
     ++stepCount_;
+    ApplyMoves(dt, false);
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    ApplyMoves(dt, true);
     WriteBack();
     FindTriggerPairs();
     EndLapsedPairs();

@@ -9,7 +9,8 @@
 //   1. sync      transforms drive bodies: a body whose object was moved (position or z rotation) since the
 //                last sync is moved there; colliders whose scale, layer or place on their body changed are
 //                rebuilt or refiltered; joints that need it are (re)built
-//   2. step      b2World::Step with the fixed delta, 8 velocity and 3 position iterations
+//   2. step      b2World::Step with the fixed delta, 8 velocity and 3 position iterations; a body asked to
+//                MovePosition has the velocity that takes it there for this step only
 //   3. write     moving bodies write their pose to their transforms, parents before children
 //   4. triggers  trigger overlaps are found (see below); begun and ended pairs are queued
 // then the OnTriggerCallbacks hook delivers the queued events (Physics2D.h describes the order).
@@ -67,6 +68,8 @@ class PhysicsWorld2D final : private b2ContactListener,
     // ---- bodies and colliders (called by their components) ----
     void AddBody(detail::PhysicsBody& body);
     void RemoveBody(detail::PhysicsBody& body);
+    /// The body moves to its (moveX, moveY) in the next step (Rigidbody2D::MovePosition).
+    void RequestMove(detail::PhysicsBody& body);
     /// Destroys a b2Body; joints and fixtures still on it are reported to their components first.
     void DestroyBody(b2Body* body);
     uint64_t NextColliderSerial() { return ++colliderSerial_; }
@@ -147,6 +150,10 @@ class PhysicsWorld2D final : private b2ContactListener,
     void SayGoodbye(b2Fixture* fixture) override;
 
     void SyncBody(detail::PhysicsBody& body);
+    void CancelMove(detail::PhysicsBody& body);
+    /// Gives the bodies asked to move the velocity that takes them there in `dt`; after the step, puts their
+    /// own velocity back (`after`).
+    void ApplyMoves(float dt, bool after);
     void WriteBack();
     void FindTriggerPairs();
     void EndLapsedPairs();
@@ -163,6 +170,7 @@ class PhysicsWorld2D final : private b2ContactListener,
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
     std::vector<detail::PhysicsBody*> bodies_;
+    std::vector<detail::PhysicsBody*> moving_;  ///< asked to MovePosition in the next step
     std::vector<Collider2D*> triggers_;
     std::vector<Joint2D*> joints_;
     uint32_t collides_[32];

@@ -257,6 +257,18 @@ void Rigidbody2D::SetPosition(Vector2 position) {
     host_.bodyPose = {position.x, position.y, host_.body->GetAngle()};
 }
 
+void Rigidbody2D::MovePosition(Vector2 position) {
+    CheckFinite(position.x, "position");
+    CheckFinite(position.y, "position");
+    if (!host_.body || !host_.body->IsEnabled() || bodyType_ == RigidbodyType2D::Static) {
+        SetPosition(position);
+        return;
+    }
+    host_.moveX = position.x;
+    host_.moveY = position.y;
+    world_->RequestMove(host_);
+}
+
 float Rigidbody2D::Rotation() const {
     if (host_.body) return host_.body->GetAngle() * kDegrees;
     Transform* t = GetTransform();

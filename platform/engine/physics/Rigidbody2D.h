@@ -70,6 +70,12 @@ class Rigidbody2D final : public Component {
     /// The body's world position; setting it moves the transform too.
     Vector2 Position() const;
     void SetPosition(Vector2 position);
+    /// Moves the body to `position` during the next fixed step, as motion rather than a jump: it takes the
+    /// velocity that gets it there in one step, so a kinematic body pushes the dynamic ones in its way and a
+    /// dynamic one is stopped by what it hits; after the step it has its own velocity again. The last call
+    /// before the step counts. A static body, or one not simulated now (its object inactive), is put there
+    /// at once. Throws ArgumentOutOfRangeException when not finite.
+    void MovePosition(Vector2 position);
     /// Degrees about z; setting it turns the transform too (to a rotation about z only).
     float Rotation() const;
     void SetRotation(float degrees);

@@ -64,8 +64,7 @@ void LineRenderer::Submit(const DrawContext& context) {
     style.color = [this](float t) { return colorGradient_.Evaluate(t); };
     style.tint = MaterialTint();
     style.loop = loop_;
-    std::shared_ptr<const Texture2D> texture =
-        GetSharedMaterial() ? GetSharedMaterial()->MainTexture() : nullptr;
+    std::shared_ptr<const Texture2D> texture = MaterialTexture();
     detail::AddLineStrip(*context.list, KeyAt(context, pts.front().z), std::move(texture), pts, style,
                          GetInstanceID());
 }

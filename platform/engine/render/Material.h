@@ -3,14 +3,18 @@
 // scale), a plain record of data with typed accessors. Materials are shared between renderers;
 // Renderer::GetMaterial() gives a renderer its own copy.
 //
-// The drawing that every shader name gets here: the texture (the sprite's, or the material's "_MainTex"
-// for meshes, lines, trails and particles) at uv × its scale + its offset, times the vertex colour, times the
-// colour properties "_Color" and "_TintColor" where they are set. Other properties are kept for the code that
-// reads them back.
+// The drawing every shader name gets here: the texture (the sprite's, or the material's "_MainTex" for
+// meshes, lines, trails and particles) at uv × its scale + its offset, times the vertex colour, times the
+// colour properties "_Color" and "_TintColor" where they are set. Two shaders also change the texels first
+// (Shade): kGrayscaleShader shows each texel's luminance (locked items), kShadowShader maps the luminance
+// onto a palette of three colours, dark through middle to light (the helper shooters' shadow look). Other
+// properties are kept for the code that reads them back.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
@@ -24,6 +28,13 @@ class Material {
     static constexpr const char* kMainTexture = "_MainTex";
     static constexpr const char* kColor = "_Color";
     static constexpr const char* kTintColor = "_TintColor";
+    static constexpr const char* kGrayscaleShader = "Sprites/Grayscale";
+    static constexpr const char* kShadowShader = "Sprites/Shadow";
+    /// The shadow palette: luminance 0 takes the dark colour, 0.5 the middle one, 1 the light one (each
+    /// opaque black unless set).
+    static constexpr const char* kShadowColorDark = "_ShadowColorDark";
+    static constexpr const char* kShadowColorMiddle = "_ShadowColorMiddle";
+    static constexpr const char* kShadowColorLight = "_ShadowColorLight";
 
     explicit Material(std::string shaderName = kDefaultShader) : shader(std::move(shaderName)) {}
     Material(const Material&) = default;
@@ -61,6 +72,10 @@ class Material {
 
     /// "_Color" × "_TintColor", each opaque white when unset: what this material multiplies colours by.
     Color Tint() const;
+    /// `texture` as this material's shader shows its texels: the texture itself, or for the grayscale and
+    /// shadow shaders a recoloured copy of the same size (alpha kept), made once per texture version and
+    /// palette. Null stays null.
+    std::shared_ptr<const Texture2D> Shade(const std::shared_ptr<const Texture2D>& texture) const;
 
     // Data, by the names material files use.
     std::string name;
@@ -70,6 +85,17 @@ class Material {
     std::map<std::string, std::shared_ptr<Texture2D>> textures;
     std::map<std::string, Vector2> textureOffsets;
     std::map<std::string, Vector2> textureScales;
+
+  private:
+    struct Shaded {
+        std::weak_ptr<const Texture2D> source;
+        uint64_t sourceId = 0;
+        uint32_t sourceVersion = 0;
+        std::string shader;
+        Color palette[3];
+        std::shared_ptr<const Texture2D> texture;
+    };
+    mutable std::vector<Shaded> shaded_;  ///< the last recoloured textures, newest last
 };
 
 /// "Engine.Material": name, shader, floats, colors, textures, textureOffsets, textureScales.

@@ -27,7 +27,7 @@ void MeshRenderer::Submit(const DrawContext& context) {
 
     Matrix4x4 m = GetTransform()->LocalToWorldMatrix();
     const std::shared_ptr<Material>& material = GetSharedMaterial();
-    std::shared_ptr<const Texture2D> texture = material ? material->MainTexture() : nullptr;
+    std::shared_ptr<const Texture2D> texture = MaterialTexture();
     Vector2 scale = material ? material->GetTextureScale(Material::kMainTexture) : Vector2::one;
     Vector2 offset = material ? material->MainTextureOffset() : Vector2::zero;
     Color tint = MaterialTint();

@@ -32,6 +32,10 @@ std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
 }
 
 void ParticleSystem::PlaySelf() {
+    if (paused_) {
+        paused_ = false;
+        return;
+    }
     if (emitting_) return;
     emitting_ = true;
     delayLeft_ = std::max(main_.startDelay, 0.0f);
@@ -44,9 +48,14 @@ void ParticleSystem::Play(bool withChildren) {
     for (ParticleSystem* p : Family(withChildren)) p->PlaySelf();
 }
 
+void ParticleSystem::Pause(bool withChildren) {
+    for (ParticleSystem* p : Family(withChildren)) p->paused_ = true;
+}
+
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
     for (ParticleSystem* p : Family(withChildren)) {
         p->emitting_ = false;
+        p->paused_ = false;
         if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) p->particles_.clear();
     }
 }
@@ -113,9 +122,19 @@ void ParticleSystem::OnEnable() {
     if (main_.playOnAwake) PlaySelf();
 }
 
+float ParticleSystem::CurrentSize(const Particle& p) const {
+    if (!sizeOverLifetime_.enabled) return p.size;
+    return p.size * sizeOverLifetime_.size.Evaluate(1.0f - p.remaining / p.lifetime);
+}
+
+Color32 ParticleSystem::CurrentColor(const Particle& p) const {
+    if (!colorOverLifetime_.enabled) return p.color;
+    return Color32(Color(p.color) * colorOverLifetime_.color.Evaluate(1.0f - p.remaining / p.lifetime));
+}
+
 void ParticleSystem::Update() {
     float dt = engine::Time::DeltaTime();
-    if (dt <= 0.0f) return;
+    if (dt <= 0.0f || paused_) return;
     if (!particles_.empty()) {
         particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
                                         [dt](Particle& p) {
@@ -171,7 +190,7 @@ Bounds ParticleSystem::GetBounds() const {
     float largest = 0.0f;
     for (const Particle& p : particles_) {
         centres.push_back(WorldCentre(p, m));
-        largest = std::max(largest, p.size);
+        largest = std::max(largest, std::fabs(CurrentSize(p)));
     }
     return detail::BoundsOfPoints(centres.begin(), centres.end(),
                                   largest * 0.5f * std::max(scale.x, scale.y));
@@ -186,18 +205,19 @@ void ParticleSystem::Submit(const DrawContext& context) {
     std::shared_ptr<const Texture2D> texture;
     Rect uv(0.0f, 0.0f, 1.0f, 1.0f);
     if (sprite_) {
-        texture = sprite_->Texture();
+        texture = Shaded(sprite_->Texture());
         uv = sprite_->UvRect();
-    } else if (GetSharedMaterial()) {
-        texture = GetSharedMaterial()->MainTexture();
+    } else {
+        texture = MaterialTexture();
     }
     Color tint = MaterialTint();
     vertices_.clear();
     indices_.clear();
     for (const Particle& p : particles_) {
         Vector3 c = WorldCentre(p, m);
-        float hx = p.size * 0.5f * scale.x, hy = p.size * 0.5f * scale.y;
-        Color32 color(Color(p.color) * tint);
+        float size = CurrentSize(p);
+        float hx = size * 0.5f * scale.x, hy = size * 0.5f * scale.y;
+        Color32 color(Color(CurrentColor(p)) * tint);
         uint32_t base = static_cast<uint32_t>(vertices_.size());
         vertices_.push_back({{c.x - hx, c.y - hy}, color, {uv.XMin(), uv.YMin()}});
         vertices_.push_back({{c.x + hx, c.y - hy}, color, {uv.XMax(), uv.YMin()}});
@@ -263,12 +283,26 @@ void DescribeType(lang::TypeBuilder<ParticleShapeModule>& t) {
         .Field("arc", &ParticleShapeModule::arc);
 }
 
+void DescribeType(lang::TypeBuilder<ParticleColorOverLifetimeModule>& t) {
+    t.Named("Engine.ParticleColorOverLifetimeModule")
+        .Field("enabled", &ParticleColorOverLifetimeModule::enabled)
+        .Field("color", &ParticleColorOverLifetimeModule::color);
+}
+
+void DescribeType(lang::TypeBuilder<ParticleSizeOverLifetimeModule>& t) {
+    t.Named("Engine.ParticleSizeOverLifetimeModule")
+        .Field("enabled", &ParticleSizeOverLifetimeModule::enabled)
+        .Field("size", &ParticleSizeOverLifetimeModule::size);
+}
+
 void DescribeType(lang::TypeBuilder<ParticleSystem>& t) {
     t.Named("Engine.ParticleSystem")
         .Base<Renderer>()
         .Field("main", &ParticleSystem::main_)
         .Field("emission", &ParticleSystem::emission_)
         .Field("shape", &ParticleSystem::shape_)
+        .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime_)
+        .Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime_)
         .Field("sprite", &ParticleSystem::sprite_)
         .Field("useAutoRandomSeed", &ParticleSystem::useAutoRandomSeed_)
         .Field("randomSeed", &ParticleSystem::randomSeed_);

@@ -1,7 +1,12 @@
 #pragma once
 // Emits, moves and draws particles: square sprites that start at its shape with a speed, size, colour and
 // lifetime, fall with gravity (9.81 units/s² down times gravityModifier) and disappear when their lifetime
-// is over. Simulated in Update with the scaled frame time.
+// is over. Simulated in Update with the scaled frame time. Over its life a particle's colour is its start
+// colour times colorOverLifetime's gradient, and its size its start size times sizeOverLifetime's curve,
+// each read at the fraction of its lifetime gone (0 at birth, 1 at its end), when that module is on.
+//
+// Pause freezes the system as it is (no emission, no ageing, no movement; the particles stay drawn) until
+// Play goes on from there; Stop and Clear act on a paused system as on a running one.
 //
 // Playing: after startDelay, rateOverTime particles a second and the bursts (at their time in each cycle of
 // `duration` seconds; a looping system starts the next cycle at the end of one, one that does not loop stops
@@ -17,8 +22,10 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Color32.h"
+#include "platform/engine/math/Gradient.h"
 #include "platform/engine/math/RandomGenerator.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/render/Renderer.h"
@@ -82,6 +89,18 @@ struct ParticleShapeModule {
     float arc = 360.0f;
 };
 
+struct ParticleColorOverLifetimeModule {
+    bool enabled = false;
+    /// Multiplies the start colour; white (no change) unless set.
+    Gradient color;
+};
+
+struct ParticleSizeOverLifetimeModule {
+    bool enabled = false;
+    /// Multiplies the start size; 1 over the whole life unless set.
+    AnimationCurve size = AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+};
+
 class ParticleSystem : public Renderer {
   public:
     struct Particle {
@@ -89,9 +108,12 @@ class ParticleSystem : public Renderer {
         Vector3 velocity;
         float lifetime = 0.0f;
         float remaining = 0.0f;
-        float size = 0.0f;
-        Color32 color;
+        float size = 0.0f;  ///< at birth
+        Color32 color;      ///< at birth
     };
+    /// Its size and colour now, after the lifetime modules.
+    float CurrentSize(const Particle& p) const;
+    Color32 CurrentColor(const Particle& p) const;
 
     ParticleSystem() = default;
 
@@ -99,6 +121,8 @@ class ParticleSystem : public Renderer {
     const ParticleMainModule& Main() const { return main_; }
     ParticleEmissionModule& Emission() { return emission_; }
     ParticleShapeModule& Shape() { return shape_; }
+    ParticleColorOverLifetimeModule& ColorOverLifetime() { return colorOverLifetime_; }
+    ParticleSizeOverLifetimeModule& SizeOverLifetime() { return sizeOverLifetime_; }
     /// The picture of each particle; null: the material's "_MainTex", or plain squares without one.
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
@@ -107,8 +131,11 @@ class ParticleSystem : public Renderer {
     int RandomSeed() const { return randomSeed_; }
     void SetRandomSeed(int seed) { randomSeed_ = seed; }
 
-    /// Starts playing from the beginning of a cycle (a system already emitting goes on).
+    /// Starts playing from the beginning of a cycle (a system already emitting goes on; a paused one goes on
+    /// from where it was paused).
     void Play(bool withChildren = true);
+    /// Freezes it where it is until the next Play.
+    void Pause(bool withChildren = true);
     /// Stops emitting; the live particles finish their lives unless cleared too.
     void Stop(bool withChildren = true,
               ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
@@ -117,8 +144,9 @@ class ParticleSystem : public Renderer {
     /// Emits `count` particles at once (up to maxParticles), playing or not.
     void Emit(int count);
 
-    /// Between Play and Stop, or the end of a cycle that does not loop.
-    bool IsPlaying() const { return emitting_; }
+    /// Between Play and Stop, or the end of a cycle that does not loop; not while paused.
+    bool IsPlaying() const { return emitting_ && !paused_; }
+    bool IsPaused() const { return paused_; }
     bool IsEmitting() const { return emitting_; }
     bool IsStopped() const { return !emitting_ && particles_.empty(); }
     /// Emitting or with live particles (in its children too, when asked).
@@ -147,6 +175,8 @@ class ParticleSystem : public Renderer {
     ParticleMainModule main_;
     ParticleEmissionModule emission_;
     ParticleShapeModule shape_;
+    ParticleColorOverLifetimeModule colorOverLifetime_;
+    ParticleSizeOverLifetimeModule sizeOverLifetime_;
     std::shared_ptr<Sprite> sprite_;
     bool useAutoRandomSeed_ = true;
     int randomSeed_ = 0;
@@ -154,6 +184,7 @@ class ParticleSystem : public Renderer {
     RandomGenerator random_{0};
     std::vector<Particle> particles_;
     bool emitting_ = false;
+    bool paused_ = false;
     float delayLeft_ = 0.0f;
     float cycleTime_ = 0.0f;
     float rateCarry_ = 0.0f;
@@ -168,8 +199,10 @@ void DescribeType(lang::TypeBuilder<ParticleMainModule>& t);
 void DescribeType(lang::TypeBuilder<ParticleBurst>& t);
 void DescribeType(lang::TypeBuilder<ParticleEmissionModule>& t);
 void DescribeType(lang::TypeBuilder<ParticleShapeModule>& t);
-/// "Engine.ParticleSystem": main, emission, shape, sprite, useAutoRandomSeed, randomSeed (the modules by
-/// their field names above).
+void DescribeType(lang::TypeBuilder<ParticleColorOverLifetimeModule>& t);
+void DescribeType(lang::TypeBuilder<ParticleSizeOverLifetimeModule>& t);
+/// "Engine.ParticleSystem": main, emission, shape, colorOverLifetime, sizeOverLifetime, sprite,
+/// useAutoRandomSeed, randomSeed (the modules by their field names above).
 void DescribeType(lang::TypeBuilder<ParticleSystem>& t);
 
 }  // namespace engine

@@ -47,6 +47,14 @@ class Renderer : public Behaviour {
     SortKey KeyAt(const DrawContext& context, float z) const;
     /// What the material multiplies colours by (white without one).
     Color MaterialTint() const { return material_ ? material_->Tint() : Color::white; }
+    /// `texture` as the material's shader shows it (Material::Shade; itself without a material).
+    std::shared_ptr<const Texture2D> Shaded(const std::shared_ptr<const Texture2D>& texture) const {
+        return material_ ? material_->Shade(texture) : texture;
+    }
+    /// The material's "_MainTex" as its shader shows it; null without either.
+    std::shared_ptr<const Texture2D> MaterialTexture() const {
+        return material_ ? material_->Shade(material_->MainTexture()) : nullptr;
+    }
 
     void OnEnable() override;
     void OnDisable() override;

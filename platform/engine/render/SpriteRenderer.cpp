@@ -17,6 +17,73 @@ Vector2 Flip(Vector2 p, bool x, bool y) {
     return {x ? -p.x : p.x, y ? -p.y : p.y};
 }
 
+// Repeats of a tiled middle along one axis; a longer run stretches its repeats to fit.
+constexpr int kMaxTiles = 256;
+// Sides of the picture a masked sprite is drawn as.
+constexpr int kMaxMaskedSide = 2048;
+
+// A stretch of one axis of the drawing, in local units, and the texture coordinates it shows.
+struct Piece {
+    float p0, p1;
+    float t0, t1;
+};
+
+// The pieces of one axis: `edges` are the nine-slice grid's four lines (positions and coordinates), so
+// Simple and Sliced are one and three pieces; Tiled repeats the middle at its own size.
+void AxisPieces(SpriteDrawMode mode, const float (&ps)[4], const float (&ts)[4], float tileUnits,
+                std::vector<Piece>& out) {
+    out.clear();
+    if (mode == SpriteDrawMode::Simple) {
+        out.push_back({ps[0], ps[3], ts[0], ts[3]});
+        return;
+    }
+    auto add = [&out](float p0, float p1, float t0, float t1) {
+        if (p1 > p0) out.push_back({p0, p1, t0, t1});
+    };
+    add(ps[0], ps[1], ts[0], ts[1]);
+    if (mode == SpriteDrawMode::Sliced || !(tileUnits > 0.0f)) {
+        add(ps[1], ps[2], ts[1], ts[2]);
+    } else {
+        float run = ps[2] - ps[1], tile = std::max(tileUnits, run / kMaxTiles);
+        int count = static_cast<int>(std::ceil(run / tile - 1e-4f));  // a sliver of rounding is no repeat
+        for (int i = 0; i < count; ++i) {
+            float p0 = ps[1] + static_cast<float>(i) * tile;
+            float p1 = i + 1 == count ? ps[2] : p0 + tile;
+            add(p0, p1, ts[1], ts[1] + (ts[2] - ts[1]) * std::min((p1 - p0) / tile, 1.0f));
+        }
+    }
+    add(ps[2], ps[3], ts[2], ts[3]);
+}
+
+// The texel column (or row) of each of `count` picture pixels spread over the pieces.
+void TexelsAcross(const std::vector<Piece>& pieces, float lo, float hi, int count, float textureSide,
+                  float first, float last, std::vector<int>& out) {
+    out.resize(static_cast<size_t>(count));
+    size_t k = 0;
+    for (int i = 0; i < count; ++i) {
+        float p = lo + (static_cast<float>(i) + 0.5f) * (hi - lo) / static_cast<float>(count);
+        while (k + 1 < pieces.size() && p >= pieces[k].p1) ++k;
+        const Piece& piece = pieces[k];
+        float f = piece.p1 > piece.p0 ? (p - piece.p0) / (piece.p1 - piece.p0) : 0.0f;
+        float texel = std::floor((piece.t0 + (piece.t1 - piece.t0) * f) * textureSide);
+        out[static_cast<size_t>(i)] = static_cast<int>(std::clamp(texel, first, last));
+    }
+}
+
+struct Axes {
+    std::vector<Piece> x, y;
+};
+
+Axes PiecesOf(const Sprite& s, SpriteDrawMode mode, const Rect& r) {
+    float unitsPerPixel = 1.0f / s.PixelsPerUnit();
+    NineSlice grid = NineSlice::Of(s, r, unitsPerPixel);
+    const SpriteBorder& b = s.Border();
+    Axes axes;
+    AxisPieces(mode, grid.xs, grid.us, (s.TextureRect().width - b.left - b.right) * unitsPerPixel, axes.x);
+    AxisPieces(mode, grid.ys, grid.vs, (s.TextureRect().height - b.bottom - b.top) * unitsPerPixel, axes.y);
+    return axes;
+}
+
 }  // namespace
 
 Rect SpriteRenderer::LocalRect() const {
@@ -42,51 +109,47 @@ void SpriteRenderer::Submit(const DrawContext& context) {
     if (!context.Sees(detail::WorldBoundsOfRect(m, flipped))) return;
     SortKey key = KeyAt(context, m(2, 3));
     Color32 color(color_ * MaterialTint());
-    if (drawMode_ == SpriteDrawMode::Sliced && !sprite_->Border().IsZero())
-        SubmitSliced(context, m, key, color);
-    else
-        SubmitSimple(context, m, key, color);
-}
+    std::shared_ptr<const Texture2D> texture = Shaded(sprite_->Texture());
 
-void SpriteRenderer::SubmitSimple(const DrawContext& context, const Matrix4x4& m, const SortKey& key,
-                                  Color32 color) {
-    Rect r = LocalRect();
-    Rect uv = sprite_->UvRect();
-    std::shared_ptr<const Texture2D> texture = sprite_->Texture();
-    if (maskInteraction_ != SpriteMaskInteraction::None && drawMode_ == SpriteDrawMode::Simple) {
+    auto quad = [&](std::shared_ptr<const Texture2D> t, const Rect& uv) {
+        Vector2 corners[4] = {
+            Flip({r.XMin(), r.YMin()}, flipX_, flipY_), Flip({r.XMax(), r.YMin()}, flipX_, flipY_),
+            Flip({r.XMax(), r.YMax()}, flipX_, flipY_), Flip({r.XMin(), r.YMax()}, flipX_, flipY_)};
+        for (Vector2& c : corners) c = detail::Apply2D(m, c.x, c.y);
+        context.list->AddQuad(key, std::move(t), corners, uv, color, {}, GetInstanceID());
+    };
+    if (maskInteraction_ != SpriteMaskInteraction::None) {
         bool plain = false;
-        std::shared_ptr<const Texture2D> masked = MaskedTexture(context, m, key, plain);
+        std::shared_ptr<const Texture2D> masked = MaskedTexture(context, m, key, texture, plain);
         if (!plain) {
-            if (!masked) return;
-            texture = masked;
-            uv = {0.0f, 0.0f, 1.0f, 1.0f};
+            if (masked) quad(std::move(masked), {0.0f, 0.0f, 1.0f, 1.0f});
+            return;
         }
     }
-    Vector2 corners[4] = {
-        Flip({r.XMin(), r.YMin()}, flipX_, flipY_), Flip({r.XMax(), r.YMin()}, flipX_, flipY_),
-        Flip({r.XMax(), r.YMax()}, flipX_, flipY_), Flip({r.XMin(), r.YMax()}, flipX_, flipY_)};
-    for (Vector2& c : corners) c = detail::Apply2D(m, c.x, c.y);
-    context.list->AddQuad(key, std::move(texture), corners, uv, color, {}, GetInstanceID());
-}
-
-void SpriteRenderer::SubmitSliced(const DrawContext& context, const Matrix4x4& m, const SortKey& key,
-                                  Color32 color) {
-    const Sprite& s = *sprite_;
-    NineSlice grid = NineSlice::Of(s, LocalRect(), 1.0f / s.PixelsPerUnit());
-    DrawVertex v[16];
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) {
-            Vector2 p = Flip({grid.xs[i], grid.ys[j]}, flipX_, flipY_);
-            v[j * 4 + i] = {detail::Apply2D(m, p.x, p.y), color, {grid.us[i], grid.vs[j]}};
+    Axes axes = PiecesOf(*sprite_, drawMode_, r);
+    if (axes.x.size() == 1 && axes.y.size() == 1) {
+        quad(std::move(texture), Rect::MinMaxRect(axes.x[0].t0, axes.y[0].t0, axes.x[0].t1, axes.y[0].t1));
+        return;
+    }
+    cells_.clear();
+    cellIndices_.clear();
+    for (const Piece& py : axes.y)
+        for (const Piece& px : axes.x) {
+            auto base = static_cast<uint32_t>(cells_.size());
+            const Vector2 corner[4] = {{px.p0, py.p0}, {px.p1, py.p0}, {px.p1, py.p1}, {px.p0, py.p1}};
+            const Vector2 uv[4] = {{px.t0, py.t0}, {px.t1, py.t0}, {px.t1, py.t1}, {px.t0, py.t1}};
+            for (int i = 0; i < 4; ++i) {
+                Vector2 p = Flip(corner[i], flipX_, flipY_);
+                cells_.push_back({detail::Apply2D(m, p.x, p.y), color, uv[i]});
+            }
+            cellIndices_.insert(cellIndices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
-    uint32_t idx[54];
-    int n = NineSlice::Indices(idx);
-    context.list->AddTriangles(key, s.Texture(), v, std::span<const uint32_t>(idx, static_cast<size_t>(n)),
-                               {}, GetInstanceID());
+    context.list->AddTriangles(key, std::move(texture), cells_, cellIndices_, {}, GetInstanceID());
 }
 
-std::shared_ptr<const Texture2D> SpriteRenderer::MaskedTexture(const DrawContext& context, const Matrix4x4& m,
-                                                               const SortKey& key, bool& drawPlain) {
+std::shared_ptr<const Texture2D> SpriteRenderer::MaskedTexture(
+    const DrawContext& context, const Matrix4x4& m, const SortKey& key,
+    const std::shared_ptr<const Texture2D>& texture, bool& drawPlain) {
     drawPlain = false;
     struct Applied {
         const SpriteMask* mask;
@@ -103,13 +166,17 @@ std::shared_ptr<const Texture2D> SpriteRenderer::MaskedTexture(const DrawContext
     }
 
     const Sprite& s = *sprite_;
-    std::vector<double> cacheKey = {static_cast<double>(s.Texture()->Id()),
-                                    static_cast<double>(s.Texture()->Version()),
+    const Rect r = LocalRect();
+    std::vector<double> cacheKey = {static_cast<double>(texture->Id()),
+                                    static_cast<double>(texture->Version()),
                                     s.TextureRect().x,
                                     s.TextureRect().y,
                                     inside ? 1.0 : 0.0,
                                     flipX_ ? 1.0 : 0.0,
-                                    flipY_ ? 1.0 : 0.0};
+                                    flipY_ ? 1.0 : 0.0,
+                                    static_cast<double>(drawMode_),
+                                    r.width,
+                                    r.height};
     for (const Applied& a : masks) {
         const Sprite& ms = *a.mask->GetSprite();
         cacheKey.insert(
@@ -121,19 +188,30 @@ std::shared_ptr<const Texture2D> SpriteRenderer::MaskedTexture(const DrawContext
     }
     if (maskedTexture_ && cacheKey == maskKey_) return maskedTexture_;
 
+    // The drawing as a picture at the sprite's own resolution: its size in texels, at most kMaxMaskedSide.
     const Rect& rect = s.TextureRect();
-    int w = static_cast<int>(rect.width), h = static_cast<int>(rect.height);
-    auto out = std::make_shared<Texture2D>(w, h);
-    out->SetFilterMode(s.Texture()->GetFilterMode());
-    Vector2 pivot = s.Pivot();
     float ppu = s.PixelsPerUnit();
+    auto side = [](float units, float ppu) {
+        return std::clamp(static_cast<int>(std::lround(units * ppu)), 1, kMaxMaskedSide);
+    };
+    int w = drawMode_ == SpriteDrawMode::Simple ? static_cast<int>(rect.width) : side(r.width, ppu);
+    int h = drawMode_ == SpriteDrawMode::Simple ? static_cast<int>(rect.height) : side(r.height, ppu);
+    Axes axes = PiecesOf(s, drawMode_, r);
+    std::vector<int> columns, rows;
+    TexelsAcross(axes.x, r.XMin(), r.XMax(), w, static_cast<float>(texture->Width()), rect.XMin(),
+                 rect.XMax() - 1.0f, columns);
+    TexelsAcross(axes.y, r.YMin(), r.YMax(), h, static_cast<float>(texture->Height()), rect.YMin(),
+                 rect.YMax() - 1.0f, rows);
+    auto out = std::make_shared<Texture2D>(w, h);
+    out->SetFilterMode(texture->GetFilterMode());
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            Color32 c = s.Texture()->GetPixel32(static_cast<int>(rect.x) + x, static_cast<int>(rect.y) + y);
+            Color32 c = texture->GetPixel32(columns[static_cast<size_t>(x)], rows[static_cast<size_t>(y)]);
             if (c.a == 0) continue;
-            Vector2 local = Flip({(static_cast<float>(x) + 0.5f - pivot.x) / ppu,
-                                  (static_cast<float>(y) + 0.5f - pivot.y) / ppu},
-                                 flipX_, flipY_);
+            Vector2 local =
+                Flip({r.XMin() + (static_cast<float>(x) + 0.5f) * r.width / static_cast<float>(w),
+                      r.YMin() + (static_cast<float>(y) + 0.5f) * r.height / static_cast<float>(h)},
+                     flipX_, flipY_);
             bool covered = false;
             for (const Applied& a : masks)
                 if (a.mask->CoversLocal(detail::Apply2D(a.toMask, local.x, local.y))) {
@@ -152,7 +230,8 @@ std::shared_ptr<const Texture2D> SpriteRenderer::MaskedTexture(const DrawContext
 void DescribeType(lang::TypeBuilder<SpriteDrawMode>& t) {
     t.Named("Engine.SpriteDrawMode")
         .Value("Simple", SpriteDrawMode::Simple)
-        .Value("Sliced", SpriteDrawMode::Sliced);
+        .Value("Sliced", SpriteDrawMode::Sliced)
+        .Value("Tiled", SpriteDrawMode::Tiled);
 }
 
 void DescribeType(lang::TypeBuilder<SpriteMaskInteraction>& t) {

@@ -1,7 +1,10 @@
 #pragma once
-// Draws a sprite at its object: tinted by color (times its material's colours), flipped on either axis
-// around the object's origin, whole (Simple) or as a nine-slice panel of `size` world units whose border
-// keeps its size while the middle stretches (Sliced). Sprite masks can limit it (simple drawing only).
+// Draws a sprite at its object: tinted by color (times its material's colours, its texels as the
+// material's shader shows them: Material::Shade), flipped on either axis around the object's origin, whole
+// (Simple) or over `size` world units: as a nine-slice panel whose border keeps its size while the middle
+// stretches (Sliced; a sprite without a border stretches whole), or with the border kept and the middle
+// repeated at its own size from the bottom left, the last repeat cut (Tiled; without a border the whole
+// sprite repeats). Sprite masks limit it in every mode.
 
 #include <array>
 #include <memory>
@@ -16,6 +19,7 @@ namespace engine {
 enum class SpriteDrawMode {
     Simple,  ///< the sprite at its own size
     Sliced,  ///< nine slices stretched to `size`
+    Tiled,   ///< the border kept, the middle repeated over `size`
 };
 
 enum class SpriteMaskInteraction {
@@ -39,7 +43,7 @@ class SpriteRenderer : public Renderer {
     void SetFlipY(bool flip) { flipY_ = flip; }
     SpriteDrawMode DrawMode() const { return drawMode_; }
     void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
-    /// World size of a sliced sprite (1, 1 unless set).
+    /// World size of a sliced or tiled sprite (1, 1 unless set).
     Vector2 Size() const { return size_; }
     void SetSize(Vector2 size) { size_ = size; }
     SpriteMaskInteraction MaskInteraction() const { return maskInteraction_; }
@@ -54,11 +58,12 @@ class SpriteRenderer : public Renderer {
     friend void DescribeType(lang::TypeBuilder<SpriteRenderer>& t);
 
     Rect LocalRect() const;
-    void SubmitSimple(const DrawContext& context, const Matrix4x4& m, const SortKey& key, Color32 color);
-    void SubmitSliced(const DrawContext& context, const Matrix4x4& m, const SortKey& key, Color32 color);
-    /// The sprite's pixels with the masks' coverage applied; null when nothing would show.
+    /// The drawing as a picture of LocalRect() at the sprite's resolution with the masks' coverage applied;
+    /// null when nothing would show, or (drawPlain set) when no mask touches it.
     std::shared_ptr<const Texture2D> MaskedTexture(const DrawContext& context, const Matrix4x4& m,
-                                                   const SortKey& key, bool& drawPlain);
+                                                   const SortKey& key,
+                                                   const std::shared_ptr<const Texture2D>& texture,
+                                                   bool& drawPlain);
 
     std::shared_ptr<Sprite> sprite_;
     Color color_ = Color::white;
@@ -68,6 +73,8 @@ class SpriteRenderer : public Renderer {
     Vector2 size_{1.0f, 1.0f};
     SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::None;
 
+    std::vector<DrawVertex> cells_;  ///< scratch for drawings of several cells
+    std::vector<uint32_t> cellIndices_;
     // The last masked image, remade when the sprite or the masks around it change.
     std::vector<double> maskKey_;
     std::shared_ptr<Texture2D> maskedTexture_;

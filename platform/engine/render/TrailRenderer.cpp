@@ -79,8 +79,7 @@ void TrailRenderer::Submit(const DrawContext& context) {
     style.width = [&](float t) { return widthCurve_.Evaluate(ageAt(t)) * widthMultiplier_; };
     style.color = [&](float t) { return colorGradient_.Evaluate(ageAt(t)); };
     style.tint = MaterialTint();
-    std::shared_ptr<const Texture2D> texture =
-        GetSharedMaterial() ? GetSharedMaterial()->MainTexture() : nullptr;
+    std::shared_ptr<const Texture2D> texture = MaterialTexture();
     detail::AddLineStrip(*context.list, KeyAt(context, head.z), std::move(texture), pts, style,
                          GetInstanceID());
 }

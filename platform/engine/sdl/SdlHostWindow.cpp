@@ -88,6 +88,12 @@ void SdlHostWindow::PumpEvents(IHostWindowListener& listener) {
     }
 }
 
+void SdlHostWindow::WaitEvents(IHostWindowListener& listener, double seconds) {
+    if (!videoStarted_) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));  // leaves the event queued
+    PumpEvents(listener);
+}
+
 void SdlHostWindow::Present() {
     if (!renderer_) return;
     SDL_RenderPresent(renderer_);

@@ -24,6 +24,7 @@ class SdlHostWindow final : public IHostWindow {
 
     bool Open(const WindowSettings& settings) override;
     void PumpEvents(IHostWindowListener& listener) override;
+    void WaitEvents(IHostWindowListener& listener, double seconds) override;
     void Present() override;
     void Close() override;
     bool IsHeadless() const override { return false; }

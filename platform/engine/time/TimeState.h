@@ -29,6 +29,12 @@ struct Time::State {
         lastFrameSeconds = now;
     }
 
+    /// The next frame leaves out `seconds` of real time (the application was paused): neither game time nor
+    /// the unscaled time counts them.
+    void SkipRealTime(double seconds) {
+        if (seconds > 0.0) lastFrameSeconds += seconds;
+    }
+
     /// Starts a frame at clock reading `now`.
     void BeginFrame(double now) {
         double real = now - lastFrameSeconds;

@@ -226,7 +226,8 @@ void CanvasSystem::DrawCanvas(Canvas& root, const Camera* camera, float depth, D
                     v.position = detail::Apply2D(m, v.position.x, v.position.y);
                     if (w.alpha < 1.0f) v.color.a = static_cast<uint8_t>(std::lround(v.color.a * w.alpha));
                 }
-                list.AddTriangles(w.key, b.texture, vertices_,
+                const std::shared_ptr<Material>& material = g.GetMaterial();
+                list.AddTriangles(w.key, material ? material->Shade(b.texture) : b.texture, vertices_,
                                   mesh_.Indices().subspan(b.firstIndex, b.indexCount), w.clip,
                                   g.GetInstanceID());
             }

@@ -49,7 +49,7 @@ std::vector<AttachmentQuad> PoseQuads(std::span<const SlotPose> poses, const Ske
         std::shared_ptr<engine::Material> material = animation.FindMaterial(pose.material);
         if (!material) material = fallback;
         AttachmentQuad& quad = quads.emplace_back();
-        quad.texture = sprite->Texture();
+        quad.texture = material ? material->Shade(sprite->Texture()) : sprite->Texture();
         Corners(pose, quad.corners);
         quad.uv = sprite->UvRect();
         quad.color = material ? pose.color * material->Tint() : pose.color;

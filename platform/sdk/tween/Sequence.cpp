@@ -72,6 +72,10 @@ Sequence& Sequence::InsertCallback(float atTime, std::function<void()> callback)
 
 void Sequence::Call(const Item& item) {
     if (!item.callback) return;
+    if (!LinkAlive()) {  // an earlier callback destroyed the owner
+        killed_ = true;
+        return;
+    }
     try {
         item.callback();
     } catch (...) {

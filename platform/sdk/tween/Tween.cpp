@@ -6,6 +6,7 @@
 
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
+#include "platform/sdk/tween/Sequence.h"
 
 namespace sdk {
 
@@ -49,6 +50,20 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
+Tween& Tween::SetLink(engine::Object* owner) {
+    link_ = owner;
+    linked_ = owner != nullptr;
+    return *this;
+}
+
+bool Tween::LinkAlive() const {
+    if (linked_) {
+        engine::Object* owner = link_.Get();
+        if (!owner || owner->IsDestroyPending()) return false;
+    }
+    return !parent_ || parent_->LinkAlive();
+}
+
 double Tween::FullDuration() const {
     const double d = Duration();
     if (loops_ < 0 && d > 0.0) return std::numeric_limits<double>::infinity();
@@ -64,6 +79,10 @@ double Tween::LocalTime(int cycle, double inCycle) const {
 }
 
 void Tween::RunCompletion() {
+    if (!LinkAlive()) {
+        killed_ = true;
+        return;
+    }
     if (!onComplete_) return;
     try {
         onComplete_();
@@ -90,7 +109,7 @@ void Tween::SeekTo(double time) {
         if (started_) Rewound();
         return;
     }
-    if (!TargetAlive()) {
+    if (!TargetAlive() || !LinkAlive()) {
         killed_ = true;
         return;
     }
@@ -136,7 +155,7 @@ void Tween::Advance(double seconds) {
 
 void Tween::Kill(bool complete) {
     if (!IsActive()) return;
-    if (complete) {
+    if (complete && LinkAlive()) {
         if (loops_ < 0 && Duration() > 0.0f) {
             if (!started_ && TargetAlive()) {
                 started_ = true;

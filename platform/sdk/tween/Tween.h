@@ -14,14 +14,17 @@
 //
 // Life: a tween is active until it completes (its last cycle ends: the completion callback runs once) or
 // is killed. Killing with `complete` first jumps to the end and runs the completion callback; without, it
-// stops where it is and calls nothing more. A tween whose target is destroyed stops the same way, silently.
-// A callback that throws is logged; the tween goes on. Main thread.
+// stops where it is and calls nothing more. A tween whose target is destroyed stops the same way, silently,
+// and so does one linked to an owner (SetLink) once that owner is destroyed or about to be: none of its
+// callbacks, nor those of the tweens nested in it, runs after that. A callback that throws is logged; the
+// tween goes on. Main thread.
 
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/math/AnimationCurve.h"
 #include "platform/lang/Type.h"
 #include "platform/sdk/tween/Ease.h"
@@ -56,6 +59,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
     Tween& SetUnscaledTime(bool unscaled = true);
     /// Replaces the completion callback.
     Tween& OnComplete(std::function<void()> callback);
+    /// Ties its life to `owner` (a game object or component): destroying the owner (Destroy, even before
+    /// the end of the frame, or DestroyImmediate) stops it silently. Null unties it.
+    Tween& SetLink(engine::Object* owner);
 
     /// Stops it. With `complete`, it first jumps to its end (an endless one: the end of its current cycle)
     /// and runs the completion callback. Nothing for a tween that is no longer active.
@@ -90,6 +96,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
     virtual void Show(int cycle, double time, bool jump) = 0;
     /// False once the thing it moves is gone.
     virtual bool TargetAlive() const { return true; }
+    /// False once its owner, or the owner of a sequence it is nested in, is destroyed or about to be.
+    bool LinkAlive() const;
     /// Called on being rewound to before its start (a restarting parent): forget the run so far.
     virtual void Rewound() {}
 
@@ -113,6 +121,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
     bool relative_ = false;
     bool unscaled_ = false;
     std::function<void()> onComplete_;
+    engine::Ref<engine::Object> link_;
+    bool linked_ = false;
 
     double elapsed_ = 0.0;
     double position_ = 0.0;  ///< seconds past the delay

@@ -4,6 +4,7 @@
 
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/sdk/tween/TweenRunner.h"
 
@@ -134,6 +135,31 @@ std::shared_ptr<Tweener> Tweens::Fade(std::shared_ptr<IColorTarget> target, floa
         target->SetColor(c);
     };
     return Run(std::move(access), Values{alpha, 0.0f, 0.0f, 0.0f}, duration);
+}
+
+std::shared_ptr<Tweener> Tweens::Float(std::function<float()> get, std::function<void(float)> set, float to,
+                                       float duration) {
+    if (!get) throw lang::ArgumentNullException("get");
+    if (!set) throw lang::ArgumentNullException("set");
+    Tweener::Access access;
+    access.alive = [] { return true; };
+    access.get = [get = std::move(get)] { return Values{get(), 0.0f, 0.0f, 0.0f}; };
+    access.set = [set = std::move(set)](const Values& v) { set(v[0]); };
+    return Run(std::move(access), Values{to, 0.0f, 0.0f, 0.0f}, duration);
+}
+
+std::shared_ptr<Tweener> Tweens::AnchorPosition(engine::RectTransform* target, const engine::Vector2& to,
+                                                float duration) {
+    engine::Ref<engine::RectTransform> ref(&Checked(target));
+    Tweener::Access access;
+    access.alive = [ref] { return ref.Get() != nullptr; };
+    access.get = [ref] {
+        engine::Vector2 p = ref.Get()->AnchoredPosition();
+        return Values{p.x, p.y, 0.0f, 0.0f};
+    };
+    access.set = [ref](const Values& v) { ref.Get()->SetAnchoredPosition({v[0], v[1]}); };
+    access.count = 2;
+    return Run(std::move(access), Values{to.x, to.y, 0.0f, 0.0f}, duration);
 }
 
 std::shared_ptr<Sequence> Tweens::CreateSequence() {

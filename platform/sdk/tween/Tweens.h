@@ -8,17 +8,20 @@
 //     seq->Append(Tweens::Move(bar, middle, 0.6f)).AppendInterval(0.4f).Append(Tweens::Move(bar, end, 0.6f));
 //     seq->SetDelay(0.5f).OnComplete([this] { MoveBack(); });
 
+#include <functional>
 #include <memory>
 
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/sdk/tween/IColorTarget.h"
 #include "platform/sdk/tween/Sequence.h"
 #include "platform/sdk/tween/Tweener.h"
 
 namespace engine {
+class RectTransform;
 class Transform;
-}
+}  // namespace engine
 
 namespace sdk {
 
@@ -51,6 +54,14 @@ class Tweens {
                                           float duration);
     /// Alpha only.
     static std::shared_ptr<Tweener> Fade(std::shared_ptr<IColorTarget> target, float alpha, float duration);
+    /// Any number: `get` gives the start value when the tween starts, `set` takes every value. Nothing
+    /// tells it when what they reach is gone: link it to that owner (SetLink). Null functions throw
+    /// ArgumentNullException.
+    static std::shared_ptr<Tweener> Float(std::function<float()> get, std::function<void(float)> set,
+                                          float to, float duration);
+    /// The anchored position of a user-interface rectangle (RectTransform::AnchoredPosition).
+    static std::shared_ptr<Tweener> AnchorPosition(engine::RectTransform* target, const engine::Vector2& to,
+                                                   float duration);
     /// An empty sequence, running (it completes at once unless items are added before the next frame).
     static std::shared_ptr<Sequence> CreateSequence();
 

@@ -63,6 +63,69 @@ TEST(Event, ChangesWhileRaisingApplyToNextRaise) {
     EXPECT_EQ(calls, expected);
 }
 
+// A nested raise takes a fresh snapshot after a change; the outer raise goes on over its own, and both are
+// fine once the outer one ends (the replaced snapshot is freed then).
+TEST(Event, NestedRaiseSeesChangesTheOuterKeepsItsSnapshot) {
+    lang::Event<int> e;
+    std::vector<std::string> calls;
+    lang::Delegate<void(int)> late = [&](int v) { calls.push_back("late " + std::to_string(v)); };
+    e += [&](int v) {
+        calls.push_back("first " + std::to_string(v));
+        if (v == 1) {
+            e += late;
+            e.Raise(2);
+            e -= late;
+        }
+    };
+    e += [&](int v) { calls.push_back("second " + std::to_string(v)); };
+    e.Raise(1);
+    e.Raise(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "first 2", "second 2", "late 2", "second 1",
+                                               "first 3", "second 3"}));
+}
+
+// A handler may destroy the event it is raised by: the rest of the snapshot still runs.
+TEST(Event, DestroyedByItsOwnHandler) {
+    for (bool elsewhere : {false, true}) {
+        SCOPED_TRACE(elsewhere ? "raised off its home thread" : "raised on its home thread");
+        auto e = std::make_unique<lang::Event<>>();
+        std::vector<int> calls;
+        bool destroy = false;
+        *e += [&] {
+            calls.push_back(1);
+            if (destroy) e.reset();
+        };
+        *e += [&] { calls.push_back(2); };
+        if (elsewhere) {
+            e->Raise();  // this thread becomes the home; the next raise comes from another
+            calls.clear();
+            destroy = true;
+            lang::Event<>* raw = e.get();
+            std::thread([raw] { raw->Raise(); }).join();
+        } else {
+            destroy = true;
+            e->Raise();
+        }
+        EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+        EXPECT_EQ(e, nullptr);
+    }
+}
+
+// Raises from other threads than the first raiser's see every change made anywhere.
+TEST(Event, RaisesOffTheHomeThreadSeeTheCurrentList) {
+    lang::Event<> e;
+    std::atomic<int> hits{0};
+    e.Raise();  // this thread is the home
+    lang::Subscription first = e.Subscribe([&] { ++hits; });
+    std::thread([&] {
+        e.Raise();
+        lang::Subscription second = e.Subscribe([&] { hits += 10; });
+        e.Raise();
+    }).join();
+    e.Raise();
+    EXPECT_EQ(hits.load(), 1 + 11 + 1);
+}
+
 TEST(Event, SubscriptionReleasesAndOutlivesEvent) {
     int hits = 0;
     lang::Subscription outer;

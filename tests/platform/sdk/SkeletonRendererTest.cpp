@@ -102,6 +102,19 @@ TEST_F(SkeletonRendererTest, ColourAndMaterialsTintTheAttachments) {
                  lang::ArgumentNullException);
 }
 
+// A helper shooter's skeleton drawn through a shadow material: the white picture takes the palette's light
+// colour, tinted by each slot's colour as usual.
+TEST_F(SkeletonRendererTest, AShadowMaterialOverrideRecoloursTheSkeleton) {
+    auto* totem = MakeTotem();
+    auto shadow = std::make_shared<engine::Material>(engine::Material::kShadowShader);
+    shadow->SetColor(engine::Material::kShadowColorLight, Color(0.4f, 0.2f, 0.8f, 1.0f));
+    totem->SetMaterialOverride("Skeleton/Default", shadow);
+    Draw();
+    EXPECT_TRUE(Near(PixelAt(-3.0f, -3.5f), Color32(102, 51, 204, 255))) << "the arm's white slot";
+    EXPECT_TRUE(Near(PixelAt(0.0f, 4.5f), Color32(0, 0, 204, 255))) << "the blue head";
+    EXPECT_TRUE(Near(PixelAt(-1.5f, 0.0f), kRed)) << "the back plate keeps its own material";
+}
+
 TEST_F(SkeletonRendererTest, SplitPartsSortAtTheirOwnOrders) {
     auto* totem = MakeTotem();
     totem->separatorSlotNames = {"back"};

@@ -9,6 +9,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/testing/EngineFixture.h"
 #include "platform/engine/time/Time.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 #include "platform/sdk/tween/Tweens.h"
@@ -192,6 +193,90 @@ TEST_F(TweenTest, ADestroyedTargetEndsItsTweenSilently) {
     StepFrames(8, kFrame);
     EXPECT_FALSE(completed);
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
+// A sequence linked to its owner dies with it: once the owner is destroyed (even before the end of the
+// frame) neither its callbacks, nor its completion, nor those of the tweens nested in it run, whichever way
+// the owner goes and whoever destroys it (the forced restart destroys a figure whose leave is running).
+TEST_F(TweenTest, ALinkedSequenceDiesWithItsOwner) {
+    enum class Way { Destroy, DestroyImmediate, FromItsOwnCallback };
+    for (Way way : {Way::Destroy, Way::DestroyImmediate, Way::FromItsOwnCallback}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        auto* owner = MakeObject("Figure")->GetGameObject();
+        auto* moved = MakeObject("Rope");
+        std::vector<std::string> calls;
+        auto seq = Tweens::CreateSequence();
+        seq->InsertCallback(0.25f, [&] {
+            calls.push_back("early");
+            if (way == Way::FromItsOwnCallback) engine::Object::Destroy(owner);
+        });
+        seq->Append(Tweens::LocalMove(moved, {4, 0, 0}, 1.0f)
+                        ->SetEase(sdk::Ease::Linear)
+                        .OnComplete([&] { calls.push_back("moved"); })
+                        .shared_from_this());
+        seq->InsertCallback(0.3f, [&] { calls.push_back("late"); });
+        seq->OnComplete([&] { calls.push_back("left"); });
+        seq->SetLink(owner);
+        StepFrame(kFrame);
+        if (way == Way::Destroy) engine::Object::Destroy(owner);
+        if (way == Way::DestroyImmediate) engine::Object::DestroyImmediate(owner);
+        StepFrames(12, kFrame);
+        EXPECT_EQ(calls, way == Way::FromItsOwnCallback ? std::vector<std::string>{"early"}
+                                                        : std::vector<std::string>{});
+        EXPECT_FALSE(seq->IsActive());
+        seq->Kill(true);
+        EXPECT_LE(calls.size(), 1u) << "no completion through Kill either";
+        EXPECT_LT(moved->LocalPosition().x, 1.0f);
+    }
+    // Untied, or tied to an owner that stays, it runs to its end.
+    auto* keeper = MakeObject("Keeper");
+    std::vector<std::string> calls;
+    auto tween = Tweens::Scale(MakeObject(), 2.0f, 0.5f);
+    tween->SetLink(keeper->GetGameObject()).OnComplete([&] { calls.push_back("done"); });
+    auto untied = Tweens::Scale(MakeObject(), 2.0f, 0.5f);
+    untied->SetLink(keeper->GetGameObject()).SetLink(nullptr).OnComplete([&] { calls.push_back("untied"); });
+    engine::Object::Destroy(keeper->GetGameObject());
+    StepFrames(2, kFrame);
+    EXPECT_EQ(calls, std::vector<std::string>{});
+    StepFrames(4, kFrame);
+    EXPECT_EQ(calls, std::vector<std::string>{"untied"});
+}
+
+// A float tween drives any value through its two functions; an anchored-position tween moves a user-
+// interface rectangle, and stops with it.
+TEST_F(TweenTest, FloatAndAnchoredPositionTweens) {
+    float value = 2.0f;
+    Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f)
+        ->SetEase(sdk::Ease::Linear);
+    auto* rect = engine::RectTransform::Of(engine::GameObject::Create("Panel"));
+    rect->SetAnchoredPosition({100.0f, -40.0f});
+    bool arrived = false;
+    Tweens::AnchorPosition(rect, {0.0f, 60.0f}, 0.5f)->SetEase(sdk::Ease::Linear).OnComplete([&] {
+        arrived = true;
+    });
+    std::vector<float> values, xs, ys;
+    for (int i = 0; i < 8; ++i) {
+        StepFrame(kFrame);
+        values.push_back(value);
+        xs.push_back(rect->AnchoredPosition().x);
+        ys.push_back(rect->AnchoredPosition().y);
+    }
+    ExpectTrace(values, {3, 4, 5, 6, 7, 8, 9, 10});
+    ExpectTrace(xs, {75, 50, 25, 0, 0, 0, 0, 0});
+    ExpectTrace(ys, {-15, 10, 35, 60, 60, 60, 60, 60});
+    EXPECT_TRUE(arrived);
+
+    auto* gone = engine::RectTransform::Of(engine::GameObject::Create("Gone"));
+    bool completed = false;
+    Tweens::AnchorPosition(gone, {5.0f, 5.0f}, 0.5f)->OnComplete([&] { completed = true; });
+    StepFrame(kFrame);
+    engine::Object::Destroy(gone->GetGameObject());
+    StepFrames(6, kFrame);
+    EXPECT_FALSE(completed);
+    EXPECT_THROW(Tweens::Float(
+                     nullptr, [](float) {}, 1.0f, 1.0f),
+                 lang::ArgumentNullException);
+    EXPECT_THROW(Tweens::AnchorPosition(nullptr, {}, 1.0f), lang::ArgumentNullException);
 }
 
 TEST_F(TweenTest, ScaledTweensFollowTheTimeScaleAndUnscaledOnesDoNot) {

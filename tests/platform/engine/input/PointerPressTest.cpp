@@ -7,6 +7,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/OrthographicPointerCamera.h"
 #include "platform/engine/input/ScriptedInput.h"
+#include "platform/engine/render/Camera.h"
 #include "tests/platform/engine/physics/PhysicsScene.h"
 
 using engine::GameObject;
@@ -182,6 +183,48 @@ TEST_F(PointerTest, RegisteredCameraMapsThePointer) {
     ScriptedInput::MouseDown({540.0f, 960.0f});
     ScriptedInput::MouseUp({540.0f, 960.0f});
     EXPECT_EQ(Record(), (Journal{"Pad.MouseDown", "Pad.MouseUp", "Pad.MouseUpAsButton"}));
+}
+
+// With a main camera in the scene presses go through it, and depth is measured in front of it: under the
+// arena's camera far back at z -1000 an offer flying at z -110 is pressed, not the tap zone behind it, and
+// a press beside it reaches the tap zone. A registered camera still takes precedence; without the main
+// camera the default one maps again.
+TEST_F(PointerTest, PressesGoThroughTheMainCamera) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->GetTransform()->SetPosition({1.0f, 2.0f, -1000.0f});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(9.6f);
+    Pad("TapZone", {1.0f, 2.0f}, 0.0f, {12.0f, 19.0f});
+    Pad("Offer", {3.0f, 6.0f}, -110.0f, {1.0f, 1.0f});
+    auto screenOf = [&](Vector2 world) {
+        engine::Vector3 p = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+        return Vector2(p.x, p.y);
+    };
+    auto click = [&](Vector2 world) {
+        journal.clear();
+        ScriptedInput::MouseDown(screenOf(world));
+        ScriptedInput::MouseUp(screenOf(world));
+        Step();
+        return journal;
+    };
+    EXPECT_EQ(click({3.0f, 6.0f}), (Journal{"Offer.MouseDown", "Offer.MouseUp", "Offer.MouseUpAsButton"}));
+    EXPECT_EQ(click({3.7f, 6.0f}),
+              (Journal{"TapZone.MouseDown", "TapZone.MouseUp", "TapZone.MouseUpAsButton"}));
+    // Screen (540, 960) is the camera's centre, (1, 2) in the world; the default camera would see (0, 0).
+    ScriptedInput::MouseDown({540.0f, 960.0f});
+    ScriptedInput::MouseUp({540.0f, 960.0f});
+    EXPECT_EQ(Record(), (Journal{"TapZone.MouseDown", "TapZone.MouseUp", "TapZone.MouseUpAsButton"}));
+
+    ShiftedCamera shifted;  // sees (57.4, 13.6) there, where nothing is
+    {
+        lang::Subscription use = engine::Input::UsePointerCamera(shifted);
+        EXPECT_EQ(click({3.0f, 6.0f}), Journal{});
+    }
+    camera->SetEnabled(false);  // the default camera at z -10 has the offer behind it
+    ScriptedInput::MouseDown(ScreenOf({3.0f, 6.0f}));
+    ScriptedInput::MouseUp(ScreenOf({3.0f, 6.0f}));
+    EXPECT_EQ(Record(), (Journal{"TapZone.MouseDown", "TapZone.MouseUp", "TapZone.MouseUpAsButton"}));
 }
 
 // Once the interface's registration ends, presses go to the colliders again.

@@ -153,6 +153,54 @@ TEST_F(PhysicsScene, TransformAndBodyFollowEachOther) {
     }
 }
 
+// MovePosition moves a body in the next step as motion: a kinematic paddle sweeping 3 units in one step
+// knocks the ball in its way (a jump there would pass it by), arrives exactly and keeps its own velocity;
+// a dynamic body gets there too. A static or inactive body is put there at once.
+TEST_F(PhysicsScene, MovePositionSweepsThroughTheStep) {
+    auto* ball = Make("Ball", {1.0f, 0.0f});
+    auto* ballBody = Body(ball, RigidbodyType2D::Dynamic, 0.0f);
+    Circle(ball, 0.25f);
+    auto* paddle = Make("Paddle", {0.0f, 0.0f});
+    auto* paddleBody = Body(paddle, RigidbodyType2D::Kinematic);
+    Box(paddle, {0.5f, 2.0f});
+    paddleBody->SetVelocity({0.0f, 0.5f});
+    Step();
+    paddleBody->MovePosition({5.0f, 4.0f});
+    paddleBody->MovePosition({3.0f, 0.01f});         // the last call counts
+    EXPECT_NEAR(PositionOf(paddle).x, 0.0f, 1e-6f);  // nothing before the step
+    Step();
+    EXPECT_EQ(PositionOf(paddle), Vector2(3.0f, 0.01f));
+    EXPECT_EQ(paddleBody->Velocity(), Vector2(0.0f, 0.5f));
+    EXPECT_GT(ballBody->Velocity().x, 1.0f);
+    Step();
+    EXPECT_NEAR(PositionOf(paddle).y, 0.02f, 1e-5f);  // on its own velocity again
+
+    auto* crate = Make("Crate", {-5.0f, 0.0f});
+    auto* crateBody = Body(crate, RigidbodyType2D::Dynamic, 0.0f);
+    Box(crate, {0.5f, 0.5f});
+    Step();
+    crateBody->MovePosition({-4.0f, 1.0f});
+    Step();
+    EXPECT_NEAR(PositionOf(crate).x, -4.0f, 1e-4f);
+    EXPECT_NEAR(PositionOf(crate).y, 1.0f, 1e-4f);
+    EXPECT_NEAR(crateBody->Velocity().x, 0.0f, 1e-6f);
+
+    auto* post = Make("Post", {0.0f, -5.0f});
+    auto* postBody = Body(post, RigidbodyType2D::Static);
+    Box(post, {0.5f, 0.5f});
+    postBody->MovePosition({1.0f, -5.0f});
+    EXPECT_EQ(PositionOf(post), Vector2(1.0f, -5.0f));
+    crate->SetActive(false);
+    crateBody->MovePosition({-6.0f, 0.0f});
+    EXPECT_EQ(PositionOf(crate), Vector2(-6.0f, 0.0f));
+    Step();
+    ExpectThrowMessage<lang::ArgumentOutOfRangeException>(
+        [&] {
+            paddleBody->MovePosition({0.0f, INFINITY});
+        },
+        "Rigidbody2D: the value must be a finite number. (Parameter 'position')");
+}
+
 // A spinning body turns its transform about z.
 TEST_F(PhysicsScene, RotationIsWrittenBack) {
     auto* g = Make("Wheel", {0.0f, 0.0f});

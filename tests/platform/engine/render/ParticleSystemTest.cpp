@@ -102,6 +102,68 @@ TEST_F(ParticleSystemTest, ParticlesDieAtTheEndOfTheirLives) {
     EXPECT_TRUE(ps->IsStopped());
 }
 
+// A paused system keeps its particles where they are, drawn, neither ageing nor emitting; Play goes on from
+// there (the burst at 0.5 s comes a paused second late), and a stopped paused system lets them die.
+TEST_F(ParticleSystemTest, PauseFreezesUntilPlayGoesOn) {
+    auto* ps = MakeSystem();
+    ps->Main().startLifetime = 1.0f;
+    ps->Main().startSpeed = 2.0f;
+    ps->Shape().enabled = false;  // straight up
+    Burst(ps, 2);
+    Burst(ps, 3, 0.5f);
+    ps->Play();
+    StepFrame(kQuarter);
+    ps->Pause();
+    EXPECT_TRUE(ps->IsPaused());
+    EXPECT_FALSE(ps->IsPlaying());
+    const float y = ps->Particles()[0].position.y;
+    StepFrames(4, kQuarter);
+    EXPECT_EQ(ps->ParticleCount(), 2);
+    EXPECT_EQ(ps->Particles()[0].position.y, y);
+    EXPECT_FLOAT_EQ(ps->PlaybackTime(), 0.25f);
+    EXPECT_FALSE(GetEngine().Render().LastFrame().Passes()[0].list.Empty());
+    ps->Play();
+    EXPECT_TRUE(ps->IsPlaying());
+    StepFrame(kQuarter);
+    EXPECT_EQ(ps->ParticleCount(), 2);
+    StepFrame(kQuarter);
+    EXPECT_EQ(ps->ParticleCount(), 5);
+    EXPECT_GT(ps->Particles()[0].position.y, y);
+    ps->Pause();
+    ps->Stop();
+    EXPECT_FALSE(ps->IsPaused());
+    StepFrames(4, kQuarter);
+    EXPECT_EQ(ps->ParticleCount(), 0);
+}
+
+// Over its life a particle's colour follows the gradient and its size the curve (times its start values);
+// with the modules off it keeps its start look.
+TEST_F(ParticleSystemTest, ColourAndSizeFollowTheirLifetimeModules) {
+    auto* ps = MakeSystem();
+    ps->Main().startLifetime = 1.0f;
+    ps->Main().startSize = 2.0f;
+    ps->SetSprite(Solid(kWhite));
+    Gradient fade;
+    fade.SetKeys({{Color::white, 0.0f}, {Color::red, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+    ps->ColorOverLifetime().enabled = true;
+    ps->ColorOverLifetime().color = fade;
+    ps->SizeOverLifetime().enabled = true;
+    ps->SizeOverLifetime().size = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+    Burst(ps, 1);
+    ps->Play();
+    StepFrames(3, kQuarter);  // born in the first frame's update: half its life gone
+    const auto& p = ps->Particles()[0];
+    EXPECT_NEAR(ps->CurrentSize(p), 1.0f, 1e-4f);
+    EXPECT_TRUE(Near(ps->CurrentColor(p), {255, 128, 128, 255}, 1));
+    Draw(0.0f);
+    EXPECT_TRUE(Near(PixelAt(0.0f, 0.0f), {255, 128, 128, 255}, 2));
+    EXPECT_TRUE(Near(PixelAt(0.0f, 0.75f), kBackdrop));  // half a unit wide now, not two
+    ps->ColorOverLifetime().enabled = false;
+    ps->SizeOverLifetime().enabled = false;
+    EXPECT_EQ(ps->CurrentSize(p), 2.0f);
+    EXPECT_EQ(ps->CurrentColor(p), kWhite);
+}
+
 TEST_F(ParticleSystemTest, GravityPullsParticlesDown) {
     auto* ps = MakeSystem();
     ps->Main().gravityModifier = 1.0f;

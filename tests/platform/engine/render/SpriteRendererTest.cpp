@@ -127,6 +127,47 @@ TEST_F(SpriteRendererTest, OwnMaterialLeavesTheSharedOneAlone) {
     EXPECT_EQ(a->GetMaterial(), a->GetSharedMaterial());  // made once
 }
 
+// Tiled keeps the border and repeats the middle at its own size from the left, the last repeat cut; a
+// sprite without a border repeats whole. Sliced without a border stretches the whole sprite to its size.
+TEST_F(SpriteRendererTest, TiledRepeatsTheMiddleAndSizedDrawingFollowsTheSize) {
+    // A red 10-pixel frame round a middle that is blue on its left half, green on its right.
+    auto framed = Painted(30, 30,
+                          [](int x, int y) {
+                              if (x < 10 || x >= 20 || y < 10 || y >= 20) return kRed;
+                              return x < 15 ? kBlue : kGreen;
+                          },
+                          {10, 10, 10, 10});
+    auto* r = MakeSprite("Tiles", framed, {0, 0, 0});
+    r->SetDrawMode(SpriteDrawMode::Tiled);
+    r->SetSize({7.0f, 3.0f});  // the middle runs from x -2.5 to 2.5: five repeats
+    Draw();
+    const struct {
+        float x;
+        Color32 colour;
+    } across[] = {{-3.25f, kRed},  {-2.25f, kBlue}, {-1.75f, kGreen}, {0.75f, kBlue},
+                  {1.25f, kGreen}, {2.25f, kGreen}, {3.25f, kRed},    {3.75f, kBackdrop}};
+    for (const auto& c : across) EXPECT_TRUE(Near(PixelAt(c.x, 0.0f), c.colour)) << "x " << c.x;
+    EXPECT_TRUE(Near(PixelAt(0.75f, 1.25f), kRed));  // the top border
+    r->SetSize({6.5f, 3.0f});                        // four and a half repeats: the last one is cut
+    Draw();
+    EXPECT_TRUE(Near(PixelAt(1.75f, 0.0f), kBlue));
+    EXPECT_TRUE(Near(PixelAt(2.25f, 0.0f), kRed));
+
+    auto halves = Painted(20, 20, [](int x, int) { return x < 10 ? kRed : kGreen; });
+    auto* plain = MakeSprite("Plain", halves, {0, 5, 0});
+    plain->SetDrawMode(SpriteDrawMode::Tiled);
+    plain->SetSize({4.0f, 2.0f});
+    Draw();
+    const Color32 repeated[] = {kRed, kGreen, kRed, kGreen};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Near(PixelAt(-1.5f + static_cast<float>(i), 5.0f), repeated[i])) << "quarter " << i;
+    plain->SetDrawMode(SpriteDrawMode::Sliced);
+    Draw();
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 5.0f), kRed));
+    EXPECT_TRUE(Near(PixelAt(0.5f, 5.0f), kGreen));
+    EXPECT_TRUE(Near(PixelAt(1.9f, 5.0f), kGreen));
+}
+
 TEST_F(SpriteRendererTest, NoSpriteAddsNothing) {
     MakeSprite("Empty", nullptr, {0, 0, 0});
     Draw();
@@ -170,6 +211,34 @@ TEST_F(SpriteMaskTest, InsideShowsOnlyUnderTheMaskOutsideTheRest) {
         EXPECT_TRUE(Near(PixelAt(-1.0f, 0.0f), c.underMask));
         EXPECT_TRUE(Near(PixelAt(1.0f, 0.0f), c.elsewhere));
     }
+}
+
+// Masks act on sprites drawn at a size too: an 8 x 0.6 bar (an obstacle of the arena), sliced or tiled,
+// shows its crack mask's hole where the mask covers it, whichever way the bar is drawn.
+TEST_F(SpriteMaskTest, MasksCoverSizedSprites) {
+    auto* mask = MakeMask(2.0f);
+    auto bar = Solid(kGreen, 20, 20, SpriteShapeKind::Box, {5, 5, 5, 5});
+    auto* r = MakeSprite("Bar", bar, {0, 0, 0});
+    r->SetSize({8.0f, 0.6f});
+    r->SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
+    for (SpriteDrawMode mode : {SpriteDrawMode::Sliced, SpriteDrawMode::Tiled}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        r->SetDrawMode(mode);
+        mask->GetTransform()->SetPosition({2.0f, 0.0f, 0.0f});
+        Draw();
+        EXPECT_TRUE(Near(PixelAt(2.0f, 0.0f), kBackdrop));
+        EXPECT_TRUE(Near(PixelAt(-2.0f, 0.0f), kGreen));
+        EXPECT_TRUE(Near(PixelAt(3.75f, 0.0f), kGreen));    // beyond the sprite's own 2 units
+        EXPECT_TRUE(Near(PixelAt(0.0f, 0.5f), kBackdrop));  // above the bar
+        mask->GetTransform()->SetPosition({-3.0f, 0.0f, 0.0f});
+        Draw();
+        EXPECT_TRUE(Near(PixelAt(-3.0f, 0.0f), kBackdrop));
+        EXPECT_TRUE(Near(PixelAt(2.0f, 0.0f), kGreen));
+    }
+    r->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    Draw();
+    EXPECT_TRUE(Near(PixelAt(-3.0f, 0.0f), kGreen));
+    EXPECT_TRUE(Near(PixelAt(2.0f, 0.0f), kBackdrop));
 }
 
 TEST_F(SpriteMaskTest, MovingOrDisablingTheMaskChangesWhatShows) {

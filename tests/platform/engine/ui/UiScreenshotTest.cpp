@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "UiFixture.h"
+#include "platform/engine/render/Material.h"
 #include "platform/engine/render/Sprites.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
@@ -113,6 +114,25 @@ TEST_F(UiScreenshot, GroupAlphaMultiplies) {
     Draw();
     // Half of the fill's green over the backdrop.
     EXPECT_TRUE(Near(Pixel(65, 95), {20, 148, 20, 255}, 4));
+}
+
+// An image with the grayscale material (a locked item) shows its picture in grey, tinted by its colour;
+// taking the material away shows the colours again.
+TEST_F(UiScreenshot, GrayscaleMaterialOnAnImage) {
+    auto skin = std::make_shared<Texture2D>(20, 20);
+    skin->Fill(kYellow);
+    skin->Apply();
+    red->SetSprite(Sprite::Create(skin, {0.5f, 0.5f}, 100.0f));
+    red->SetColor(Color::white);
+    red->SetMaterial(std::make_shared<Material>(Material::kGrayscaleShader));
+    Draw();
+    EXPECT_TRUE(Near(Pixel(10, 30), {226, 226, 226, 255}, 4));  // 0.299 + 0.587 of 255
+    red->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    Draw();
+    EXPECT_TRUE(Near(Pixel(10, 30), {133, 133, 133, 255}, 4));
+    red->SetMaterial(nullptr);
+    Draw();
+    EXPECT_TRUE(Near(Pixel(10, 30), {148, 148, 20, 255}, 4));
 }
 
 // A camera canvas draws in its camera's pass among the renderers, by sorting layer.

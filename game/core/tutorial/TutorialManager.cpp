@@ -1,0 +1,7 @@
+#include "game/core/tutorial/TutorialManager.h"
+
+namespace game {
+
+lang::Event<bool> TutorialManager::OnLockShooter;
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#pragma once
+// A headless arena over the project's shipped assets: the arena resource made as the game makes it, a fresh
+// player record, the manual clock and the fixture's seeded random. Presses go to the tap zone through the
+// arena camera; the level's results are collected as the scene controller hands them over.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/scheduling/Sheduler.h"
+#include "game/core/abtest/ABTest.h"
+#include "game/core/abtest/InGameAbTestData.h"
+#include "game/core/arena/Arena.h"
+#include "game/core/arena/ArenaTypes.h"
+#include "game/core/arena/Tumblet.h"
+#include "game/core/shooter/Shooter.h"
+#include "game/shell/scenes/ArenaResource.h"
+#include "game/shell/scenes/SceneArena.h"
+#include "legacy_ui/Registration.h"
+#include "platform/engine/input/ScriptedInput.h"
+#include "platform/engine/time/Time.h"
+#include "platform/sdk/Registration.h"
+#include "tests/game/GameFixture.h"
+
+namespace game::testing {
+
+class ArenaFixture : public ::testing::Test,
+                     protected GameState,
+                     protected DataHolder,
+                     protected engine::testing::EngineFixture {
+  protected:
+    explicit ArenaFixture(bool drawn = false) : engine::testing::EngineFixture(Settings(data.Path(), drawn)) {
+        sdk::RegisterTypes();
+        legacy_ui::RegisterTypes();
+        RegisterArenaTypes();
+        framework::Sheduler::Init();
+        // As the game's start-up does: the A/B record with its built-in values.
+        ABTest::SetInGameAbTestData(std::make_shared<InGameAbTestData>());
+        ABTest::SetIsAbTestsInitialized(true);
+    }
+
+    static engine::EngineSettings Settings(const std::filesystem::path& dataPath, bool drawn) {
+        engine::EngineSettings s;
+        s.assetsPath = GAME_PROJECT_ASSETS;
+        s.dataPath = dataPath.string();
+        s.render.sortingLayers = {"Background", "Default", "Foreground", "UI"};
+        s.render.offscreen = drawn;
+        return s;
+    }
+
+    /// Makes the arena resource and plays the saved level; each finished level lands in `results`.
+    SceneArena* StartArena() {
+        ArenaResource* resource = ArenaResource::Instance();
+        if (!resource) {
+            ADD_FAILURE() << "no arena resource";
+            return nullptr;
+        }
+        scene = resource->GetSceneArena();
+        arena = scene->GetArena();
+        scene->Play([this] { results.push_back(scene->LastResult()); });
+        return scene;
+    }
+
+    void StepSeconds(float seconds) {
+        int frames = static_cast<int>(seconds * 60.0f + 0.5f);
+        StepFrames(frames);
+    }
+
+    /// Steps frames until `done` holds or `seconds` pass; true when it held.
+    bool StepUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            if (done()) return true;
+            StepFrame();
+        }
+        return done();
+    }
+
+    /// A press and release on the field, away from the display's buttons.
+    void Tap(engine::Vector2 at = {540.0f, 760.0f}) {
+        engine::ScriptedInput::MouseDown(at);
+        StepFrame();
+        engine::ScriptedInput::MouseUp(at);
+        StepFrame();
+    }
+
+    Tumblet* Figure() const { return arena ? arena->CurrentTumblet() : nullptr; }
+    Shooter* MainShooter() const { return arena ? arena->MainShooter() : nullptr; }
+    bool FigureReady() const { return Figure() && Figure()->IsTumbletReady(); }
+
+    SceneArena* scene = nullptr;
+    Arena* arena = nullptr;
+    std::vector<ArenaResult> results;
+};
+
+}  // namespace game::testing
