@@ -3,7 +3,9 @@
 #include <string>
 
 #include "framework/scheduling/Scheduler.h"
+#include "game/core/arena/ArenaTypes.h"
 #include "game/core/profile/Player.h"
+#include "game/core/tutorial/TutorialManager.h"
 #include "game/shell/scenes/ArenaResource.h"
 #include "game/shell/scenes/SceneArena.h"
 #include "platform/lang/Log.h"
@@ -36,13 +38,20 @@ void PlayLevel(game::SceneArena* scene) {
 }  // namespace
 
 bool ArenaPlay::Start() {
+    // The first scene's tutorial (its fade and hint) starts before the first level, as it listens for it.
+    game::RegisterArenaTypes();
+    game::TutorialManager* tutorial = game::TutorialManager::Template.Instance();
     game::ArenaResource* resource = game::ArenaResource::Instance();
     game::SceneArena* scene = resource ? resource->GetSceneArena() : nullptr;
     if (!scene) {
         lang::Log::Error("arena", "The arena resource 'Game/Game/Arena' could not be made");
         return false;
     }
-    PlayLevel(scene);
+    if (tutorial)
+        framework::Scheduler::Instance()->CallMethodWithDelay(
+            scene, lang::Delegate<void()>([scene] { PlayLevel(scene); }), 0.0f);
+    else
+        PlayLevel(scene);
     return true;
 }
 

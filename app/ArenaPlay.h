@@ -6,7 +6,8 @@ namespace app {
 
 class ArenaPlay {
   public:
-    /// Creates the arena resource and starts the saved level. False, logged, when the resource is missing.
+    /// Creates the tutorial and the arena resource and starts the saved level in the next frame, once the
+    /// tutorial has started. False, logged, when the arena resource is missing.
     static bool Start();
 };
 

@@ -1,7 +1,10 @@
 #include "game/shell/scenes/SceneArena.h"
 
+#include "game/core/audio/AudioManager.h"
 #include "game/core/boosters/CoinsBooster.h"
 #include "game/core/boosters/ShooterUpgradesBooster.h"
+#include "game/core/offers/IngameOffersController.h"
+#include "game/core/tutorial/TutorialManager.h"
 #include "game/shell/screens/UILevel.h"
 #include "platform/engine/core/GameObject.h"
 
@@ -33,6 +36,11 @@ void SceneArena::Play(std::function<void()> onFinish) {
         arena->Show([this](const ArenaResult& result) { FinishArena(result); }, nullptr);
     if (UILevel* display = UILevel::Template.Instance()) display->Show(nullptr, nullptr);
     OnPlay.Raise();
+    if (IngameOffersController* offers = IngameOffersController::Template.Instance()) offers->Configure();
+    // The offer dialog muffles the level; the next level sounds normal again.
+    if (TutorialManager* tutorial = TutorialManager::Instance();
+        tutorial && tutorial->IsShootTutorialPassed())
+        if (AudioManager* audio = AudioManager::Instance()) audio->NormalizeAudio();
     ResumeBoosters();
 }
 
