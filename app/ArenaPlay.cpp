@@ -1,8 +1,11 @@
 #include "app/ArenaPlay.h"
 
+#include <memory>
 #include <string>
 
 #include "framework/scheduling/Scheduler.h"
+#include "game/core/abtest/ABTest.h"
+#include "game/core/abtest/InGameAbTestData.h"
 #include "game/core/arena/ArenaTypes.h"
 #include "game/core/profile/Player.h"
 #include "game/core/tutorial/TutorialManager.h"
@@ -38,20 +41,24 @@ void PlayLevel(game::SceneArena* scene) {
 }  // namespace
 
 bool ArenaPlay::Start() {
-    // The first scene's tutorial (its fade and hint) starts before the first level, as it listens for it.
+    // As the game's start-up does before its first level: the A/B record with its built-in values.
+    if (!game::ABTest::IsAbTestsInitialized()) {
+        game::ABTest::SetInGameAbTestData(std::make_shared<game::InGameAbTestData>());
+        game::ABTest::SetIsAbTestsInitialized(true);
+    }
+    // The first scene's tutorial (its fade and hint); it starts before the first level, which it listens for.
     game::RegisterArenaTypes();
-    game::TutorialManager* tutorial = game::TutorialManager::Template.Instance();
+    game::TutorialManager::Template.Instance();
     game::ArenaResource* resource = game::ArenaResource::Instance();
     game::SceneArena* scene = resource ? resource->GetSceneArena() : nullptr;
     if (!scene) {
         lang::Log::Error("arena", "The arena resource 'Game/Game/Arena' could not be made");
         return false;
     }
-    if (tutorial)
-        framework::Scheduler::Instance()->CallMethodWithDelay(
-            scene, lang::Delegate<void()>([scene] { PlayLevel(scene); }), 0.0f);
-    else
-        PlayLevel(scene);
+    // From the first frame on, when every start-up component has started (the analytics reporter closes a
+    // level left open by the previous run when it starts, the tutorial listens for the first level).
+    framework::Scheduler::Instance()->CallMethodWithDelay(
+        scene, lang::Delegate<void()>([scene] { PlayLevel(scene); }), 0.0f);
     return true;
 }
 

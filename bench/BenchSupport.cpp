@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <new>
+#include <set>
 #include <vector>
 
 #include <unistd.h>
@@ -34,6 +35,10 @@ struct Allocs {
     std::string name;
     double limit;
 };
+struct CounterLimit {
+    std::string name, counter;
+    double limit;
+};
 std::vector<Ratio>& Ratios() {
     static std::vector<Ratio> r;
     return r;
@@ -41,6 +46,10 @@ std::vector<Ratio>& Ratios() {
 std::vector<Allocs>& AllocationLimits() {
     static std::vector<Allocs> a;
     return a;
+}
+std::vector<CounterLimit>& CounterLimits() {
+    static std::vector<CounterLimit> c;
+    return c;
 }
 struct TimeLimit {
     std::string name;
@@ -55,23 +64,32 @@ std::vector<TimeLimit>& TimeLimits() {
 class Recorder final : public benchmark::ConsoleReporter {
   public:
     struct Result {
-        double realTime = 0.0;
-        double seconds = 0.0;  ///< the real time in seconds
+        double time = 0.0;
+        double seconds = 0.0;  ///< the same time in seconds
         double allocs = -1.0;
+        std::map<std::string, double> counters;
     };
     std::map<std::string, Result> results;
+    std::set<std::string> medians;
 
     Recorder() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions the median stands for the benchmark; otherwise its one run.
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            Result& r = results[run.benchmark_name()];
-            r.realTime = run.GetAdjustedRealTime();
-            r.seconds = r.realTime / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.error_occurred) continue;
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && run.run_type != Run::RT_Iteration) continue;
+            std::string name = run.run_name.str();
+            if (!median && medians.count(name)) continue;
+            if (median) medians.insert(name);
+            Result& r = results[name];
+            r.time = run.GetAdjustedCPUTime();  // less disturbed than real time by a busy machine
+            r.seconds = r.time / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (auto it = run.counters.find("allocs/iter"); it != run.counters.end())
                 r.allocs = it->second.value;
+            for (const auto& [key, counter] : run.counters) r.counters[key] = counter.value;
         }
     }
 };
@@ -145,6 +163,10 @@ void RatioTarget(std::string name, std::string floor, double maxRatio) {
     Ratios().push_back({std::move(name), std::move(floor), maxRatio});
 }
 
+void CounterTarget(std::string name, std::string counter, double max) {
+    CounterLimits().push_back({std::move(name), std::move(counter), max});
+}
+
 void AllocationTarget(std::string name, double maxPerIteration) {
     AllocationLimits().push_back({std::move(name), maxPerIteration});
 }
@@ -168,11 +190,23 @@ int main(int argc, char** argv) {
         if (a == recorder.results.end() || b == recorder.results.end()) continue;  // filtered out
         if (!any) std::printf("\nTargets:\n");
         any = true;
-        double ratio = a->second.realTime / b->second.realTime;
+        double ratio = a->second.time / b->second.time;
         bool ok = ratio <= r.limit;
         missed = missed || !ok;
         std::printf("  %-44s %6.3fx %-34s (at most %.2fx) %s\n", r.name.c_str(), ratio,
                     ("of " + r.floor).c_str(), r.limit, ok ? "met" : "MISSED");
+    }
+    for (const CounterLimit& l : CounterLimits()) {
+        auto a = recorder.results.find(l.name);
+        if (a == recorder.results.end()) continue;
+        auto c = a->second.counters.find(l.counter);
+        if (c == a->second.counters.end()) continue;
+        if (!any) std::printf("\nTargets:\n");
+        any = true;
+        bool ok = c->second <= l.limit;
+        missed = missed || !ok;
+        std::printf("  %-44s %6.3f %-34s (at most %.2f) %s\n", l.name.c_str(), c->second, l.counter.c_str(),
+                    l.limit, ok ? "met" : "MISSED");
     }
     for (const Allocs& l : AllocationLimits()) {
         auto a = recorder.results.find(l.name);

@@ -39,6 +39,7 @@
 #include "platform/engine/testing/EngineFixture.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/sdk/Registration.h"
+#include "tests/game/core/arena/ArenaWorld.h"
 
 namespace {
 
@@ -74,12 +75,7 @@ engine::EngineSettings Settings(const std::filesystem::path& data) {
 class ArenaLoad {
   public:
     explicit ArenaLoad(engine::testing::EngineFixture& engine) : engine_(engine) {
-        sdk::RegisterTypes();
-        legacy_ui::RegisterTypes();
-        game::RegisterArenaTypes();
-        framework::Sheduler::Init();
-        game::ABTest::SetInGameAbTestData(std::make_shared<game::InGameAbTestData>());
-        game::ABTest::SetIsAbTestsInitialized(true);
+        game::testing::PrepareArenaWorld();
         game::SceneArena* scene = game::ArenaResource::Instance()->GetSceneArena();
         arena_ = scene->GetArena();
         scene->Play(nullptr);

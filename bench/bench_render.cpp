@@ -1,8 +1,10 @@
 // The cost of a drawn frame on the default phone screen (1080 x 1920): 2,000 sprites and 200 world texts,
 // headless. "Built" runs the engine frame with the null backend (culling, geometry, sorting); "Drawn" also
 // rasterises into the offscreen image; "ChangingTexts" gives every text a new string each frame, so its
-// glyphs are rasterised again. BM_PlainSdlCopies is the plain way for comparison: the same 2,000 sprites
-// as SDL_RenderCopy calls into the same kind of software renderer, with no engine around them.
+// glyphs are rasterised again. BM_PlainSdlCopies is the floor: the same 2,000 sprite pictures and 200 text
+// pictures as SDL_RenderCopy calls at whole pixels into the same kind of software renderer, with no engine
+// around them. Targets: the drawn frame at most 1.1 times the floor, and no allocation per sprite or text in
+// a steady frame.
 // BM_Canvas* draw a user interface instead: one overlay canvas with 500 images and 100 texts (canvas update,
 // layout pass, geometry and sorting; "Drawn" also rasterises).
 
@@ -13,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Random.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/Font.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/SpriteShape.h"
 #include "platform/engine/render/TextMesh.h"
@@ -87,14 +91,19 @@ struct Scene {
 
 void BM_FrameBuilt(benchmark::State& state) {
     Scene scene(false);
+    bench::AllocationScope allocations;
     for (auto _ : state) scene.fixture.StepFrame();
+    allocations.Report(state);
     state.SetItemsProcessed(state.iterations() * (kSprites + kTexts));
 }
 BENCHMARK(BM_FrameBuilt)->Unit(benchmark::kMillisecond);
 
 void BM_FrameDrawn(benchmark::State& state) {
     Scene scene(true);
+    scene.fixture.StepFrame();  // the device textures made
+    bench::AllocationScope allocations;
     for (auto _ : state) scene.fixture.StepFrame();
+    allocations.Report(state);
     state.SetItemsProcessed(state.iterations() * (kSprites + kTexts));
 }
 BENCHMARK(BM_FrameDrawn)->Unit(benchmark::kMillisecond);
@@ -180,19 +189,44 @@ void BM_PlainSdlCopies(benchmark::State& state) {
         int side = 48 + 8 * (i % 12 % 4);
         places.push_back({random.Range(0, 1080 - side), random.Range(0, 1920 - side), side, side});
     }
+    // The texts as the engine rasterises them (40 pixels: font size 40 under the scene's camera).
+    std::vector<SDL_Texture*> texts;
+    std::vector<SDL_Rect> textPlaces;
+    for (int i = 0; i < kTexts; ++i) {
+        auto run = engine::Font::Default()->RenderRun("+" + std::to_string(10 * i), 40);
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 run->Width(), run->Height());
+        SDL_UpdateTexture(texture, nullptr, run->TopDownPixels().data(), run->Width() * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        texts.push_back(texture);
+        textPlaces.push_back({random.Range(0, 1080 - run->Width()), random.Range(0, 1920 - run->Height()),
+                              run->Width(), run->Height()});
+    }
     for (auto _ : state) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         for (int i = 0; i < kSprites; ++i)
             SDL_RenderCopy(renderer, textures[static_cast<size_t>(i) % textures.size()], nullptr,
                            &places[static_cast<size_t>(i)]);
+        for (int i = 0; i < kTexts; ++i)
+            SDL_RenderCopy(renderer, texts[static_cast<size_t>(i)], nullptr,
+                           &textPlaces[static_cast<size_t>(i)]);
         SDL_RenderFlush(renderer);
     }
-    state.SetItemsProcessed(state.iterations() * kSprites);
+    state.SetItemsProcessed(state.iterations() * (kSprites + kTexts));
+    for (SDL_Texture* t : texts) SDL_DestroyTexture(t);
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_PlainSdlCopies)->Unit(benchmark::kMillisecond);
+
+const bool kTargets = [] {
+    bench::RatioTarget("BM_FrameDrawn", "BM_PlainSdlCopies", 1.1);
+    // A steady frame of 2,200 pictures: a handful of allocations at most, none per sprite or text.
+    bench::AllocationTarget("BM_FrameDrawn", 10.0);
+    bench::AllocationTarget("BM_FrameBuilt", 10.0);
+    return true;
+}();
 
 }  // namespace

@@ -5,10 +5,6 @@
 
 namespace engine {
 
-Transform* Component::GetTransform() const {
-    return gameObject_ ? gameObject_->GetTransform() : nullptr;
-}
-
 const std::string& Component::Name() const {
     static const std::string none;
     return gameObject_ ? gameObject_->Name() : none;

@@ -36,7 +36,7 @@ class Component : public Object {
   public:
     /// The object it is attached to (always set once added).
     GameObject* GetGameObject() const { return gameObject_; }
-    Transform* GetTransform() const;
+    Transform* GetTransform() const { return transform_; }
     const std::string& Name() const override;
     /// Renames its game object.
     void SetName(std::string name) override;
@@ -83,6 +83,7 @@ class Component : public Object {
     static constexpr uint8_t kHasUpdate = 1, kHasFixedUpdate = 2, kHasLateUpdate = 4;
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  ///< its object's, kept here for the many who ask
     uint8_t callbacks_ = kHasUpdate | kHasFixedUpdate | kHasLateUpdate;
     bool enabled_ = true;  ///< Behaviour's switch; always true for plain components
     bool isBehaviour_ = false;

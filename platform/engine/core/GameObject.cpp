@@ -1,5 +1,7 @@
 #include "platform/engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/World.h"
@@ -54,10 +56,20 @@ void GameObject::SetActive(bool active) {
     World::Require("GameObject::SetActive").SetActive(*this, active);
 }
 
+namespace {
+uint64_t g_layerChanges = 0;
+}  // namespace
+
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31)
         throw lang::ArgumentOutOfRangeException("layer", "GameObject::SetLayer: a layer is 0 to 31.");
+    if (layer == layer_) return;
     layer_ = layer;
+    ++g_layerChanges;
+}
+
+uint64_t GameObject::LayerChanges() {
+    return g_layerChanges;
 }
 
 Scene GameObject::GetScene() const {
@@ -79,6 +91,21 @@ Component* GameObject::FindComponent(detail::ComponentMatch match) const {
     for (auto& c : components_)
         if (match(c.get())) return c.get();
     return nullptr;
+}
+
+std::span<const detail::TypedComponent> GameObject::TypedComponents(const void* key,
+                                                                    void* (*cast)(Component*)) const {
+    auto it = std::find_if(typedLists_.begin(), typedLists_.end(),
+                           [key](const TypedList& l) { return l.key == key; });
+    if (it == typedLists_.end())
+        it = typedLists_.insert(typedLists_.end(), TypedList{key, ~componentsVersion_, {}});
+    if (it->version != componentsVersion_) {
+        it->list.clear();
+        for (auto& c : components_)
+            if (void* typed = cast(c.get())) it->list.push_back({c.get(), typed});
+        it->version = componentsVersion_;
+    }
+    return it->list;
 }
 
 std::vector<Component*> GameObject::FindComponents(detail::ComponentMatch match) const {

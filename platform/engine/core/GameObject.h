@@ -7,6 +7,7 @@
 // Without includeInactive, lookups skip objects that are not active in the hierarchy.
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,6 +31,14 @@ bool IsA(const Component* c) {
 /// Every matching component of the loaded scenes in scene, root and hierarchy order.
 void FindSceneComponents(ComponentMatch match, bool includeInactive, bool firstOnly,
                          std::vector<Component*>& out);
+/// A component that is some T, and itself as that T (type-erased; see GameObject::ComponentsOfType).
+struct TypedComponent {
+    Component* component;
+    void* typed;
+};
+/// One address per type, to tell cached lists apart.
+template <class T>
+inline constexpr char kTypeKey = 0;
 }  // namespace detail
 
 class GameObject final : public Object {
@@ -51,6 +60,8 @@ class GameObject final : public Object {
     /// 0..31; throws ArgumentOutOfRangeException otherwise.
     int Layer() const { return layer_; }
     void SetLayer(int layer);
+    /// Goes up with every change of any object's layer (engine modules skip looking otherwise).
+    static uint64_t LayerChanges();
     /// "Untagged" unless set.
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
@@ -86,6 +97,14 @@ class GameObject final : public Object {
     template <class T>
     std::vector<T*> GetComponents() const {
         return Cast<T>(FindComponents(&detail::IsA<T>));
+    }
+    /// The components that are T, in component order, each with its T* in `typed`: the list is kept until a
+    /// component is added to the object or removed, so asking again each frame costs no search. The span
+    /// is good until then; copy it before calling code that may add or remove components.
+    template <class T>
+    std::span<const detail::TypedComponent> ComponentsOfType() const {
+        return TypedComponents(&detail::kTypeKey<T>,
+                               [](Component* c) -> void* { return dynamic_cast<T*>(c); });
     }
     /// This object or a descendant, in hierarchy order.
     template <class T>
@@ -144,6 +163,14 @@ class GameObject final : public Object {
     bool destroyed_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t componentsVersion_ = 0;  ///< goes up when a component is added or removed
+    struct TypedList {
+        const void* key;
+        uint32_t version;
+        std::vector<detail::TypedComponent> list;
+    };
+    mutable std::vector<TypedList> typedLists_;
+    std::span<const detail::TypedComponent> TypedComponents(const void* key, void* (*cast)(Component*)) const;
     SceneData* scene_ = nullptr;
     size_t registryIndex_ = 0;  ///< place in the engine's list of objects
 };

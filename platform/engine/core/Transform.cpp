@@ -11,16 +11,16 @@ namespace engine {
 
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    MarkChanged();
+    MarkChanged(false);
 }
 
-Vector3 Transform::Position() const {
-    return parent_ ? parent_->LocalToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+Vector3 Transform::WorldPosition() const {
+    return parent_->LocalToWorldMatrix().MultiplyPoint3x4(localPosition_);
 }
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->WorldToLocalMatrix().MultiplyPoint3x4(p) : p;
-    MarkChanged();
+    MarkChanged(false);
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
@@ -28,8 +28,12 @@ void Transform::SetLocalRotation(const Quaternion& q) {
     MarkChanged();
 }
 
-Quaternion Transform::Rotation() const {
-    return parent_ ? (parent_->Rotation() * localRotation_).Normalized() : localRotation_;
+Quaternion Transform::WorldRotation() const {
+    if (!rotationKept_) {
+        worldRotation_ = (parent_->Rotation() * localRotation_).Normalized();
+        rotationKept_ = true;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -43,8 +47,7 @@ void Transform::SetLocalScale(const Vector3& s) {
 }
 
 // The world matrix's 3x3 part, un-rotated by the world rotation; its diagonal is the scale.
-Vector3 Transform::LossyScale() const {
-    if (!parent_) return localScale_;
+Vector3 Transform::WorldScale() const {
     Matrix4x4 m = LocalToWorldMatrix();
     Matrix4x4 r = Matrix4x4::TRS(Vector3::zero, Quaternion::Inverse(Rotation()), Vector3::one);
     Matrix4x4 s = r * m;
@@ -52,8 +55,12 @@ Vector3 Transform::LossyScale() const {
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->LocalToWorldMatrix() * local : local;
+    if (!matrixKept_) {
+        Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        worldMatrix_ = parent_ ? parent_->LocalToWorldMatrix() * local : local;
+        matrixKept_ = true;
+    }
+    return worldMatrix_;
 }
 
 void Transform::Translate(const Vector3& offset, Space relativeTo) {
@@ -89,6 +96,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         world.RemoveRoot(object);
     }
     parent_ = parent;
+    MarkChanged();  // what was kept of the world values belongs to the old parent
     if (parent) {
         parent->children_.push_back(this);
         SceneData* scene = parent->gameObject_->scene_;
@@ -170,9 +178,12 @@ Transform* Transform::Find(std::string_view path) const {
     return t == this ? nullptr : const_cast<Transform*>(t);
 }
 
-void Transform::MarkChanged() {
+void Transform::MarkChanged(bool shape) {
     hasChanged_ = true;
-    for (Transform* child : children_) child->MarkChanged();
+    ++changeStamp_;
+    if (shape) ++shapeStamp_;
+    matrixKept_ = rotationKept_ = false;
+    for (Transform* child : children_) child->MarkChanged(shape);
 }
 
 void DescribeType(lang::TypeBuilder<Transform>& t) {

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object, and its place in the hierarchy. Every GameObject has
-// exactly one, made with it. World values are computed from the parents on each read.
+// exactly one, made with it. World values are computed from the parents when first read after a change
+// (of this transform or an ancestor) and kept until the next one.
 
 #include <string_view>
 #include <vector>
@@ -19,12 +20,12 @@ class Transform final : public Component {
   public:
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p);
-    Vector3 Position() const;
+    Vector3 Position() const { return parent_ ? WorldPosition() : localPosition_; }
     void SetPosition(const Vector3& p);
 
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const { return parent_ ? WorldRotation() : localRotation_; }
     void SetRotation(const Quaternion& q);
     /// Degrees, each in 0..360.
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
@@ -35,7 +36,7 @@ class Transform final : public Component {
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s);
     /// The world scale, read off the world matrix (exact without rotated non-uniform parents).
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const { return parent_ ? WorldScale() : localScale_; }
 
     Vector3 Right() const { return Rotation() * Vector3::right; }
     Vector3 Up() const { return Rotation() * Vector3::up; }
@@ -82,20 +83,36 @@ class Transform final : public Component {
     /// Set whenever its (or an ancestor's) position, rotation, scale or parent changes; cleared by you.
     bool HasChanged() const { return hasChanged_; }
     void SetHasChanged(bool changed) { hasChanged_ = changed; }
+    /// Goes up on each such change; engine modules compare it to skip transforms that did not move.
+    uint32_t ChangeStamp() const { return changeStamp_; }
+    /// Goes up on each change but a move (of a rotation, a scale or a parent, here or above): what can
+    /// change the world scale and the shape of what it carries.
+    uint32_t ShapeStamp() const { return shapeStamp_; }
 
   private:
     friend class World;
     friend class GameObject;
     Transform() = default;
 
-    void MarkChanged();
+    /// `shape`: more than a move (ShapeStamp).
+    void MarkChanged(bool shape = true);
+    // The world values under a parent.
+    Vector3 WorldPosition() const;
+    Quaternion WorldRotation() const;
+    Vector3 WorldScale() const;
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint32_t changeStamp_ = 0;
+    uint32_t shapeStamp_ = 0;
     bool hasChanged_ = true;
+    mutable bool matrixKept_ = false;    ///< worldMatrix_ is current
+    mutable bool rotationKept_ = false;  ///< worldRotation_ is current
+    mutable Quaternion worldRotation_;
+    mutable Matrix4x4 worldMatrix_;
 };
 
 /// "Engine.Transform" in the type registry.

@@ -97,8 +97,10 @@ GameObject* World::CreateGameObject(std::string name) {
     GameObject* object = owned.get();
     std::unique_ptr<Transform> transform(new Transform());
     transform->gameObject_ = object;
+    transform->transform_ = transform.get();
     object->transform_ = transform.get();
     object->components_.push_back(std::move(transform));
+    ++object->componentsVersion_;
     object->registryIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
     if (!activeScene_) activeScene_ = AddScene("", false);
@@ -118,8 +120,10 @@ Component* World::Attach(GameObject& object, std::unique_ptr<Component> componen
             "AddComponent: the component belongs to a game object already.");
     Component* c = component.get();
     c->gameObject_ = &object;
+    c->transform_ = object.transform_;
     if (object.IsDestroyPending()) c->destroyPending_ = true;
     object.components_.push_back(std::move(component));
+    ++object.componentsVersion_;
     updates_.Add(c, &Component::updateSlot_);
     fixedUpdates_.Add(c, &Component::fixedSlot_);
     lateUpdates_.Add(c, &Component::lateSlot_);
@@ -355,6 +359,7 @@ void World::DestroyComponentNow(Component& c) {
     if (it != list.end()) {
         zombies_.push_back(std::move(*it));
         list.erase(it);
+        ++c.gameObject_->componentsVersion_;
     }
 }
 

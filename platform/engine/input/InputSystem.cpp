@@ -128,8 +128,11 @@ const IPointerCamera& InputSystem::PointerCamera() {
 // ================================================================================================
 
 void InputSystem::RunInputPhase() {
-    for (Switch& s : keys_) s.down = s.up = false;
-    for (Switch& s : mouse_) s.down = s.up = false;
+    if (edges_) {  // some key or button went down or up last frame
+        for (Switch& s : keys_) s.down = s.up = false;
+        for (Switch& s : mouse_) s.down = s.up = false;
+        edges_ = false;
+    }
     for (size_t i = touches_.size(); i-- > 0;) {
         if (touches_[i].phase == TouchPhase::Ended || touches_[i].phase == TouchPhase::Canceled) {
             touches_.erase(touches_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -156,6 +159,7 @@ void InputSystem::SetButton(int button, bool held) {
     if (s.held == held) return;
     s.held = held;
     (held ? s.down : s.up) = true;
+    edges_ = true;
 }
 
 void InputSystem::Apply(const InputEvent& e) {
@@ -174,6 +178,7 @@ void InputSystem::Apply(const InputEvent& e) {
             if (s.held == held) return;
             s.held = held;
             (held ? s.down : s.up) = true;
+            edges_ = true;
             return;
         }
         case InputEventType::MouseMove:

@@ -82,6 +82,7 @@ class InputSystem final {
 
     std::array<Switch, kKeyCodeCount> keys_{};
     std::array<Switch, kMouseButtons> mouse_{};
+    bool edges_ = false;  ///< a down or up is set somewhere (cleared at the next input phase)
     Vector2 mousePosition_;
     std::vector<Touch> touches_;
     std::vector<Vector2> touchStarts_;  ///< each touch's position at the start of the frame

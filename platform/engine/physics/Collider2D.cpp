@@ -21,7 +21,8 @@ constexpr float kPlaceTolerance = 1e-4f;
 constexpr float kScaleTolerance = 1e-4f;
 
 bool Differs(float a, float b, float tolerance) {
-    return std::fabs(a - b) > tolerance * std::fmax(1.0f, std::fmax(std::fabs(a), std::fabs(b)));
+    float larger = std::max(1.0f, std::max(std::fabs(a), std::fabs(b)));
+    return std::fabs(a - b) > tolerance * larger;
 }
 
 }  // namespace
@@ -94,6 +95,8 @@ void Collider2D::Attach() {
         ownBody_.body = world_->Box2D().CreateBody(&def);
         ownBody_.transform = GetTransform();
         ownBody_.rigidbody = nullptr;
+        ownBody_.kind = detail::BodyKind::Static;
+        ownBody_.standIn = false;
         ownBody_.synced = pose;
         ownBody_.bodyPose = pose;
         world_->AddBody(ownBody_);
@@ -105,7 +108,7 @@ void Collider2D::Attach() {
     host_->colliders.push_back(this);
     BuildFixtures();
     if (isTrigger_) world_->AddTrigger(*this);
-    if (host_->rigidbody) host_->rigidbody->RefreshMass();
+    world_->RefreshKind(*host_);  // also has its new contacts tested exactly
 }
 
 void Collider2D::Detach() {
@@ -114,14 +117,14 @@ void Collider2D::Detach() {
     DestroyFixtures();
     auto& list = host_->colliders;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    Rigidbody2D* rb = host_->rigidbody;
+    detail::PhysicsBody* host = host_;
     if (host_ == &ownBody_) {
         world_->RemoveBody(ownBody_);
         world_->DestroyBody(ownBody_.body);
         ownBody_.body = nullptr;
     }
     host_ = nullptr;
-    if (rb) rb->RefreshMass();
+    if (host != &ownBody_) world_->RefreshKind(*host);
 }
 
 void Collider2D::CurrentFrame(detail::Pose2D& place, Vector2& scale) const {
@@ -139,6 +142,7 @@ void Collider2D::CurrentFrame(detail::Pose2D& place, Vector2& scale) const {
 
 void Collider2D::BuildFixtures() {
     CurrentFrame(builtPlace_, builtScale_);
+    syncedStamp_ = GetTransform()->ChangeStamp();
     detail::ShapeFrame frame;
     frame.origin.Set(builtPlace_.x, builtPlace_.y);
     frame.angle = builtPlace_.angle;
@@ -175,13 +179,15 @@ void Collider2D::Rebuild() {
     DestroyFixtures();
     BuildFixtures();
     world_->EndRebuild();
+    world_->WakeContacts(*host_);  // a sleeping body's new contacts would not be looked at
     if (host_->rigidbody) host_->rigidbody->RefreshMass();
 }
 
-void Collider2D::Sync() {
+void Collider2D::Sync(bool layers) {
     if (!host_) return;
-    if (GetTransform()->Parent() != parent_) {
-        parent_ = GetTransform()->Parent();
+    Transform* own = GetTransform();
+    if (own->Parent() != parent_) {
+        parent_ = own->Parent();
         Rigidbody2D* rb = FindRigidbody();
         if ((rb ? &rb->Host() : &ownBody_) != host_) {
             Detach();
@@ -189,17 +195,27 @@ void Collider2D::Sync() {
             return;
         }
     }
-    int layer = GetGameObject()->Layer();
-    if (layer != layer_) {
+    if (int layer = layers ? GetGameObject()->Layer() : layer_; layer != layer_) {
         layer_ = layer;
         for (b2Fixture* f : fixtures_) f->Refilter();
+        world_->WakeContacts(*host_);
+    }
+    // Its scale and its place on the body change only with its transform (or an ancestor's).
+    uint32_t stamp = own->ChangeStamp();
+    if (stamp == syncedStamp_) return;
+    syncedStamp_ = stamp;
+    if (host_->transform == own) {  // on its body's object: only its scale matters
+        Vector3 s = own->LossyScale();
+        if (Differs(s.x, builtScale_.x, kScaleTolerance) || Differs(s.y, builtScale_.y, kScaleTolerance))
+            Rebuild();
+        return;
     }
     detail::Pose2D place;
     Vector2 scale;
     CurrentFrame(place, scale);
     bool changed =
         Differs(scale.x, builtScale_.x, kScaleTolerance) || Differs(scale.y, builtScale_.y, kScaleTolerance);
-    if (!changed && host_->transform != GetTransform())
+    if (!changed)
         changed = std::fabs(place.x - builtPlace_.x) > kPlaceTolerance ||
                   std::fabs(place.y - builtPlace_.y) > kPlaceTolerance ||
                   std::fabs(place.angle - builtPlace_.angle) > kPlaceTolerance;

@@ -75,23 +75,26 @@ class Collider2D : public Behaviour {
     void BuildFixtures();
     void DestroyFixtures();
     /// Called before each step: moves to another body after a change of parent, rebuilds or refilters when
-    /// the object's scale, layer or place changed.
-    void Sync();
+    /// the object's scale, layer or place changed (the layer only looked at when `layers` says some object's
+    /// may have changed).
+    void Sync(bool layers);
     /// The transform's place on the body, and the scale, the fixtures were built for.
     void CurrentFrame(detail::Pose2D& place, Vector2& scale) const;
 
-    bool isTrigger_ = false;
-    Vector2 offset_;
-    PhysicsWorld2D* world_ = nullptr;
+    // What each step reads first, together.
     detail::PhysicsBody* host_ = nullptr;  ///< the body it is on while attached
-    detail::PhysicsBody ownBody_;          ///< used when no Rigidbody2D carries it
-    std::vector<b2Fixture*> fixtures_;
-    uint64_t serial_ = 0;  ///< order of attachment; older colliders come first in events
-    int layer_ = 0;
-    int triggerSlot_ = -1;
+    PhysicsWorld2D* world_ = nullptr;
     Transform* parent_ = nullptr;  ///< its transform's parent when attached; a new one may mean a new body
-    detail::Pose2D builtPlace_;
+    uint64_t serial_ = 0;          ///< order of attachment; older colliders come first in events
+    int layer_ = 0;
+    uint32_t syncedStamp_ = ~0u;  ///< its transform's ChangeStamp when its place and scale were last read
     Vector2 builtScale_;
+    bool isTrigger_ = false;
+    detail::Pose2D builtPlace_;
+    int triggerSlot_ = -1;
+    Vector2 offset_;
+    std::vector<b2Fixture*> fixtures_;
+    detail::PhysicsBody ownBody_;  ///< used when no Rigidbody2D carries it
 };
 
 }  // namespace engine

@@ -36,8 +36,11 @@ b2Body* Joint2D::BodyOf(Rigidbody2D& body) {
 }
 
 Rigidbody2D* Joint2D::AttachedRigidbody() const {
-    Rigidbody2D* rb = GetComponent<Rigidbody2D>();
-    return rb && !rb->IsDestroyPending() ? rb : nullptr;
+    // The object's kept list of its bodies: asked before every step, it costs no search.
+    auto bodies = GetGameObject()->ComponentsOfType<Rigidbody2D>();
+    if (bodies.empty()) return nullptr;
+    auto* rb = static_cast<Rigidbody2D*>(bodies.front().typed);
+    return rb->IsDestroyPending() ? nullptr : rb;
 }
 
 void Joint2D::OnEnable() {
@@ -49,10 +52,17 @@ void Joint2D::OnEnable() {
 void Joint2D::OnDisable() {
     DestroyJoint();
     if (world_) world_->RemoveJoint(*this);
+    world_ = nullptr;  // a disabled joint may outlive the physics world; OnEnable asks for it again
 }
 
 void Joint2D::DestroyJoint() {
-    if (joint_ && world_) world_->Box2D().DestroyJoint(joint_);
+    if (joint_ && world_) {
+        b2Body* a = joint_->GetBodyA();
+        b2Body* b = joint_->GetBodyB();
+        world_->Box2D().DestroyJoint(joint_);
+        world_->RefreshKind(a);  // without joints a body may be simulated as a stand-in again
+        world_->RefreshKind(b);
+    }
     joint_ = nullptr;
     dirty_ = true;
 }
@@ -80,6 +90,8 @@ void Joint2D::Prepare() {
     joint_ = CreateJoint(world_->Box2D(), ownBody, otherBody, *own, connected);
     if (!joint_) return;
     joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+    world_->RefreshKind(ownBody);  // a jointed body is simulated as what it is
+    world_->RefreshKind(otherBody);
     dirty_ = false;
     Refresh(*joint_, *own, connected);
 }

@@ -37,6 +37,23 @@ class CollectFixtures final : public b2QueryCallback {
     std::vector<b2Fixture*>& out_;
 };
 
+bool Static(const detail::PhysicsBody* body) {
+    return !body || body->kind == detail::BodyKind::Static;
+}
+
+detail::PhysicsBody* HostOf(b2Body* body) {
+    return reinterpret_cast<detail::PhysicsBody*>(body->GetUserData().pointer);
+}
+
+bool IsSensorContact(b2Contact* c) {
+    return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+}
+
+// The trigger overlaps of a collider on this body are Box2D's sensor contacts.
+bool PairsByContacts(const detail::PhysicsBody* body) {
+    return body && (body->standIn || body->kind == detail::BodyKind::Dynamic);
+}
+
 int Depth(const Transform& t) {
     int depth = 0;
     for (const Transform* p = t.Parent(); p; p = p->Parent()) ++depth;
@@ -49,6 +66,17 @@ detail::Pose2D detail::ReadPose(const Transform& transform) {
     Vector3 p = transform.Position();
     Vector3 right = transform.Rotation() * Vector3::right;
     return {p.x, p.y, std::atan2(right.y, right.x)};
+}
+
+detail::Pose2D detail::ReadPose(const Transform& transform, Quaternion& rotation, float angle) {
+    Vector3 p = transform.Position();
+    Quaternion q = transform.Rotation();
+    if (!(q.x == rotation.x && q.y == rotation.y && q.z == rotation.z && q.w == rotation.w)) {
+        Vector3 right = q * Vector3::right;
+        angle = std::atan2(right.y, right.x);
+        rotation = q;
+    }
+    return {p.x, p.y, angle};
 }
 
 // ================================================================================================
@@ -81,6 +109,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
         pb->body = nullptr;
         pb->listIndex = -1;
         pb->moveIndex = -1;
+        pb->wakeNext = false;
         if (pb->rigidbody) pb->rigidbody->world_ = nullptr;
     }
     for (Joint2D* joint : joints_) {
@@ -107,16 +136,73 @@ void PhysicsWorld2D::AddBody(detail::PhysicsBody& body) {
     if (body.listIndex >= 0) return;
     body.listIndex = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
+    WakeContacts(body);
+}
+
+void PhysicsWorld2D::WakeContacts(detail::PhysicsBody& body) {
+    if (body.wakeNext) return;
+    body.wakeNext = true;
+    wakeNext_.push_back(&body);
+}
+
+void PhysicsWorld2D::ListMover(detail::PhysicsBody& body) {
+    if (body.moverStep == stepCount_) return;
+    body.moverStep = stepCount_;
+    movers_.push_back(&body);
 }
 
 void PhysicsWorld2D::RemoveBody(detail::PhysicsBody& body) {
     CancelMove(body);
+    if (body.wakeNext) {
+        wakeNext_.erase(std::find(wakeNext_.begin(), wakeNext_.end(), &body));
+        body.wakeNext = false;
+    }
+    if (body.moverStep == stepCount_)  // removed while the step runs (a destruction listener)
+        std::erase(movers_, &body);
     if (body.listIndex < 0) return;
     size_t i = static_cast<size_t>(body.listIndex);
     bodies_[i] = bodies_.back();
     bodies_[i]->listIndex = static_cast<int>(i);
     bodies_.pop_back();
     body.listIndex = -1;
+}
+
+void PhysicsWorld2D::RefreshKind(b2Body* body) {
+    if (!body) return;
+    if (detail::PhysicsBody* host = HostOf(body)) RefreshKind(*host);
+}
+
+void PhysicsWorld2D::RefreshKind(detail::PhysicsBody& pb) {
+    b2Body* b = pb.body;
+    if (!b) return;
+    pb.childColliders = std::any_of(pb.colliders.begin(), pb.colliders.end(),
+                                    [&pb](const Collider2D* c) { return c->GetTransform() != pb.transform; });
+    pb.syncedShape = ~0u;  // the colliders look again at the next sync
+    bool standIn = pb.kind != detail::BodyKind::Dynamic && !pb.colliders.empty() && !b->GetJointList() &&
+                   std::all_of(pb.colliders.begin(), pb.colliders.end(),
+                               [](const Collider2D* c) { return c->isTrigger_; });
+    b2BodyType type = standIn ? b2_dynamicBody : static_cast<b2BodyType>(pb.kind);
+    bool changed = standIn != pb.standIn;
+    pb.standIn = standIn;
+    if (b->GetType() != type) b->SetType(type);  // its contacts are made afresh
+    Rigidbody2D* rb = pb.rigidbody;
+    if (standIn) {
+        b->SetGravityScale(0.0f);
+        b->SetLinearDamping(0.0f);
+        b->SetAngularDamping(0.0f);
+        if (pb.kind == detail::BodyKind::Static) {
+            b->SetLinearVelocity({0.0f, 0.0f});
+            b->SetAngularVelocity(0.0f);
+        }
+    } else if (changed && rb) {
+        b->SetGravityScale(rb->gravityScale_);
+        b->SetLinearDamping(rb->drag_);
+        b->SetAngularDamping(rb->angularDrag_);
+    }
+    if (rb) rb->RefreshMass();
+    b2Vec2 v = b->GetLinearVelocity();
+    pb.drifts = v.x != 0.0f || v.y != 0.0f || b->GetAngularVelocity() != 0.0f;
+    WakeContacts(pb);  // its contacts were made afresh
 }
 
 void PhysicsWorld2D::RequestMove(detail::PhysicsBody& body) {
@@ -145,10 +231,11 @@ void PhysicsWorld2D::ApplyMoves(float dt, bool after) {
             b2Vec2 p = b->GetPosition();
             b->SetLinearVelocity({(pb->moveX - p.x) / dt, (pb->moveY - p.y) / dt});
             b->SetAwake(true);
+            ListMover(*pb);
             continue;
         }
         // A kinematic body arrives exactly; a dynamic one where its contacts let it.
-        if (b->GetType() == b2_kinematicBody) b->SetTransform({pb->moveX, pb->moveY}, b->GetAngle());
+        if (pb->kind == detail::BodyKind::Kinematic) b->SetTransform({pb->moveX, pb->moveY}, b->GetAngle());
         b->SetLinearVelocity({pb->keptVelocityX, pb->keptVelocityY});
     }
     if (!after) return;
@@ -226,6 +313,9 @@ void PhysicsWorld2D::SetLayersCollide(int a, int b, bool collide) {
 }
 
 void PhysicsWorld2D::RefilterAll() {
+    // Pairs now allowed get contacts the step must look at, whoever sleeps.
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() != b2_staticBody) b->SetAwake(true);
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
 }
@@ -235,26 +325,69 @@ void PhysicsWorld2D::RefilterAll() {
 // ================================================================================================
 
 void PhysicsWorld2D::SyncTransforms() {
+    movers_.clear();  // listed again for the coming step
+    const uint64_t layerChanges = GameObject::LayerChanges();
+    layersChanged_ = layerChanges != seenLayerChanges_;
+    seenLayerChanges_ = layerChanges;
     for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
-    for (Joint2D* joint : std::vector<Joint2D*>(joints_)) joint->Prepare();
+    jointScratch_.assign(joints_.begin(), joints_.end());  // preparing may add or remove joints
+    for (Joint2D* joint : jointScratch_) joint->Prepare();
+}
+
+void PhysicsWorld2D::WakeListed() {
+    for (detail::PhysicsBody* pb : wakeNext_) {
+        pb->wakeNext = false;
+        b2Body* b = pb->body;
+        if (!b) continue;
+        if (b->GetType() != b2_staticBody) {
+            b->SetAwake(true);
+            continue;
+        }
+        for (b2ContactEdge* e = b->GetContactList(); e; e = e->next)
+            if (e->other->GetType() != b2_staticBody) e->other->SetAwake(true);
+    }
+    wakeNext_.clear();
 }
 
 void PhysicsWorld2D::SyncBody(detail::PhysicsBody& pb) {
     if (!pb.body || !pb.body->IsEnabled() || !pb.transform) return;
-    detail::Pose2D now = detail::ReadPose(*pb.transform);
-    if (!(now == pb.synced) && std::isfinite(now.x) && std::isfinite(now.y) && std::isfinite(now.angle)) {
-        pb.body->SetTransform({now.x, now.y}, now.angle);
-        if (pb.body->GetType() != b2_staticBody) pb.body->SetAwake(true);
-        pb.synced = now;
-        pb.bodyPose = now;
+    if (pb.kind == detail::BodyKind::Dynamic || pb.drifts) {  // it moves in the coming step
+        pb.moverStep = stepCount_ + 1;
+        movers_.push_back(&pb);
     }
-    for (Collider2D* c : std::vector<Collider2D*>(pb.colliders)) c->Sync();
+    if (uint32_t stamp = pb.transform->ChangeStamp(); stamp != pb.syncedStamp) {
+        detail::Pose2D now = detail::ReadPose(*pb.transform, pb.syncedRotation, pb.synced.angle);
+        pb.syncedStamp = stamp;
+        if (!(now == pb.synced) && std::isfinite(now.x) && std::isfinite(now.y) && std::isfinite(now.angle)) {
+            pb.body->SetTransform({now.x, now.y}, now.angle);
+            if (pb.body->GetType() != b2_staticBody)
+                pb.body->SetAwake(true);  // so that the step looks at its contacts
+            else
+                WakeContacts(pb);  // the step looks at a static body's contacts for its partners' sake
+            pb.synced = now;
+            pb.bodyPose = now;
+        }
+    }
+    // Colliders on the body's own object change only with its shape (a move is the body's), or a layer.
+    const uint32_t shape = pb.transform->ShapeStamp();
+    if (shape == pb.syncedShape && !layersChanged_ && !pb.childColliders) return;
+    pb.syncedShape = shape;
+    // A collider that moves to another body leaves this list; one rebuilt stays in its place.
+    for (size_t i = 0; i < pb.colliders.size();) {
+        Collider2D* c = pb.colliders[i];
+        c->Sync(layersChanged_);
+        if (i < pb.colliders.size() && pb.colliders[i] == c) ++i;
+    }
 }
 
 void PhysicsWorld2D::Step(float dt) {
     SyncTransforms();
     ++stepCount_;
     ApplyMoves(dt, false);
+    // Pairs waiting since a refilter or a change of type get their contacts now, so that the step updates
+    // every contact it leaves: only bodies moving in the step make new ones after that.
+    const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+    WakeListed();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     ApplyMoves(dt, true);
     WriteBack();
@@ -264,20 +397,23 @@ void PhysicsWorld2D::Step(float dt) {
 }
 
 void PhysicsWorld2D::WriteBack() {
-    std::vector<std::pair<int, detail::PhysicsBody*>> moved;
-    for (detail::PhysicsBody* pb : bodies_) {
+    moved_.clear();
+    for (detail::PhysicsBody* pb : movers_) {  // nobody else moves in a step
         b2Body* b = pb->body;
-        if (!pb->rigidbody || !b || !b->IsEnabled() || b->GetType() == b2_staticBody || !b->IsAwake())
-            continue;
+        if (!pb->rigidbody || !b || !b->IsEnabled() || Static(pb) || !b->IsAwake()) continue;
         b2Vec2 p = b->GetPosition();
         detail::Pose2D pose{p.x, p.y, b->GetAngle()};
         if (pose == pb->bodyPose) continue;
-        moved.emplace_back(Depth(*pb->transform), pb);
+        moved_.emplace_back(Depth(*pb->transform), pb);
     }
     // Parents first: writing a parent moves its children's transforms, which their own bodies then correct.
-    std::stable_sort(moved.begin(), moved.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, pb] : moved) {
+    // Among equal depths in the order of the list (a stable sort would need a buffer).
+    auto before = [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second->listIndex < b.second->listIndex;
+    };
+    if (!std::is_sorted(moved_.begin(), moved_.end(), before))
+        std::sort(moved_.begin(), moved_.end(), before);
+    for (auto& [depth, pb] : moved_) {
         b2Body* b = pb->body;
         Transform& t = *pb->transform;
         b2Vec2 p = b->GetPosition();
@@ -286,51 +422,39 @@ void PhysicsWorld2D::WriteBack() {
         if (pose.angle != pb->bodyPose.angle)
             t.SetRotation(Quaternion::Euler(0.0f, 0.0f, pose.angle * 57.29578f));
         pb->bodyPose = pose;
-        pb->synced = detail::ReadPose(t);
+        pb->synced = detail::ReadPose(t, pb->syncedRotation, pb->synced.angle);
+        pb->syncedStamp = t.ChangeStamp();
     }
 }
 
 void PhysicsWorld2D::FindTriggerPairs() {
+    // Box2D paired the triggers that take their pairs from contacts with everything whose box is near. Where
+    // neither body moved in the step, its own overlap test of the step holds; the contacts of the bodies
+    // that moved are tested again on the poses the step left.
+    for (detail::PhysicsBody* pb : movers_) {
+        if (!pb->body) continue;
+        for (b2ContactEdge* e = pb->body->GetContactList(); e; e = e->next)
+            TestSensorContact(*e->contact, -1);
+    }
+    for (b2Contact* c : touchingSensors_) {
+        const detail::PhysicsBody* a = HostOf(c->GetFixtureA()->GetBody());
+        const detail::PhysicsBody* b = HostOf(c->GetFixtureB()->GetBody());
+        if ((a && a->moverStep == stepCount_) || (b && b->moverStep == stepCount_)) continue;  // tested
+        TestSensorContact(*c, 1);
+    }
+    // The others query the broad phase.
     CollectFixtures collect(found_);
     for (Collider2D* trigger : triggers_) {
+        if (PairsByContacts(trigger->host_)) continue;
         for (b2Fixture* f : trigger->fixtures_) {
-            b2Body* body = f->GetBody();
-            if (!body->IsEnabled()) continue;
+            if (!f->GetBody()->IsEnabled()) continue;
             const b2Shape* shape = f->GetShape();
             for (int32 child = 0; child < shape->GetChildCount(); ++child) {
                 found_.clear();
                 world_->QueryAABB(&collect, f->GetAABB(child));
-                for (b2Fixture* g : found_) {
-                    b2Body* otherBody = g->GetBody();
-                    if (otherBody == body) continue;
-                    if (body->GetType() == b2_staticBody && otherBody->GetType() == b2_staticBody) continue;
-                    Collider2D* other = ColliderOf(g);
-                    if (!other || other == trigger) continue;
-                    if (other->isTrigger_ && other->serial_ < trigger->serial_)
-                        continue;  // found from its side
-                    if (!LayersCollide(trigger->layer_, other->layer_)) continue;
-                    PairKey key = KeyOf(*trigger, *other);
-                    auto existing = triggerPairs_.find(key);
-                    if (existing != triggerPairs_.end() && existing->second.seenStep == stepCount_) continue;
-                    bool overlap = false;
-                    for (int32 gc = 0; gc < g->GetShape()->GetChildCount() && !overlap; ++gc)
-                        overlap = b2TestOverlap(shape, child, g->GetShape(), gc, body->GetTransform(),
-                                                otherBody->GetTransform());
-                    if (!overlap) continue;
-                    if (existing != triggerPairs_.end()) {
-                        existing->second.seenStep = stepCount_;
-                        continue;
-                    }
-                    TriggerPair pair;
-                    pair.sides = SidesOf(*trigger, *other);
-                    pair.seenStep = stepCount_;
-                    PendingEvent enter;
-                    enter.kind = EventKind::TriggerEnter;
-                    enter.sides = pair.sides;
-                    enter.key = key;
-                    newEnters_.push_back(std::move(enter));
-                    triggerPairs_.emplace(key, std::move(pair));
-                }
+                for (b2Fixture* g : found_)
+                    for (int32 gc = 0; gc < g->GetShape()->GetChildCount(); ++gc)
+                        TestTriggerPair(*trigger, f, child, g, gc);
             }
         }
     }
@@ -342,6 +466,53 @@ void PhysicsWorld2D::FindTriggerPairs() {
             ++it;
         }
     }
+}
+
+void PhysicsWorld2D::TestSensorContact(b2Contact& c, int touching) {
+    b2Fixture* fa = c.GetFixtureA();
+    b2Fixture* fb = c.GetFixtureB();
+    if (!fa->IsSensor() && !fb->IsSensor()) return;
+    Collider2D* a = ColliderOf(fa);
+    Collider2D* b = ColliderOf(fb);
+    if (!a || !b) return;
+    bool aTests = fa->IsSensor() && PairsByContacts(a->host_);
+    bool bTests = fb->IsSensor() && PairsByContacts(b->host_);
+    if (aTests && bTests) (b->serial_ < a->serial_ ? aTests : bTests) = false;
+    if (aTests)
+        TestTriggerPair(*a, fa, c.GetChildIndexA(), fb, c.GetChildIndexB(), touching);
+    else if (bTests)
+        TestTriggerPair(*b, fb, c.GetChildIndexB(), fa, c.GetChildIndexA(), touching);
+}
+
+void PhysicsWorld2D::TestTriggerPair(Collider2D& trigger, b2Fixture* self, int32 childSelf, b2Fixture* other,
+                                     int32 childOther, int touching) {
+    b2Body* body = self->GetBody();
+    b2Body* otherBody = other->GetBody();
+    if (otherBody == body || !otherBody->IsEnabled()) return;
+    Collider2D* collider = ColliderOf(other);
+    if (!collider || collider == &trigger) return;
+    if (Static(trigger.host_) && Static(collider->host_)) return;
+    if (collider->isTrigger_ && collider->serial_ < trigger.serial_) return;  // found from its side
+    if (!LayersCollide(trigger.layer_, collider->layer_) || touching == 0) return;
+    PairKey key = KeyOf(trigger, *collider);
+    auto existing = triggerPairs_.find(key);
+    if (existing != triggerPairs_.end() && existing->second.seenStep == stepCount_) return;
+    if (touching < 0 && !b2TestOverlap(self->GetShape(), childSelf, other->GetShape(), childOther,
+                                       body->GetTransform(), otherBody->GetTransform()))
+        return;
+    if (existing != triggerPairs_.end()) {
+        existing->second.seenStep = stepCount_;
+        return;
+    }
+    TriggerPair pair;
+    pair.sides = SidesOf(trigger, *collider);
+    pair.seenStep = stepCount_;
+    PendingEvent enter;
+    enter.kind = EventKind::TriggerEnter;
+    enter.sides = pair.sides;
+    enter.key = key;
+    newEnters_.push_back(std::move(enter));
+    triggerPairs_.emplace(key, std::move(pair));
 }
 
 void PhysicsWorld2D::EndLapsedPairs() {
@@ -359,10 +530,15 @@ void PhysicsWorld2D::EndLapsedPairs() {
 
 void PhysicsWorld2D::FlushEnters() {
     if (newEnters_.empty()) return;
-    std::sort(newEnters_.begin(), newEnters_.end(), [](const PendingEvent& a, const PendingEvent& b) {
-        return a.key.first != b.key.first ? a.key.first < b.key.first : a.key.second < b.key.second;
+    // Indices are sorted, not the events, which are heavy to move.
+    deliveryOrder_.resize(newEnters_.size());
+    for (uint32_t i = 0; i < deliveryOrder_.size(); ++i) deliveryOrder_[i] = i;
+    std::sort(deliveryOrder_.begin(), deliveryOrder_.end(), [this](uint32_t i, uint32_t j) {
+        const PairKey &a = newEnters_[i].key, &b = newEnters_[j].key;
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
     });
-    for (PendingEvent& e : newEnters_) {
+    for (uint32_t i : deliveryOrder_) {
+        PendingEvent& e = newEnters_[i];
         e.order = ++pairOrder_;
         if (e.kind == EventKind::TriggerEnter) {
             if (auto it = triggerPairs_.find(e.key); it != triggerPairs_.end()) it->second.order = e.order;
@@ -379,14 +555,21 @@ void PhysicsWorld2D::FlushEnters() {
 // ================================================================================================
 
 bool PhysicsWorld2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    if (a->IsSensor() || b->IsSensor()) return false;  // triggers are found after the step
     Collider2D* ca = ColliderOf(a);
     Collider2D* cb = ColliderOf(b);
-    if (!ca || !cb) return false;
-    return LayersCollide(ca->layer_, cb->layer_);
+    if (!ca || !cb || !LayersCollide(ca->layer_, cb->layer_)) return false;
+    if (!a->IsSensor() && !b->IsSensor()) return true;
+    // A sensor contact is a trigger's candidate pair (FindTriggerPairs), wanted only where a trigger takes
+    // its pairs from contacts and the pair can count.
+    if (Static(ca->host_) && Static(cb->host_)) return false;
+    return (a->IsSensor() && PairsByContacts(ca->host_)) || (b->IsSensor() && PairsByContacts(cb->host_));
 }
 
 void PhysicsWorld2D::BeginContact(b2Contact* contact) {
+    if (IsSensorContact(contact)) {  // a trigger's candidate, decided after the step
+        touchingSensors_.push_back(contact);
+        return;
+    }
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b) return;
@@ -408,6 +591,14 @@ void PhysicsWorld2D::BeginContact(b2Contact* contact) {
 }
 
 void PhysicsWorld2D::EndContact(b2Contact* contact) {
+    if (IsSensorContact(contact)) {
+        if (auto it = std::find(touchingSensors_.begin(), touchingSensors_.end(), contact);
+            it != touchingSensors_.end()) {
+            *it = touchingSensors_.back();
+            touchingSensors_.pop_back();
+        }
+        return;
+    }
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b) return;
@@ -486,20 +677,27 @@ void PhysicsWorld2D::QueueExit(EventKind kind, const PairSides& sides, PairKey k
 
 void PhysicsWorld2D::DeliverEvents() {
     if (pending_.empty()) return;
-    std::vector<PendingEvent> batch = std::move(pending_);
+    std::vector<PendingEvent>& batch = batch_;
+    batch.swap(pending_);  // both keep their memory for the next steps
     pending_.clear();
     auto group = [](const PendingEvent& e) {
         bool exit = e.kind == EventKind::TriggerExit || e.kind == EventKind::CollisionExit;
         return exit ? (e.beganThisBatch ? 2 : 0) : 1;
     };
-    std::stable_sort(batch.begin(), batch.end(), [&](const PendingEvent& a, const PendingEvent& b) {
+    // In place of a stable sort (and its buffer): indices, ties broken by the place in the batch.
+    deliveryOrder_.resize(batch.size());
+    for (uint32_t i = 0; i < deliveryOrder_.size(); ++i) deliveryOrder_[i] = i;
+    std::sort(deliveryOrder_.begin(), deliveryOrder_.end(), [&](uint32_t i, uint32_t j) {
+        const PendingEvent &a = batch[i], &b = batch[j];
         int ga = group(a), gb = group(b);
         if (ga != gb) return ga < gb;
-        if (ga == 2)
+        if (ga == 2 && !(a.key == b.key))
             return a.key.first != b.key.first ? a.key.first < b.key.first : a.key.second < b.key.second;
-        return a.order < b.order;
+        if (ga != 2 && a.order != b.order) return a.order < b.order;
+        return i < j;
     });
-    for (const PendingEvent& e : batch) Deliver(e);
+    for (uint32_t i : deliveryOrder_) Deliver(batch[i]);
+    batch.clear();
 }
 
 void PhysicsWorld2D::Deliver(const PendingEvent& event) {
@@ -540,10 +738,15 @@ void PhysicsWorld2D::DeliverSide(const PendingEvent& event, bool firstSide) {
         if (!object) continue;
         auto alive = [object] { return !object->IsDestroyPending() && object->ActiveInHierarchy(); };
         if (!alive()) continue;
+        // A copy: a callback may add or remove components.
+        auto found = trigger ? object->ComponentsOfType<ITriggerHandler2D>()
+                             : object->ComponentsOfType<ICollisionHandler2D>();
+        handlers_.assign(found.begin(), found.end());
         if (trigger) {
-            for (ITriggerHandler2D* handler : object->GetComponents<ITriggerHandler2D>()) {
+            for (const detail::TypedComponent& h : handlers_) {
                 if (!alive()) break;
-                auto* component = dynamic_cast<Component*>(handler);
+                Component* component = h.component;
+                auto* handler = static_cast<ITriggerHandler2D*>(h.typed);
                 if (!component->IsActiveAndEnabled() || component->IsDestroyPending()) continue;
                 if (enter)
                     World::Guard(*component, "OnTriggerEnter2D", [&] { handler->OnTriggerEnter2D(*other); });
@@ -551,9 +754,10 @@ void PhysicsWorld2D::DeliverSide(const PendingEvent& event, bool firstSide) {
                     World::Guard(*component, "OnTriggerExit2D", [&] { handler->OnTriggerExit2D(other); });
             }
         } else {
-            for (ICollisionHandler2D* handler : object->GetComponents<ICollisionHandler2D>()) {
+            for (const detail::TypedComponent& h : handlers_) {
                 if (!alive()) break;
-                auto* component = dynamic_cast<Component*>(handler);
+                Component* component = h.component;
+                auto* handler = static_cast<ICollisionHandler2D*>(h.typed);
                 if (!component->IsActiveAndEnabled() || component->IsDestroyPending()) continue;
                 if (enter)
                     World::Guard(*component, "OnCollisionEnter2D",

@@ -15,11 +15,19 @@
 //   4. triggers  trigger overlaps are found (see below); begun and ended pairs are queued
 // then the OnTriggerCallbacks hook delivers the queued events (Physics2D.h describes the order).
 //
-// Triggers are found here, not by Box2D: after each step every trigger collider's shapes are tested against
-// the shapes near them. Box2D makes no contact between two bodies that are not dynamic, but a shell (a
-// kinematic body moved by its transform) must still meet static walls and kinematic obstacles. A trigger
-// pair counts when the two colliders are on different bodies, at least one body is not static, and their
-// layers collide. Solid contacts (no trigger on either side) come from Box2D's contact listener.
+// Trigger overlaps are decided here after each step, on the poses the step left. A trigger pair counts when
+// the two colliders are on different bodies, at least one body is not static, and their layers collide.
+// Box2D makes no contact between two bodies that are not dynamic, but a shell (a kinematic body moved by its
+// transform) must still meet static walls and kinematic obstacles: so a body that is not dynamic and whose
+// colliders are all triggers is simulated as a weightless dynamic body (PhysicsBody.h), and the candidates
+// of a trigger on such a body, or on a dynamic one, are Box2D's own sensor contacts; only a trigger on a
+// static or kinematic body that also carries solid colliders queries the broad phase itself. Box2D tests a
+// sensor contact's overlap during the step, before bodies move: where neither body moves in the step (no
+// velocity, no constraint, no MovePosition) and the step looked at the contact, that answer holds after it,
+// so only the contacts of the bodies that move are tested again here. Box2D looks at a contact when one of
+// its bodies is awake and not static: a body teleported or reshaped while it sleeps is woken for it, or,
+// when static, what touches it (WakeContacts).
+// Solid contacts (no trigger on either side) come from Box2D's contact listener.
 
 #include <box2d/box2d.h>
 
@@ -29,6 +37,7 @@
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/physics/Collision2D.h"
@@ -70,6 +79,14 @@ class PhysicsWorld2D final : private b2ContactListener,
     void RemoveBody(detail::PhysicsBody& body);
     /// The body moves to its (moveX, moveY) in the next step (Rigidbody2D::MovePosition).
     void RequestMove(detail::PhysicsBody& body);
+    /// Something about the body's contacts changed while Box2D may not look at them (a teleport while it
+    /// sleeps, new shapes, a new layer): before the next step it is woken, or, when static, the bodies
+    /// touching it are.
+    void WakeContacts(detail::PhysicsBody& body);
+    /// After its kind, colliders or joints changed: whether it is simulated as a stand-in (PhysicsBody.h),
+    /// and its Box2D type, gravity and damping to match.
+    void RefreshKind(detail::PhysicsBody& body);
+    void RefreshKind(b2Body* body);
     /// Destroys a b2Body; joints and fixtures still on it are reported to their components first.
     void DestroyBody(b2Body* body);
     uint64_t NextColliderSerial() { return ++colliderSerial_; }
@@ -150,6 +167,17 @@ class PhysicsWorld2D final : private b2ContactListener,
     void SayGoodbye(b2Fixture* fixture) override;
 
     void SyncBody(detail::PhysicsBody& body);
+    /// Wakes what WakeContacts asked for (after the contacts waiting to be made are made).
+    void WakeListed();
+    /// A trigger's fixture (child `childSelf`) against another's (child `childOther`): queues the enter or
+    /// marks the pair seen when they overlap.
+    /// `touching`: whether they overlap when that is known already (1 or 0), else -1.
+    void TestTriggerPair(Collider2D& trigger, b2Fixture* self, int32 childSelf, b2Fixture* other,
+                         int32 childOther, int touching = -1);
+    /// A sensor contact: the trigger that takes its pairs from contacts tests it (of two, the older).
+    void TestSensorContact(b2Contact& contact, int touching);
+    /// Lists the body as moving in this step: its contacts are tested exactly, its pose written back.
+    void ListMover(detail::PhysicsBody& body);
     void CancelMove(detail::PhysicsBody& body);
     /// Gives the bodies asked to move the velocity that takes them there in `dt`; after the step, puts their
     /// own velocity back (`after`).
@@ -170,7 +198,18 @@ class PhysicsWorld2D final : private b2ContactListener,
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
     std::vector<detail::PhysicsBody*> bodies_;
-    std::vector<detail::PhysicsBody*> moving_;  ///< asked to MovePosition in the next step
+    std::vector<detail::PhysicsBody*> moving_;    ///< asked to MovePosition in the next step
+    std::vector<detail::PhysicsBody*> movers_;    ///< bodies that may move in this step
+    std::vector<detail::PhysicsBody*> wakeNext_;  ///< WakeContacts's for the next step
+    std::vector<b2Contact*> touchingSensors_;     ///< sensor contacts Box2D found overlapping
+    uint64_t seenLayerChanges_ = 0;               ///< GameObject::LayerChanges() at the last sync
+    bool layersChanged_ = true;  ///< some object's layer changed since the sync before  ///< every sensor
+                                 ///< contact is tested exactly in the next step (after a refilter)
+    std::vector<Joint2D*> jointScratch_;
+    std::vector<std::pair<int, detail::PhysicsBody*>> moved_;  ///< scratch of the write-back
+    std::vector<PendingEvent> batch_;                          ///< scratch of the delivery
+    std::vector<detail::TypedComponent> handlers_;             ///< scratch of one side's delivery
+    std::vector<uint32_t> deliveryOrder_;                      ///< scratch: an order of events
     std::vector<Collider2D*> triggers_;
     std::vector<Joint2D*> joints_;
     uint32_t collides_[32];

@@ -26,6 +26,17 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
     }
 }
 
+detail::BodyKind KindOf(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Kinematic:
+            return detail::BodyKind::Kinematic;
+        case RigidbodyType2D::Static:
+            return detail::BodyKind::Static;
+        default:
+            return detail::BodyKind::Dynamic;
+    }
+}
+
 float Finite(float value) {
     return std::isfinite(value) ? value : 0.0f;
 }
@@ -96,6 +107,9 @@ detail::PhysicsBody& Rigidbody2D::Host() {
     host_.body = world_->Box2D().CreateBody(&def);
     host_.transform = GetTransform();
     host_.rigidbody = this;
+    host_.kind = KindOf(bodyType_);
+    host_.standIn = false;
+    host_.drifts = velocity_.x != 0.0f || velocity_.y != 0.0f || angularVelocity_ != 0.0f;
     host_.synced = detail::ReadPose(*GetTransform());
     host_.bodyPose = pose;
     world_->AddBody(host_);
@@ -105,7 +119,7 @@ detail::PhysicsBody& Rigidbody2D::Host() {
 
 void Rigidbody2D::RefreshMass() {
     b2Body* b = host_.body;
-    if (!b || b->GetType() != b2_dynamicBody) return;
+    if (!b || bodyType_ != RigidbodyType2D::Dynamic) return;
     b->ResetMassData();
     b2MassData data;
     b->GetMassData(&data);
@@ -178,8 +192,8 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (type == bodyType_) return;
     bodyType_ = type;
     if (!host_.body) return;
-    host_.body->SetType(ToBox2D(type));
-    RefreshMass();
+    host_.kind = KindOf(type);
+    world_->RefreshKind(host_);
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -194,7 +208,7 @@ void Rigidbody2D::SetDrag(float drag) {
         throw lang::ArgumentOutOfRangeException("drag",
                                                 "Rigidbody2D: the drag must be 0 or more and finite.");
     drag_ = drag;
-    if (host_.body) host_.body->SetLinearDamping(drag);
+    if (host_.body && !host_.standIn) host_.body->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
@@ -202,13 +216,13 @@ void Rigidbody2D::SetAngularDrag(float drag) {
         throw lang::ArgumentOutOfRangeException("angularDrag",
                                                 "Rigidbody2D: the drag must be 0 or more and finite.");
     angularDrag_ = drag;
-    if (host_.body) host_.body->SetAngularDamping(drag);
+    if (host_.body && !host_.standIn) host_.body->SetAngularDamping(drag);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
     CheckFinite(scale, "gravityScale");
     gravityScale_ = scale;
-    if (host_.body) host_.body->SetGravityScale(scale);
+    if (host_.body && !host_.standIn) host_.body->SetGravityScale(scale);
 }
 
 // ---- motion ---------------------------------------------------------------------------------------------
@@ -223,7 +237,10 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
     CheckFinite(velocity.x, "velocity");
     CheckFinite(velocity.y, "velocity");
     velocity_ = velocity;
-    if (host_.body) host_.body->SetLinearVelocity({velocity.x, velocity.y});
+    if (host_.body && bodyType_ != RigidbodyType2D::Static) {
+        host_.body->SetLinearVelocity({velocity.x, velocity.y});
+        host_.drifts = velocity.x != 0.0f || velocity.y != 0.0f || host_.body->GetAngularVelocity() != 0.0f;
+    }
 }
 
 float Rigidbody2D::AngularVelocity() const {
@@ -233,7 +250,11 @@ float Rigidbody2D::AngularVelocity() const {
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     CheckFinite(degreesPerSecond, "angularVelocity");
     angularVelocity_ = degreesPerSecond;
-    if (host_.body) host_.body->SetAngularVelocity(degreesPerSecond / kDegrees);
+    if (host_.body && bodyType_ != RigidbodyType2D::Static) {
+        host_.body->SetAngularVelocity(degreesPerSecond / kDegrees);
+        b2Vec2 v = host_.body->GetLinearVelocity();
+        host_.drifts = v.x != 0.0f || v.y != 0.0f || degreesPerSecond != 0.0f;
+    }
 }
 
 Vector2 Rigidbody2D::Position() const {
@@ -253,6 +274,7 @@ void Rigidbody2D::SetPosition(Vector2 position) {
     t->SetPosition({position.x, position.y, t->Position().z});
     if (!host_.body) return;
     host_.body->SetTransform({position.x, position.y}, host_.body->GetAngle());
+    world_->WakeContacts(host_);  // it may sleep, so that the step would not look at its contacts
     host_.synced = detail::ReadPose(*t);
     host_.bodyPose = {position.x, position.y, host_.body->GetAngle()};
 }
@@ -283,6 +305,7 @@ void Rigidbody2D::SetRotation(float degrees) {
     if (!host_.body) return;
     b2Vec2 p = host_.body->GetPosition();
     host_.body->SetTransform(p, degrees / kDegrees);
+    world_->WakeContacts(host_);
     host_.synced = detail::ReadPose(*t);
     host_.bodyPose = {p.x, p.y, degrees / kDegrees};
 }
@@ -291,7 +314,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     CheckFinite(force.x, "force");
     CheckFinite(force.y, "force");
     b2Body* b = host_.body;
-    if (!b || !b->IsEnabled() || b->GetType() != b2_dynamicBody) return;
+    if (!b || !b->IsEnabled() || bodyType_ != RigidbodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Impulse)
         b->ApplyLinearImpulseToCenter({force.x, force.y}, true);
     else

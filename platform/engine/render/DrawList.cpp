@@ -26,6 +26,7 @@ void DrawList::AddTriangles(const SortKey& key, std::shared_ptr<const Texture2D>
     item.firstIndex = static_cast<uint32_t>(indices_.size());
     item.indexCount = static_cast<uint32_t>(indices.size());
     item.source = source;
+    item.sequence = static_cast<uint32_t>(items_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.insert(indices_.end(), indices.begin(), indices.end());
     items_.push_back(std::move(item));
@@ -45,11 +46,15 @@ void DrawList::AddQuad(const SortKey& key, std::shared_ptr<const Texture2D> text
 }
 
 void DrawList::Sort() {
-    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+    // Ties broken by arrival, so an in-place sort keeps the order a stable one would (and needs no buffer).
+    auto before = [](const DrawItem& a, const DrawItem& b) {
         if (a.key.layer != b.key.layer) return a.key.layer < b.key.layer;
         if (a.key.order != b.key.order) return a.key.order < b.key.order;
-        return a.key.depth > b.key.depth;
-    });
+        if (a.key.depth != b.key.depth) return a.key.depth > b.key.depth;
+        return a.sequence < b.sequence;
+    };
+    if (!std::is_sorted(items_.begin(), items_.end(), before))
+        std::sort(items_.begin(), items_.end(), before);
 }
 
 void DrawList::Clear() {

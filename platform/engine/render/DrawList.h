@@ -47,6 +47,8 @@ struct DrawItem {
     uint32_t indexCount = 0;
     /// What the item came from (a renderer's instance id; 0 for none), for tests and tools.
     int source = 0;
+    /// Its place among the items added to its list; equal keys keep that order.
+    uint32_t sequence = 0;
 };
 
 class DrawList {

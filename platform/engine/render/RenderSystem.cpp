@@ -154,7 +154,7 @@ void RenderSystem::BuildFrame() {
     frame_.Reset(Screen::Width(), Screen::Height());
     frame_.background = settings_.background;
     // Cameras by depth; equal depths in the order they were enabled.
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
+    std::sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
         return a->Depth() != b->Depth() ? a->Depth() < b->Depth() : a->enableSequence_ < b->enableSequence_;
     });
     for (Camera* camera : cameras_) {
@@ -186,14 +186,14 @@ void RenderSystem::BuildFrame() {
             if (!r || !InMask(camera->CullingMask(), *r)) continue;
             World::Guard(*r, "Drawing", [&] { r->Draw(context); });
         }
-        for (IDrawSource* source : std::vector<IDrawSource*>(sources_))
-            GuardSource([&] { source->DrawForCamera(context); });
+        sourceScratch_.assign(sources_.begin(), sources_.end());  // a source may go while it draws
+        for (IDrawSource* source : sourceScratch_) GuardSource([&] { source->DrawForCamera(context); });
         pass.list.Sort();
     }
     DrawPass& overlay = frame_.AddPass();
     overlay.viewport = Rect(0.0f, 0.0f, static_cast<float>(frame_.width), static_cast<float>(frame_.height));
-    for (IDrawSource* source : std::vector<IDrawSource*>(sources_))
-        GuardSource([&] { source->DrawOverlay(overlay.list); });
+    sourceScratch_.assign(sources_.begin(), sources_.end());
+    for (IDrawSource* source : sourceScratch_) GuardSource([&] { source->DrawOverlay(overlay.list); });
     overlay.list.Sort();
 }
 

@@ -90,7 +90,8 @@ class RenderSystem {
     size_t rendererHoles_ = 0;
     std::vector<SpriteMask*> masks_;
     std::vector<IDrawSource*> sources_;
-    std::vector<SpriteMask*> cameraMasks_;  ///< scratch: the masks one camera draws
+    std::vector<SpriteMask*> cameraMasks_;     ///< scratch: the masks one camera draws
+    std::vector<IDrawSource*> sourceScratch_;  ///< scratch: the sources drawing now
 };
 
 }  // namespace engine

@@ -22,11 +22,7 @@ constexpr int kMaxTiles = 256;
 // Sides of the picture a masked sprite is drawn as.
 constexpr int kMaxMaskedSide = 2048;
 
-// A stretch of one axis of the drawing, in local units, and the texture coordinates it shows.
-struct Piece {
-    float p0, p1;
-    float t0, t1;
-};
+using Piece = detail::SpritePiece;
 
 // The pieces of one axis: `edges` are the nine-slice grid's four lines (positions and coordinates), so
 // Simple and Sliced are one and three pieces; Tiled repeats the middle at its own size.
@@ -70,18 +66,13 @@ void TexelsAcross(const std::vector<Piece>& pieces, float lo, float hi, int coun
     }
 }
 
-struct Axes {
-    std::vector<Piece> x, y;
-};
-
-Axes PiecesOf(const Sprite& s, SpriteDrawMode mode, const Rect& r) {
+void PiecesOf(const Sprite& s, SpriteDrawMode mode, const Rect& r, std::vector<Piece>& xs,
+              std::vector<Piece>& ys) {
     float unitsPerPixel = 1.0f / s.PixelsPerUnit();
     NineSlice grid = NineSlice::Of(s, r, unitsPerPixel);
     const SpriteBorder& b = s.Border();
-    Axes axes;
-    AxisPieces(mode, grid.xs, grid.us, (s.TextureRect().width - b.left - b.right) * unitsPerPixel, axes.x);
-    AxisPieces(mode, grid.ys, grid.vs, (s.TextureRect().height - b.bottom - b.top) * unitsPerPixel, axes.y);
-    return axes;
+    AxisPieces(mode, grid.xs, grid.us, (s.TextureRect().width - b.left - b.right) * unitsPerPixel, xs);
+    AxisPieces(mode, grid.ys, grid.vs, (s.TextureRect().height - b.bottom - b.top) * unitsPerPixel, ys);
 }
 
 }  // namespace
@@ -126,15 +117,20 @@ void SpriteRenderer::Submit(const DrawContext& context) {
             return;
         }
     }
-    Axes axes = PiecesOf(*sprite_, drawMode_, r);
-    if (axes.x.size() == 1 && axes.y.size() == 1) {
-        quad(std::move(texture), Rect::MinMaxRect(axes.x[0].t0, axes.y[0].t0, axes.x[0].t1, axes.y[0].t1));
+    if (drawMode_ == SpriteDrawMode::Simple) {
+        quad(std::move(texture), sprite_->UvRect());
+        return;
+    }
+    PiecesOf(*sprite_, drawMode_, r, piecesX_, piecesY_);
+    if (piecesX_.size() == 1 && piecesY_.size() == 1) {
+        const Piece &px = piecesX_[0], &py = piecesY_[0];
+        quad(std::move(texture), Rect::MinMaxRect(px.t0, py.t0, px.t1, py.t1));
         return;
     }
     cells_.clear();
     cellIndices_.clear();
-    for (const Piece& py : axes.y)
-        for (const Piece& px : axes.x) {
+    for (const Piece& py : piecesY_)
+        for (const Piece& px : piecesX_) {
             auto base = static_cast<uint32_t>(cells_.size());
             const Vector2 corner[4] = {{px.p0, py.p0}, {px.p1, py.p0}, {px.p1, py.p1}, {px.p0, py.p1}};
             const Vector2 uv[4] = {{px.t0, py.t0}, {px.t1, py.t0}, {px.t1, py.t1}, {px.t0, py.t1}};
@@ -196,11 +192,11 @@ std::shared_ptr<const Texture2D> SpriteRenderer::MaskedTexture(
     };
     int w = drawMode_ == SpriteDrawMode::Simple ? static_cast<int>(rect.width) : side(r.width, ppu);
     int h = drawMode_ == SpriteDrawMode::Simple ? static_cast<int>(rect.height) : side(r.height, ppu);
-    Axes axes = PiecesOf(s, drawMode_, r);
+    PiecesOf(s, drawMode_, r, piecesX_, piecesY_);
     std::vector<int> columns, rows;
-    TexelsAcross(axes.x, r.XMin(), r.XMax(), w, static_cast<float>(texture->Width()), rect.XMin(),
+    TexelsAcross(piecesX_, r.XMin(), r.XMax(), w, static_cast<float>(texture->Width()), rect.XMin(),
                  rect.XMax() - 1.0f, columns);
-    TexelsAcross(axes.y, r.YMin(), r.YMax(), h, static_cast<float>(texture->Height()), rect.YMin(),
+    TexelsAcross(piecesY_, r.YMin(), r.YMax(), h, static_cast<float>(texture->Height()), rect.YMin(),
                  rect.YMax() - 1.0f, rows);
     auto out = std::make_shared<Texture2D>(w, h);
     out->SetFilterMode(texture->GetFilterMode());

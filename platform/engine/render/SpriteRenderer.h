@@ -28,6 +28,14 @@ enum class SpriteMaskInteraction {
     VisibleOutsideMask,  ///< hidden where a mask covers
 };
 
+namespace detail {
+/// A stretch of one axis of a drawn sprite, in local units, and the texture coordinates it shows.
+struct SpritePiece {
+    float p0, p1;
+    float t0, t1;
+};
+}  // namespace detail
+
 class SpriteRenderer : public Renderer {
   public:
     SpriteRenderer() = default;
@@ -73,7 +81,8 @@ class SpriteRenderer : public Renderer {
     Vector2 size_{1.0f, 1.0f};
     SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::None;
 
-    std::vector<DrawVertex> cells_;  ///< scratch for drawings of several cells
+    std::vector<detail::SpritePiece> piecesX_, piecesY_;  ///< scratch: the drawing's pieces along x and y
+    std::vector<DrawVertex> cells_;                       ///< scratch for drawings of several cells
     std::vector<uint32_t> cellIndices_;
     // The last masked image, remade when the sprite or the masks around it change.
     std::vector<double> maskKey_;

@@ -78,39 +78,56 @@ Bounds TextMesh::GetBounds() const {
     return detail::WorldBoundsOfRect(GetTransform()->LocalToWorldMatrix(), LocalRect());
 }
 
+const TextMesh::LaidOut& TextMesh::LayOut(Font& font, int pixels) {
+    LaidOut& l = laidOut_;
+    if (l.pixels == pixels && l.font == &font && l.style == fontStyle_ && l.lineSpacing == lineSpacing_ &&
+        l.anchor == anchor_ && l.alignment == alignment_ && l.text == text_)
+        return l;
+    // Runs come from the font's cache; their widths lay the lines out.
+    std::vector<std::string_view> lines = SplitLines(text_);
+    std::vector<std::shared_ptr<Texture2D>> runs;
+    std::vector<float> widths;
+    for (std::string_view line : lines) {
+        runs.push_back(font.RenderRun(line, pixels, fontStyle_));
+        widths.push_back(runs.back() ? static_cast<float>(runs.back()->Width()) : 0.0f);
+    }
+    Layout layout = Arrange(lines, widths, static_cast<float>(font.LineHeight(pixels)), lineSpacing_, anchor_,
+                            alignment_);
+    l.text = text_;
+    l.pixels = pixels;
+    l.font = &font;
+    l.style = fontStyle_;
+    l.lineSpacing = lineSpacing_;
+    l.anchor = anchor_;
+    l.alignment = alignment_;
+    l.runs.clear();
+    for (size_t i = 0; i < layout.lines.size(); ++i)
+        if (runs[i]) l.runs.push_back({std::move(runs[i]), layout.lines[i].left, layout.lines[i].top});
+    l.block = layout.block;
+    return l;
+}
+
 void TextMesh::Submit(const DrawContext& context) {
     if (text_.empty() || !(EmSize() > 0.0f)) return;
-    std::shared_ptr<Font> font = GetFont();
+    std::shared_ptr<Font> font = font_ ? font_ : Font::Default();
     if (!font->IsValid()) return;
     Matrix4x4 m = GetTransform()->LocalToWorldMatrix();
     float scaleY = Vector2(m(0, 1), m(1, 1)).Magnitude();
     int pixels = static_cast<int>(std::lround(EmSize() * context.pixelsPerUnit * scaleY));
     pixels = std::clamp(pixels, 1, Font::kMaxPixelSize);
-    // Runs come from the font's cache; their widths lay the lines out.
-    std::vector<std::string_view> lines = SplitLines(text_);
-    std::vector<std::shared_ptr<Texture2D>> runs;
-    std::vector<float> widths;
-    for (std::string_view l : lines) {
-        runs.push_back(font->RenderRun(l, pixels, fontStyle_));
-        widths.push_back(runs.back() ? static_cast<float>(runs.back()->Width()) : 0.0f);
-    }
-    Layout layout = Arrange(lines, widths, static_cast<float>(font->LineHeight(pixels)), lineSpacing_,
-                            anchor_, alignment_);
+    const LaidOut& layout = LayOut(*font, pixels);
     float k = EmSize() / static_cast<float>(pixels);
     const Rect& b = layout.block;
     if (!context.Sees(detail::WorldBoundsOfRect(m, {b.x * k, b.y * k, b.width * k, b.height * k}))) return;
 
     SortKey key = KeyAt(context, m(2, 3));
     Color32 color(color_ * MaterialTint());
-    for (size_t i = 0; i < layout.lines.size(); ++i) {
-        const Layout::Line& line = layout.lines[i];
-        std::shared_ptr<Texture2D>& run = runs[i];
-        if (!run) continue;
-        float x0 = line.left * k, x1 = (line.left + static_cast<float>(run->Width())) * k;
-        float y1 = line.top * k, y0 = (line.top - static_cast<float>(run->Height())) * k;
+    for (const Run& run : layout.runs) {
+        float x0 = run.left * k, x1 = (run.left + static_cast<float>(run.texture->Width())) * k;
+        float y1 = run.top * k, y0 = (run.top - static_cast<float>(run.texture->Height())) * k;
         Vector2 corners[4] = {detail::Apply2D(m, x0, y0), detail::Apply2D(m, x1, y0),
                               detail::Apply2D(m, x1, y1), detail::Apply2D(m, x0, y1)};
-        context.list->AddQuad(key, std::move(run), corners, {0.0f, 0.0f, 1.0f, 1.0f}, color, {},
+        context.list->AddQuad(key, Shaded(run.texture), corners, {0.0f, 0.0f, 1.0f, 1.0f}, color, {},
                               GetInstanceID());
     }
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/Font.h"
@@ -74,6 +75,27 @@ class TextMesh : public Renderer {
     TextAlignment alignment_ = TextAlignment::Center;
     FontStyle fontStyle_ = FontStyle::Normal;
     std::shared_ptr<Font> font_;
+
+    // The lines as last laid out, reused while the text, its raster size and its layout settings stay.
+    struct Run {
+        std::shared_ptr<const Texture2D> texture;
+        float left = 0.0f;  ///< raster pixels from the origin
+        float top = 0.0f;
+    };
+    struct LaidOut {
+        std::string text;
+        int pixels = 0;
+        const Font* font = nullptr;
+        FontStyle style = FontStyle::Normal;
+        float lineSpacing = 0.0f;
+        TextAnchor anchor = TextAnchor::MiddleCenter;
+        TextAlignment alignment = TextAlignment::Center;
+        std::vector<Run> runs;
+        Rect block;  ///< raster pixels around the origin
+    };
+    /// laidOut_ for this raster size, laid out again only when something it depends on changed.
+    const LaidOut& LayOut(Font& font, int pixels);
+    LaidOut laidOut_;
 };
 
 /// "Engine.TextMesh": text, color, fontSize, characterSize, lineSpacing, anchor, alignment, fontStyle.

@@ -72,14 +72,23 @@ bool IsAxisQuad(const DrawItem& item, std::span<const DrawVertex> vertices, std:
     return true;
 }
 
+// Whole pixels: the corner rounded, the size rounded on its own, so a picture shown at its own size is copied
+// texel for texel (SDL's software renderer would otherwise truncate the float rectangle and fall into its
+// scaling path).
+SDL_Rect Snapped(const AxisQuad& q, int frameHeight) {
+    return {static_cast<int>(std::lround(std::min(q.x0, q.x1))),
+            static_cast<int>(std::lround(static_cast<float>(frameHeight) - std::max(q.y0, q.y1))),
+            static_cast<int>(std::lround(std::fabs(q.x1 - q.x0))),
+            static_cast<int>(std::lround(std::fabs(q.y1 - q.y0)))};
+}
+
 void DrawAxisQuad(SDL_Renderer* renderer, const AxisQuad& q, const Texture2D* texture, SDL_Texture* device,
-                  int frameHeight) {
-    SDL_FRect dst{std::min(q.x0, q.x1), static_cast<float>(frameHeight) - std::max(q.y0, q.y1),
-                  std::fabs(q.x1 - q.x0), std::fabs(q.y1 - q.y0)};
+                  int frameHeight, Color32& modulation) {
+    SDL_Rect dst = Snapped(q, frameHeight);
     if (!device) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, q.color.r, q.color.g, q.color.b, q.color.a);
-        SDL_RenderFillRectF(renderer, &dst);
+        SDL_RenderFillRect(renderer, &dst);
         return;
     }
     float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
@@ -88,18 +97,19 @@ void DrawAxisQuad(SDL_Renderer* renderer, const AxisQuad& q, const Texture2D* te
                  static_cast<int>(std::lround((1.0f - std::max(q.v0, q.v1)) * h)),
                  static_cast<int>(std::lround(std::fabs(q.u1 - q.u0) * w)),
                  static_cast<int>(std::lround(std::fabs(q.v1 - q.v0) * h))};
-    if (src.w <= 0 || src.h <= 0 || dst.w <= 0.0f || dst.h <= 0.0f) return;
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
     int flip = SDL_FLIP_NONE;
     if ((q.x1 < q.x0) != (q.u1 < q.u0)) flip |= SDL_FLIP_HORIZONTAL;
     if ((q.y1 < q.y0) != (q.v1 < q.v0)) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(device, q.color.r, q.color.g, q.color.b);
-    SDL_SetTextureAlphaMod(device, q.color.a);
+    if (!(modulation == q.color)) {  // the device texture keeps it for the next copy
+        SDL_SetTextureColorMod(device, q.color.r, q.color.g, q.color.b);
+        SDL_SetTextureAlphaMod(device, q.color.a);
+        modulation = q.color;
+    }
     if (flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer, device, &src, &dst);
+        SDL_RenderCopy(renderer, device, &src, &dst);
     else
-        SDL_RenderCopyExF(renderer, device, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(device, 255, 255, 255);
-    SDL_SetTextureAlphaMod(device, 255);
+        SDL_RenderCopyEx(renderer, device, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace
@@ -134,6 +144,7 @@ bool SdlRenderBackend::EnsureSurface(int width, int height) {
     if (surface_ && surface_->w == width && surface_->h == height) return renderer_ != nullptr;
     for (auto& [id, c] : textures_) SDL_DestroyTexture(c.texture);
     textures_.clear();
+    lastHit_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
@@ -150,8 +161,10 @@ bool SdlRenderBackend::EnsureSurface(int width, int height) {
     return true;
 }
 
-SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<const Texture2D>& texture) {
+SdlRenderBackend::Cached* SdlRenderBackend::TextureFor(const std::shared_ptr<const Texture2D>& texture) {
     if (!texture) return nullptr;
+    // Items of one picture often come in a row.
+    if (lastHit_ && lastId_ == texture->Id() && lastHit_->version == texture->Version()) return lastHit_;
     auto it = textures_.find(texture->Id());
     int pad = software_ ? 1 : 0;
     if (it == textures_.end()) {
@@ -184,10 +197,13 @@ SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<const Texture2D>
                                                : SDL_ScaleModeLinear);
         c.version = texture->Version();
     }
-    return c.texture;
+    lastHit_ = &c;
+    lastId_ = texture->Id();
+    return &c;
 }
 
 void SdlRenderBackend::Sweep() {
+    lastHit_ = nullptr;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.source.expired()) {
             SDL_DestroyTexture(it->second.texture);
@@ -227,6 +243,7 @@ void SdlRenderBackend::Draw(const RenderFrame& frame) {
         const auto indices = pass.list.Indices();
         const Texture2D* batchTexture = nullptr;
         SDL_Texture* batchDevice = nullptr;
+        bool batchOpen = false;  ///< batchTexture and batchDevice hold for the next triangles
         Rect batchClip;
         Rect setClip(-1.0f, -1.0f, 0.0f, 0.0f);
         auto useClip = [&](const Rect& clip) {
@@ -251,20 +268,30 @@ void SdlRenderBackend::Draw(const RenderFrame& frame) {
             if (clip.width <= 0.0f || clip.height <= 0.0f) continue;
             if (AxisQuad quad; IsAxisQuad(item, vertices, indices, pass, quad)) {
                 // Sprites and text runs: a rectangle copy is far cheaper than two triangles.
-                SDL_Texture* device = item.texture ? TextureFor(item.texture) : nullptr;
+                Cached* device = TextureFor(item.texture);
                 if (item.texture && !device) continue;
                 flush();
+                batchOpen = false;  // the copy may change the texture's modulation
                 useClip(clip);
-                DrawAxisQuad(renderer_, quad, item.texture.get(), device, frame.height);
+                Color32 none;
+                DrawAxisQuad(renderer_, quad, item.texture.get(), device ? device->texture : nullptr,
+                             frame.height, device ? device->modulation : none);
                 continue;
             }
-            if (item.texture.get() != batchTexture || !(clip == batchClip)) {
+            if (!batchOpen || item.texture.get() != batchTexture || !(clip == batchClip)) {
                 flush();
+                batchOpen = true;
                 batchTexture = item.texture.get();
-                batchDevice = TextureFor(item.texture);
+                Cached* cached = TextureFor(item.texture);
+                batchDevice = cached ? cached->texture : nullptr;
+                if (cached && !(cached->modulation == Color32(255, 255, 255, 255))) {
+                    SDL_SetTextureColorMod(cached->texture, 255, 255, 255);  // vertex colours tint it
+                    SDL_SetTextureAlphaMod(cached->texture, 255);
+                    cached->modulation = Color32(255, 255, 255, 255);
+                }
                 batchClip = clip;
                 if (item.texture && !batchDevice) {
-                    batchTexture = nullptr;  // could not upload; skip the item
+                    batchOpen = false;  // could not upload; skip the item
                     continue;
                 }
             }

@@ -47,14 +47,16 @@ class SdlRenderBackend final : public IRenderBackend {
   private:
     SdlRenderBackend() = default;
     bool EnsureSurface(int width, int height);
-    SDL_Texture* TextureFor(const std::shared_ptr<const Texture2D>& texture);
-    void Sweep();
-
     struct Cached {
         std::weak_ptr<const Texture2D> source;
         SDL_Texture* texture = nullptr;
         uint32_t version = 0;
+        Color32 modulation{255, 255, 255, 255};  ///< the colour and alpha modulation set on the device
     };
+
+    /// The device texture of `texture`, uploaded when new or changed; null for none or on failure.
+    Cached* TextureFor(const std::shared_ptr<const Texture2D>& texture);
+    void Sweep();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  ///< offscreen only
@@ -66,6 +68,8 @@ class SdlRenderBackend final : public IRenderBackend {
     int logicalHeight_ = 0;
     uint64_t draws_ = 0;
     std::unordered_map<uint64_t, Cached> textures_;
+    Cached* lastHit_ = nullptr;  ///< the texture found last, and its id
+    uint64_t lastId_ = 0;
     std::vector<SDL_Vertex> vertexScratch_;  ///< the batch being gathered
     std::vector<int> indexScratch_;
 };

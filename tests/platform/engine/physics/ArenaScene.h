@@ -2,8 +2,8 @@
 // The arena's physics at full load, shared by the whole-scene test and the physics benchmark: walls round a
 // 12.4 x 15 field, 20 obstacle bars (half of them sliding by their transforms), a figure hanging from a
 // hook on a rope of 10 hinged links and held at its rest place by a point spring, and 200 shells (kinematic
-// trigger circles) flying up through all of it, moved by their transforms every frame and sent back to the
-// bottom when they leave the top. Build it inside a running headless engine.
+// trigger circles; another count if asked) flying up through all of it, moved by their transforms every frame
+// and sent back to the bottom when they leave the top. Build it inside a running headless engine.
 
 #include <cmath>
 #include <cstdint>
@@ -75,7 +75,7 @@ struct ArenaScene {
     std::vector<engine::Ref<engine::GameObject>> links;
     std::vector<engine::Ref<engine::GameObject>> shells;
 
-    void Build() {
+    void Build(int shellCount = kShells) {
         using engine::GameObject;
         using engine::RigidbodyType2D;
         auto place = [](GameObject* g, float x, float y) { g->GetTransform()->SetPosition({x, y, 0.0f}); };
@@ -133,10 +133,10 @@ struct ArenaScene {
         (void)figureBody;
 
         uint32_t seed = 12345;
-        for (int i = 0; i < kShells; ++i) {
+        for (int i = 0; i < shellCount; ++i) {
             seed = seed * 1664525u + 1013904223u;
             float x = -6.0f + 12.0f * static_cast<float>(seed >> 8) / 16777216.0f;
-            float y = -6.0f + 14.0f * static_cast<float>(i) / kShells;
+            float y = -6.0f + 14.0f * static_cast<float>(i) / static_cast<float>(shellCount);
             GameObject* s = GameObject::Create("Shell");
             place(s, x, y);
             s->AddComponent<engine::Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "PhysicsScene.h"
+#include "platform/engine/physics/HingeJoint2D.h"
 #include "platform/engine/physics/Physics2D.h"
 #include "platform/lang/Log.h"
 
@@ -90,6 +91,55 @@ INSTANTIATE_TEST_SUITE_P(
                       MeetCase{"BothStatic", Target::StaticWall, false, false, 0},
                       MeetCase{"IgnoredLayers", Target::StaticWall, true, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Overlaps that stay put are kept while everything sleeps, and end or begin however the bodies are moved
+// or reshaped afterwards: by their transforms (a static zone too), by Rigidbody2D.SetPosition or a new
+// scale while asleep, or by their own velocity. A trigger-only kinematic body keeps behaving as one: no
+// gravity, no push, no drag.
+TEST_F(PhysicsScene, TriggerPairsFollowSleepingAndMovingBodies) {
+    GameObject* zone = Make("Zone", {0.0f, 0.0f});
+    Box(zone, {2.0f, 2.0f}, true);
+    Log(zone);
+    GameObject* crate = Make("Crate", {0.0f, 0.0f});
+    auto* crateBody = Body(crate, RigidbodyType2D::Kinematic);
+    Box(crate, {0.5f, 0.5f});
+    EXPECT_EQ(Record(), (Journal{"Zone.TriggerEnter(Crate)"}));
+    EXPECT_EQ(Record(100), Journal{});  // two seconds: both asleep, the pair stays
+    EXPECT_TRUE(crateBody->IsSleeping());
+    MoveBy(zone, {5.0f, 0.0f});
+    EXPECT_EQ(Record(), (Journal{"Zone.TriggerExit(Crate)"}));
+    MoveBy(zone, {-5.0f, 0.0f});
+    EXPECT_EQ(Record(), (Journal{"Zone.TriggerEnter(Crate)"}));
+    EXPECT_EQ(Record(100), Journal{});
+    crateBody->SetPosition({0.0f, 4.0f});
+    EXPECT_EQ(Record(), (Journal{"Zone.TriggerExit(Crate)"}));
+    EXPECT_EQ(Record(100), Journal{});
+    crate->GetTransform()->SetLocalScale({12.0f, 12.0f, 1.0f});  // grows over the zone while both sleep
+    EXPECT_EQ(Record(), (Journal{"Zone.TriggerEnter(Crate)"}));
+    EXPECT_EQ(Record(100), Journal{});
+
+    // A trigger-only kinematic shell flying on its own velocity through a static wall, and back once jointed
+    // (then it is simulated as the kinematic body it is).
+    GameObject* wall = Make("Wall", {6.0f, 0.0f});
+    Box(wall, {0.2f, 4.0f});
+    Log(wall);
+    GameObject* shell = Make("Shell", {4.0f, 0.0f});
+    auto* shellBody = Body(shell, RigidbodyType2D::Kinematic);
+    Circle(shell, 0.1f, true);
+    shellBody->SetDrag(5.0f);
+    shellBody->SetVelocity({10.0f, 0.0f});
+    shellBody->AddForce({0.0f, 100.0f}, engine::ForceMode2D::Impulse);
+    EXPECT_EQ(Record(30), (Journal{"Wall.TriggerEnter(Shell)", "Wall.TriggerExit(Shell)"}));
+    EXPECT_NEAR(PositionOf(shell).x, 10.0f, 1e-3f);
+    EXPECT_NEAR(PositionOf(shell).y, 0.0f, 1e-5f);
+    EXPECT_NEAR(shellBody->Velocity().x, 10.0f, 1e-4f);
+    GameObject* anchor = Make("Anchor", {12.0f, 0.0f});
+    Body(anchor, RigidbodyType2D::Dynamic, 0.0f);
+    anchor->AddComponent<engine::HingeJoint2D>()->SetConnectedBody(shellBody);
+    shellBody->SetVelocity({-10.0f, 0.0f});
+    EXPECT_EQ(Record(30), (Journal{"Wall.TriggerEnter(Shell)", "Wall.TriggerExit(Shell)"}));
+    EXPECT_NEAR(shellBody->Velocity().x, -10.0f, 1e-4f);
+}
 
 // A layer change takes effect at the next step: the pair ends, and begins again when the layers collide.
 TEST_F(PhysicsScene, LayerChangeEndsAndRestoresAPair) {
