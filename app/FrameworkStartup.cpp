@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AnalyticsStartup.h"
+#include "app/StoreStartup.h"
 #include "framework/android/QroApplicationStateRegister.h"
 #include "framework/android/ThreadDispatcher.h"
 #include "framework/assets/GUIDMapper.h"
@@ -50,6 +51,7 @@ void FrameworkStartup::Run() {
         [](lang::ObjectPtr service) { CustomDebug::Log("Start-up: initializing " + ServiceName(service)); });
     queue.OnServicePostInit().Add(
         [done] { CustomDebug::Log(lang::Format("Start-up: {0} services ready", ++*done)); });
+    StoreStartup::WatchQueue(queue);
     queue.SetOnError([](const lang::ObjectPtr&, framework::InitializationStatus status) {
         CustomDebug::LogErrorFormat("Error has occured while initialization: {0}",
                                     framework::InitializationStatusName(status));

@@ -5,6 +5,8 @@
 //   --assets DIR    the resources root
 //   --data-dir DIR  the user data directory (default: $XDG_DATA_HOME/arena-shooter,
 //                   else ~/.local/share/arena-shooter)
+//   --accept-consent  the consent window of a first start is answered with its accept button when it
+//                   shows (headless runs); without it the window waits for a press
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "app/ArenaPlay.h"
 #include "app/EngineTestContent.h"
 #include "app/FrameworkStartup.h"
+#include "app/StoreStartup.h"
 #include "framework/android/DesktopPopupPresenter.h"
 #include "framework/android/WindowVisibility.h"
 #include "legacy_ui/Registration.h"
@@ -24,6 +27,8 @@
 #include "platform/engine/time/Time.h"
 #include "platform/lang/Log.h"
 #include "platform/sdk/Registration.h"
+#include "platform/sdk/mediation/MaxAdOverlay.h"
+#include "services/consent/GDPRWindowController.h"
 
 namespace {
 
@@ -33,6 +38,7 @@ struct Options {
     std::string assets = "assets";
     std::string dataDir;
     std::string screenshot;
+    bool acceptConsent = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -61,6 +67,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             if (!value(o.assets)) return false;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
+        } else if (a == "--accept-consent") {
+            o.acceptConsent = true;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return false;
         } else {
@@ -92,12 +100,16 @@ int main(int argc, char** argv) {
     lang::SubscriptionSet windowVisibility = framework::WindowVisibility::Connect(engine, device);
     // The device's toasts and pop-ups appear in the window from the first frame, start-up's included.
     framework::DesktopPopupPresenter::Create(device.Activity());
+    // The mediation SDK's advertisements and debugger are drawn over the game.
+    sdk::MaxAdOverlay::Create();
+    services::GDPRWindowController::SetAnswerOnShow(o.acceptConsent);
     // Assets and templates name the add-ons' and the toolkit's types; the toolkit's tweens read the display
     // through the seam.
     sdk::RegisterTypes();
     legacy_ui::RegisterTypes();
     legacy_ui::InstallToolkitDisplay();
     app::AnalyticsStartup::RegisterServices();
+    app::StoreStartup::RegisterServices();
     app::FrameworkStartup::Run();
     app::AnalyticsStartup::CreateReporter();
     // Until the game's shell exists, the arena plays level after level.

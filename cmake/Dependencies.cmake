@@ -15,6 +15,7 @@ game_pkg_target(SDL2_mixer SDL2_mixer)
 game_pkg_target(sqlite3 sqlite3)
 game_pkg_target(curl libcurl)
 game_pkg_target(crypto libcrypto)
+game_pkg_target(fribidi fribidi)
 
 find_package(box2d 2.4 REQUIRED)
 add_library(dep::box2d INTERFACE IMPORTED GLOBAL)

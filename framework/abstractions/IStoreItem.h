@@ -1,5 +1,7 @@
 #pragma once
-// One store product: identifiers, price tier, prices and currency, texts and its purchase.
+// One store product: identifiers, price tier, prices and currency, texts and its purchase. Purchase-complete
+// handlers answer whether the purchase may be completed at the store now, so they are added and removed as
+// delegates rather than through a plain event.
 
 #include <cstdint>
 #include <functional>
@@ -7,6 +9,7 @@
 #include <string>
 
 #include "framework/abstractions/IPurchaseItemResult.h"
+#include "platform/lang/Delegate.h"
 #include "platform/lang/Event.h"
 
 namespace framework {
@@ -17,10 +20,13 @@ class IStoreItem {
   public:
     /// Receives the result; the answer tells the store whether the purchase was handled.
     using PurchaseCallback = std::function<bool(std::shared_ptr<IPurchaseItemResult> result)>;
+    /// Receives a purchase's result and answers true to have the purchase completed at the store now.
+    using PurchaseCompleteHandler = lang::Delegate<bool(std::shared_ptr<IPurchaseItemResult>)>;
 
     virtual ~IStoreItem() = default;
     virtual lang::Event<>& DataReceived() = 0;
-    virtual lang::Event<std::shared_ptr<IPurchaseItemResult>>& PurchaseComplete() = 0;
+    virtual void AddPurchaseComplete(PurchaseCompleteHandler handler) = 0;
+    virtual void RemovePurchaseComplete(const PurchaseCompleteHandler& handler) = 0;
     virtual std::string Identifier() const = 0;
     virtual std::string ProductId() const = 0;
     virtual std::string ParentProductId() const = 0;
@@ -29,7 +35,8 @@ class IStoreItem {
     virtual float TierPrice() const = 0;
     virtual StoreItemStatus Status() const = 0;
     virtual std::string LocalizedPrice() const = 0;
-    virtual double RealPrice() const = 0;
+    /// The store's decimal price with two places ("1.99"); empty while the store has sent none.
+    virtual std::string RealPrice() const = 0;
     virtual std::string CurrencyCode() const = 0;
     virtual std::string Title() const = 0;
     virtual std::string Description() const = 0;

@@ -14,7 +14,7 @@ namespace framework {
 
 class IStoreManager {
   public:
-    using PurchaseCompleteHandler = lang::Delegate<bool(std::shared_ptr<IPurchaseItemResult>)>;
+    using PurchaseCompleteHandler = IStoreItem::PurchaseCompleteHandler;
 
     virtual ~IStoreManager() = default;
     virtual lang::Event<std::shared_ptr<IStoreItem>>& ItemDataReceived() = 0;

@@ -7,16 +7,11 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/device/Screen.h"
-#include "platform/engine/render/SortingLayer.h"
 #include "platform/engine/render/Sprite.h"
-#include "platform/engine/render/SpriteShape.h"
 #include "platform/engine/time/Time.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasScaler.h"
-#include "platform/engine/ui/EventSystem.h"
-#include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/OverlayCanvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/lang/MainThreadContext.h"
@@ -73,13 +68,6 @@ RectTransform* MakeRect(GameObject* parent, const std::string& name) {
     return RectTransform::CreateChild(parent->GetTransform(), name);
 }
 
-void Stretch(RectTransform* rect) {
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetAnchoredPosition({0.0f, 0.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-}
-
 // Anchored at the parent's top edge, `top` units down from it.
 void PlaceFromTop(RectTransform* rect, float top, Vector2 size) {
     rect->SetAnchorMin({0.5f, 1.0f});
@@ -89,53 +77,20 @@ void PlaceFromTop(RectTransform* rect, float top, Vector2 size) {
     rect->SetSizeDelta(size);
 }
 
-engine::Image* AddRoundedImage(GameObject* go, const std::shared_ptr<engine::Sprite>& sprite,
-                               const Color& color) {
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetSprite(sprite);
-    image->SetType(engine::ImageType::Sliced);
-    image->SetColor(color);
-    return image;
-}
-
-// A white rounded square whose corners keep their size when sliced.
-std::shared_ptr<engine::Sprite> MakeRoundedSprite() {
-    engine::SpriteShape shape;
-    shape.kind = engine::SpriteShapeKind::RoundedBox;
-    const int side = static_cast<int>(kCorner) * 2 + 2;
-    shape.width = side;
-    shape.height = side;
-    shape.radius = kCorner;
-    shape.fill = Color::white;
-    engine::SpriteBorder border{kCorner, kCorner, kCorner, kCorner};
-    return engine::Sprite::Create(shape.Rasterize(), {0.5f, 0.5f}, 100.0f, border);
-}
-
 }  // namespace
 
 DesktopPopupPresenter* DesktopPopupPresenter::Create(android::QroActivity& activity) {
     if (auto* living = engine::Object::FindObjectOfType<DesktopPopupPresenter>(true)) return living;
-    GameObject* object = GameObject::Create("DesktopPopupPresenter");
-    engine::Object::DontDestroyOnLoad(object);
-    auto* canvas = object->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    canvas->SetSortingLayerName(engine::SortingLayer::Names().back());
-    canvas->SetSortingOrder(SortingOrder);
-    auto* scaler = object->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({ReferenceWidth, ReferenceWidth * 16.0f / 9.0f});
-    scaler->SetScreenMatchMode(engine::ScreenMatchMode::MatchWidthOrHeight);
-    scaler->SetMatchWidthOrHeight(0.0f);
-    object->AddComponent<engine::GraphicRaycaster>();
+    GameObject* object = engine::OverlayCanvas::Create("DesktopPopupPresenter", SortingOrder, ReferenceWidth);
     // Pop-ups below, toasts above them, as the device draws toasts over dialogs.
     RectTransform* popups = MakeRect(object, "Popups");
-    Stretch(popups);
+    engine::OverlayCanvas::Stretch(popups);
     RectTransform* toasts = MakeRect(object, "Toasts");
-    Stretch(toasts);
+    engine::OverlayCanvas::Stretch(toasts);
     auto* presenter = object->AddComponent<DesktopPopupPresenter>();
     presenter->popupsRoot_ = popups->GetGameObject();
     presenter->toastsRoot_ = toasts->GetGameObject();
-    presenter->rounded_ = MakeRoundedSprite();
+    presenter->rounded_ = engine::OverlayCanvas::RoundedSprite(kCorner);
     presenter->EnsureEventSystem();
     presenter->Connect(activity);
     return presenter;
@@ -160,11 +115,8 @@ void DesktopPopupPresenter::Connect(android::QroActivity& activity) {
 }
 
 void DesktopPopupPresenter::EnsureEventSystem() {
-    if (engine::Object::FindObjectOfType<engine::EventSystem>(true)) return;
     // Below the presenter, so it outlives scene loads with it.
-    GameObject* events = GameObject::Create("EventSystem");
-    events->GetTransform()->SetParent(GetTransform(), false);
-    events->AddComponent<engine::EventSystem>();
+    engine::OverlayCanvas::EnsureEventSystem(GetTransform());
 }
 
 float DesktopPopupPresenter::CanvasHeight() const {
@@ -244,7 +196,8 @@ void DesktopPopupPresenter::ShowNextToast() {
     panel->SetAnchorMax({0.5f, 0.0f});
     panel->SetPivot({0.5f, 0.0f});
     panel->SetAnchoredPosition({0.0f, kToastBottom});
-    AddRoundedImage(panel->GetGameObject(), rounded_, kToastColor)->SetRaycastTarget(false);
+    engine::OverlayCanvas::AddRoundedImage(panel->GetGameObject(), rounded_, kToastColor)
+        ->SetRaycastTarget(false);
 
     const float maxWidth = ReferenceWidth - 2.0f * (kToastMargin + kToastPaddingX);
     GameObject* textObject = MakeText(panel->GetGameObject(), "Text", text, kToastFontSize, false, maxWidth);
@@ -280,13 +233,13 @@ void DesktopPopupPresenter::ShowPopup(const android::NativePopup& popup) {
     ShownPopup shown;
     shown.id = popup.id;
     RectTransform* root = MakeRect(popups, "Popup " + std::to_string(popup.id));
-    Stretch(root);
+    engine::OverlayCanvas::Stretch(root);
     shown.root = root->GetGameObject();
 
     // The dimmed screen takes every press outside the panel; the panel is its sibling, so a press on the
     // panel does not reach the dim's click handler.
     RectTransform* dim = MakeRect(root->GetGameObject(), "Dim");
-    Stretch(dim);
+    engine::OverlayCanvas::Stretch(dim);
     auto* dimImage = dim->GetGameObject()->AddComponent<engine::Image>();
     dimImage->SetColor(kDimColor);
     auto* dimButton = dim->GetGameObject()->AddComponent<engine::Button>();
@@ -295,7 +248,7 @@ void DesktopPopupPresenter::ShowPopup(const android::NativePopup& popup) {
     dimButton->OnClick().AddListener([this, id] { Cancel(id); });
 
     RectTransform* panel = MakeRect(root->GetGameObject(), "Panel");
-    AddRoundedImage(panel->GetGameObject(), rounded_, kPanelColor);
+    engine::OverlayCanvas::AddRoundedImage(panel->GetGameObject(), rounded_, kPanelColor);
     shown.panel = panel->GetGameObject();
 
     const float textWidth = kPanelWidth - 2.0f * kPanelPadding;
@@ -347,14 +300,15 @@ void DesktopPopupPresenter::ShowPopup(const android::NativePopup& popup) {
             rect->SetAnchoredPosition(
                 {kButtonInset + static_cast<float>(i) * (width + kButtonSpacing), kButtonInset});
             rect->SetSizeDelta({width, kButtonHeight});
-            auto* image = AddRoundedImage(rect->GetGameObject(), rounded_, kButtonColor);
+            auto* image =
+                engine::OverlayCanvas::AddRoundedImage(rect->GetGameObject(), rounded_, kButtonColor);
             auto* button = rect->GetGameObject()->AddComponent<engine::Button>();
             button->SetTargetGraphic(image);
             button->OnClick().AddListener([this, id, slot] { Press(id, slot); });
             const bool bold = slot == android::PopupButton::Positive && popup.isBoldAcceptButton;
             GameObject* label =
                 MakeText(rect->GetGameObject(), "Text", *popup.labels[index], kButtonFontSize, bold, width);
-            Stretch(RectTransform::Of(label));
+            engine::OverlayCanvas::Stretch(RectTransform::Of(label));
             auto* text = label->GetComponent<engine::Text>();
             text->SetColor(kButtonTextColor);
             text->SetAlignment(engine::TextAnchor::MiddleCenter);

@@ -176,13 +176,20 @@ void InitializationQueue::StartNext() {
         return;
     }
     std::weak_ptr<InitializationQueue*> self = self_;
+    // The service keeps its callbacks and the entry holds the service: the callbacks hold the entry weakly,
+    // so a service still starting when the queue goes does not keep itself alive.
+    std::weak_ptr<Entry> weakEntry = entry;
     service->InitializeService(
         defaultContainer_,
-        [self, entry] {
-            if (auto queue = self.lock()) (*queue)->Report(entry, true, InitializationStatus::Success);
+        [self, weakEntry] {
+            auto queue = self.lock();
+            auto reported = weakEntry.lock();
+            if (queue && reported) (*queue)->Report(reported, true, InitializationStatus::Success);
         },
-        [self, entry](IInitializableService&, InitializationStatus status) {
-            if (auto queue = self.lock()) (*queue)->Report(entry, false, status);
+        [self, weakEntry](IInitializableService&, InitializationStatus status) {
+            auto queue = self.lock();
+            auto reported = weakEntry.lock();
+            if (queue && reported) (*queue)->Report(reported, false, status);
         });
 }
 

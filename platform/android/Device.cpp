@@ -19,6 +19,7 @@ Device::Device() : runtime_(std::make_unique<JavaRuntime>()) {
     utilities_ = std::make_unique<android::Utilities>(*runtime_, *advertisingId_);
     buildVersion_ = std::make_unique<android::BuildVersion>(*runtime_);
     locale_ = std::make_unique<android::Locale>(*runtime_);
+    engineActivity_ = std::make_unique<android::EngineActivity>(*runtime_, *locale_);
     localUserGpgs_ = std::make_unique<QroLocalUserGPGS>(*runtime_);
     socialGpgs_ = std::make_unique<QroSocialGPGS>(*runtime_, *localUserGpgs_);
     savedGamesGpgs_ = std::make_unique<QroSavedGamesGPGS>(*runtime_, *socialGpgs_);
@@ -35,6 +36,7 @@ Device::~Device() {
     savedGamesGpgs_.reset();
     socialGpgs_.reset();
     localUserGpgs_.reset();
+    engineActivity_.reset();
     locale_.reset();
     buildVersion_.reset();
     utilities_.reset();

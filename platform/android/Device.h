@@ -11,13 +11,13 @@
 // The games-services classes (QroSocialGPGS, QroLocalUserGPGS, QroSavedGamesGPGS) keep a signed-out player.
 // The attribution class (QroAppsFlyerManager) writes what it would send to the outbox.
 //
-// Not here yet: the engine's current activity object and Build.VERSION.SDK_INT; they join when their
-// callers are built.
+// The engine's current activity (EngineActivity) leads to the configuration's locales.
 
 #include <memory>
 
 #include "platform/android/AdvertisingIdSource.h"
 #include "platform/android/BuildVersion.h"
+#include "platform/android/EngineActivity.h"
 #include "platform/android/JavaRuntime.h"
 #include "platform/android/Locale.h"
 #include "platform/android/QroActivity.h"
@@ -51,6 +51,7 @@ class Device {
     android::AdvertisingIdSource& AdvertisingIdSource() { return *advertisingId_; }
     android::BuildVersion& BuildVersion() { return *buildVersion_; }
     android::Locale& Locale() { return *locale_; }
+    android::EngineActivity& EngineActivity() { return *engineActivity_; }
     /// The games services: the player, the social class and saved games.
     QroLocalUserGPGS& LocalUserGPGS() { return *localUserGpgs_; }
     QroSocialGPGS& SocialGPGS() { return *socialGpgs_; }
@@ -70,6 +71,7 @@ class Device {
     std::unique_ptr<android::Utilities> utilities_;
     std::unique_ptr<android::BuildVersion> buildVersion_;
     std::unique_ptr<android::Locale> locale_;
+    std::unique_ptr<android::EngineActivity> engineActivity_;
     std::unique_ptr<QroLocalUserGPGS> localUserGpgs_;
     std::unique_ptr<QroSocialGPGS> socialGpgs_;
     std::unique_ptr<QroSavedGamesGPGS> savedGamesGpgs_;

@@ -28,17 +28,29 @@ const Locale::Tag& TagOf(JavaObject& self) {
     return locale->tag;
 }
 
+// Java's getLanguage keeps the withdrawn codes of these languages.
+std::string JavaLanguageCode(const std::string& language) {
+    if (language == "he") return "iw";
+    if (language == "yi") return "ji";
+    if (language == "id") return "in";
+    return language;
+}
+
 }  // namespace
 
 Locale::Locale(JavaRuntime& runtime) : default_(MachineDefault()) {
     JavaClassDefinition& cls = runtime.DefineClass(std::string(ClassName));
-    cls.DefineStatic("getDefault", "()Ljava/util/Locale;", [this](const JavaArgs&) {
-        return JavaValue(std::make_shared<LocaleObject>(Default()));
+    cls.DefineStatic("getDefault", "()Ljava/util/Locale;",
+                     [this](const JavaArgs&) { return JavaValue(NewObject(Default())); });
+    cls.DefineMethod("getLanguage", "()Ljava/lang/String;", [](JavaObject& self, const JavaArgs&) {
+        return JavaValue(JavaLanguageCode(TagOf(self).language));
     });
-    cls.DefineMethod("getLanguage", "()Ljava/lang/String;",
-                     [](JavaObject& self, const JavaArgs&) { return JavaValue(TagOf(self).language); });
     cls.DefineMethod("getCountry", "()Ljava/lang/String;",
                      [](JavaObject& self, const JavaArgs&) { return JavaValue(TagOf(self).country); });
+}
+
+std::shared_ptr<JavaObject> Locale::NewObject(Tag tag) {
+    return std::make_shared<LocaleObject>(std::move(tag));
 }
 
 Locale::Tag Locale::FromPosixName(std::string_view name) {

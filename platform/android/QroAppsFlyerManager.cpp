@@ -104,8 +104,7 @@ std::optional<bool> QroAppsFlyerManager::Consent() const {
 }
 
 std::string QroAppsFlyerManager::Mask(std::string_view secret) {
-    if (secret.size() <= 4) return std::string(secret.size(), '*');
-    return "****" + std::string(secret.substr(secret.size() - 4));
+    return sdk::Outbox::Mask(secret);
 }
 
 void QroAppsFlyerManager::ScriptStart(int32_t status, std::string message) {

@@ -10,6 +10,7 @@
 #include "services/attribution/QroAppsFlyerManager.h"
 #include "services/attribution/QroAppsFlyerSettings.h"
 #include "services/firebase/FirebaseAnalyticsServiceImplementor.h"
+#include "services/firebase/FirebaseManager.h"
 #include "services/firebase/QroFirebaseSettings.h"
 
 namespace services {
@@ -18,7 +19,7 @@ void RegisterAnalyticsTypes() {
     lang::TypeRegistry::Register<AnalyticsManager, AnalyticsProcessor, AnalyticsManagerSettings,
                                  AnalyticsSystem, AppsFlyerAnalyticsServiceImplementor,
                                  AppsFlyerCrossPromoTracker, QroAppsFlyerManager, QroAppsFlyerSettings,
-                                 FirebaseAnalyticsServiceImplementor, QroFirebaseSettings>();
+                                 FirebaseAnalyticsServiceImplementor, QroFirebaseSettings, FirebaseManager>();
 }
 
 }  // namespace services

@@ -10,6 +10,7 @@
 #include "framework/network/WebRequestHttpClient.h"
 #include "framework/util/StaticState.h"
 #include "host/PlatformInfo.h"
+#include "host/reflection/MemberDeclaration.h"
 #include "platform/lang/CancellationTokenSource.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
@@ -58,6 +59,9 @@ std::string InitializationStatusName(Status status) {
 
 void DescribeType(lang::TypeBuilder<QroAppsFlyerManager>& t) {
     t.Named("Modules.AppsFlyer.QroAppsFlyerManager");
+    // The privacy manager hands the consent to its receivers by name.
+    host::MemberDeclaration<QroAppsFlyerManager>(t).StaticMethod(
+        "SetUserConsent", &QroAppsFlyerManager::SetUserConsent, {"isConsentAvailable"});
 }
 
 lang::Event<Status>& QroAppsFlyerManager::OnAppsFlyerInit() {

@@ -5,6 +5,7 @@
 
 #include "framework/scheduling/Scheduler.h"
 #include "framework/util/StaticState.h"
+#include "host/reflection/MemberDeclaration.h"
 #include "platform/lang/Log.h"
 #include "services/common/WorkerTasks.h"
 #include "services/firebase/FirebaseModules.h"
@@ -66,6 +67,13 @@ std::shared_ptr<IFirebaseModule> FirebaseManager::Module(const std::type_index& 
 
 lang::Event<>& FirebaseManager::OnInitialize() {
     return Get().onInitialize;
+}
+
+void DescribeType(lang::TypeBuilder<FirebaseManager>& t) {
+    t.Named("Modules.Firebase.FirebaseManager");
+    // The privacy manager hands the consent to its receivers by name.
+    host::MemberDeclaration<FirebaseManager>(t).StaticMethod(
+        "SetUserConsent", &FirebaseManager::SetUserConsent, {"isConsentAvailable"});
 }
 
 bool FirebaseManager::IsConsentSpecified() {

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/lang/Type.h"
 #include "services/firebase/IFirebaseModule.h"
 
 namespace services {
@@ -79,5 +80,7 @@ class FirebaseManager {
     static void StartGroup(std::shared_ptr<Modules> sorted, size_t index,
                            std::shared_ptr<QroFirebaseSettings> settings);
 };
+
+void DescribeType(lang::TypeBuilder<FirebaseManager>& t);
 
 }  // namespace services

@@ -1,7 +1,7 @@
 # A headless session in a fresh data directory leaves the vendors' outboxes there: one JSON line per call
 # that would have left the device. Run with -DAPP=<game_app> -DASSETS=<assets> -DDATA=<data dir>.
 file(REMOVE_RECURSE "${DATA}")
-execute_process(COMMAND "${APP}" --headless --frames 400 --assets "${ASSETS}" --data-dir "${DATA}"
+execute_process(COMMAND "${APP}" --headless --frames 400 --accept-consent --assets "${ASSETS}" --data-dir "${DATA}"
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the session ended with ${code}:\n${out}")
@@ -27,6 +27,8 @@ expect(firebase "\"call\":\"app.create\",\"args\":\\[\"\\[DEFAULT\\]\"\\]")
 expect(firebase "\"call\":\"analytics.setUserId\",\"args\":\\[\"[0-9a-f]+\"\\]")
 expect(firebase "\"call\":\"analytics.setUserProperty\",\"args\":\\[\"sessions_count\",\"1\"\\]")
 expect(firebase "\"call\":\"analytics.logEvent\",\"args\":\\[\"appsflyer_id_did_fetch\",\\{\"appsflyer_id\":\"[0-9]+-[0-9]+\"\\}\\]")
+# The store: the start asks for the catalogue's twelve packs.
+expect(store "\"call\":\"initialize\",\"args\":\\[\"fake\",\\[\"com\\.orvane\\.quillory\\.iap\\.pack\\.s\",[^]]*\"com\\.orvane\\.quillory\\.iap\\.pack\\.xxxl\"\\]\\]")
 # The engine's analytics: the session start, by reachability.
 expect(engineanalytics "\"call\":\"customEvent\",\"args\":\\[\"session_start_(internet|nointernet)\",null\\]")
 # The direct reporter's level events, once levels are played in the session.

@@ -42,6 +42,7 @@
 #include "game/core/analytics/Matches.h"
 #include "game/core/analytics/Sessions.h"
 #include "game/core/analytics/TimeCollector.h"
+#include "game/shell/store/IAPs.h"
 #include "platform/engine/device/Application.h"
 #include "platform/lang/NumberText.h"
 #include "platform/sdk/engineanalytics/EngineAnalytics.h"
@@ -109,15 +110,6 @@ std::string PurchaseCountEvent(int32_t count) {
         default:
             return {};
     }
-}
-
-/// The store identifier without the application's prefix ("com.maker.game.coins_1" is "coins_1"), the
-/// catalogue's short form.
-std::string PostfixProductId(const std::string& productId) {
-    const std::string prefix = engine::Application::Identifier() + ".";
-    if (prefix.size() > 1 && productId.rfind(prefix, 0) == 0) return productId.substr(prefix.size());
-    const size_t dot = productId.rfind('.');
-    return dot == std::string::npos ? productId : productId.substr(dot + 1);
 }
 
 float AddToTotal(const char* key, float amount) {
@@ -247,7 +239,7 @@ void GameAnalytics::TrySendPurchaseCountFirebase(const std::string& productId) {
 
 void GameAnalytics::SendIAPPurchaseBuiltinAnalytics(const framework::IPurchaseItemResult& purchaseResult) {
     const auto item = purchaseResult.StoreItem();
-    const std::string productId = item ? PostfixProductId(item->ProductId()) : std::string();
+    const std::string productId = item ? IAPs::GetPostfixProductID(item->ProductId()) : std::string();
     SendBuiltinAnalytics("inapp_purchase", Parameters{{"validation_type", "valid"},
                                                       {"product_id", productId},
                                                       Minutes(),

@@ -9,6 +9,9 @@
 #include "platform/lang/TypeRegistry.h"
 #include "services/advertising/AdvertisingManagerSettings.h"
 #include "services/advertising/AdvertisingTypes.h"
+#include "services/editorads/EditorAdvertising.h"
+#include "services/mediation/MaxAdvertisingServiceImplementor.h"
+#include "services/mediation/MediationTypes.h"
 
 namespace game {
 
@@ -23,11 +26,16 @@ std::shared_ptr<AdvertisingNecessaryGameData>& Data() {
 
 void AdvertisingStartup::Register() {
     services::RegisterAdvertisingTypes();
+    services::RegisterMediationTypes();
     lang::TypeRegistry::Register<CustomAdvertisingManager>();
     if (framework::Services::GetService<framework::IAdvertisingManagerSettings>()) return;
     framework::StaticState::Register(&AdvertisingStartup::ResetStatics);
     Data() = std::make_shared<AdvertisingNecessaryGameData>();
     auto settings = std::make_shared<services::AdvertisingManagerSettings>();
+    // The mediation service first, the simulated network (a development build's) after it.
+    settings->SetAdServices({std::make_shared<services::MaxAdvertisingServiceImplementor>(),
+                             std::make_shared<services::EditorAdvertisingServiceImplementor>(
+                                 services::AdvertisingEditorSettings::Instance())});
     settings->SetAdvertisingInfo(Data());
     settings->SetAbTestData({std::make_shared<InGameAbTestData>()});
     framework::Services::CreateServiceSingleton<framework::IAdvertisingManagerSettings,

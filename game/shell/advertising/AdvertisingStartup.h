@@ -1,9 +1,10 @@
 #pragma once
 // The advertising part of the game's start-up, until the game root takes it: before the start-up queue runs,
 // the game's manager class is registered for the queue and the advertising settings are registered in the
-// container (no ad network yet, the game's necessary-info object and a fresh A/B record); once the queue
-// has completed, the necessary-info object starts listening and the manager's inactivity timer is made,
-// counting while the A/B tests are initialised and no full-screen advertisement shows. Main thread.
+// container (the mediation service, then the simulated network; the game's necessary-info object and a
+// fresh A/B record); once the queue has completed, the necessary-info object starts listening and the
+// manager's inactivity timer is made, counting while the A/B tests are initialised and no full-screen
+// advertisement shows. Main thread.
 
 #include <memory>
 

@@ -31,7 +31,7 @@ int ClampSize(int pixelSize) {
 
 }  // namespace
 
-Font::Font(std::string path) : path_(std::move(path)) {}
+Font::Font(std::string path, std::string script) : path_(std::move(path)), script_(std::move(script)) {}
 
 Font::~Font() {
     for (auto& [key, font] : sizes_) TTF_CloseFont(font);
@@ -75,6 +75,8 @@ _TTF_Font* Font::Open(int pixelSize, FontStyle style) {
     if ((static_cast<int>(style) & static_cast<int>(FontStyle::Bold)) != 0) s |= TTF_STYLE_BOLD;
     if ((static_cast<int>(style) & static_cast<int>(FontStyle::Italic)) != 0) s |= TTF_STYLE_ITALIC;
     TTF_SetFontStyle(font, s);
+    if (!script_.empty() && TTF_SetFontScriptName(font, script_.c_str()) != 0)
+        lang::Log::Warning(kCategory, "Font: '" + path_ + "' cannot shape the script '" + script_ + "'");
     sizes_.emplace(key, font);
     return font;
 }

@@ -37,8 +37,9 @@ class Font {
     /// Runs kept before the least recently used are dropped.
     static constexpr size_t kRunCacheSize = 2048;
 
-    /// Opens nothing yet; sizes are opened on first use.
-    explicit Font(std::string path);
+    /// Opens nothing yet; sizes are opened on first use. `script` is the ISO 15924 code of the script its
+    /// text is shaped for ("Deva" reorders and joins Devanagari); empty: the library's default shaping.
+    explicit Font(std::string path, std::string script = {});
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -48,6 +49,7 @@ class Font {
     static void SetDefaultPath(std::string path);
 
     const std::string& Path() const { return path_; }
+    const std::string& Script() const { return script_; }
     /// False once the file failed to open.
     bool IsValid();
 
@@ -79,6 +81,7 @@ class Font {
     using Lru = std::list<std::pair<RunKey, std::shared_ptr<Texture2D>>>;
 
     std::string path_;
+    std::string script_;
     bool failed_ = false;
     std::map<int, _TTF_Font*> sizes_;
     Lru lru_;

@@ -124,4 +124,9 @@ std::vector<std::string> Outbox::ReadLines(std::string_view vendor) {
     return lines;
 }
 
+std::string Outbox::Mask(std::string_view secret) {
+    if (secret.size() <= 4) return std::string(secret.size(), '*');
+    return "****" + std::string(secret.substr(secret.size() - 4));
+}
+
 }  // namespace sdk

@@ -72,6 +72,9 @@ class Outbox {
                        lang::DateTime time);
     /// The vendor's lines so far, in order (none when the file does not exist).
     static std::vector<std::string> ReadLines(std::string_view vendor);
+    /// A secret as the outbox shows it: "****" and its last four characters; as many stars as it has
+    /// characters when it has four or fewer.
+    static std::string Mask(std::string_view secret);
 };
 
 }  // namespace sdk

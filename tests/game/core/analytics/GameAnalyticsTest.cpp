@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,14 +35,20 @@ namespace {
 using game::GameAnalytics;
 using Lines = std::vector<std::string>;
 
+/// The Firebase route sends each event and property from a worker task of its own, so lines sent together
+/// reach the outbox in no fixed order: compare them as a set.
+Lines Unordered(Lines lines) {
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
 /// A bought product as the store reports it (the store's own items are another module's).
 class BoughtItem final : public framework::IStoreItem {
   public:
     explicit BoughtItem(std::string productId) : productId_(std::move(productId)) {}
     lang::Event<>& DataReceived() override { return dataReceived_; }
-    lang::Event<std::shared_ptr<framework::IPurchaseItemResult>>& PurchaseComplete() override {
-        return complete_;
-    }
+    void AddPurchaseComplete(PurchaseCompleteHandler) override {}
+    void RemovePurchaseComplete(const PurchaseCompleteHandler&) override {}
     std::string Identifier() const override { return "coins_1"; }
     std::string ProductId() const override { return productId_; }
     std::string ParentProductId() const override { return {}; }
@@ -50,7 +57,7 @@ class BoughtItem final : public framework::IStoreItem {
     float TierPrice() const override { return 0.99f; }
     framework::StoreItemStatus Status() const override { return framework::StoreItemStatus::Actual; }
     std::string LocalizedPrice() const override { return "$0.99"; }
-    double RealPrice() const override { return 0.99; }
+    std::string RealPrice() const override { return "0.99"; }
     std::string CurrencyCode() const override { return "USD"; }
     std::string Title() const override { return {}; }
     std::string Description() const override { return {}; }
@@ -65,7 +72,6 @@ class BoughtItem final : public framework::IStoreItem {
   private:
     std::string productId_;
     lang::Event<> dataReceived_;
-    lang::Event<std::shared_ptr<framework::IPurchaseItemResult>> complete_;
 };
 
 class Bought final : public framework::IPurchaseItemResult {
@@ -243,11 +249,10 @@ TEST_F(GameAnalyticsTest, EachEventGoesOutWithItsParametersInOrderOnItsRoutes) {
          {R"(purchase_first {"product_id":"coins_1",)" + m + "}"}},
         {"in-app purchase",
          [] {
-             engine::Application::SetIdentifier("com.orvane.quillory");
              GameAnalytics::SendIAPPurchaseBuiltinAnalytics(
-                 Bought(std::make_shared<BoughtItem>("com.orvane.quillory.coins_5")));
+                 Bought(std::make_shared<BoughtItem>("com.orvane.quillory.iap.pack.xl")));
          },
-         {R"(inapp_purchase {"validation_type":"valid","product_id":"coins_5",)" + m +
+         {R"(inapp_purchase {"validation_type":"valid","product_id":"pack.xl",)" + m +
           R"(,"matches_count":"0"})"},
          {}},
         {"bank show",
@@ -338,9 +343,9 @@ TEST_F(GameAnalyticsTest, TheFirstThreePurchasesAreCountedOnEachRouteAndTheTotal
     };
     const Lines expected{"purchase_first", "purchase_second", "purchase_third"};
     EXPECT_EQ(names(Builtin()), expected);
-    EXPECT_EQ(names(Firebase()), expected);
-    EXPECT_EQ(Properties(), (Lines{"total_purchases_count=1", "total_purchases_count=2",
-                                   "total_purchases_count=3", "total_purchases_count=4"}));
+    EXPECT_EQ(Unordered(names(Firebase())), expected);
+    EXPECT_EQ(Unordered(Properties()), (Lines{"total_purchases_count=1", "total_purchases_count=2",
+                                              "total_purchases_count=3", "total_purchases_count=4"}));
 }
 
 // A development build keeps the game's own events off Firebase, but not the direct reports or the user
@@ -360,13 +365,14 @@ TEST_F(GameAnalyticsTest, ADevelopmentBuildDropsTheFirebaseRouteButNotUserProper
     game::ABTest::SetIsAbTestsInitialized(true);
     game::ABTest::SendTestRemote();
     EXPECT_EQ(Builtin(), Lines{R"(off_claim {"minutes_in_game":"0"})"});
-    const Lines firebase = Firebase();
+    const Lines firebase = Unordered(Firebase());
     ASSERT_EQ(firebase.size(), 2u);
-    EXPECT_EQ(firebase[0].substr(0, firebase[0].find('{')), "appsflyer_id_did_fetch ");
-    EXPECT_EQ(firebase[0].size(), std::string(R"(appsflyer_id_did_fetch {"appsflyer_id":""})").size() + 33);
-    EXPECT_EQ(firebase[1], R"(ab_test_remote {"autotap":"true","difficulty":"normal"})");
-    EXPECT_EQ(Properties(), (Lines{"total_spend_coins=10", "total_spend_coins=12.5", "total_earn_gems=3",
-                                   "total_spend_bucks=0.99", "sessions_count=1", "matches_count=1"}));
+    EXPECT_EQ(firebase[0], R"(ab_test_remote {"autotap":"true","difficulty":"normal"})");
+    EXPECT_EQ(firebase[1].substr(0, firebase[1].find('{')), "appsflyer_id_did_fetch ");
+    EXPECT_EQ(firebase[1].size(), std::string(R"(appsflyer_id_did_fetch {"appsflyer_id":""})").size() + 33);
+    EXPECT_EQ(Unordered(Properties()),
+              Unordered({"total_spend_coins=10", "total_spend_coins=12.5", "total_earn_gems=3",
+                         "total_spend_bucks=0.99", "sessions_count=1", "matches_count=1"}));
     EXPECT_TRUE(game::Firebase::IsAppsflyerIdSended());
     EXPECT_EQ(framework::CustomPlayerPrefs::GetFloat(GameAnalytics::SPENT_COINS_KEY), 12.5f);
 }
