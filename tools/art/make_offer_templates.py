@@ -360,18 +360,19 @@ def make_dialog():
 # ---------------------------------------------------------------------------------------------- the tutorial
 
 def make_tutorial():
-    hint = rect("Hint", (0.5, 0.38), (0.5, 0.38), (0, 0), (600, 600), active=False, children=[
-        rect("Ring", (0.5, 0.5), (0.5, 0.5), (0, 60), (220, 220), components=[image("Offers/UI/TapRing")]),
-        rect("Hand", (0.5, 0.5), (0.5, 0.5), (40, -40), (190, 246), pivot=(0.36, 0.92), components=[
-            image("Offers/UI/Hand")]),
-        rect("Words", (0.5, 0.5), (0.5, 0.5), (0, -260), (900, 120), components=[
+    hint = rect("Hint", (0.5, 0.4), (0.5, 0.4), (0, 0), (600, 600), active=False, children=[
+        rect("Words", (0.5, 0.5), (0.5, 0.5), (0, 230), (900, 120), components=[
             text("", 72), localised("tutorial.tap", "ToUpper")]),
+        rect("Ring", (0.5, 0.5), (0.5, 0.5), (0, 30), (200, 200), components=[image("Offers/UI/TapRing")]),
+        rect("Hand", (0.5, 0.5), (0.5, 0.5), (14, 20), (150, 194), pivot=(0.36, 0.92), components=[
+            image("Offers/UI/Hand")]),
     ])
     write("Game/Game/Tutorial/TutorialManager", template("TutorialManager", components=[
         {"$type": "Engine.Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 20},
         {"$type": "Engine.CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
          "matchWidthOrHeight": 0.5},
-        {"$type": "Game.TutorialManager", "fadeImage": ref("Fade", "Engine.Image"), "tapImage": ref("Hint")}],
+        {"$type": "Game.TutorialManager", "fadeImage": ref("Fade"), "tapImage": ref("Hint"),
+         "shootTutorialDelay": 1.0}],
         children=[
             # Not a press target: the press that ends the tutorial goes through to the tap zone.
             rect("Fade", (0, 0), (1, 1), (0, 0), (0, 0), active=False, components=[

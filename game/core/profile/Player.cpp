@@ -454,8 +454,7 @@ void Player::BuyWeapon(int type) {
     Live().WeaponProgress.push_back(game::WeaponProgress{type, 0, 0});
     Write();
     // Without a tutorial manager yet, its start sets the flag from the weapons owned.
-    if (TutorialManager* tutorial = TutorialManager::InstanceIfExist())
-        tutorial->SetIsBuyWeaponTutorialPassed(true);
+    if (TutorialManager::InstanceIfExist()) TutorialManager::SetIsBuyWeaponTutorialPassed(true);
     const std::string desc = Lower(Arsenal::GetWeaponDesc(type));
     GameAnalytics::SendUnlockContentEvent("weapon", desc, "ingame_purchase");
     GameAnalytics::SendSpendIngameCurrencyEvent(lang::NumberText::ToString(Arsenal::GetWeaponPrice(type)),

@@ -12,7 +12,6 @@
 #include "game/core/profile/Player.h"
 #include "game/shell/screens/TweenImageColor.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/lang/TypeRegistry.h"
 
 namespace game {
@@ -21,7 +20,22 @@ lang::Event<bool> TutorialManager::OnLockShooter;
 lang::Event<> TutorialManager::OnNeedTapToStart;
 ResourceInstance<TutorialManager> TutorialManager::Template{"Game/Game/Tutorial/TutorialManager"};
 
-// ============================================================================================ the record
+// ============================================================================== the record
+
+namespace {
+
+// What the flags read while no instance lives (before the engine runs, after the singleton ended).
+TutorialManager::Data& Detached() {
+    static TutorialManager::Data data;
+    return data;
+}
+
+}  // namespace
+
+TutorialManager::Data& TutorialManager::Current() {
+    TutorialManager* manager = Instance();
+    return manager ? manager->data_ : Detached();
+}
 
 void TutorialManager::OnCreate() {
     SingletonComponent::OnCreate();
@@ -35,51 +49,57 @@ void TutorialManager::OnCreate() {
     }
 }
 
-void TutorialManager::Set(bool Data::*flag, bool value) {
-    data_.*flag = value;
-    Write();
+void TutorialManager::OnRemove() {
+    Detached() = data_;
+    SingletonComponent::OnRemove();
 }
 
-void TutorialManager::Write() const {
-    framework::CustomPlayerPrefs::SetObjectValue(PREFS_KEY, data_);
+void TutorialManager::Set(bool Data::*flag, bool value) {
+    Data& data = Current();
+    data.*flag = value;
+    Write(data);
+}
+
+void TutorialManager::Write(const Data& data) {
+    framework::CustomPlayerPrefs::SetObjectValue(PREFS_KEY, data);
 }
 
 void TutorialManager::UpdatePrefs(const Data& restored) {
+    Data& data = Current();
     for (bool Data::*flag :
          {&Data::IsShootTutorialStarted, &Data::IsShootTutorialPassed, &Data::IsUpgradeWeaponTutorialPassed,
           &Data::IsBuyWeaponTutorialPassed, &Data::IsUpgradeAbilityTutorialPassed,
           &Data::IsPrestigeTutorialPassed, &Data::IsBuySkinTutorialPassed})
-        data_.*flag = data_.*flag || restored.*flag;
+        data.*flag = data.*flag || restored.*flag;
     // Written now: a merge that waited for the next flag change would be lost if none came.
-    Write();
+    Write(data);
 }
 
-// ============================================================================================ start
-// conditions
+// ============================================================================== start conditions
 
-bool TutorialManager::IsShootTutorialCanShow() const {
+bool TutorialManager::IsShootTutorialCanShow() {
     return !IsShootTutorialPassed() && Player::Level() == 0;
 }
 
-bool TutorialManager::IsUpgradeWeaponTutorialCanStart() const {
+bool TutorialManager::IsUpgradeWeaponTutorialCanStart() {
     return !IsUpgradeWeaponTutorialPassed() && IsShootTutorialPassed() && Player::Level() < 2;
 }
 
-bool TutorialManager::IsBuyTutorialCanStart() const {
+bool TutorialManager::IsBuyTutorialCanStart() {
     return !IsBuyWeaponTutorialPassed() && IsUpgradeWeaponTutorialPassed() &&
            Player::GetWeaponsCount() == 1 && Player::Coins() >= Arsenal::GetWeaponPrice(1);
 }
 
-bool TutorialManager::IsUpgradeAbilityTutorialCanStart() const {
+bool TutorialManager::IsUpgradeAbilityTutorialCanStart() {
     return !IsUpgradeAbilityTutorialPassed() && IsBuyWeaponTutorialPassed() &&
            Player::Coins() >= PlayerConfig::GetBonusCoinsUpgradePrice(Player::BonusCoinsLevel());
 }
 
-bool TutorialManager::IsPrestigeTutorialCanStart() const {
+bool TutorialManager::IsPrestigeTutorialCanStart() {
     return !IsPrestigeTutorialPassed() && IsUpgradeAbilityTutorialPassed() && PlayerConfig::IsResetAllow();
 }
 
-// ============================================================================================ the first shot
+// ============================================================================== the first shot
 
 void TutorialManager::Start() {
     if (Player::GetWeaponsCount() > 1) SetIsBuyWeaponTutorialPassed(true);
@@ -104,7 +124,7 @@ void TutorialManager::OnStartLevel() {
 }
 
 engine::Routine TutorialManager::ShootTutorial() {
-    co_await engine::WaitForSeconds{1.0f};
+    co_await engine::WaitForSeconds{shootTutorialDelay};
     SetFade(true);
     if (engine::GameObject* hint = tapImage.Get()) hint->SetActive(true);
     OnLockShooter.Raise(false);
@@ -122,12 +142,11 @@ void TutorialManager::OnLevelUp() {
     if (!IsShootTutorialPassed()) SetIsShootTutorialPassed(true);
 }
 
-// ============================================================================================ the fade
+// ============================================================================== the fade
 
 void TutorialManager::SetFade(bool value) {
-    engine::Image* image = fadeImage.Get();
-    if (!image) return;
-    engine::GameObject* object = image->GetGameObject();
+    engine::GameObject* object = fadeImage.Get();
+    if (!object) return;
     object->SetActive(true);
     engine::Ref<engine::GameObject> fade(object);
     auto finish = [fade, value] {
@@ -143,13 +162,14 @@ void TutorialManager::ShowTapToStart() {
     OnNeedTapToStart.Raise();
 }
 
-// ============================================================================================ types
+// ============================================================================== types
 
 void DescribeType(lang::TypeBuilder<TutorialManager>& t) {
     t.Named("Game.TutorialManager")
         .Base<engine::Behaviour>()
         .Field("fadeImage", &TutorialManager::fadeImage)
-        .Field("tapImage", &TutorialManager::tapImage);
+        .Field("tapImage", &TutorialManager::tapImage)
+        .Field("shootTutorialDelay", &TutorialManager::shootTutorialDelay);
 }
 
 void DescribeType(lang::TypeBuilder<TutorialManager::Data>& t) {
@@ -169,7 +189,10 @@ void RegisterTutorialTypes() {
         // The templates' texts are localised.
         lang::TypeRegistry::Register<framework::TextLocalizator>();
         lang::TypeRegistry::Register<TutorialManager, TutorialManager::Data>();
-        framework::StaticState::Register([] { TutorialManager::Template.Reset(); });
+        framework::StaticState::Register([] {
+            TutorialManager::Template.Reset();
+            Detached() = TutorialManager::Data{};
+        });
         return true;
     }();
     (void)registered;

@@ -11,7 +11,9 @@
 // true; a record restored from the cloud is merged flag by flag (OR) and written at once.
 //
 // A scene component that exists once (SingletonComponent); the game's first scene carries it with its fade
-// and hint (Template), else one without them is made on first use. Main thread.
+// and hint, else one without them is made on first use. The flags and conditions are static and read the
+// instance's record; before an instance exists and after it has gone they read a record of their own.
+// Main thread.
 
 #include <string>
 
@@ -24,7 +26,6 @@
 
 namespace engine {
 class GameObject;
-class Image;
 }  // namespace engine
 
 namespace game {
@@ -44,61 +45,76 @@ class TutorialManager final : public framework::SingletonComponent<TutorialManag
         bool IsBuySkinTutorialPassed = false;
     };
 
-    /// Raised true when the first-shot tutorial begins and false when its hint shows (the tap zone locks).
+    /// Raised true when the first-shot tutorial begins and false when its hint shows (the tap zone follows).
     static lang::Event<bool> OnLockShooter;
-    /// The main menu shows its tap-to-start hint.
+    /// A menu tutorial ended: the main menu shows its tap-to-start hint.
     static lang::Event<> OnNeedTapToStart;
-    /// The tutorial's canvas with its fade and hint, "Game/Game/Tutorial/TutorialManager".
+    /// A canvas with the tutorial's fade and hint, "Game/Game/Tutorial/TutorialManager", for a first scene
+    /// that has no manager of its own.
     static ResourceInstance<TutorialManager> Template;
 
-    /// Designer values: a full-screen image with a TweenImageColor, and the first-shot tutorial's hint.
-    engine::Ref<engine::Image> fadeImage;
+    // ---- Scene values
+    /// Full-screen image with a TweenImageColor; inactive when not in use.
+    engine::Ref<engine::GameObject> fadeImage;
+    /// The first-shot tutorial's tap hint.
     engine::Ref<engine::GameObject> tapImage;
+    /// Seconds the shooter stays locked at the first-shot tutorial's level start.
+    float shootTutorialDelay = 1.0f;
 
-    // ---- The flags; each setter writes the whole record.
-    bool IsShootTutorialStarted() const { return data_.IsShootTutorialStarted; }
-    void SetIsShootTutorialStarted(bool value) { Set(&Data::IsShootTutorialStarted, value); }
-    bool IsShootTutorialPassed() const { return data_.IsShootTutorialPassed; }
-    void SetIsShootTutorialPassed(bool value) { Set(&Data::IsShootTutorialPassed, value); }
-    bool IsUpgradeWeaponTutorialPassed() const { return data_.IsUpgradeWeaponTutorialPassed; }
-    void SetIsUpgradeWeaponTutorialPassed(bool value) { Set(&Data::IsUpgradeWeaponTutorialPassed, value); }
-    bool IsBuyWeaponTutorialPassed() const { return data_.IsBuyWeaponTutorialPassed; }
-    void SetIsBuyWeaponTutorialPassed(bool value) { Set(&Data::IsBuyWeaponTutorialPassed, value); }
-    bool IsUpgradeAbilityTutorialPassed() const { return data_.IsUpgradeAbilityTutorialPassed; }
-    void SetIsUpgradeAbilityTutorialPassed(bool value) { Set(&Data::IsUpgradeAbilityTutorialPassed, value); }
-    bool IsPrestigeTutorialPassed() const { return data_.IsPrestigeTutorialPassed; }
-    void SetIsPrestigeTutorialPassed(bool value) { Set(&Data::IsPrestigeTutorialPassed, value); }
-    bool IsBuySkinTutorialPassed() const { return data_.IsBuySkinTutorialPassed; }
-    void SetIsBuySkinTutorialPassed(bool value) { Set(&Data::IsBuySkinTutorialPassed, value); }
+    // ---- The flags: reading gives the flag, writing sets it and stores the whole record (no forced save).
+    // They read the instance's record (made on first use when there is none).
+    static bool IsShootTutorialStarted() { return Current().IsShootTutorialStarted; }
+    static void SetIsShootTutorialStarted(bool value) { Set(&Data::IsShootTutorialStarted, value); }
+    static bool IsShootTutorialPassed() { return Current().IsShootTutorialPassed; }
+    static void SetIsShootTutorialPassed(bool value) { Set(&Data::IsShootTutorialPassed, value); }
+    static bool IsUpgradeWeaponTutorialPassed() { return Current().IsUpgradeWeaponTutorialPassed; }
+    static void SetIsUpgradeWeaponTutorialPassed(bool value) {
+        Set(&Data::IsUpgradeWeaponTutorialPassed, value);
+    }
+    static bool IsBuyWeaponTutorialPassed() { return Current().IsBuyWeaponTutorialPassed; }
+    static void SetIsBuyWeaponTutorialPassed(bool value) { Set(&Data::IsBuyWeaponTutorialPassed, value); }
+    static bool IsUpgradeAbilityTutorialPassed() { return Current().IsUpgradeAbilityTutorialPassed; }
+    static void SetIsUpgradeAbilityTutorialPassed(bool value) {
+        Set(&Data::IsUpgradeAbilityTutorialPassed, value);
+    }
+    static bool IsPrestigeTutorialPassed() { return Current().IsPrestigeTutorialPassed; }
+    static void SetIsPrestigeTutorialPassed(bool value) { Set(&Data::IsPrestigeTutorialPassed, value); }
+    static bool IsBuySkinTutorialPassed() { return Current().IsBuySkinTutorialPassed; }
+    static void SetIsBuySkinTutorialPassed(bool value) { Set(&Data::IsBuySkinTutorialPassed, value); }
 
     // ---- Start conditions, read afresh each time.
     /// Not passed, and the player is on the first level.
-    bool IsShootTutorialCanShow() const;
+    static bool IsShootTutorialCanShow();
     /// Not passed, the first shot passed, and the player below level 2.
-    bool IsUpgradeWeaponTutorialCanStart() const;
+    static bool IsUpgradeWeaponTutorialCanStart();
     /// Not passed, the weapon upgrade passed, exactly one weapon owned and coins for weapon 1.
-    bool IsBuyTutorialCanStart() const;
+    static bool IsBuyTutorialCanStart();
     /// Not passed, a weapon bought, and coins for the next bonus-coins level.
-    bool IsUpgradeAbilityTutorialCanStart() const;
+    static bool IsUpgradeAbilityTutorialCanStart();
     /// Not passed, the skill upgrade passed, and a prestige reset allowed.
-    bool IsPrestigeTutorialCanStart() const;
+    static bool IsPrestigeTutorialCanStart();
 
     /// Dims (true) or undims the screen; the fade stays visible after dimming and hides after undimming.
     void SetFade(bool value);
     /// Raises OnNeedTapToStart.
-    void ShowTapToStart();
-    /// The current record.
-    Data GetPrefs() const { return data_; }
+    static void ShowTapToStart();
+    /// The current record (the cloud-progress record takes it).
+    static Data GetPrefs() { return Current(); }
     /// Merges a restored record: each flag becomes current OR restored; the record is written at once.
-    void UpdatePrefs(const Data& restored);
+    static void UpdatePrefs(const Data& restored);
+
+    /// The instance's record as it stands.
+    const Data& Record() const { return data_; }
 
   protected:
     void OnCreate() override;
+    void OnRemove() override;
     void Start() override;
 
   private:
-    void Set(bool Data::*flag, bool value);
-    void Write() const;
+    static Data& Current();
+    static void Set(bool Data::*flag, bool value);
+    static void Write(const Data& data);
     void OnStartLevel();
     engine::Routine ShootTutorial();
     void OnTap();
@@ -110,7 +126,8 @@ class TutorialManager final : public framework::SingletonComponent<TutorialManag
     lang::Subscription levelUp_;
 };
 
-/// "Game.TutorialManager": fadeImage, tapImage; "Game.TutorialManager+Data" (its seven flags).
+/// "Game.TutorialManager": fadeImage, tapImage, shootTutorialDelay; "Game.TutorialManager+Data" (its seven
+/// flags).
 void DescribeType(lang::TypeBuilder<TutorialManager>& t);
 void DescribeType(lang::TypeBuilder<TutorialManager::Data>& t);
 

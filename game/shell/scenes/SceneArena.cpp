@@ -38,8 +38,7 @@ void SceneArena::Play(std::function<void()> onFinish) {
     OnPlay.Raise();
     if (IngameOffersController* offers = IngameOffersController::Template.Instance()) offers->Configure();
     // The offer dialog muffles the level; the next level sounds normal again.
-    if (TutorialManager* tutorial = TutorialManager::Instance();
-        tutorial && tutorial->IsShootTutorialPassed())
+    if (TutorialManager::IsShootTutorialPassed())
         if (AudioManager* audio = AudioManager::Instance()) audio->NormalizeAudio();
     ResumeBoosters();
 }

@@ -65,7 +65,7 @@ class TutorialManagerTest : public game::testing::ShippedDataTest {
 TEST_F(TutorialManagerTest, TheFirstShotTutorialFromTheFirstLevelStartToTheFirstLevelUp) {
     TutorialManager* tutorial = Start();
     EXPECT_FALSE(CustomPlayerPrefs::HasKey(TutorialManager::PREFS_KEY));
-    EXPECT_TRUE(tutorial->IsShootTutorialCanShow());
+    EXPECT_TRUE(TutorialManager::IsShootTutorialCanShow());
 
     game::Arena::OnStartLevel.Raise();
     EXPECT_EQ(
@@ -84,12 +84,12 @@ TEST_F(TutorialManagerTest, TheFirstShotTutorialFromTheFirstLevelStartToTheFirst
     StepFrames(4);
     EXPECT_TRUE(Visible(tutorial->tapImage));
     ASSERT_NE(tutorial->fadeImage.Get(), nullptr);
-    engine::GameObject* fade = tutorial->fadeImage->GetGameObject();
+    engine::GameObject* fade = tutorial->fadeImage.Get();
     EXPECT_TRUE(fade->ActiveSelf());
     EXPECT_EQ(locks, (std::vector<bool>{true, false}));
     EXPECT_FALSE(game::TapZone::isLocked);
     StepFrames(30);
-    EXPECT_GT(tutorial->fadeImage->GetColor().a, 0.4f) << "dimmed, and left so";
+    EXPECT_GT(fade->GetComponent<engine::Image>()->GetColor().a, 0.4f) << "dimmed, and left so";
     EXPECT_TRUE(fade->ActiveSelf());
 
     game::TapZone::OnTap.Raise();
@@ -100,9 +100,9 @@ TEST_F(TutorialManagerTest, TheFirstShotTutorialFromTheFirstLevelStartToTheFirst
     game::TapZone::OnTap.Raise();  // later presses change nothing
     EXPECT_FALSE(fade->ActiveSelf());
 
-    EXPECT_FALSE(tutorial->IsShootTutorialPassed());
+    EXPECT_FALSE(TutorialManager::IsShootTutorialPassed());
     Player::UpLevel();
-    EXPECT_TRUE(tutorial->IsShootTutorialPassed());
+    EXPECT_TRUE(TutorialManager::IsShootTutorialPassed());
     EXPECT_NE(Stored().find(R"("IsShootTutorialPassed":true)"), std::string::npos);
 }
 
@@ -124,8 +124,8 @@ TEST_F(TutorialManagerTest, ALostRecordIsRepairedFromTheProgressAtStart) {
     Player::SetLevelValue(5);
     Player::BuyWeapon(1);
     CustomPlayerPrefs::DeleteKey(TutorialManager::PREFS_KEY);
-    TutorialManager* tutorial = Start();
-    TutorialManager::Data data = tutorial->GetPrefs();
+    Start();
+    TutorialManager::Data data = TutorialManager::GetPrefs();
     EXPECT_TRUE(data.IsShootTutorialStarted);
     EXPECT_TRUE(data.IsShootTutorialPassed);
     EXPECT_TRUE(data.IsUpgradeWeaponTutorialPassed);
@@ -140,14 +140,14 @@ TEST_F(TutorialManagerTest, ALostRecordIsRepairedFromTheProgressAtStart) {
 
 // The cloud's record is merged flag by flag (a flag once true stays true) and written at once.
 TEST_F(TutorialManagerTest, ARestoredRecordIsMergedByOrAndWrittenAtOnce) {
-    TutorialManager* tutorial = Start();
-    tutorial->SetIsUpgradeWeaponTutorialPassed(true);
+    Start();
+    TutorialManager::SetIsUpgradeWeaponTutorialPassed(true);
     TutorialManager::Data restored;
     restored.IsShootTutorialPassed = true;
     restored.IsPrestigeTutorialPassed = true;
-    tutorial->UpdatePrefs(restored);
+    TutorialManager::UpdatePrefs(restored);
     auto stored = CustomPlayerPrefs::GetObjectValue<TutorialManager::Data>(TutorialManager::PREFS_KEY);
-    for (const TutorialManager::Data& data : {tutorial->GetPrefs(), stored}) {
+    for (const TutorialManager::Data& data : {TutorialManager::GetPrefs(), stored}) {
         EXPECT_TRUE(data.IsShootTutorialPassed);
         EXPECT_TRUE(data.IsUpgradeWeaponTutorialPassed) << "kept although the cloud had it false";
         EXPECT_TRUE(data.IsPrestigeTutorialPassed);
@@ -156,40 +156,40 @@ TEST_F(TutorialManagerTest, ARestoredRecordIsMergedByOrAndWrittenAtOnce) {
 }
 
 TEST_F(TutorialManagerTest, StartConditionsAreReadFromTheRecordAndThePlayer) {
-    TutorialManager* tutorial = Start();
-    EXPECT_FALSE(tutorial->IsUpgradeWeaponTutorialCanStart()) << "the first shot is not passed";
-    tutorial->SetIsShootTutorialPassed(true);
-    EXPECT_FALSE(tutorial->IsShootTutorialCanShow());
-    EXPECT_TRUE(tutorial->IsUpgradeWeaponTutorialCanStart());
+    Start();
+    EXPECT_FALSE(TutorialManager::IsUpgradeWeaponTutorialCanStart()) << "the first shot is not passed";
+    TutorialManager::SetIsShootTutorialPassed(true);
+    EXPECT_FALSE(TutorialManager::IsShootTutorialCanShow());
+    EXPECT_TRUE(TutorialManager::IsUpgradeWeaponTutorialCanStart());
     Player::SetLevelValue(2);
-    EXPECT_FALSE(tutorial->IsUpgradeWeaponTutorialCanStart()) << "level 2 is too late, run or not";
+    EXPECT_FALSE(TutorialManager::IsUpgradeWeaponTutorialCanStart()) << "level 2 is too late, run or not";
 
-    tutorial->SetIsUpgradeWeaponTutorialPassed(true);
+    TutorialManager::SetIsUpgradeWeaponTutorialPassed(true);
     const float price = game::Arsenal::GetWeaponPrice(1);
     ASSERT_GT(price, 0.0f);
     Player::SetCoins(price - 1.0f);
-    EXPECT_FALSE(tutorial->IsBuyTutorialCanStart());
+    EXPECT_FALSE(TutorialManager::IsBuyTutorialCanStart());
     Player::SetCoins(price);
-    EXPECT_TRUE(tutorial->IsBuyTutorialCanStart()) << "equal coins are enough";
+    EXPECT_TRUE(TutorialManager::IsBuyTutorialCanStart()) << "equal coins are enough";
     Player::BuyWeapon(1);
-    EXPECT_TRUE(tutorial->IsBuyWeaponTutorialPassed()) << "buying a weapon passes its tutorial";
-    EXPECT_FALSE(tutorial->IsBuyTutorialCanStart());
-    EXPECT_FALSE(tutorial->IsPrestigeTutorialCanStart()) << "the skill upgrade is not passed";
+    EXPECT_TRUE(TutorialManager::IsBuyWeaponTutorialPassed()) << "buying a weapon passes its tutorial";
+    EXPECT_FALSE(TutorialManager::IsBuyTutorialCanStart());
+    EXPECT_FALSE(TutorialManager::IsPrestigeTutorialCanStart()) << "the skill upgrade is not passed";
 
     int taps = 0;
     lang::Subscription tap =
         TutorialManager::OnNeedTapToStart.Subscribe(lang::Delegate<void()>([&] { ++taps; }));
-    tutorial->ShowTapToStart();
+    TutorialManager::ShowTapToStart();
     EXPECT_EQ(taps, 1);
 }
 
 TEST_F(TutorialManagerTest, AnUnreadableRecordStartsFresh) {
     CustomPlayerPrefs::SetString(TutorialManager::PREFS_KEY, "{not json");
     lang::LogCapture log;
-    TutorialManager* tutorial = Start();
+    Start();
     EXPECT_TRUE(log.Contains("The tutorial record cannot be read"));
-    EXPECT_FALSE(tutorial->IsShootTutorialStarted());
-    EXPECT_TRUE(tutorial->IsShootTutorialCanShow());
+    EXPECT_FALSE(TutorialManager::IsShootTutorialStarted());
+    EXPECT_TRUE(TutorialManager::IsShootTutorialCanShow());
 }
 
 }  // namespace
