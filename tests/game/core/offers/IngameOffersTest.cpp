@@ -130,6 +130,15 @@ TEST_F(IngameOffersTest, ADroppedHandlerLetsGoOfItsEventsAndItsOffer) {
     EXPECT_EQ(Shown(), nullptr);
 }
 
+// In a level in play below level index 3 no bird comes.
+TEST_F(IngameOffersTest, BelowLevelThreeNoBirdComes) {
+    Player::SetLevelValue(2);
+    ASSERT_NE(StartArena(), nullptr);
+    StepSeconds(6.0f);
+    EXPECT_EQ(Handler(), nullptr);
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<game::IngameOffer>().empty());
+}
+
 // A screen blocking updates stops both timers (unless the A/B record lets the wait run on); a screen
 // blocking touches makes presses do nothing; counts never go below 0.
 TEST_F(IngameOffersTest, BlockersPauseTheTimersAndSwallowPresses) {
