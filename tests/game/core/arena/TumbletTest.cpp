@@ -96,9 +96,9 @@ TEST_F(TumbletTest, HealthAtZeroHoldsTheNextHitBreaksItWithoutCoinsAndProgressFo
     } steps[] = {{12.0f, 50, false, 3}, {12.0f, 100 - 0, false, 6}, {5.0f, 100, true, 6}};
     for (const Step& s : steps) {
         HitWith(s.damage, false);
+        EXPECT_EQ(figure->IsBroken(), s.broken);  // asked now: a broken figure is removed soon after
         StepSeconds(1.2f);
         EXPECT_EQ(services::AnalyticsSystem::LevelProgress(), s.progress);
-        EXPECT_EQ(figure->IsBroken(), s.broken);
         size_t withValue = 0;
         for (IngameCurrency* coin : Coins())
             if (coin->Price() > 0.0f) ++withValue;
