@@ -8,16 +8,23 @@
 
 #include "game/core/abtest/ABTest.h"
 #include "game/core/arena/TapZone.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/balance/Arsenal.h"
 #include "game/core/boosters/CoinsBooster.h"
 #include "game/core/boosters/ShooterUpgradesBooster.h"
 #include "game/core/currency/IngameCurrency.h"
 #include "game/core/currency/IngameCurrencySystem.h"
+#include "game/core/offers/IngameOfferFreeGoldReward.h"
 #include "game/core/offers/IngameOfferGemReward.h"
 #include "game/core/offers/IngameOfferReactiveSettings.h"
 #include "game/core/offers/IngameOfferRewardSettings.h"
 #include "game/core/offers/OfferTypes.h"
 #include "game/core/profile/Player.h"
 #include "game/shell/screens/UIOfferDialog.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/audio/AudioMixer.h"
+#include "platform/engine/audio/AudioMixerGroup.h"
+#include "platform/engine/audio/AudioSystem.h"
 #include "tests/game/BalanceData.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/core/offers/OffersFixture.h"
@@ -86,6 +93,9 @@ class OfferRewardClaimTest : public game::testing::OffersFixture {
   protected:
     OfferRewardClaimTest() {
         videos.StartUp([this] { StepFrame(); });
+        // The audio manager outlives a case: a case starts from the normal mix.
+        if (game::AudioManager* audio = game::AudioManager::Instance()) audio->NormalizeAudio();
+        StepFrames(30);
     }
 
     /// Only the offer named, shown at level index 3.
@@ -112,6 +122,16 @@ class OfferRewardClaimTest : public game::testing::OffersFixture {
         ASSERT_TRUE(StepUntil([&] { return !Dialog()->GetGameObject()->ActiveSelf(); }, 2.0f));
     }
     game::IngameCurrencySystem* Field() { return game::IngameCurrencySystem::Template.Instance(); }
+    static float MasterDb() {
+        game::AudioManager* audio = game::AudioManager::Instance();
+        return audio && audio->mixer ? audio->mixer->FindGroup("Master")->VolumeDb() : 0.0f;
+    }
+    static size_t VoicesOf(const std::string& clip) {
+        size_t found = 0;
+        for (const engine::AudioVoiceInfo& v : engine::AudioSystem::Require("test").Voices())
+            found += v.clip == clip;
+        return found;
+    }
 
     game::testing::ScriptedVideos videos;
 };
@@ -125,8 +145,10 @@ TEST_F(OfferRewardClaimTest, CoinsForAVideoAndNothingForARefusal) {
     ASSERT_NE(settings, nullptr);
     const float shownWeight = settings->Weight();
 
+    ASSERT_EQ(MasterDb(), 0.0f);
     PressAndOpen();
     EXPECT_TRUE(game::TapZone::isLocked) << "the arena takes no presses under the dialog";
+    EXPECT_LT(MasterDb(), -1.0f) << "the level is muffled under the dialog";
     EXPECT_FALSE(offer->IsPressable());
     EXPECT_FALSE(Controller()->IsOfferTouchesAvailable()) << "the dialog blocks the offers";
     Dialog()->OnCloseClick();
@@ -149,6 +171,32 @@ TEST_F(OfferRewardClaimTest, CoinsForAVideoAndNothingForARefusal) {
     EXPECT_EQ(settings->Weight(), settings->weight) << "a claim brings the full weight back";
     ASSERT_NE(Handler()->SpawnTimer(), nullptr);
     EXPECT_NEAR(Handler()->SpawnTimer()->RemainingTime, 50.0f, 1.5f) << "the positive cooldown";
+}
+
+// Free coins need no dialog: the sound plays at once, the box opens, and after the reward's delay a quick
+// burst of coins worth the current weapon's power comes out.
+TEST_F(OfferRewardClaimTest, FreeCoinsComeAtOnceWorthTheWeaponsPower) {
+    game::IngameOffer* offer = ShowOnly("FreeCoins");
+    ASSERT_NE(offer, nullptr);
+    auto* reward = offer->GetComponent<game::IngameOfferFreeGoldReward>();
+    ASSERT_NE(reward, nullptr);
+    ASSERT_NE(reward->claimedOfferSound, nullptr);
+    const size_t sounds = VoicesOf(reward->claimedOfferSound->Name());
+
+    offer->OnPress();
+    EXPECT_FALSE(game::UIOfferDialog::Template.instance) << "no dialog";
+    EXPECT_FALSE(game::TapZone::isLocked);
+    EXPECT_EQ(VoicesOf(reward->claimedOfferSound->Name()), sounds + 1) << "the claim sound at once";
+    EXPECT_EQ(Field()->LiveCount(), 0u);
+    const float delay = SecondsUntil([&] { return Field()->LiveCount() > 0u; }, 3.0f);
+    EXPECT_NEAR(delay, reward->rewardDelay, 0.05f);
+    const float burst = SecondsUntil([&] { return Field()->LiveCount() == reward->spawnedCoinsCount; }, 1.0f);
+    EXPECT_GE(burst, 0.0f);
+    EXPECT_LE(burst, game::IngameOfferFreeGoldReward::SpawnCoinsDuration + 0.05f);
+    EXPECT_NEAR(Field()->GetIngameCurrencyPrice(game::IngameCurrencyType::Coin),
+                game::Arsenal::GetWeaponPower(Player::CurrentWeapon()), 1e-3f);
+    ASSERT_TRUE(StepUntil([&] { return Shown() == nullptr; }, 2.0f)) << "gone once the box has opened";
+    EXPECT_EQ(MasterDb(), 0.0f) << "nothing muffled";
 }
 
 // Gems worth 5: 10 of them are 0.5 each; 300 asked for in half a second are capped at 100 of 0.05.
