@@ -183,6 +183,35 @@ TEST_F(TutorialManagerTest, StartConditionsAreReadFromTheRecordAndThePlayer) {
     EXPECT_EQ(taps, 1);
 }
 
+// The menu panels dim and undim through the fade: dimmed it stays shown at its end colour; undimming shows
+// it, tweens it back to its start colour and hides it, even when it was already hidden.
+TEST_F(TutorialManagerTest, TheFadeStaysAfterDimmingAndGoesAfterUndimming) {
+    TutorialManager* tutorial = Start();
+    ASSERT_NE(tutorial->fadeImage.Get(), nullptr);
+    engine::GameObject* fade = tutorial->fadeImage.Get();
+    auto alpha = [fade] { return fade->GetComponent<engine::Image>()->GetColor().a; };
+    ASSERT_FALSE(fade->ActiveSelf());
+
+    tutorial->SetFade(true);
+    EXPECT_TRUE(fade->ActiveSelf());
+    StepFrames(60);
+    EXPECT_TRUE(fade->ActiveSelf());
+    const float dimmed = alpha();
+    EXPECT_GT(dimmed, 0.4f);
+
+    tutorial->SetFade(false);
+    EXPECT_TRUE(fade->ActiveSelf()) << "shown while it goes out";
+    StepFrames(60);
+    EXPECT_FALSE(fade->ActiveSelf());
+    EXPECT_LT(alpha(), dimmed);
+
+    tutorial->SetFade(false);
+    EXPECT_TRUE(fade->ActiveSelf()) << "an undim of a hidden fade still shows it";
+    StepFrames(60);
+    EXPECT_FALSE(fade->ActiveSelf());
+    EXPECT_LT(alpha(), 0.05f) << "back at its start colour";
+}
+
 TEST_F(TutorialManagerTest, AnUnreadableRecordStartsFresh) {
     CustomPlayerPrefs::SetString(TutorialManager::PREFS_KEY, "{not json");
     lang::LogCapture log;
