@@ -25,6 +25,27 @@
 
 namespace game::testing {
 
+/// Registers the advertising settings over `network` with the game's necessary-info object and A/B record,
+/// and runs the start-up queue with the game's manager; a frame of `step` lets it finish. Returns the
+/// necessary-info object.
+template <class Step>
+std::shared_ptr<AdvertisingNecessaryGameData> StartScriptedAdvertising(
+    const std::shared_ptr<adtest::ScriptedNetwork>& network, Step&& step) {
+    auto settings = std::make_shared<services::AdvertisingManagerSettings>();
+    auto data = std::make_shared<AdvertisingNecessaryGameData>();
+    settings->SetAdServices({network});
+    settings->SetAdvertisingInfo(data);
+    settings->SetAbTestData({std::make_shared<InGameAbTestData>()});
+    framework::Services::CreateServiceSingleton<framework::IAdvertisingManagerSettings,
+                                                services::AdvertisingManagerSettings>(settings);
+    AdvertisingStartup::Register();
+    framework::InitializationQueue& queue = framework::InitializationQueue::Instance();
+    queue.SetOnComplete([data] { data->InitListeners(); });
+    queue.AddService<CustomAdvertisingManager>().Apply();
+    step();
+    return data;
+}
+
 class ScriptedVideos {
   public:
     using InfoType = CustomAdvertisingManager::InfoType;
@@ -39,19 +60,8 @@ class ScriptedVideos {
     /// Runs the start-up queue with the game's manager over the network; a frame of `step` lets it finish.
     template <class Step>
     void StartUp(Step&& step) {
-        auto settings = std::make_shared<services::AdvertisingManagerSettings>();
-        auto data = std::make_shared<AdvertisingNecessaryGameData>();
-        settings->SetAdServices({network});
-        settings->SetAdvertisingInfo(data);
-        settings->SetAbTestData({std::make_shared<InGameAbTestData>()});
-        framework::Services::CreateServiceSingleton<framework::IAdvertisingManagerSettings,
-                                                    services::AdvertisingManagerSettings>(settings);
-        AdvertisingStartup::Register();
-        framework::InitializationQueue& queue = framework::InitializationQueue::Instance();
-        queue.SetOnComplete([data] { data->InitListeners(); });
-        queue.AddService<CustomAdvertisingManager>().Apply();
-        step();
-        ASSERT_TRUE(queue.IsCompleted());
+        StartScriptedAdvertising(network, step);
+        ASSERT_TRUE(framework::InitializationQueue::Instance().IsCompleted());
         ASSERT_NE(AdvertisingHelper::CachedAdvertisingManager(), nullptr);
         framework::ReachabilityHandler::Instance().SetNetworkStatus(
             framework::NetworkStatus::ReachableViaWiFi);
