@@ -5,6 +5,7 @@
 #include "game/core/boosters/ShooterUpgradesBooster.h"
 #include "game/core/offers/IngameOffersController.h"
 #include "game/core/tutorial/TutorialManager.h"
+#include "game/shell/screens/UIAnnouncers.h"
 #include "game/shell/screens/UILevel.h"
 #include "platform/engine/core/GameObject.h"
 
@@ -35,6 +36,7 @@ void SceneArena::Play(std::function<void()> onFinish) {
     if (Arena* arena = arena_.Get())
         arena->Show([this](const ArenaResult& result) { FinishArena(result); }, nullptr);
     if (UILevel* display = UILevel::Template.Instance()) display->Show(nullptr, nullptr);
+    if (UIAnnouncers* announcers = UIAnnouncers::Template.Instance()) announcers->Show();
     OnPlay.Raise();
     if (IngameOffersController* offers = IngameOffersController::Template.Instance()) offers->Configure();
     // The offer dialog muffles the level; the next level sounds normal again.
