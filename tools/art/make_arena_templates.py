@@ -422,7 +422,7 @@ def make_arena():
         ])
     write("Game/Game/Arena", template("Arena", components=[
         {"$type": "Game.ArenaResource", "sceneArena": ref("SceneArena", "Game.SceneArena")}], children=[
-        node("CameraRig", position=(0, 0, -10), children=[node("MainCamera", tag="MainCamera", components=[
+        node("CameraRig", position=(0, 0, -1000), children=[node("MainCamera", tag="MainCamera", components=[
             {"$type": "Engine.Camera", "orthographicSize": 12, "backgroundColor": hexc("#8FD0F5")},
             {"$type": "Game.CameraScale", "width": 6.75, "anchor": "Center"}])]),
         node("EventSystem", components=[{"$type": "Engine.EventSystem"}]),

@@ -22,9 +22,11 @@
 #include "game/core/obstacles/ArenaObstacle.h"
 #include "game/core/obstacles/Obstacle.h"
 #include "game/core/obstacles/TumbletObstacle.h"
+#include "game/core/offers/OfferTypes.h"
 #include "game/core/shooter/Shooter.h"
 #include "game/core/shooter/ShooterBody.h"
 #include "game/core/shooter/ShooterLegs.h"
+#include "game/core/tutorial/TutorialManager.h"
 #include "game/core/weapons/Shell.h"
 #include "game/core/weapons/Weapon.h"
 #include "game/shell/scenes/ArenaResource.h"
@@ -87,6 +89,8 @@ void RegisterArenaTypes() {
                                      ParallaxAdapteTop, SortingLayerRenderer, InteractionReporter>();
         lang::TypeRegistry::Register<ArenaResource, SceneArena>();
         framework::StaticState::Register(&ResetArenaStatics);
+        RegisterOfferTypes();
+        RegisterTutorialTypes();
         return true;
     }();
     (void)registered;

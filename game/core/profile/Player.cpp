@@ -14,6 +14,7 @@
 #include "game/core/balance/SelectorLevels.h"
 #include "game/core/balance/ShooterShadowsConfig.h"
 #include "game/core/balance/Skins.h"
+#include "game/core/tutorial/TutorialManager.h"
 #include "platform/lang/NumberText.h"
 #include "platform/lang/StringFormat.h"
 
@@ -452,7 +453,8 @@ void Player::BuyWeapon(int type) {
     }
     Live().WeaponProgress.push_back(game::WeaponProgress{type, 0, 0});
     Write();
-    // The buy-weapon tutorial's flag: the tutorial manager sets it at its start once two weapons are owned.
+    // Without a tutorial manager yet, its start sets the flag from the weapons owned.
+    if (TutorialManager::InstanceIfExist()) TutorialManager::SetIsBuyWeaponTutorialPassed(true);
     const std::string desc = Lower(Arsenal::GetWeaponDesc(type));
     GameAnalytics::SendUnlockContentEvent("weapon", desc, "ingame_purchase");
     GameAnalytics::SendSpendIngameCurrencyEvent(lang::NumberText::ToString(Arsenal::GetWeaponPrice(type)),

@@ -1,6 +1,8 @@
 #include "game/core/tutorial/TutorialManager.h"
 
+#include "framework/localisation/TextLocalizator.h"
 #include "framework/storage/CustomPlayerPrefs.h"
+#include "framework/util/CustomDebug.h"
 #include "framework/util/StaticState.h"
 #include "game/core/analytics/GameAnalytics.h"
 #include "game/core/arena/Arena.h"
@@ -10,86 +12,70 @@
 #include "game/core/profile/Player.h"
 #include "game/shell/screens/TweenImageColor.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/time/Routine.h"
+#include "platform/lang/TypeRegistry.h"
 
 namespace game {
 
 lang::Event<bool> TutorialManager::OnLockShooter;
 lang::Event<> TutorialManager::OnNeedTapToStart;
+ResourceInstance<TutorialManager> TutorialManager::Template{"Game/Game/Tutorial/TutorialManager"};
+
+// ============================================================================== the record
 
 namespace {
 
-// The record the flags read while no instance lives (before the engine runs, after the singleton ended).
+// What the flags read while no instance lives (before the engine runs, after the singleton ended).
 TutorialManager::Data& Detached() {
     static TutorialManager::Data data;
     return data;
 }
 
-bool g_resetRegistered = false;
-
 }  // namespace
 
 TutorialManager::Data& TutorialManager::Current() {
-    if (!g_resetRegistered) {
-        g_resetRegistered = true;
-        framework::StaticState::Register(&TutorialManager::ResetStatics);
-    }
     TutorialManager* manager = Instance();
     return manager ? manager->data_ : Detached();
 }
 
-void TutorialManager::ResetStatics() {
-    Detached() = Data{};
+void TutorialManager::OnCreate() {
+    SingletonComponent::OnCreate();
+    try {
+        data_ = framework::CustomPlayerPrefs::GetObjectValue<Data>(PREFS_KEY, Data{});
+    } catch (const std::exception& e) {
+        // The flags are repaired from the progress at start; the rest start again.
+        framework::CustomDebug::LogError(
+            std::string("The tutorial record cannot be read, a new one is used: ") + e.what());
+        data_ = Data{};
+    }
+}
+
+void TutorialManager::OnRemove() {
+    Detached() = data_;
+    SingletonComponent::OnRemove();
 }
 
 void TutorialManager::Set(bool Data::*flag, bool value) {
     Data& data = Current();
     data.*flag = value;
+    Write(data);
+}
+
+void TutorialManager::Write(const Data& data) {
     framework::CustomPlayerPrefs::SetObjectValue(PREFS_KEY, data);
 }
 
-bool TutorialManager::IsShootTutorialStarted() {
-    return Current().IsShootTutorialStarted;
+void TutorialManager::UpdatePrefs(const Data& restored) {
+    Data& data = Current();
+    for (bool Data::*flag :
+         {&Data::IsShootTutorialStarted, &Data::IsShootTutorialPassed, &Data::IsUpgradeWeaponTutorialPassed,
+          &Data::IsBuyWeaponTutorialPassed, &Data::IsUpgradeAbilityTutorialPassed,
+          &Data::IsPrestigeTutorialPassed, &Data::IsBuySkinTutorialPassed})
+        data.*flag = data.*flag || restored.*flag;
+    // Written now: a merge that waited for the next flag change would be lost if none came.
+    Write(data);
 }
-void TutorialManager::SetIsShootTutorialStarted(bool v) {
-    Set(&Data::IsShootTutorialStarted, v);
-}
-bool TutorialManager::IsShootTutorialPassed() {
-    return Current().IsShootTutorialPassed;
-}
-void TutorialManager::SetIsShootTutorialPassed(bool v) {
-    Set(&Data::IsShootTutorialPassed, v);
-}
-bool TutorialManager::IsUpgradeWeaponTutorialPassed() {
-    return Current().IsUpgradeWeaponTutorialPassed;
-}
-void TutorialManager::SetIsUpgradeWeaponTutorialPassed(bool v) {
-    Set(&Data::IsUpgradeWeaponTutorialPassed, v);
-}
-bool TutorialManager::IsBuyWeaponTutorialPassed() {
-    return Current().IsBuyWeaponTutorialPassed;
-}
-void TutorialManager::SetIsBuyWeaponTutorialPassed(bool v) {
-    Set(&Data::IsBuyWeaponTutorialPassed, v);
-}
-bool TutorialManager::IsUpgradeAbilityTutorialPassed() {
-    return Current().IsUpgradeAbilityTutorialPassed;
-}
-void TutorialManager::SetIsUpgradeAbilityTutorialPassed(bool v) {
-    Set(&Data::IsUpgradeAbilityTutorialPassed, v);
-}
-bool TutorialManager::IsPrestigeTutorialPassed() {
-    return Current().IsPrestigeTutorialPassed;
-}
-void TutorialManager::SetIsPrestigeTutorialPassed(bool v) {
-    Set(&Data::IsPrestigeTutorialPassed, v);
-}
-bool TutorialManager::IsBuySkinTutorialPassed() {
-    return Current().IsBuySkinTutorialPassed;
-}
-void TutorialManager::SetIsBuySkinTutorialPassed(bool v) {
-    Set(&Data::IsBuySkinTutorialPassed, v);
-}
+
+// ============================================================================== start conditions
 
 bool TutorialManager::IsShootTutorialCanShow() {
     return !IsShootTutorialPassed() && Player::Level() == 0;
@@ -113,33 +99,7 @@ bool TutorialManager::IsPrestigeTutorialCanStart() {
     return !IsPrestigeTutorialPassed() && IsUpgradeAbilityTutorialPassed() && PlayerConfig::IsResetAllow();
 }
 
-void TutorialManager::ShowTapToStart() {
-    OnNeedTapToStart.Raise();
-}
-
-TutorialManager::Data TutorialManager::GetPrefs() {
-    return Current();
-}
-
-void TutorialManager::UpdatePrefs(const Data& restored) {
-    Data& data = Current();
-    for (bool Data::*flag :
-         {&Data::IsShootTutorialStarted, &Data::IsShootTutorialPassed, &Data::IsUpgradeWeaponTutorialPassed,
-          &Data::IsBuyWeaponTutorialPassed, &Data::IsUpgradeAbilityTutorialPassed,
-          &Data::IsPrestigeTutorialPassed, &Data::IsBuySkinTutorialPassed})
-        data.*flag = data.*flag || restored.*flag;
-}
-
-void TutorialManager::OnCreate() {
-    SingletonComponent::OnCreate();
-    data_ = framework::CustomPlayerPrefs::GetObjectValue<Data>(PREFS_KEY, Data{});
-}
-
-void TutorialManager::OnRemove() {
-    // What the flags read after the instance has gone.
-    Detached() = data_;
-    SingletonComponent::OnRemove();
-}
+// ============================================================================== the first shot
 
 void TutorialManager::Start() {
     if (Player::GetWeaponsCount() > 1) SetIsBuyWeaponTutorialPassed(true);
@@ -164,7 +124,7 @@ void TutorialManager::OnStartLevel() {
 }
 
 engine::Routine TutorialManager::ShootTutorial() {
-    co_await engine::WaitForSeconds(shootTutorialDelay);
+    co_await engine::WaitForSeconds{shootTutorialDelay};
     SetFade(true);
     if (engine::GameObject* hint = tapImage.Get()) hint->SetActive(true);
     OnLockShooter.Raise(false);
@@ -182,21 +142,34 @@ void TutorialManager::OnLevelUp() {
     if (!IsShootTutorialPassed()) SetIsShootTutorialPassed(true);
 }
 
+// ============================================================================== the fade
+
 void TutorialManager::SetFade(bool value) {
-    engine::GameObject* fade = fadeImage.Get();
-    if (!fade) return;
-    fade->SetActive(true);
-    TweenImageColor* tween = fade->GetComponent<TweenImageColor>();
-    if (!tween) {
-        fade->SetActive(value);
-        return;
-    }
-    engine::Ref<engine::GameObject> target = fade;
-    tween->Play(
-        [target, value] {
-            if (engine::GameObject* object = target.Get()) object->SetActive(value);
-        },
-        value);
+    engine::GameObject* object = fadeImage.Get();
+    if (!object) return;
+    object->SetActive(true);
+    engine::Ref<engine::GameObject> fade(object);
+    auto finish = [fade, value] {
+        if (engine::GameObject* f = fade.Get()) f->SetActive(value);
+    };
+    if (TweenImageColor* tween = object->GetComponent<TweenImageColor>())
+        tween->Play(finish, value);
+    else
+        finish();
+}
+
+void TutorialManager::ShowTapToStart() {
+    OnNeedTapToStart.Raise();
+}
+
+// ============================================================================== types
+
+void DescribeType(lang::TypeBuilder<TutorialManager>& t) {
+    t.Named("Game.TutorialManager")
+        .Base<engine::Behaviour>()
+        .Field("fadeImage", &TutorialManager::fadeImage)
+        .Field("tapImage", &TutorialManager::tapImage)
+        .Field("shootTutorialDelay", &TutorialManager::shootTutorialDelay);
 }
 
 void DescribeType(lang::TypeBuilder<TutorialManager::Data>& t) {
@@ -211,12 +184,18 @@ void DescribeType(lang::TypeBuilder<TutorialManager::Data>& t) {
         .Field("IsBuySkinTutorialPassed", &D::IsBuySkinTutorialPassed);
 }
 
-void DescribeType(lang::TypeBuilder<TutorialManager>& t) {
-    t.Named("Game.TutorialManager")
-        .Base<engine::Behaviour>()
-        .Field("fadeImage", &TutorialManager::fadeImage)
-        .Field("tapImage", &TutorialManager::tapImage)
-        .Field("shootTutorialDelay", &TutorialManager::shootTutorialDelay);
+void RegisterTutorialTypes() {
+    static const bool registered = [] {
+        // The templates' texts are localised.
+        lang::TypeRegistry::Register<framework::TextLocalizator>();
+        lang::TypeRegistry::Register<TutorialManager, TutorialManager::Data>();
+        framework::StaticState::Register([] {
+            TutorialManager::Template.Reset();
+            Detached() = TutorialManager::Data{};
+        });
+        return true;
+    }();
+    (void)registered;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/boosters/CoinsBooster.h"
 #include "game/core/boosters/ShooterUpgradesBooster.h"
+#include "game/core/offers/IngameOffersController.h"
 #include "game/core/profile/Player.h"
 #include "game/core/tutorial/TutorialManager.h"
 #include "game/shell/advertising/AdvertisingHelper.h"
@@ -72,6 +73,8 @@ void SceneArena::Play(std::function<void()> onFinish) {
                                            std::to_string(Player::Level() + 1), MatchInfo::AmmunitionTotal());
     }
     OnPlay.Raise();
+    if (IngameOffersController* offers = IngameOffersController::Template.Instance()) offers->Configure();
+    // The offer dialog muffles the level; the next level sounds normal again.
     if (tutorialPassed)
         if (AudioManager* audio = AudioManager::Instance()) audio->NormalizeAudio();
     ResumeBoosters();

@@ -66,13 +66,12 @@ TEST_F(TutorialTest, ARestoredRecordOnlyAddsFlags) {
     TutorialManager::SetIsBuySkinTutorialPassed(true);
     TutorialManager::Data restored;
     restored.IsPrestigeTutorialPassed = true;
-    const std::string before = Stored();
     TutorialManager::UpdatePrefs(restored);
     EXPECT_TRUE(TutorialManager::IsPrestigeTutorialPassed());
     EXPECT_TRUE(TutorialManager::IsBuySkinTutorialPassed()) << "a flag once set stays";
-    EXPECT_EQ(Stored(), before) << "written with the next flag change";
-    TutorialManager::SetIsUpgradeAbilityTutorialPassed(true);
+    // Written at once: a quit before the next flag change must not lose the restored flags.
     EXPECT_NE(Stored().find("\"IsPrestigeTutorialPassed\":true"), std::string::npos);
+    EXPECT_NE(Stored().find("\"IsBuySkinTutorialPassed\":true"), std::string::npos);
 }
 
 TEST_F(TutorialTest, TheFirstShotLocksTheFieldThenShowsTheHintAndPassesAtTheFirstLevelUp) {

@@ -17,6 +17,7 @@
 #include "services/advertising/AdvertisingManagerSettings.h"
 #include "services/advertising/InactivityTimer.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/shell/advertising/ScriptedVideos.h"
 #include "tests/services/advertising/ScriptedAdNetwork.h"
 
 namespace game {
@@ -45,18 +46,8 @@ class GameAdvertisingTest : public testing::ShippedDataTest {
     /// Registers the settings over the scripted network, then runs the start-up queue with the game's
     /// manager.
     void StartUp() {
-        auto settings = std::make_shared<services::AdvertisingManagerSettings>();
-        data = std::make_shared<AdvertisingNecessaryGameData>();
-        settings->SetAdServices({network});
-        settings->SetAdvertisingInfo(data);
-        settings->SetAbTestData({std::make_shared<InGameAbTestData>()});
-        framework::Services::CreateServiceSingleton<framework::IAdvertisingManagerSettings,
-                                                    services::AdvertisingManagerSettings>(settings);
-        AdvertisingStartup::Register();
+        data = testing::StartScriptedAdvertising(network, [this] { StepFrame(); });
         framework::InitializationQueue& queue = framework::InitializationQueue::Instance();
-        queue.SetOnComplete([this] { data->InitListeners(); });
-        queue.AddService<CustomAdvertisingManager>().Apply();
-        StepFrame();
         ASSERT_TRUE(queue.IsCompleted());
         manager = AdvertisingHelper::CachedAdvertisingManager();
         ASSERT_NE(manager, nullptr);
