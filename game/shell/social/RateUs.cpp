@@ -52,11 +52,19 @@ void RateUs::SetWasFirstPopUpShowed(bool value) {
     CustomPlayerPrefs::SetBool(WAS_FIRST_RATE_POPUP_SHOWED, value);
 }
 
+void RateUs::EnsureReset() {
+    if (g_resetRegistered) return;
+    g_resetRegistered = true;
+    framework::StaticState::Register(&RateUs::ResetStatics);
+}
+
+void RateUs::AllowToShow() {
+    EnsureReset();
+    allowShowing_ = true;
+}
+
 void RateUs::FixLastDateShow() {
-    if (!g_resetRegistered) {
-        g_resetRegistered = true;
-        framework::StaticState::Register(&RateUs::ResetStatics);
-    }
+    EnsureReset();
     const lang::DateTime now = lang::DateTime::Now();
     const lang::DateTime last = LastDateShow();
     SetLastDateShow(now < last ? now : last);

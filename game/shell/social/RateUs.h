@@ -37,7 +37,7 @@ class RateUs {
     static void SetWasFirstPopUpShowed(bool value);
     static bool IsAllowShowing() { return allowShowing_; }
 
-    static void AllowToShow() { allowShowing_ = true; }
+    static void AllowToShow();
     static bool CanShowFirstPopUp(uint32_t level);
     static bool CanShowFollowingPopUp(uint32_t level);
     /// The first prompt: the game's dialog; the allowance is used up.
@@ -52,6 +52,7 @@ class RateUs {
     static void FixLastDateShow();
     static bool DayPassedSinceLastShow();
     static void ShowDialog();
+    static void EnsureReset();
     static void ResetStatics();
 
     static bool allowShowing_;
