@@ -6,11 +6,21 @@
 #include "game/core/tutorial/TutorialManager.h"
 #include "game/shell/advertising/CustomAdvertisingManager.h"
 #include "game/shell/cloud/CloudProgress.h"
+#include "game/shell/menu/MenuPlayerPanel.h"
+#include "game/shell/menu/MultiImageButton.h"
+#include "game/shell/menu/Tabs.h"
+#include "game/shell/menu/TextCounterEffect.h"
+#include "game/shell/menu/UIParticles.h"
+#include "game/shell/panels/SkillPanels.h"
+#include "game/shell/panels/ViewGun.h"
+#include "game/shell/panels/ViewSkin.h"
+#include "game/shell/panels/WeaponPanel.h"
 #include "game/shell/scenes/ArenaResource.h"
 #include "game/shell/scenes/SceneArena.h"
 #include "game/shell/scenes/ScenePlayer.h"
 #include "game/shell/screens/Story.h"
 #include "game/shell/screens/UIBlocker.h"
+#include "game/shell/screens/UICharacterUnlock.h"
 #include "game/shell/screens/UIGDPRBack.h"
 #include "game/shell/screens/UIInfo.h"
 #include "game/shell/screens/UILevelResult.h"
@@ -43,6 +53,7 @@ void ResetShellStatics() {
     UISaveProgress::Template.Reset();
     UILevelResult::Template.Reset();
     UIPlayerMenu::Template.Reset();
+    UICharacterUnlock::Template.Reset();
     Story::Template.Reset();
     LoaderScreen::Template.Reset();
     Game::DailyGiftDialog.Reset();
@@ -62,6 +73,10 @@ void RegisterShellTypes() {
         lang::TypeRegistry::Register<UIInfo, UIInfo::Type, UILoader, UIPanelUnit, UIBlocker, UIGDPRBack,
                                      UIProgressDialog, UILoadProgress, UISaveProgress, UILevelResult,
                                      UITransition, UIPlayerMenu, Story>();
+        lang::TypeRegistry::Register<UIPlayerMenu::Tutorial, Tabs, Tabs::Tab, MenuPlayerPanel,
+                                     MultiImageButton, MultiImageButton::MultiImage, TextCounterEffect,
+                                     UIParticles, WeaponPanel, ViewGun, ViewSkin, SkillPanel, SpeedPanel,
+                                     BonusCoinsPanel, OfflinerewardPanel, UICharacterUnlock>();
         CustomAdvertisingManager::SetInfoDialog(&ShowInfoDialog);
         framework::StaticState::Register(&ResetShellStatics);
         return true;
