@@ -10,8 +10,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 from make_arena_templates import image, rect, ref, slide, write  # noqa: E402
-from make_shell_templates import (FILL, GOLD, INK, WHITE, backdrop, button, canvas_root, finish,  # noqa: E402
-                                  hexc, label)
+from make_shell_templates import (FILL, WHITE, backdrop, button, canvas_root, finish, hexc, label,  # noqa: E402
+                                  ribbon)
 
 MENU = "Menu/"
 GREEN_TEXT = hexc("#52E900")
@@ -278,8 +278,52 @@ def make_menu():
         [backdrop(end=[0.06, 0.04, 0.12, 0.25], blocks=False), top, bottom, play, hint], active=False)))
 
 
+# ---------------------------------------------------------------------------------------------- coin shop
+
+def make_shop():
+    def slot(i, y, picture, video):
+        p = "Panel/Slot%d" % i
+        kids = [
+            rect("Picture", (0, 0.5), (0, 0.5), (110, 0), (170, 170), components=[image(MENU + picture, preserveAspect=True)]),
+            rect("Coins", (0, 0.5), (0, 0.5), (340, 22), (260, 90), components=label("0", 64, hexc("#C98A1B"), "MiddleLeft")),
+            rect("Bonus", (0, 0.5), (0, 0.5), (340, -42), (300, 60), components=label(
+                "+{0} free", 40, hexc("#5BC85B"), "MiddleLeft", key="shop.bonus")),
+        ]
+        buy_kids = [rect("Price", *FILL, (0, 4), (-30, 0), components=label("$0.99", 50, WHITE))]
+        if video:
+            buy_kids.append(rect("Video", *FILL, (0, 4), (-40, -40), components=[
+                image("Shell/IconFilm", preserveAspect=True)]))
+        kids.append(rect("Buy", (1, 0.5), (1, 0.5), (-170, 0), (280, 140), components=[
+            image("Shell/ButtonPurple" if video else "Shell/ButtonGreen", kind="Sliced", raycast=True),
+            {"$type": "Engine.Button", "targetGraphic": ref(p + "/Buy", "Engine.Image")},
+            {"$type": "Game.ButtonEffect"}], children=buy_kids))
+        node = rect("Slot%d" % i, (0.5, 1), (0.5, 1), (0, y), (860, 220), components=[
+            image("Shell/Slot", kind="Sliced")], children=kids)
+        fields = {"coins": ref(p + "/Coins", "Engine.Text"),
+                  "freeCoins": ref(p + "/Bonus", "Modules.General.TextLocalizator"),
+                  "price": ref(p + "/Buy/Price", "Engine.Text"), "buttonBuy": ref(p + "/Buy", "Engine.Button")}
+        if video:
+            fields["videoImage"] = ref(p + "/Buy/Video", "Engine.Image")
+        return node, fields
+
+    made = [slot(0, -250, "CoinsSmall", True), slot(1, -490, "CoinsMedium", False),
+            slot(2, -730, "CoinsLarge", False)]
+    panel = rect("Panel", (0.5, 0.5), (0.5, 0.5), (0, 0), (960, 900), components=[
+        image("Shell/Panel", kind="Sliced", raycast=True),
+        {"$type": "LegacyUI.TweenScale", "beginScale": [0, 0, 1], "endScale": [1, 1, 1], "duration": 0.3,
+         "method": "EaseInOut"}], children=[
+        ribbon("shop.title", "Coin shop", 640),
+        button("Close", (1, 1), (-20, -20), (120, 120), "Shell/Close"),
+        *[n for n, _ in made]])
+    write("Game/GUI/DialogShop", finish(canvas_root("DialogShop", 70, [
+        {"$type": "Game.UIMiniBank", "tweenScale": ref("Panel", "LegacyUI.TweenScale"),
+         "tweenColor": ref("Backdrop", "Game.TweenImageColor"), "closeButton": ref("Panel/Close", "Engine.Button"),
+         "slots": [f for _, f in made]}], [backdrop(), panel], active=False)))
+
+
 def main():
     make_menu()
+    make_shop()
 
 
 if __name__ == "__main__":

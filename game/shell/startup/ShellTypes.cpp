@@ -25,6 +25,7 @@
 #include "game/shell/screens/UIInfo.h"
 #include "game/shell/screens/UILevelResult.h"
 #include "game/shell/screens/UILoader.h"
+#include "game/shell/screens/UIMiniBank.h"
 #include "game/shell/screens/UIPlayerMenu.h"
 #include "game/shell/screens/UIProgressDialog.h"
 #include "game/shell/screens/UITransition.h"
@@ -54,6 +55,7 @@ void ResetShellStatics() {
     UILevelResult::Template.Reset();
     UIPlayerMenu::Template.Reset();
     UICharacterUnlock::Template.Reset();
+    UIMiniBank::Template.Reset();
     Story::Template.Reset();
     LoaderScreen::Template.Reset();
     Game::DailyGiftDialog.Reset();
@@ -76,7 +78,8 @@ void RegisterShellTypes() {
         lang::TypeRegistry::Register<UIPlayerMenu::Tutorial, Tabs, Tabs::Tab, MenuPlayerPanel,
                                      MultiImageButton, MultiImageButton::MultiImage, TextCounterEffect,
                                      UIParticles, WeaponPanel, ViewGun, ViewSkin, SkillPanel, SpeedPanel,
-                                     BonusCoinsPanel, OfflinerewardPanel, UICharacterUnlock>();
+                                     BonusCoinsPanel, OfflinerewardPanel, UICharacterUnlock, UIMiniBank,
+                                     UIMiniBank::Slot>();
         CustomAdvertisingManager::SetInfoDialog(&ShowInfoDialog);
         framework::StaticState::Register(&ResetShellStatics);
         return true;

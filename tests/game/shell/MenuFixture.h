@@ -15,12 +15,16 @@ namespace game::testing {
 
 class MenuFixture : public ShellFixture {
   protected:
-    explicit MenuFixture(bool drawn = false) : ShellFixture(drawn) {
+    explicit MenuFixture(bool drawn = false) : ShellFixture(drawn) {}
+
+    /// The one event system, as the first scene has it, when no first scene was made.
+    static void EnsureEventSystem() {
         if (!engine::EventSystem::Current())
             engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     }
 
     UIPlayerMenu* ShowMenu() {
+        EnsureEventSystem();
         UIPlayerMenu* menu = UIPlayerMenu::Template.Instance();
         if (!menu) {
             ADD_FAILURE() << "no menu";
