@@ -117,6 +117,73 @@ def gun_row(base):
     return row
 
 
+def skin_row(base):
+    """The ViewSkin row template: picture, name, passive skill and level, and its buy, upgrade or choose button."""
+    p = base + "/"
+    gem_button = lambda name, sprite: price_button(name, (1, 0.5), (-170, -30), (300, 140), p + name,
+                                                   icon="Currency/Gem", caption_size=50, sprite=sprite)
+    choose = button("Choose", (1, 0.5), (-170, -30), (300, 140), "Shell/ButtonBlue", "Choose", key="menu.skin.choose",
+                    caption_size=48)
+    row = rect("ViewSkin", (0, 1), (1, 1), (0, 0), (0, 300), pivot=(0.5, 1), active=False, components=[
+        image("Shell/Slot", ROW, kind="Sliced"),
+        {"$type": "Game.ViewSkin", "skinImage": ref(p + "Picture/Image", "Engine.Image"),
+         "skinName": text(p + "Name"), "skinDesc": text(p + "Desc"), "select": ref(p + "Chosen", "Engine.Image"),
+         "skinButton": ref(p + "Picture", "Engine.Button"), "skinLvl": text(p + "Level"),
+         "grayscaleColor": [0.25, 0.22, 0.32, 1], "chooseButton": ref(p + "Choose", "Engine.Button"),
+         "buyButton": ref(p + "Buy", "Engine.Button"), "buyText": text(p + "Buy/Text"),
+         "upgradeButton": ref(p + "Upgrade", "Engine.Button"), "upgradePrice": text(p + "Upgrade/Text"),
+         "buyEffectAnchor": ref(p + "Picture", "Engine.Transform"), "buyTutorialHand": ref(p + "Upgrade/Hand"),
+         "upgradeClip": "Sounds/UI/Upgrade", "buyClip": "Sounds/UI/Unlock", "buyClipDelay": 0.2,
+         "unactiveClip": "Sounds/UI/Refused"}], children=[
+        rect("Chosen", (0, 0), (1, 1), (0, 0), (-6, -6), components=[
+            image("Shell/Slot", hexc("#F6C445", 0.55), kind="Sliced")]),
+        rect("Picture", (0, 0.5), (0, 0.5), (160, 0), (260, 270), components=[
+            image("Shell/Pixel", [1, 1, 1, 0], raycast=True),
+            {"$type": "Engine.Button", "targetGraphic": ref(p + "Picture/Image", "Engine.Image")}], children=[
+            rect("Image", (0.5, 0.5), (0.5, 0.5), (0, 0), (256, 256), components=[image(None)])]),
+        rect("Name", (0, 1), (0, 1), (470, -50), (340, 70), components=label("Hero", 54, WHITE, "MiddleLeft")),
+        rect("Level", (1, 1), (1, 1), (-170, -50), (300, 70), components=label("lvl 1", 46, WHITE, "MiddleCenter")),
+        rect("Desc", (0, 0.5), (0, 0.5), (470, -30), (300, 160), components=label("", 38, WHITE, "MiddleLeft",
+                                                                                 bold=False, wrap=True)),
+        gem_button("Buy", "Shell/ButtonPurple"),
+        price_button("Upgrade", (1, 0.5), (-170, -30), (300, 140), p + "Upgrade", icon="Currency/Gem",
+                     caption_size=50, sprite="Shell/ButtonPurple", children=[hand("Hand", (90, -80))]),
+        choose,
+    ])
+    return row
+
+
+def prestige_panel(base):
+    p = base + "/"
+    view = lambda name, active, kids: rect(name, *FILL, (0, 0), (0, 0), active=active, children=kids)
+    return rect("Prestige", (0, 1), (1, 1), (0, 0), (0, 300), pivot=(0.5, 1), components=[
+        image("Shell/Slot", [0.55, 0.36, 0.85, 1], kind="Sliced"),
+        {"$type": "Game.PrestigePanel", "available": ref(p + "Available"), "unAvailable": ref(p + "Locked"),
+         "lockDescription": text(p + "Locked/Desc"), "unlockDescription": text(p + "Available/Desc"),
+         "gemsText": text(p + "Gems/Text"), "lvlText": text(p + "Available/Level"),
+         "prestigeButton": ref(p + "Available/Go", "Engine.Button"), "effectAnchor": ref(p + "Crown", "Engine.Transform"),
+         "lockToMove": ref(p + "Locked/Lock", "Engine.Transform"), "lockMoveDuration": 0.6, "lockMoveDelay": 0.4,
+         "endLockScale": [1.6, 1.6, 1], "soundUnlock": "Sounds/UI/Unlock", "delaySoundUnlock": 0.3,
+         "magnitudeShake": 0.12, "curveShake": {"keys": [{"time": 0, "value": 1, "inTangent": 0, "outTangent": -1},
+                                                        {"time": 1, "value": 0, "inTangent": -1, "outTangent": 0}]}}],
+        children=[
+        rect("Crown", (0, 0.5), (0, 0.5), (130, 20), (170, 170), components=[image(MENU + "IconPrestige", preserveAspect=True)]),
+        rect("Gems", (0, 0), (0, 0), (130, 50), (220, 70), children=[
+            rect("Icon", (0, 0.5), (0, 0.5), (30, 0), (56, 56), components=[image("Currency/Gem", preserveAspect=True)]),
+            rect("Text", *FILL, (30, 0), (-60, 0), components=label("+ 0", 44, WHITE))]),
+        view("Locked", True, [
+            rect("Desc", (0, 0), (1, 1), (120, 0), (-300, -40), components=label("", 42, WHITE, "MiddleLeft",
+                                                                                bold=False, wrap=True)),
+            rect("Lock", (1, 0.5), (1, 0.5), (-110, 0), (130, 130), components=[image(MENU + "Lock", preserveAspect=True)])]),
+        view("Available", False, [
+            rect("Level", (1, 1), (1, 1), (-170, -46), (300, 70), components=label("LVL 1", 48, WHITE)),
+            rect("Desc", (0, 0), (1, 1), (120, 0), (-380, -40), components=label("", 40, WHITE, "MiddleLeft",
+                                                                                bold=False, wrap=True)),
+            button("Go", (1, 0.5), (-170, -40), (300, 130), "Shell/ButtonOrange", "Prestige", key="menu.prestige.go",
+                   caption_size=46)]),
+    ])
+
+
 def lock_row(name, caption_key, caption):
     return rect(name, (0, 1), (1, 1), (0, 0), (0, 200), pivot=(0.5, 1), active=False, components=[
         image("Shell/Slot", ROW_LOCKED, kind="Sliced")], children=[
@@ -128,7 +195,13 @@ def separator():
     return rect("Separator", (0, 1), (1, 1), (0, 0), (0, 14), pivot=(0.5, 1), active=False)
 
 
-def scroll_list(name, base, panel_component, rows):
+def separator_shown():
+    s = separator()
+    s["active"] = True
+    return s
+
+
+def scroll_list(name, base, panel_component, rows, header=()):
     """A panel of the top bar: a masked vertical list whose content the panel fills from its row templates."""
     p = base + "/" + name
     return rect(name, (0, 0), (1, 1), (0, 0), (-40, -20), components=[
@@ -141,7 +214,7 @@ def scroll_list(name, base, panel_component, rows):
             {"$type": "Engine.VerticalLayoutGroup", "padding": {"left": 18, "right": 18, "top": 18, "bottom": 18},
              "childAlignment": "UpperCenter", "childControlWidth": True, "childControlHeight": False,
              "childForceExpandWidth": True, "childForceExpandHeight": False},
-            {"$type": "Engine.ContentSizeFitter", "verticalFit": "PreferredSize"}]),
+            {"$type": "Engine.ContentSizeFitter", "verticalFit": "PreferredSize"}], children=list(header)),
         rect("Templates", (0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 1), active=False, children=rows),
     ])
 
@@ -166,7 +239,7 @@ def skill_panel(name, kind, prefix, key, fallback, icon, base, extra=None):
 
 
 def skill_tab(name, x, icon, extra=()):
-    b = rect(name, (0.5, 0), (0.5, 0), (x, 80), (320, 140), components=[
+    b = rect(name, (0.5, 0), (0.5, 0), (x, 110), (320, 140), components=[
         image(MENU + "Tab", kind="Sliced", raycast=True), {"$type": "Engine.Button", "targetGraphic": ref("", "Engine.Image")},
         {"$type": "Game.ButtonEffect"}], children=[
         rect("Icon", (0.5, 0.5), (0.5, 0.5), (0, 6), (100, 100), components=[image(icon, preserveAspect=True)]),
@@ -204,15 +277,19 @@ def make_menu():
         "templateLockGun": ref(p + "/Templates/Locked"), "separator": ref(p + "/Templates/Separator"),
         "lockGunCount": 1}, [gun_row(lists + "/Weapons/Templates/ViewGun"),
                              lock_row("Locked", "menu.weapons.soon", "More weapons soon"), separator()])
-    skins = rect("Skins", (0, 0), (1, 1), (0, 0), (-40, -20), active=False, components=[
-        image("Shell/Bar", kind="Sliced", raycast=True), {"$type": "Game.MenuPlayerPanel"}], children=[
-        rect("Text", *FILL, (0, 0), (-80, 0), components=label("More characters soon", 50, WHITE,
-                                                              key="menu.skins.soon"))])
+    skins = scroll_list("Skins", lists, lambda p: {
+        "$type": "Game.SkinsPanel", "prestigePanel": ref(p + "/Content/Prestige", "Game.PrestigePanel"),
+        "contentAnchor": ref(p + "/Content", "Engine.RectTransform"),
+        "templateView": ref(p + "/Templates/ViewSkin", "Game.ViewSkin"),
+        "templateLock": ref(p + "/Templates/Locked"), "separator": ref(p + "/Templates/Separator"), "lockCount": 1},
+        [skin_row(lists + "/Skins/Templates/ViewSkin"), lock_row("Locked", "menu.skins.soon", "More characters soon"),
+         separator()], header=[prestige_panel(lists + "/Skins/Content/Prestige"), separator_shown()])
+    skins["active"] = False
     top = rect("Top", (0, 0.5), (1, 1), (0, 0), (0, 0), pivot=(0.5, 1), components=[
         {"$type": "Game.Tabs", "defaultTapAfterShow": -1, "buttonClickVibrationType": "Selection", "tabs": [
             {"Button": ref(tabs_top + "/Weapons", "Engine.Button"), "Panel": ref(lists + "/Weapons", "Game.WeaponPanel"),
              "Alert": ref(tabs_top + "/Weapons/Alert", "Engine.RectTransform")},
-            {"Button": ref(tabs_top + "/Skins", "Engine.Button"), "Panel": ref(lists + "/Skins", "Game.MenuPlayerPanel"),
+            {"Button": ref(tabs_top + "/Skins", "Engine.Button"), "Panel": ref(lists + "/Skins", "Game.SkinsPanel"),
              "Alert": ref(tabs_top + "/Skins/Alert", "Engine.RectTransform")}]}], children=[
         rect("Slide", *FILL, (0, 0), (0, 0), components=slide(slide_top, (0, 1100)), children=[
             balance("Coins", -220, "Currency/Coin", extra=[shop]),
@@ -273,7 +350,7 @@ def make_menu():
                            "Panel": ref(panels + "/BonusCoins", "Game.BonusCoinsPanel")},
          "prestigeTutorial": {"Button": ref(tabs_top + "/Skins", "Engine.Button"),
                               "Hand": ref(tabs_top + "/Skins/PrestigeHand", "Engine.RectTransform"),
-                              "Panel": ref(lists + "/Skins", "Game.MenuPlayerPanel")},
+                              "Panel": ref(lists + "/Skins", "Game.SkinsPanel")},
          "bannerContent": ref("Top", "Engine.RectTransform")}],
         [backdrop(end=[0.06, 0.04, 0.12, 0.25], blocks=False), top, bottom, play, hint], active=False)))
 

@@ -35,17 +35,18 @@ bool UICharacterUnlock::IsCloseAvailable() const {
     return close && close->GetGameObject()->ActiveSelf();
 }
 
-void UICharacterUnlock::PlayOnce(const std::string& animation,
+bool UICharacterUnlock::PlayOnce(const std::string& animation,
                                  void (UICharacterUnlock::*then)(sdk::TrackEntry&)) {
     legsComplete_.Reset();
     if (sdk::SkeletonAnimation* skeleton = body.Get())
         skeleton->GetAnimationState().SetAnimation(0, animation, false);
     sdk::SkeletonAnimation* skeleton = legs.Get();
-    if (!skeleton) return;
-    std::shared_ptr<sdk::TrackEntry> entry = skeleton->GetAnimationState().SetAnimation(0, animation, false);
-    if (entry)
-        legsComplete_ = entry->OnComplete().Subscribe(lang::Delegate<void(sdk::TrackEntry&)>(
-            [this, then](sdk::TrackEntry& done) { (this->*then)(done); }));
+    std::shared_ptr<sdk::TrackEntry> entry =
+        skeleton ? skeleton->GetAnimationState().SetAnimation(0, animation, false) : nullptr;
+    if (!entry) return false;
+    legsComplete_ = entry->OnComplete().Subscribe(
+        lang::Delegate<void(sdk::TrackEntry&)>([this, then](sdk::TrackEntry& done) { (this->*then)(done); }));
+    return true;
 }
 
 void UICharacterUnlock::Show(int skin, HidedCallback onHided, ShowedCallback onShowed) {
@@ -88,12 +89,8 @@ void UICharacterUnlock::PlayIdleAnim(sdk::TrackEntry&) {
 }
 
 void UICharacterUnlock::PlayCloseAnim() {
-    // Without legs to wait for, the dialog goes at once.
-    if (!legs.Get()) {
-        Close();
-        return;
-    }
-    PlayOnce(disappearAnim, &UICharacterUnlock::Hide);
+    // Without a disappear animation to wait for (no legs, or a skeleton without it), the dialog goes at once.
+    if (!PlayOnce(disappearAnim, &UICharacterUnlock::Hide)) Close();
 }
 
 void UICharacterUnlock::Hide(sdk::TrackEntry&) {

@@ -64,7 +64,9 @@ class UICharacterUnlock : public UIUnit<UnitResult> {
   private:
     engine::Routine AllowToClose();
     void Close();
-    void PlayOnce(const std::string& animation, void (UICharacterUnlock::*then)(sdk::TrackEntry&));
+    /// Plays `animation` once on both skeletons and `then` when the legs' one completes; false when the legs
+    /// cannot play it.
+    bool PlayOnce(const std::string& animation, void (UICharacterUnlock::*then)(sdk::TrackEntry&));
 
     engine::Vector3 baseIdleEffectScale_;
     lang::Subscription legsComplete_;

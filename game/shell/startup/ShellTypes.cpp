@@ -11,7 +11,9 @@
 #include "game/shell/menu/Tabs.h"
 #include "game/shell/menu/TextCounterEffect.h"
 #include "game/shell/menu/UIParticles.h"
+#include "game/shell/panels/PrestigePanel.h"
 #include "game/shell/panels/SkillPanels.h"
+#include "game/shell/panels/SkinsPanel.h"
 #include "game/shell/panels/ViewGun.h"
 #include "game/shell/panels/ViewSkin.h"
 #include "game/shell/panels/WeaponPanel.h"
@@ -56,6 +58,7 @@ void ResetShellStatics() {
     UIPlayerMenu::Template.Reset();
     UICharacterUnlock::Template.Reset();
     UIMiniBank::Template.Reset();
+    PrestigePanel::PrestigeDialog().Reset();
     Story::Template.Reset();
     LoaderScreen::Template.Reset();
     Game::DailyGiftDialog.Reset();
@@ -79,7 +82,7 @@ void RegisterShellTypes() {
                                      MultiImageButton, MultiImageButton::MultiImage, TextCounterEffect,
                                      UIParticles, WeaponPanel, ViewGun, ViewSkin, SkillPanel, SpeedPanel,
                                      BonusCoinsPanel, OfflinerewardPanel, UICharacterUnlock, UIMiniBank,
-                                     UIMiniBank::Slot>();
+                                     UIMiniBank::Slot, SkinsPanel, PrestigePanel>();
         CustomAdvertisingManager::SetInfoDialog(&ShowInfoDialog);
         framework::StaticState::Register(&ResetShellStatics);
         return true;

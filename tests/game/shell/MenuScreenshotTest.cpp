@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/core/tutorial/TutorialManager.h"
 #include "game/shell/menu/Tabs.h"
@@ -31,12 +32,16 @@ class MenuScreenshotTest : public game::testing::MenuFixture {
         return GetEngine().Render().CaptureScreen();
     }
 
-    /// The middle of `object`'s rectangle in screen pixels.
-    static engine::Vector2 Middle(engine::GameObject* object) {
+    /// A point of `object`'s rectangle in screen pixels, at fractions of its width and height from its lower
+    /// left corner (the middle by default).
+    static engine::Vector2 Middle(engine::GameObject* object, float fx = 0.5f, float fy = 0.5f) {
         engine::Vector3 corners[4];
         object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+        return {corners[0].x + (corners[2].x - corners[0].x) * fx,
+                corners[0].y + (corners[2].y - corners[0].y) * fy};
     }
+    /// Where a tab's face shows its colour: beside its icon or caption.
+    static engine::Vector2 Face(engine::GameObject* tab) { return Middle(tab, 0.12f, 0.45f); }
 
     /// Whether some pixel within `radius` of `at` is within `tolerance` of `color` per channel.
     static bool Shows(const engine::Texture2D& image, engine::Vector2 at, Color32 color, int radius = 6,
@@ -59,15 +64,61 @@ class MenuScreenshotTest : public game::testing::MenuFixture {
     static constexpr Color32 kUnaffordable{169, 163, 181, 255};
 };
 
-TEST_F(MenuScreenshotTest, TheWeaponTabShowsRowsWithAffordableUpgradesAndTheWeaponsStillToBuy) {
-    game::Player::SetCoins(100.0f);
+TEST_F(MenuScreenshotTest, EachTabShowsItsPanelAndWearsTheChosenFace) {
+    struct Case {
+        const char* shot;
+        const char* tabs;   // the bar's tab buttons
+        const char* tab;    // the one pressed
+        const char* other;  // one not chosen
+        const char* part;   // a part of the tab's panel
+        Color32 partColor;
+    };
+    const std::vector<Case> cases = {
+        {"menu_weapons", "Top/Slide/TabButtons/", "Weapons", "Skins",
+         "Top/Slide/Lists/Weapons/Content/ViewGun(Clone)/Upgrade/Ammo/Button", kAffordable},
+        {"menu_skins",
+         "Top/Slide/TabButtons/",
+         "Skins",
+         "Weapons",
+         "Top/Slide/Lists/Skins/Content/Prestige/Crown",
+         {246, 196, 69, 255}},
+        {"menu_skill_speed", "Bottom/Slide/TabButtons/", "Speed", "Offline",
+         "Bottom/Slide/Panels/Speed/Upgrade", kUnaffordable},
+        {"menu_skill_bonus",
+         "Bottom/Slide/TabButtons/",
+         "BonusCoins",
+         "Speed",
+         "Bottom/Slide/Panels/BonusCoins/Icon",
+         {246, 196, 69, 255}},
+        {"menu_skill_offline",
+         "Bottom/Slide/TabButtons/",
+         "Offline",
+         "Speed",
+         "Bottom/Slide/Panels/Offline/Icon",
+         {155, 92, 246, 255}},
+    };
+    game::TutorialManager::SetIsShootTutorialStarted(true);
+    game::TutorialManager::SetIsShootTutorialPassed(true);
+    game::TutorialManager::SetIsUpgradeWeaponTutorialPassed(true);
+    game::TutorialManager::SetIsBuyWeaponTutorialPassed(true);
+    game::TutorialManager::SetIsUpgradeAbilityTutorialPassed(true);
+    game::TutorialManager::SetIsPrestigeTutorialPassed(true);
+    game::TutorialManager::SetIsBuySkinTutorialPassed(true);
+    game::Player::SetCoins(30.0f);  // the first weapon's ammunition, no skill
     UIPlayerMenu* menu = ShowMenu();
     ASSERT_NE(menu, nullptr);
-    auto image = Shoot("menu_weapons");
-    ASSERT_NE(image, nullptr);
-    const std::string tabs = "Top/Slide/TabButtons/";
-    EXPECT_TRUE(Shows(*image, Middle(Part(tabs + "Weapons")), kChosenTab)) << "the chosen tab's face";
-    EXPECT_TRUE(Shows(*image, Middle(Part(tabs + "Skins")), kTab)) << "the other tab's face";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        Press(PartOf<engine::Button>(std::string(c.tabs) + c.tab));
+        StepFrames(2);
+        auto image = Shoot(c.shot);
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(Shows(*image, Face(Part(std::string(c.tabs) + c.tab)), kChosenTab)) << "the chosen face";
+        EXPECT_TRUE(Shows(*image, Face(Part(std::string(c.tabs) + c.other)), kTab)) << "another tab's face";
+        engine::GameObject* part = Part(c.part);
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(Shows(*image, Middle(part), c.partColor, 24)) << "the panel's " << c.part;
+    }
 }
 
 }  // namespace
