@@ -398,9 +398,35 @@ def make_shop():
          "slots": [f for _, f in made]}], [backdrop(), panel], active=False)))
 
 
+# ---------------------------------------------------------------------------------------------- unlock dialog
+
+def make_unlock():
+    def skeleton(name, data):
+        return rect(name, (0.5, 0.5), (0.5, 0.5), (0, -40), (600, 700), components=[
+            {"$type": "Sdk.SkeletonAnimation", "skeletonData": data, "animationName": "idle", "loop": True},
+            {"$type": "Sdk.SkeletonGraphic", "raycastTarget": False, "referenceScale": 4.0}])
+    stage = rect("Stage", (0.5, 0.5), (0.5, 0.5), (0, 0), (900, 1000), children=[
+        rect("Glow", (0.5, 0.5), (0.5, 0.5), (0, 60), (900, 900), components=[
+            image("UI/Glow", [1, 0.86, 0.45, 0.9], preserveAspect=True)]),
+        skeleton("Legs", "Skeletons/Shooter/HeroLegs"), skeleton("Body", "Skeletons/Shooter/HeroBody")])
+    title = ribbon("menu.unlock.title", "New character!", 720)
+    title["components"][0]["anchoredPosition"] = [0, -330]
+    write("Game/GUI/DialogCharacterUnlock", finish(canvas_root("DialogCharacterUnlock", 75, [
+        {"$type": "Game.UICharacterUnlock", "tweenColor": ref("Backdrop", "Game.TweenImageColor"),
+         "closeButton": ref("Close", "Engine.Button"), "timeForSkipAvailable": 1.2, "appearAnim": "appear",
+         "idleAnim": "idle", "disappearAnim": "disappear", "body": ref("Stage/Body", "Sdk.SkeletonAnimation"),
+         "legs": ref("Stage/Legs", "Sdk.SkeletonAnimation"), "scaleDuration": 0.4, "sound": "Sounds/UI/Celebration",
+         "delaySound": 0.1}], [
+        backdrop(end=[0.06, 0.04, 0.12, 0.8]), stage, title,
+        button("Close", (0.5, 0), (0, 260), (520, 170), "Shell/ButtonGreen", "Great!", key="menu.unlock.close",
+               caption_size=66, active=False),
+    ], active=False)))
+
+
 def main():
     make_menu()
     make_shop()
+    make_unlock()
 
 
 if __name__ == "__main__":

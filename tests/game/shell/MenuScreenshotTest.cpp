@@ -8,12 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "game/core/balance/Skins.h"
 #include "game/core/tutorial/TutorialManager.h"
 #include "game/shell/menu/Tabs.h"
+#include "game/shell/panels/SkinsPanel.h"
+#include "game/shell/panels/ViewSkin.h"
+#include "game/shell/screens/UICharacterUnlock.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/render/Texture2D.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/sdk/skeletal/SkeletonAnimation.h"
 #include "tests/game/shell/MenuFixture.h"
 
 namespace {
@@ -119,6 +124,23 @@ TEST_F(MenuScreenshotTest, EachTabShowsItsPanelAndWearsTheChosenFace) {
         ASSERT_NE(part, nullptr);
         EXPECT_TRUE(Shows(*image, Middle(part), c.partColor, 24)) << "the panel's " << c.part;
     }
+}
+
+TEST_F(MenuScreenshotTest, TheCharacterUnlockShowsTheNewCharacterOverTheDimmedMenu) {
+    UIPlayerMenu* menu = ShowMenu();
+    ASSERT_NE(menu, nullptr);
+    game::UICharacterUnlock* dialog = game::UICharacterUnlock::Template.Instance();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show(1, nullptr, nullptr);
+    StepSeconds(1.3f);
+    auto image = Shoot("menu_character_unlock");
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(Shows(*image, Middle(Part("Center/Slide/Play"), 0.2f, 0.5f), {34, 56, 44, 255}, 6, 30))
+        << "the play button dimmed behind the dialog";
+    EXPECT_TRUE(Shows(*image, Middle(dialog->closeButton->GetGameObject(), 0.2f, 0.5f), kAffordable))
+        << "the close button after its wait";
+    EXPECT_TRUE(Shows(*image, Middle(dialog->body->GetGameObject(), 0.5f, 0.55f), {59, 80, 106, 255}, 30, 30))
+        << "the ninja's blue shirt on the stage";
 }
 
 }  // namespace

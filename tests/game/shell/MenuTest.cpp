@@ -13,6 +13,7 @@
 #include "game/core/balance/Arsenal.h"
 #include "game/core/balance/PlayerConfig.h"
 #include "game/core/balance/ShooterShadowsConfig.h"
+#include "game/core/balance/Skins.h"
 #include "game/core/tutorial/TutorialManager.h"
 #include "game/shell/menu/MenuPlayerPanel.h"
 #include "game/shell/menu/MultiImageButton.h"
@@ -20,8 +21,11 @@
 #include "game/shell/menu/TextCounterEffect.h"
 #include "game/shell/menu/TutorialHighlight.h"
 #include "game/shell/panels/SkillPanels.h"
+#include "game/shell/panels/SkinsPanel.h"
 #include "game/shell/panels/ViewGun.h"
+#include "game/shell/panels/ViewSkin.h"
 #include "game/shell/panels/WeaponPanel.h"
+#include "game/shell/screens/UICharacterUnlock.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -432,6 +436,40 @@ TEST_F(MenuTest, TheGemCounterCountsUpOverASecondAndShowsAFallAtOnce) {
     EXPECT_EQ(TextOf(counter->text), "10") << "a fall mid-count shows the new value at once";
     StepSeconds(1.0f);
     EXPECT_EQ(TextOf(counter->text), "10") << "and the earlier count does not go on";
+}
+
+TEST_F(MenuTest, BuyingACharacterCelebratesItAndTheDialogClosesOnlyAfterItsWait) {
+    PassMenuTutorials();
+    UIPlayerMenu* menu = ShowMenu();
+    ASSERT_NE(menu, nullptr);
+    Press(PartOf<engine::Button>(std::string(kTopTabs) + "Skins"));
+    auto* panel = PartOf<game::SkinsPanel>("Top/Slide/Lists/Skins");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GE(panel->ViewSkins().size(), 2u);
+    game::ViewSkin* row = panel->ViewSkins()[1].Get();
+    ASSERT_FALSE(Player::IsSkinBought(1));
+    Player::SetGems(game::Skins::GetSkinPrice(1) - 1.0f);
+    row->BuySkin();
+    EXPECT_FALSE(Player::IsSkinBought(1));
+    EXPECT_FALSE(IsUp(game::UICharacterUnlock::Template)) << "short of gems: no dialog and no shop";
+
+    Player::SetGems(game::Skins::GetSkinPrice(1));
+    row->BuySkin();
+    EXPECT_TRUE(Player::IsSkinBought(1));
+    EXPECT_EQ(Player::CurrentSkin(), 1) << "bought, and chosen";
+    EXPECT_FLOAT_EQ(Player::Gems(), 0.0f);
+    ASSERT_TRUE(IsUp(game::UICharacterUnlock::Template));
+    game::UICharacterUnlock* dialog = game::UICharacterUnlock::Template.Instance();
+    EXPECT_FALSE(menu->IsTapToStartShown()) << "the hint gives way to the dialog";
+    StepSeconds(1.0f);
+    EXPECT_FALSE(dialog->IsCloseAvailable()) << "closing waits for a moment";
+    StepSeconds(0.4f);
+    ASSERT_TRUE(dialog->IsCloseAvailable());
+    EXPECT_FALSE(row->buyButton->GetGameObject()->ActiveSelf()) << "the row shows the owned look";
+    Press(dialog->closeButton.Get());
+    EXPECT_TRUE(IsUp(game::UICharacterUnlock::Template)) << "the character leaves first";
+    ASSERT_TRUE(StepUntil([&] { return !IsUp(game::UICharacterUnlock::Template); }, 2.0f));
+    EXPECT_TRUE(menu->IsTapToStartShown()) << "the hint comes back after the dialog";
 }
 
 }  // namespace
