@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/util/FloatExtension.h"
 #include "game/core/balance/Arsenal.h"
 #include "game/core/balance/PlayerConfig.h"
 #include "game/core/balance/ShooterShadowsConfig.h"
@@ -20,6 +21,7 @@
 #include "game/shell/menu/Tabs.h"
 #include "game/shell/menu/TextCounterEffect.h"
 #include "game/shell/menu/TutorialHighlight.h"
+#include "game/shell/panels/PrestigePanel.h"
 #include "game/shell/panels/SkillPanels.h"
 #include "game/shell/panels/SkinsPanel.h"
 #include "game/shell/panels/ViewGun.h"
@@ -470,6 +472,73 @@ TEST_F(MenuTest, BuyingACharacterCelebratesItAndTheDialogClosesOnlyAfterItsWait)
     EXPECT_TRUE(IsUp(game::UICharacterUnlock::Template)) << "the character leaves first";
     ASSERT_TRUE(StepUntil([&] { return !IsUp(game::UICharacterUnlock::Template); }, 2.0f));
     EXPECT_TRUE(menu->IsTapToStartShown()) << "the hint comes back after the dialog";
+}
+
+TEST_F(MenuTest, ASkinRowShowsItsPriceItsUpgradeOrAtTheLastLevelTheChooseButton) {
+    PassMenuTutorials();
+    ShowMenu();
+    Press(PartOf<engine::Button>(std::string(kTopTabs) + "Skins"));
+    auto* panel = PartOf<game::SkinsPanel>("Top/Slide/Lists/Skins");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GE(panel->ViewSkins().size(), 2u);
+    game::ViewSkin* owned = panel->ViewSkins()[0].Get();
+    game::ViewSkin* toBuy = panel->ViewSkins()[1].Get();
+    auto shown = [](const engine::Ref<engine::Button>& b) { return b->GetGameObject()->ActiveSelf(); };
+    EXPECT_TRUE(shown(toBuy->buyButton));
+    EXPECT_FALSE(shown(toBuy->upgradeButton));
+    EXPECT_FALSE(shown(toBuy->chooseButton));
+    EXPECT_FALSE(toBuy->skinButton->IsInteractable()) << "a character not owned cannot be chosen";
+    EXPECT_FALSE(shown(owned->buyButton));
+    EXPECT_TRUE(shown(owned->upgradeButton));
+    EXPECT_EQ(TextOf(owned->skinLvl), "<color=#52e900ff>lvl 1</color>");
+    const uint32_t last = game::Skins::IsMaxUpgradeLevel(0);
+    ASSERT_GT(last, 0u);
+    for (uint32_t level = 0; level < last; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_FALSE(shown(owned->chooseButton));
+        Player::SetGems(game::Skins::GetUpgradePrice(0) - 1.0f);
+        EXPECT_FALSE(LooksEnabled(owned->upgradeButton.Get()));
+        owned->UpgradeSkin();
+        EXPECT_EQ(Player::GetSkinLevel(0), level) << "one gem short: no upgrade";
+        Player::SetGems(game::Skins::GetUpgradePrice(0));
+        EXPECT_TRUE(LooksEnabled(owned->upgradeButton.Get()));
+        owned->UpgradeSkin();
+        EXPECT_EQ(Player::GetSkinLevel(0), level + 1);
+    }
+    EXPECT_TRUE(shown(owned->chooseButton)) << "at the last level";
+    EXPECT_FALSE(shown(owned->upgradeButton));
+    EXPECT_FALSE(owned->NeedAlert());
+}
+
+TEST_F(MenuTest, ThePrestigePanelStaysLockedUntilItsTutorialHasPlayedItsUnlock) {
+    PassShootTutorial();
+    TutorialManager::SetIsUpgradeWeaponTutorialPassed(true);
+    TutorialManager::SetIsBuyWeaponTutorialPassed(true);
+    TutorialManager::SetIsUpgradeAbilityTutorialPassed(true);
+    TutorialManager::SetIsBuySkinTutorialPassed(true);
+    Player::SetLevel(PlayerConfig::GetMinLevelForReset() + 3);
+    ASSERT_TRUE(TutorialManager::IsPrestigeTutorialCanStart());
+    UIPlayerMenu* menu = ShowMenu();
+    ASSERT_NE(menu, nullptr);
+    auto* prestige = PartOf<game::PrestigePanel>("Top/Slide/Lists/Skins/Content/Prestige");
+    auto* skinsTab = PartOf<engine::Button>(std::string(kTopTabs) + "Skins");
+    ASSERT_TRUE(prestige && skinsTab);
+    EXPECT_TRUE(TutorialHighlight::IsRaised(*skinsTab)) << "the tutorial points at the character tab";
+    Press(skinsTab);
+    EXPECT_FALSE(TutorialHighlight::IsRaised(*skinsTab));
+    EXPECT_FALSE(prestige->IsAvailableShown())
+        << "locked while the tutorial runs, though the level allows it";
+    EXPECT_EQ(TextOf(prestige->gemsText),
+              "+ " + framework::FloatExtension::ToShortFormat(PlayerConfig::GetMinPrestigeReward()));
+    StepSeconds(prestige->lockMoveDelay + prestige->lockMoveDuration + 1.0f);
+    EXPECT_FALSE(prestige->IsAvailableShown()) << "the lock is still on its way";
+    StepSeconds(1.0f);
+    EXPECT_TRUE(TutorialManager::IsPrestigeTutorialPassed());
+    EXPECT_TRUE(prestige->IsAvailableShown());
+    EXPECT_EQ(TextOf(prestige->lvlText), "LVL " + std::to_string(Player::Level() + 1));
+    EXPECT_EQ(TextOf(prestige->gemsText),
+              "+ " + framework::FloatExtension::ToShortFormat(PlayerConfig::GetPrestigeReward()));
+    EXPECT_TRUE(prestige->lockToMove->GetGameObject()->ActiveSelf()) << "the lock is back in its place";
 }
 
 }  // namespace
