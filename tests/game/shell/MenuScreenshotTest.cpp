@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "game/core/abtest/ABTest.h"
+#include "game/core/abtest/InGameAbTestData.h"
 #include "game/core/balance/Skins.h"
 #include "game/core/tutorial/TutorialManager.h"
 #include "game/shell/menu/Tabs.h"
 #include "game/shell/panels/SkinsPanel.h"
 #include "game/shell/panels/ViewSkin.h"
+#include "game/shell/scenes/ScenePlayer.h"
 #include "game/shell/screens/UICharacterUnlock.h"
+#include "game/shell/screens/UIMiniBank.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/render/Texture2D.h"
@@ -141,6 +145,27 @@ TEST_F(MenuScreenshotTest, TheCharacterUnlockShowsTheNewCharacterOverTheDimmedMe
         << "the close button after its wait";
     EXPECT_TRUE(Shows(*image, Middle(dialog->body->GetGameObject(), 0.5f, 0.55f), {59, 80, 106, 255}, 30, 30))
         << "the ninja's blue shirt on the stage";
+}
+
+TEST_F(MenuScreenshotTest, TheShopButtonOpensTheCoinShopOverTheMenu) {
+    game::ABTest::SetInGameAbTestData(std::make_shared<game::InGameAbTestData>());
+    game::ABTest::SetIsAbTestsInitialized(true);
+    engine::GameObject::Create("ScenePlayer")->AddComponent<game::ScenePlayer>();
+    UIPlayerMenu* menu = ShowMenu();
+    ASSERT_NE(menu, nullptr);
+    Press(menu->buttonMiniBank.Get());
+    StepSeconds(0.5f);
+    ASSERT_TRUE(IsUp(game::UIMiniBank::Template)) << "the menu scene opens the shop";
+    game::UIMiniBank* shop = game::UIMiniBank::Template.Instance();
+    auto image = Shoot("menu_coin_shop");
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(
+        Shows(*image, Middle(shop->slots[0].buttonBuy->GetGameObject(), 0.15f, 0.5f), {155, 92, 246, 255}))
+        << "the free video's purple button";
+    for (size_t i = 1; i < shop->slots.size(); ++i)
+        EXPECT_TRUE(
+            Shows(*image, Middle(shop->slots[i].buttonBuy->GetGameObject(), 0.15f, 0.5f), kAffordable))
+            << i;
 }
 
 }  // namespace
