@@ -21,6 +21,7 @@
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/lang/Log.h"
+#include "services/consent/GDPRWindowController.h"
 
 namespace app {
 namespace {
@@ -112,11 +113,10 @@ void Autoplay::Update() {
 
 bool Autoplay::Act() {
     const bool input = game::EventSystemController::IsEnabled();
-    // The consent window and any dialog of the services: their accept button.
-    if (input)
-        for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>())
-            if (HasWord(button->GetGameObject()->Name(), {"Accept", "accept"}) && PressButton(button))
-                return true;
+    // The consent window of a first start: its accept button, which is the only way on.
+    for (services::GDPRWindowController* consent :
+         engine::Object::FindObjectsOfType<services::GDPRWindowController>())
+        if (PressButton(consent->_acceptButton.Get())) return true;
 
     if (game::UIInfo* info = Live(game::UIInfo::Template); info && input)
         return PressButton(info->okButton.Get());
@@ -153,11 +153,11 @@ bool Autoplay::Act() {
         return PressButton(menu->buttonClose.Get());
     }
 
-    // Dialogs of their own: the close, collect or ok button of any other screen that rests.
+    // Other dialogs of their own: their collect, claim or ok button.
     if (input)
         for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
             const std::string& name = button->GetGameObject()->Name();
-            if (HasWord(name, {"Close", "Collect", "Claim", "Ok"}) && PressButton(button)) return true;
+            if (HasWord(name, {"Collect", "Claim", "Ok"}) && PressButton(button)) return true;
         }
 
     // A level in play: tap the field (the tutorial's hint asks for the same).

@@ -5,13 +5,13 @@
 //   --assets DIR    the resources root
 //   --data-dir DIR  the user data directory (default: $XDG_DATA_HOME/arena-shooter,
 //                   else ~/.local/share/arena-shooter)
-//   --accept-consent  the consent window of a first start is answered with its accept button when it
-//                   shows (headless runs); without it the window waits for a press
 //   --now ISO-8601  headless: the clock's start ("2026-03-01T09:00:00Z"; without a zone, UTC)
 //   --seed N        every random source: the engine's, the identifiers', the automatic player's
 //   --script FILE   timed presses, releases and keys (app/SessionScript.h has the format)
 //   --autoplay      a plain player plays (app/Autoplay.h)
 //   --levels N      with --autoplay: end the run once N level results were collected
+//   --accept-consent  the consent window of a first start is answered with its accept button when it
+//                   shows (headless runs); without it the window waits for a press (--autoplay presses it)
 // The same options and the same data directory give the same headless session. The log names each screen
 // shown and each level's result.
 
@@ -25,10 +25,8 @@
 #include "app/Autoplay.h"
 #include "app/FrameworkStartup.h"
 #include "app/SessionScript.h"
-#include "app/StoreStartup.h"
 #include "framework/android/DesktopPopupPresenter.h"
 #include "framework/android/WindowVisibility.h"
-#include "framework/services/InitializationQueue.h"
 #include "game/shell/startup/Game.h"
 #include "game/shell/startup/ShellTypes.h"
 #include "legacy_ui/Registration.h"
@@ -60,12 +58,12 @@ struct Options {
     std::string assets = "assets";
     std::string dataDir;
     std::string screenshot;
-    bool acceptConsent = false;
     std::optional<int64_t> nowTicks;
     std::optional<int> seed;
     std::string script;
     bool autoplay = false;
     int levels = 0;
+    bool acceptConsent = false;
 };
 
 bool ParseWhole(const std::string& option, const std::string& text, long min, long& out) {
@@ -192,8 +190,6 @@ int main(int argc, char** argv) {
     legacy_ui::RegisterTypes();
     legacy_ui::InstallToolkitDisplay();
     game::RegisterShellTypes();
-    app::StoreStartup::RegisterServices();
-    app::StoreStartup::WatchQueue(framework::InitializationQueue::Instance());
     app::FrameworkStartup::Run();
     app::AnalyticsStartup::CreateReporter();
     if (!CreateRoot()) return 4;

@@ -65,7 +65,7 @@ class Recorder final : public benchmark::ConsoleReporter {
   public:
     struct Result {
         double time = 0.0;
-        double seconds = 0.0;  ///< the real time in seconds
+        double seconds = 0.0;  ///< the same time in seconds
         double allocs = -1.0;
         std::map<std::string, double> counters;
     };
@@ -86,7 +86,7 @@ class Recorder final : public benchmark::ConsoleReporter {
             if (median) medians.insert(name);
             Result& r = results[name];
             r.time = run.GetAdjustedCPUTime();  // less disturbed than real time by a busy machine
-            r.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            r.seconds = r.time / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (auto it = run.counters.find("allocs/iter"); it != run.counters.end())
                 r.allocs = it->second.value;
             for (const auto& [key, counter] : run.counters) r.counters[key] = counter.value;

@@ -34,7 +34,7 @@ void RatioTarget(std::string name, std::string floor, double maxRatio);
 void CounterTarget(std::string name, std::string counter, double max);
 /// After the run: `name`'s "allocs/iter" at most `maxPerIteration`.
 void AllocationTarget(std::string name, double maxPerIteration);
-/// After the run: `name`'s real time an iteration at most `maxMilliseconds`.
+/// After the run: `name`'s CPU time an iteration at most `maxMilliseconds`.
 void TimeTarget(std::string name, double maxMilliseconds);
 
 }  // namespace bench

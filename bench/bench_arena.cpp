@@ -1,6 +1,6 @@
 // The arena at full load on the shipped data: a level in play with 200 shells homing onto the figure and 200
-// coins on the field, headless with nothing drawn (every renderer and canvas switched off). One frame of 0.02 s
-// an iteration, so each frame holds one fixed step: the frame's logic (the shells' flight and homing, the
+// coins on the field, headless with nothing drawn (every renderer and canvas switched off). One frame of 0.02
+// s an iteration, so each frame holds one fixed step: the frame's logic (the shells' flight and homing, the
 // coins' own motion, the figure, the shooter, the physics step with its trigger pairs and callbacks), against
 // the same scene's physics step alone, which shows what the game's logic adds above Box2D. Target: the frame
 // under 1 ms in Release.
@@ -39,6 +39,7 @@
 #include "platform/engine/testing/EngineFixture.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/sdk/Registration.h"
+#include "tests/game/core/arena/ArenaWorld.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ constexpr int kCoins = 200;
 struct Store {
     std::filesystem::path dir;
     Store() {
-        dir = std::filesystem::temp_directory_path() / ("bench_arena_" + std::to_string(engine::Random::Range(0, 1 << 30)));
+        dir = std::filesystem::temp_directory_path() /
+              ("bench_arena_" + std::to_string(engine::Random::Range(0, 1 << 30)));
         std::filesystem::create_directories(dir);
         framework::StaticState::ResetAll();
         engine::PlayerPrefs::Open(dir / "prefs.db");
@@ -73,19 +75,15 @@ engine::EngineSettings Settings(const std::filesystem::path& data) {
 class ArenaLoad {
   public:
     explicit ArenaLoad(engine::testing::EngineFixture& engine) : engine_(engine) {
-        sdk::RegisterTypes();
-        legacy_ui::RegisterTypes();
-        game::RegisterArenaTypes();
-        framework::Sheduler::Init();
-        game::ABTest::SetInGameAbTestData(std::make_shared<game::InGameAbTestData>());
-        game::ABTest::SetIsAbTestsInitialized(true);
+        game::testing::PrepareArenaWorld();
         game::SceneArena* scene = game::ArenaResource::Instance()->GetSceneArena();
         arena_ = scene->GetArena();
         scene->Play(nullptr);
         engine_.StepFrames(150, kStep);  // the figure is down and hangs on its spring
         figure_ = arena_->CurrentTumblet();
         figure_->SetHealth(1e12f);
-        if (auto* field = game::IngameCurrencySystem::Template.Instance()) field->configuration.collector = nullptr;
+        if (auto* field = game::IngameCurrencySystem::Template.Instance())
+            field->configuration.collector = nullptr;
         shells_ = framework::PoolManager::Instance()->PoolForObject(
             engine::Resources::Load<engine::Template>("Game/Game/Shells/Pebble"));
         TopUpShells();
@@ -93,16 +91,20 @@ class ArenaLoad {
         coins->SetActive(false);
         coins->GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
         auto* spawner = coins->AddComponent<game::IngameCurrencySpawner>();
-        spawner->ingameCurrencyTemplate = engine::Resources::Load<engine::Template>("Game/Game/IngameCurrency/Coin");
+        spawner->ingameCurrencyTemplate =
+            engine::Resources::Load<engine::Template>("Game/Game/IngameCurrency/Coin");
         spawner->minSpawnAngle = 70.0f;
         spawner->maxSpawnAngle = -70.0f;
         spawner->spawnImpulse = 9.0f;
         coins->SetActive(true);
-        spawner->SpawnIngameCurrency(kCoins, 200.0f, game::IngameCurrencySpawner::Type::Speed, 0.0f, false, nullptr);
+        spawner->SpawnIngameCurrency(kCoins, 200.0f, game::IngameCurrencySpawner::Type::Speed, 0.0f, false,
+                                     nullptr);
         engine_.StepFrame(kStep);
         // Nothing is drawn: the frame is the game's logic.
-        for (engine::Renderer* r : engine::Object::FindObjectsOfType<engine::Renderer>(true)) r->SetEnabled(false);
-        for (engine::Canvas* c : engine::Object::FindObjectsOfType<engine::Canvas>(true)) c->SetEnabled(false);
+        for (engine::Renderer* r : engine::Object::FindObjectsOfType<engine::Renderer>(true))
+            r->SetEnabled(false);
+        for (engine::Canvas* c : engine::Object::FindObjectsOfType<engine::Canvas>(true))
+            c->SetEnabled(false);
     }
 
     /// Launches new shells until 200 fly: from the floor, straight up, homing onto the figure.
@@ -114,7 +116,8 @@ class ArenaLoad {
             shell->speed = 0.6f;  // slow, so most of them stay in flight between top-ups
             shell->acceleration = 0.0f;
             float x = engine::Random::Range(-6.0f, 6.0f), y = engine::Random::Range(-6.0f, -1.0f);
-            shell->Init({x, y, 0.0f}, {0.0f, 1.0f, 0.0f}, 1.0f, 1.0f, 0, figure_->Target(), flying % 2 == 0, false);
+            shell->Init({x, y, 0.0f}, {0.0f, 1.0f, 0.0f}, 1.0f, 1.0f, 0, figure_->Target(), flying % 2 == 0,
+                        false);
             if (auto* r = object->GetComponentInChildren<engine::Renderer>(true)) r->SetEnabled(false);
         }
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/pools/PoolManager.h"
 #include "framework/scheduling/Scheduler.h"
 #include "framework/util/StaticState.h"
 #include "platform/engine/core/GameObject.h"
@@ -81,5 +82,15 @@ void BM_PlainFunctionCalls(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlainFunctionCalls)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// One look-up of a component singleton that exists (the pools' manager, asked for by every spawn): a check
+// of the kept weak handle, with no lock taken.
+void BM_SingletonComponentInstance(benchmark::State& state) {
+    engine::testing::EngineFixture world;
+    framework::PoolManager::Instance();
+    for (auto _ : state) benchmark::DoNotOptimize(framework::PoolManager::Instance());
+    framework::StaticState::ResetAll();
+}
+BENCHMARK(BM_SingletonComponentInstance);
 
 }  // namespace

@@ -17,7 +17,11 @@ std::string Base64Convert::ToBase64String(std::span<const uint8_t> bytes) {
 }
 
 std::vector<uint8_t> Base64Convert::FromBase64String(std::string_view text) {
-    auto input = std::make_shared<MemoryStream>(std::vector<uint8_t>(text.begin(), text.end()));
+    std::vector<uint8_t> letters;
+    letters.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') letters.push_back(static_cast<uint8_t>(c));
+    auto input = std::make_shared<MemoryStream>(std::move(letters));
     Base64Reader reader(input);
     std::vector<uint8_t> bytes;
     bytes.reserve(text.size() / 4 * 3);

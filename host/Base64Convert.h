@@ -13,8 +13,9 @@ class Base64Convert {
   public:
     /// The RFC 4648 alphabet, padded with "=", without line breaks.
     static std::string ToBase64String(std::span<const uint8_t> bytes);
-    /// Throws lang::FormatException for a character outside the alphabet or a misplaced "=", and
-    /// lang::EndOfStreamException for text that ends inside a group.
+    /// Blanks, tabs and line breaks anywhere are skipped (wrapped text decodes). Throws lang::FormatException
+    /// for any other character outside the alphabet or a misplaced "=", and lang::EndOfStreamException for
+    /// text that ends inside a group.
     static std::vector<uint8_t> FromBase64String(std::string_view text);
 };
 

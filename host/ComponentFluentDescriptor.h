@@ -17,9 +17,10 @@
 //     Resources::Load<T>. The engine copies only scene objects, so an asset is handed out itself: register it
 //     with SetInstantiateOnDemand(false) (or a ready instance with SetUseInstance).
 //
-// Services that are scene objects stay owned by the engine: the container holds a non-owning view of them,
-// so a singleton object must live as long as it is resolved (DontDestroyOnLoad it). Main thread only: the
-// factory runs where the service is resolved.
+// Services that are scene objects stay owned by the engine: the container holds a non-owning view of them
+// (host/SceneObjectView.h), and once the object is destroyed the service resolves to null; a singleton
+// that must outlive scene loads is DontDestroyOnLoad. Main thread only: the factory runs where the service
+// is resolved.
 
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@
 #include <utility>
 
 #include "host/FluentDescriptorBase.h"
+#include "host/SceneObjectView.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Object.h"
@@ -218,9 +220,7 @@ lang::ObjectPtr ComponentFluentDescriptor<T>::CreateAsset(State& state) {
 template <EngineObjectType T>
 lang::ObjectPtr ComponentFluentDescriptor<T>::ViewOf(T* object) {
     if (!object) return {};
-    // No control block: the engine owns the object.
-    return lang::ObjectPtr(std::shared_ptr<void>(std::shared_ptr<void>(), static_cast<void*>(object)),
-                           lang::TypeOf<T>());
+    return MakeSceneObjectView(*object, static_cast<void*>(object), lang::TypeOf<T>());
 }
 
 template <EngineObjectType T>

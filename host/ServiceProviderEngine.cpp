@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/SceneObjectView.h"
+
 namespace host {
 
 ServiceProviderEngine::ServiceProviderEngine(std::shared_ptr<ServiceContainerOptions> options)
@@ -180,12 +182,17 @@ lang::ObjectPtr ServiceProviderEngine::ObjectOf(ServiceEntity& entity, ServicePr
     if (site) {
         // A singleton made before is the common request; it needs no visit.
         if (const SingletonCallSite* singleton = entity.SingletonSite())
-            if (const lang::ObjectPtr* resolved = singleton->Resolved()) return *resolved;
+            if (const lang::ObjectPtr* resolved = singleton->Resolved()) return Live(*resolved);
     } else {
         CallSiteChain chain;
         site = &callSiteFactory_.GetCallSite(entity, chain);
     }
-    return site->Accept(callSiteResolver_, scope);
+    return Live(site->Accept(callSiteResolver_, scope));
+}
+
+lang::ObjectPtr ServiceProviderEngine::Live(lang::ObjectPtr object) {
+    // A scene object kept by a singleton or scope may have been destroyed since.
+    return IsDestroyedSceneObject(object) ? lang::ObjectPtr() : std::move(object);
 }
 
 std::shared_ptr<IServiceScope> ServiceProviderEngine::CreateScope() {

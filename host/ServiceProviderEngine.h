@@ -67,6 +67,8 @@ class ServiceProviderEngine final : public IServiceContainer {
     void ThrowIfDisposed() const;
     void AddEntity(std::unique_ptr<ServiceEntity> entity);
     lang::ObjectPtr ObjectOf(ServiceEntity& entity, ServiceProviderEngineScope& scope);
+    /// The object, or null when it is a scene object that has been destroyed.
+    static lang::ObjectPtr Live(lang::ObjectPtr object);
     const ServiceEntityCollection* StoredBindings(const lang::Type& abstraction) const;
     const ServiceEntityCollection* Keep(ServiceEntityCollection collection);
     void Publish(const std::vector<Change>& changes);

@@ -15,6 +15,11 @@ class TypeNameHelper {
     /// The registered full name of a C++ class ("Modules.Brakken.Storage.StorageServicePlugin"), or its
     /// demangled C++ name when it is not registered; for messages about objects known only by their class.
     static std::string GetFullName(const std::type_info& cppType);
+    /// The same for the dynamic class of `object`.
+    template <class T>
+    static std::string GetFullNameOf(const T& object) {
+        return GetFullName(typeid(object));
+    }
     /// The demangled C++ name of a mangled type or function symbol ("game::Shooter"); the input itself when
     /// it cannot be demangled.
     static std::string GetCppName(const char* mangled);

@@ -11,6 +11,7 @@
 #include "legacy_ui/gui/UIButtonScaler.h"
 #include "legacy_ui/layout/ColliderResizer.h"
 #include "legacy_ui/layout/ColliderSetter.h"
+#include "legacy_ui/layout/EngineCellBoxCollider.h"
 #include "legacy_ui/layout/GUICellColliderSetter.h"
 #include "legacy_ui/layout/GUILayoutCell.h"
 #include "legacy_ui/layout/GUILayoutUpdater.h"
@@ -27,13 +28,16 @@
 #include "legacy_ui/sprites/ZindleSystem.h"
 #include "legacy_ui/sprites/ZindleUpdateManager.h"
 #include "legacy_ui/sprites/zindleFontData.h"
+#include "legacy_ui/sprites/zindleSlicedSprite.h"
 #include "legacy_ui/sprites/zindleSprite.h"
 #include "legacy_ui/sprites/zindleSpriteCollectionData.h"
 #include "legacy_ui/sprites/zindleSpriteFromTexture.h"
 #include "legacy_ui/sprites/zindleTextMesh.h"
 #include "legacy_ui/sprites/zindleUIItem.h"
 #include "legacy_ui/sprites/zindleUIScrollView.h"
+#include "legacy_ui/sprites/zindleUIToggleButton.h"
 #include "legacy_ui/textures/TextureHelper.h"
+#include "legacy_ui/textures/tmBatchObject.h"
 #include "legacy_ui/textures/tmBatchRender.h"
 #include "legacy_ui/textures/tmManager.h"
 #include "legacy_ui/textures/tmParticleSystemRender.h"
@@ -57,6 +61,7 @@
 #include "legacy_ui/tweens/TweenTextureOffset.h"
 #include "legacy_ui/tweens/TweenTransform.h"
 #include "legacy_ui/tweens/TweenZindleSpriteScale.h"
+#include "legacy_ui/tweens/targets/EngineTargets.h"
 #include "legacy_ui/util/NestedTemplate.h"
 #include "legacy_ui/util/QroInternetReachabilityManager.h"
 #include "platform/engine/resources/Resources.h"
@@ -76,12 +81,16 @@ void RegisterTypes() {
     lang::TypeRegistry::Register<zindleFontData, LocalisationManager, NestedTemplate,
                                  QroInternetReachabilityManager>();
     lang::TypeRegistry::Register<zindleSpriteCollectionData, zindleSprite, zindleSpriteFromTexture,
-                                 zindleTextMesh, zindleUIItem, zindleUIScrollView>();
+                                 zindleTextMesh, zindleUIItem, zindleUIScrollView, zindleUIToggleButton,
+                                 zindleUIToggleControl, zindleSlicedSprite>();
     lang::TypeRegistry::Register<ColorQuad, GradientQuad, TrapezoidMesh, GUIMesh, SimpleScrollBar,
                                  GUIOrientationManager, GUIDynamicCounter, UIButtonScaler,
                                  GUIButtonStateSwitcher>();
     lang::TypeRegistry::Register<TextureHelper, tmManager, tmSettings, tmTextureCollectionPlatform,
-                                 tmTextureRender, tmBatchRender, tmParticleSystemRender>();
+                                 tmTextureRender, tmBatchRender, tmParticleSystemRender, tmBatchObject,
+                                 tmBatchedInstance>();
+    lang::TypeRegistry::Register<EngineCameraTarget, EngineMaterialFloatTarget, EngineMeshRendererColor,
+                                 EngineParticleStartSize, EngineCellBoxCollider, ZindleEngineCameraTarget>();
     // Nothing probes for these: a missing one is a designer's error.
     engine::Resources::ReportWhenMissing(lang::TypeOf<zindleSpriteCollectionData>());
     engine::Resources::ReportWhenMissing(lang::TypeOf<zindleFontData>());

@@ -1,22 +1,18 @@
 #include "framework/android/AdvertisingIdentifierService.h"
 
+#include <atomic>
 #include <memory>
 
 #include "framework/abstractions/IHuaweiServices.h"
 #include "framework/android/QroAndroidJavaSingletone.h"
+#include "framework/android/Utilities.h"
 #include "framework/services/InitQueueServiceAttribute.h"
 #include "framework/services/Services.h"
 #include "host/PlatformInfo.h"
 #include "platform/android/Device.h"
+#include "platform/lang/TaskDelay.h"
 
 namespace framework {
-
-namespace {
-struct Utilities {};
-void DescribeType(lang::TypeBuilder<Utilities>& t) {
-    t.Named("Modules.Android.Utilities");
-}
-}  // namespace
 
 void DescribeType(lang::TypeBuilder<IAdvertisingIdentifier>& t) {
     t.Named("Modules.General.Abstraction.IAdvertisingIdentifier").AsInterface();
@@ -33,26 +29,38 @@ void DescribeType(lang::TypeBuilder<AdvertisingIdentifierService>& t) {
 void AdvertisingIdentifierService::GetAdvertisingIdentifier(Callback callback, bool shouldResetCachedId) {
     std::string cached;
     {
-        std::lock_guard lock(mutex_);
-        if (shouldResetCachedId) advertisingIdentifier_.clear();
-        cached = advertisingIdentifier_;
+        std::lock_guard lock(cache_->mutex);
+        if (shouldResetCachedId) cache_->advertisingIdentifier.clear();
+        cached = cache_->advertisingIdentifier;
     }
     if (!cached.empty()) {
         if (callback) callback(cached);
         return;
     }
     android::Device* device = android::Device::TryCurrent();
-    bool accepted = device && device->AdvertisingIdSource().Request(
-                                  [this, callback](const std::string& id, bool, const std::string&) {
-                                      Deliver(id, callback);
-                                  });
-    if (!accepted) Deliver(FallbackIdentifier(), callback);
+    bool accepted =
+        device && device->AdvertisingIdSource().Request(
+                      [cache = cache_, callback](const std::string& id, bool, const std::string&) {
+                          Deliver(*cache, id, callback);
+                      });
+    if (!accepted) Deliver(*cache_, FallbackIdentifier(), callback);
 }
 
-void AdvertisingIdentifierService::Deliver(const std::string& advertisingId, const Callback& callback) {
+lang::Task<std::string> AdvertisingIdentifierService::GetAdvertisingIdentifierAsync(
+    int32_t delayMilliseconds, bool shouldResetCachedId) {
+    std::shared_ptr<Cache> cache = cache_;  // the task may outlive the service
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    GetAdvertisingIdentifier([answered](const std::string&) { answered->store(true); }, shouldResetCachedId);
+    while (!answered->load()) co_await lang::Delay(delayMilliseconds);
+    std::lock_guard lock(cache->mutex);
+    co_return cache->advertisingIdentifier;
+}
+
+void AdvertisingIdentifierService::Deliver(Cache& cache, const std::string& advertisingId,
+                                           const Callback& callback) {
     {
-        std::lock_guard lock(mutex_);
-        advertisingIdentifier_ = advertisingId;
+        std::lock_guard lock(cache.mutex);
+        cache.advertisingIdentifier = advertisingId;
     }
     if (callback) callback(advertisingId);
 }

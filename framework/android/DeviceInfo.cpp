@@ -1,5 +1,7 @@
 #include "framework/android/DeviceInfo.h"
 
+#include <atomic>
+#include <memory>
 #include <mutex>
 
 #include "framework/abstractions/IAdvertisingIdentifier.h"
@@ -9,6 +11,8 @@
 #include "framework/storage/StorageUtility.h"
 #include "framework/util/StaticState.h"
 #include "platform/android/JavaClass.h"
+#include "platform/engine/device/SystemInfo.h"
+#include "platform/lang/TaskDelay.h"
 
 namespace framework {
 
@@ -39,6 +43,27 @@ void DeviceInfo::RequestDeviceId(Callback callback) {
         StorageUtility::Instance().Save(DeviceIdKey, computed);
         if (callback) callback(computed);
     });
+}
+
+lang::Task<std::string> DeviceInfo::RequestDeviceIdAsync(int32_t delayMilliseconds) {
+    auto received = std::make_shared<std::atomic<bool>>(false);
+    bool known;
+    {
+        std::lock_guard lock(deviceIdMutex);
+        known = !deviceId.empty();
+    }
+    if (!known) {
+        RequestDeviceId([received](const std::string& id) {
+            if (!id.empty()) received->store(true);
+        });
+        while (!received->load()) co_await lang::Delay(delayMilliseconds);
+    }
+    std::lock_guard lock(deviceIdMutex);
+    co_return deviceId;
+}
+
+std::string DeviceInfo::UUID() {
+    return engine::SystemInfo::DeviceUniqueIdentifier();
 }
 
 std::string DeviceInfo::OperationSystemVersion() {

@@ -5,9 +5,12 @@
 //
 // The key is written and read as a plain preference string, the encoding the typed preference access uses
 // for text.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/lang/Task.h"
 
 namespace framework {
 
@@ -23,6 +26,11 @@ class DeviceInfo {
     /// once the advertising identifier arrives, on that thread. Needs IAdvertisingIdentifier in Services
     /// (lang::InvalidOperationException otherwise).
     static void RequestDeviceId(Callback callback);
+    /// A task giving the identifier: asks RequestDeviceId when none is in memory, then looks every
+    /// `delayMilliseconds` (through lang::Delay, so the frame loop's pump drives it) until it has arrived.
+    static lang::Task<std::string> RequestDeviceIdAsync(int32_t delayMilliseconds = 250);
+    /// The platform's unique device identifier, as the engine reports it (engine::SystemInfo).
+    static std::string UUID();
     /// The Android release text, "android.os.Build$VERSION".RELEASE.
     static std::string OperationSystemVersion();
 

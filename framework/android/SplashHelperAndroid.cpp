@@ -6,18 +6,12 @@
 
 #include "framework/android/QroAndroidJavaSingletone.h"
 #include "framework/android/SplashHelperUtility.h"
+#include "framework/android/Utilities.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/render/Sprites.h"
 #include "platform/lang/Log.h"
 
 namespace framework {
-
-namespace {
-struct Utilities {};
-void DescribeType(lang::TypeBuilder<Utilities>& t) {
-    t.Named("Modules.Android.SplashHelperAndroid+Utilities");
-}
-}  // namespace
 
 std::string SplashHelperAndroid::SplashImagePath() {
     const std::filesystem::path packageRoot =

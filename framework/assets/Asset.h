@@ -2,8 +2,14 @@
 // The small base of loadable asset references (AssetLink): load synchronously or with a callback, unload.
 // Main thread.
 
+#include <memory>
+
 #include "platform/lang/Delegate.h"
 #include "platform/lang/Type.h"
+
+namespace engine {
+class Asset;
+}  // namespace engine
 
 namespace framework {
 
@@ -21,6 +27,9 @@ class Asset {
     /// True when something was released.
     virtual bool Unload() = 0;
     virtual Asset* Copy() { return this; }
+    /// Where the designers' tools record which asset is meant (an asset link takes its identifier there);
+    /// the running program does nothing with it.
+    virtual void SetAsset(const std::shared_ptr<engine::Asset>& asset) { (void)asset; }
 
   protected:
     Asset() = default;

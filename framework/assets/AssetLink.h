@@ -40,6 +40,8 @@ class AssetLink : public Asset {
 
     AssetLink() = default;
     explicit AssetLink(std::string guid) : assetGUID(std::move(guid)) {}
+    /// A link meant for `asset`: SetAsset, so in the running program a link without identifier.
+    explicit AssetLink(const std::shared_ptr<engine::Asset>& asset) { SetAsset(asset); }
     /// A link to a project path given directly, without the map ("Resources/Game/Arsenal.json").
     static AssetLink WithPath(std::string fullPath);
 

@@ -123,6 +123,7 @@ void CopyValue(const lang::Type& type, void* target, const void* source) {
             } else {
                 for (const lang::Field& f : type.Fields())
                     CopyValue(f.FieldType(), f.Get(target), f.Get(source));
+                type.AfterRead(target);  // the source was whole, so the copy has no problem to report
             }
             return;
         default:

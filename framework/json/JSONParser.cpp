@@ -213,7 +213,9 @@ lang::ObjectPtr JSONParser::ParseRecord(const lang::Type& type) {
                 ++position_;
                 continue;
             case TOKEN::CURLY_CLOSE:
-                return instance;
+                // A record that cannot complete itself from what was read is no value.
+                return instance.PointerType()->AfterRead(instance.Get()).empty() ? instance
+                                                                                 : lang::ObjectPtr();
             case TOKEN::COMMA:
                 continue;
             default:

@@ -31,7 +31,8 @@ void JSONSerializedValue::OnAfterDeserialize() {
 void DescribeType(lang::TypeBuilder<JSONSerializedValue>& t) {
     t.Named("Modules.General.Serialization.JSONSerializedValue")
         .Field("json", &JSONSerializedValue::json)
-        .Field("type", &JSONSerializedValue::type);
+        .Field("type", &JSONSerializedValue::type)
+        .AfterRead([](JSONSerializedValue& value) { value.OnAfterDeserialize(); });
 }
 
 }  // namespace framework

@@ -1,6 +1,7 @@
 #pragma once
 // A value of any registered type kept in a settings asset as JSON text (framework/json/Json.h) with the full
-// name of its type. The asset stores `json` and `type`; the live value is rebuilt after loading.
+// name of its type. The asset stores `json` and `type`; the live value is rebuilt by every reader of
+// registered fields once it has read them (the type's after-read hook).
 
 #include <string>
 #include <utility>
@@ -26,9 +27,9 @@ class JSONSerializedValue {
 
     /// Before the asset is stored: `json` is written again from a live value.
     void OnBeforeSerialize();
-    /// After the asset is loaded: with non-empty `json`, the value is read for the type named by `type`
-    /// (the generic object type when it is empty) and set. Only types in the type registry are read; an
-    /// unknown name leaves the value empty, keeps `json` and `type` as stored, and is logged.
+    /// After the asset is loaded (the readers call it): with non-empty `json`, the value is read for the type
+    /// named by `type` (the generic object type when it is empty) and set. Only types in the type registry
+    /// are read; an unknown name leaves the value empty, keeps `json` and `type` as stored, and is logged.
     void OnAfterDeserialize();
 
   private:

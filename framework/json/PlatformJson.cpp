@@ -338,6 +338,8 @@ void PlatformJson::Populate(const Json& json, const lang::Type& type, void* targ
             for (const auto& [name, v] : json.items()) {
                 if (const lang::Field* f = type.FindField(name)) Populate(v, f->FieldType(), f->Get(target));
             }
+            if (std::string problem = type.AfterRead(target); !problem.empty())
+                throw lang::FormatException(problem);
             return;
         }
         default:

@@ -1,5 +1,6 @@
 #include "framework/localisation/CSVReader.h"
 #include "framework/util/CustomDebug.h"
+#include "framework/util/StringExtension.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,18 +15,6 @@ namespace framework {
 namespace {
 
 constexpr std::string_view LogCategory = "CSVReader";
-
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    std::string result;
-    size_t start = 0;
-    for (size_t found; (found = text.find(from, start)) != std::string_view::npos;
-         start = found + from.size()) {
-        result.append(text.substr(start, found - start));
-        result.append(to);
-    }
-    result.append(text.substr(start));
-    return result;
-}
 
 bool WriteLines(const std::filesystem::path& path, std::ios::openmode mode,
                 const std::vector<std::pair<std::string_view, std::string_view>>& lines) {
@@ -77,23 +66,25 @@ std::vector<std::string> CSVReader::SplitCsvGridByRows(std::string_view text) {
 }
 
 std::vector<std::string> CSVReader::SplitCsvLine(std::string_view text) {
-    const std::string row = ReplaceAll(text, "\"\"", "\"");
+    const std::string row = StringExtension::ReplaceAll(text, "\"\"", "\"");
     std::vector<std::string> cells;
     size_t cellStart = 0;
     for (size_t i = 0; i < row.size(); ++i) {
         const bool separator = row[i] == ',' && (i == 0 || row[i - 1] != '"');
         if (separator) {
-            cells.push_back(ReplaceAll(std::string_view(row).substr(cellStart, i - cellStart), "\",\"", ","));
+            cells.push_back(StringExtension::ReplaceAll(
+                std::string_view(row).substr(cellStart, i - cellStart), "\",\"", ","));
             cellStart = i + 1;
         } else if (i == row.size() - 1) {
-            cells.push_back(ReplaceAll(std::string_view(row).substr(cellStart), "\",\"", ","));
+            cells.push_back(
+                StringExtension::ReplaceAll(std::string_view(row).substr(cellStart), "\",\"", ","));
         }
     }
     return cells;
 }
 
 std::string CSVReader::GetJsonStringWithCsvFormat(std::string_view text) {
-    return ReplaceAll(ReplaceAll(text, "\"", "\"\""), ",", "\",\"");
+    return StringExtension::ReplaceAll(StringExtension::ReplaceAll(text, "\"", "\"\""), ",", "\",\"");
 }
 
 bool CSVReader::SaveCSV(const std::vector<std::pair<std::string, std::string>>& map,

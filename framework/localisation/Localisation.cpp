@@ -7,7 +7,9 @@
 #include "framework/localisation/LocalisationConstants.h"
 #include "framework/localisation/TextTable.h"
 #include "framework/util/CustomDebug.h"
+#include "framework/util/EditorAttributes.h"
 #include "framework/util/StaticState.h"
+#include "framework/util/StringExtension.h"
 #include "platform/engine/resources/TextAsset.h"
 #include "platform/engine/storage/PlayerPrefs.h"
 
@@ -19,11 +21,6 @@ std::function<SystemLanguage()>& DeviceLanguageSource() {
     return source;
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 }  // namespace
 
 void DescribeType(lang::TypeBuilder<LanguageAsset>& t) {
@@ -31,6 +28,7 @@ void DescribeType(lang::TypeBuilder<LanguageAsset>& t) {
         .Field("language", &LanguageAsset::language)
         .Field("familiarLanguages", &LanguageAsset::familiarLanguages)
         .Field("textAsset", &LanguageAsset::textAsset)
+        .FieldAttribute(ResourceLinkAttribute::Key, ResourceLinkAttribute{&lang::TypeOf<engine::TextAsset>()})
         .Field("fontAsset", &LanguageAsset::fontAsset)
         .Field("richTextFontAsset", &LanguageAsset::richTextFontAsset);
 }
@@ -150,8 +148,8 @@ void Localisation::ParseCurrentLanguageText() {
             CustomDebug::LogWarning("Null ref in key : " + key);
             continue;
         }
-        ReplaceAll(value, Constants::LocalizationTags::LINE, "\n");
-        ReplaceAll(value, Constants::LocalizationTags::COMMA, ",");
+        value = StringExtension::ReplaceAll(value, Constants::LocalizationTags::LINE, "\n");
+        value = StringExtension::ReplaceAll(value, Constants::LocalizationTags::COMMA, ",");
         table.emplace(key, std::move(value));
     }
     if (table.empty()) ReportTextTable(name, "has no row of a key and a text");

@@ -1,7 +1,8 @@
 #pragma once
-// The game's languages: the settings asset "Localisation" (Settings/Localisation.json) lists each language
-// with its CSV text table (an asset link), and the static calls pick the language (the preference
-// "language", else the device language, else defaultLanguage), answer look-ups in it and switch it.
+// The game's languages: the settings asset at the resource path "Localisation/Localisation"
+// (Localisation/Localisation.json) lists each language with its CSV text table (an asset link), and the
+// static calls pick the language (the preference "language", else the device language, else
+// defaultLanguage), answer look-ups in it and switch it.
 //
 //     label = Localisation::LocalizedStringOrSource("menu.play");   // the key itself when untranslated
 //     Localisation::OnLanguageChanged() += ...;                       // after a switch, texts loaded
@@ -25,6 +26,8 @@ namespace framework {
 class Localisation : public AssetSingleton<Localisation> {
   public:
     static constexpr std::string_view PATH_RESOURCES = "Localisation/Localisation";
+    /// Where the asset is read from (AssetSingleton).
+    static constexpr std::string_view ResourcePath = PATH_RESOURCES;
     /// The preference key of the chosen language (an int).
     static constexpr std::string_view LANGUAGE = "language";
 

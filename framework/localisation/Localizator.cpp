@@ -7,18 +7,15 @@
 #include "framework/util/CustomDebug.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/lang/StringFormat.h"
+#include "platform/lang/Utf8.h"
 
 namespace framework {
 namespace {
 
-// Invariant letter case: only ASCII letters change, whatever the process locale.
+// Letter case by the Unicode mapping, the same whatever the process locale.
 std::string WithStyle(std::string text, Localizator::Style style) {
-    for (char& c : text) {
-        if (style == Localizator::Style::ToUpper && c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (style == Localizator::Style::ToLower && c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    if (style == Localizator::Style::ToUpper) return lang::ToUpperInvariant(text);
+    if (style == Localizator::Style::ToLower) return lang::ToLowerInvariant(text);
     return text;
 }
 

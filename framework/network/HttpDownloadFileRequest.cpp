@@ -11,7 +11,8 @@ lang::Task<HttpDownloadFileResponse> HttpDownloadFileRequest::SendAsync(
     detail::TransferResult result = co_await std::move(transfer);
     int32_t code = result.code;
     if (result.file) {
-        if (code == static_cast<int32_t>(HttpResponseCode::Ok)) {
+        // Any success brings a body for the file (201, 203 ...); every other answer keeps the old one.
+        if (code >= 200 && code < 300) {
             if (!result.file->MoveTo(target)) code = -1;
         } else {
             result.file->Remove();

@@ -1,8 +1,8 @@
 #pragma once
 // A GET whose body goes to a file. The body is written to a new file beside OutputPath and replaces it, in
-// one rename, only when the answer is 200; a 304, an error status, a failed or cancelled transfer all leave
-// what was at OutputPath as it was (a cached copy stays usable). The body streams to disk, never held in
-// memory.
+// one rename, only when the answer is a success (2xx); a 304, an error status, a failed or cancelled transfer
+// all leave what was at OutputPath as it was (a cached copy stays usable). The body streams to disk, never
+// held in memory.
 
 #include <filesystem>
 #include <memory>
@@ -32,8 +32,8 @@ class HttpDownloadFileRequest final
     }
 
     using IHttpOperation::SendAsync;
-    /// A 200 whose file cannot be moved onto OutputPath is reported as -1 (and logged), as the file is not
-    /// there.
+    /// A success whose file cannot be moved onto OutputPath is reported as -1 (and logged), as the file is
+    /// not there.
     lang::Task<HttpDownloadFileResponse> SendAsync(lang::CancellationToken cancellation) override;
 
   private:

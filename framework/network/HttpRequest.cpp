@@ -7,21 +7,33 @@
 namespace framework::http {
 namespace {
 
-bool IsUnreserved(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-void AppendEscaped(std::string& out, std::string_view text) {
+/// A key or value of the query as the caller gave it, which callers pass encoded already: valid
+/// percent-encoded text is kept as it is ("%20" stays "%20"). Escaped are only the bytes that would change
+/// the query's structure ('&', '#', a second '?' that some servers misread, and '=' in a key), a '%' that
+/// starts no escape, and what a URL cannot hold (controls, blanks, bytes of non-ASCII characters, and
+/// "<>\"\\^`{|}").
+void AppendQueryText(std::string& out, std::string_view text, bool isKey) {
     static constexpr char Hex[] = "0123456789ABCDEF";
-    for (unsigned char c : text) {
-        if (IsUnreserved(c)) {
+    static constexpr std::string_view NotInUrls = "<>\"\\^`{|}";
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        bool escape;
+        if (c == '%')
+            escape = !(i + 2 < text.size() && IsHexDigit(text[i + 1]) && IsHexDigit(text[i + 2]));
+        else
+            escape = c <= ' ' || c >= 0x7F || c == '&' || c == '#' || c == '?' || (isKey && c == '=') ||
+                     NotInUrls.find(static_cast<char>(c)) != std::string_view::npos;
+        if (!escape) {
             out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += Hex[c >> 4];
-            out += Hex[c & 0xF];
+            continue;
         }
+        out += '%';
+        out += Hex[c >> 4];
+        out += Hex[c & 0xF];
     }
 }
 
@@ -54,9 +66,9 @@ std::string HttpRequest::UrlWithQuery() const {
     for (const auto& [key, value] : parameters_) {
         if (!first) url += '&';
         first = false;
-        AppendEscaped(url, key);
+        AppendQueryText(url, key, true);
         url += '=';
-        AppendEscaped(url, value);
+        AppendQueryText(url, value, false);
     }
     return url;
 }

@@ -37,9 +37,11 @@ class HttpRequest {
     std::optional<std::string> GetHeader(std::string_view key) const;
     /// The value of the first parameter named `key`, or nullopt.
     std::optional<std::string> GetParameter(std::string_view key) const;
-    /// The URL with the query: each key and value percent-encoded (all but letters, digits and -._~), the
-    /// pairs joined by "&" in order, after "?" (after "&" when the URL has a query already). With no
-    /// parameters, the URL unchanged.
+    /// The URL with the query: the pairs joined by "&" in order, after "?" (after "&" when the URL has a
+    /// query already). Keys and values are taken as encoded text: valid percent escapes stay as they are, and
+    /// only what would change the query ('&', '#', '?', '=' in a key, a stray '%') or cannot stand in a URL
+    /// (blanks, controls, non-ASCII bytes, "<>\"\\^`{|}") is percent-encoded. With no parameters, the URL
+    /// unchanged.
     std::string UrlWithQuery() const;
 
   protected:

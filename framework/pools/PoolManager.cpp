@@ -13,6 +13,15 @@ void DescribeType(lang::TypeBuilder<PoolManager>& t) {
     t.Named("Modules.General.Obsolete.PoolManager").Base<engine::Behaviour>();
 }
 
+PoolManager* PoolManager::Instance() {
+    if (PoolManager* live = InstanceIfExist()) return live;
+    engine::GameObject* object = engine::GameObject::Create(lang::TypeOf<PoolManager>().Name());
+    object->GetTransform()->SetParent(SingletonCore<PoolManager>::AutocreateRoot());
+    PoolManager* manager = object->AddComponent<PoolManager>();  // registers itself as it wakes
+    CustomDebug::LogWarning("Create singleton : " + object->Name());
+    return manager;
+}
+
 void PoolManager::OnCreate() {
     SingletonComponent::OnCreate();
     for (ObjectPool* pool : GetComponentsInChildren<ObjectPool>(true)) {

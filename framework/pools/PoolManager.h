@@ -1,7 +1,8 @@
 #pragma once
 // The one owner of the template pools: one ObjectPool per template, found by the template's instance
 // identifier. Made on demand under the persistent singleton root, so the pools and their idle clones
-// survive scene loads; a manager placed in a scene takes the pools below it when it wakes. Main thread.
+// survive scene loads (and made again when one was destroyed); a manager placed in a scene takes the pools
+// below it when it wakes. Main thread.
 //
 //     ObjectPool* shells = PoolManager::Instance()->PoolForObject(shellTemplate);
 //     engine::GameObject* shell = shells->Pop();
@@ -27,6 +28,11 @@ class ObjectPool;
 
 class PoolManager final : public SingletonComponent<PoolManager> {
   public:
+    /// The registered manager; when there is none, a new object "PoolManager" with a manager, under the
+    /// persistent singleton root. Unlike other component singletons, also after a manager was destroyed:
+    /// whoever spawns pooled objects next gets a fresh manager, not null.
+    static PoolManager* Instance();
+
     /// The persistent root "PoolObjectsRoot" idle clones of not yet started pools wait under; made on need.
     engine::Transform* PoolObjectsRoot();
 

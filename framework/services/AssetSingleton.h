@@ -1,7 +1,8 @@
 #pragma once
 // The base of a designer-tuned settings asset of which one exists: it is read on first use from the
-// settings asset named after the class's short name (see AssetSource), and replaced by an object with the
-// class's default values, with a warning, when there is none.
+// settings asset named after the class's short name (see AssetSource), or from the resource path the class
+// names as `static constexpr std::string_view ResourcePath`, and replaced by an object with the class's
+// default values, with a warning, when there is none.
 //
 //     class TargetSettings : public AssetSingleton<TargetSettings> { ... };   // + DescribeType
 //     auto& name = TargetSettings::Instance()->androidSettings.applicationName;
@@ -57,7 +58,10 @@ class AssetSingleton {
         if (Searched()) return;
         StaticState::Register(&Reset);
         Searched() = true;
-        Cached() = AssetSource::LoadSettings(lang::TypeOf<T>(), FileName()).template As<T>();
+        if constexpr (requires { T::ResourcePath; })
+            Cached() = AssetSource::LoadSettingsAt(lang::TypeOf<T>(), T::ResourcePath).template As<T>();
+        else
+            Cached() = AssetSource::LoadSettings(lang::TypeOf<T>(), FileName()).template As<T>();
     }
     static void Reset() {
         Cached().reset();

@@ -123,7 +123,11 @@ std::filesystem::path AssetSource::SettingsPath(std::string_view name) {
 }
 
 lang::ObjectPtr AssetSource::LoadSettings(const lang::Type& type, std::string_view name) {
-    const std::filesystem::path path = SettingsPath(name);
+    return LoadSettingsAt(type, "Settings/" + std::string(name));
+}
+
+lang::ObjectPtr AssetSource::LoadSettingsAt(const lang::Type& type, std::string_view resourcePath) {
+    const std::filesystem::path path = Root() / (std::string(resourcePath) + ".json");
     std::optional<std::string> text = ReadFile(path);
     if (!text) return {};
     nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);

@@ -27,6 +27,10 @@ class AssetSource {
     /// A new object of `type` (which must have a parameterless constructor) with the fields of the settings
     /// asset `name`; empty when the asset is missing or unreadable.
     static lang::ObjectPtr LoadSettings(const lang::Type& type, std::string_view name);
+    /// The same for a settings asset kept at the resource path `path` ("Localisation/Localisation" is the
+    /// file
+    /// "<root>/Localisation/Localisation.json"); LoadSettings(type, name) is "Settings/<name>".
+    static lang::ObjectPtr LoadSettingsAt(const lang::Type& type, std::string_view path);
     /// The text of the resource at `path` (".txt", else ".json"), or nothing when there is none.
     static std::optional<std::string> LoadText(std::string_view path);
 };

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "host/SceneObjectView.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/lang/Type.h"
@@ -37,11 +38,12 @@ class ComponentFactory {
         return f ? *f : nullptr;
     }
 
-    /// A non-owning view of an engine-owned component of a registered class.
+    /// A non-owning view of an engine-owned component of a registered class, which reads as destroyed once
+    /// the component is (host/SceneObjectView.h).
     template <class T>
     static lang::ObjectPtr View(T* component) {
         if (!component) return {};
-        return lang::ObjectPtr(std::shared_ptr<T>(std::shared_ptr<void>(), component));
+        return host::MakeSceneObjectView(*component, static_cast<void*>(component), lang::TypeOf<T>());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "framework/android/SystemPopupService.h"
 #include "framework/localisation/RichTextLocalizator.h"
 #include "framework/localisation/TextLocalizator.h"
+#include "framework/scheduling/Box2dColliderScaler.h"
 #include "framework/scheduling/Scheduler.h"
 #include "framework/services/InitializationQueueConfiguration.h"
 #include "framework/services/RemoteAvailabilityService.h"
@@ -19,7 +20,7 @@ void RegisterFrameworkTypes() {
     lang::TypeRegistry::Register<Scheduler, RemoteAvailabilityService, InitializationQueueConfiguration,
                                  TargetSettings, RequiredAbDataStorage, DataStateService, StatisticsManager,
                                  AdvertisingIdentifierService, SystemPopupService, TextLocalizator,
-                                 RichTextLocalizator>();
+                                 RichTextLocalizator, Box2dColliderScaler>();
 }
 
 }  // namespace framework

@@ -9,8 +9,11 @@
 #include "framework/services/Services.h"
 #include "framework/util/CustomDebug.h"
 #include "framework/util/StaticState.h"
+#include "host/SceneObjectView.h"
 #include "host/ServiceFluentDescriptor.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/resources/Resources.h"
+#include "platform/engine/resources/Template.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/TypeRegistry.h"
 
@@ -45,17 +48,23 @@ lang::ObjectPtr FindComponent(engine::GameObject& object, const lang::Type& type
     for (engine::Component* component : object.GetAllComponents()) {
         const lang::Type* runtime = lang::TypeRegistry::Find(typeid(*component));
         if (!runtime || !runtime->IsAssignableTo(type)) continue;
-        lang::ObjectPtr view(std::shared_ptr<void>(std::shared_ptr<void>(), dynamic_cast<void*>(component)),
-                             *runtime);
-        return view.CastTo(type);
+        return host::MakeSceneObjectView(*component, dynamic_cast<void*>(component), *runtime).CastTo(type);
     }
     return {};
+}
+
+/// The resources' template at `path`, copied into the active scene; null when there is no such template.
+engine::GameObject* InstantiateTemplate(const std::string& path) {
+    std::shared_ptr<engine::Template> source = engine::Resources::Load<engine::Template>(path);
+    return source ? engine::Object::Instantiate(source.get()) : nullptr;
 }
 
 }  // namespace
 
 InitializationQueue::InitializationQueue(host::IServiceContainer& container)
-    : defaultContainer_(container), self_(std::make_shared<InitializationQueue*>(this)) {}
+    : defaultContainer_(container),
+      instantiator_(&InstantiateTemplate),
+      self_(std::make_shared<InitializationQueue*>(this)) {}
 
 InitializationQueue::~InitializationQueue() = default;
 
@@ -126,9 +135,19 @@ lang::ObjectPtr InitializationQueue::Create(const Declared& declared) {
     const lang::Type& type = *declared.serviceType;
     if (!declared.serviceTemplate.empty()) {
         engine::GameObject* copy = instantiator_ ? instantiator_(declared.serviceTemplate) : nullptr;
-        if (!copy) return {};
+        if (!copy) {
+            CustomDebug::LogError("The service " + type.FullName() + " is skipped: the template '" +
+                                  declared.serviceTemplate + "' gave no copy");
+            return {};
+        }
         lang::ObjectPtr component = FindComponent(*copy, type);
-        if (component) engine::Object::DontDestroyOnLoad(copy);
+        if (!component) {
+            CustomDebug::LogError("The service " + type.FullName() +
+                                  " is skipped: the copy of the template '" + declared.serviceTemplate +
+                                  "' has no " + type.Name() + " component");
+            return {};
+        }
+        engine::Object::DontDestroyOnLoad(copy);
         return component;
     }
     if (declared.serviceAsset) return declared.serviceAsset;
@@ -145,7 +164,12 @@ void InitializationQueue::Apply() {
     next_ = 0;
     for (const Declared& declared : services_) {
         lang::ObjectPtr object = Create(declared);
-        if (!object) continue;
+        if (!object) {
+            if (declared.serviceTemplate.empty())
+                CustomDebug::LogError("The service " + declared.serviceType->FullName() +
+                                      " is skipped: it could not be created");
+            continue;
+        }
         auto entry = std::make_shared<Entry>();
         entry->object = std::move(object);
         entry->serviceType = declared.serviceType;

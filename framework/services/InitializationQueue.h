@@ -84,8 +84,9 @@ class InitializationQueue {
     /// Raised after each service completed and was bound.
     lang::Event<>& OnServicePostInit() { return onServicePostInit_; }
 
-    /// How template paths become scene objects (the resources' template loader). Without one, an entry with
-    /// a template makes no copy and is skipped.
+    /// How template paths become scene objects; by default the resources' template at that path is copied
+    /// into the active scene. An entry whose template gives no copy, or a copy without the service's
+    /// component, is logged and skipped.
     void SetTemplateInstantiator(TemplateInstantiator instantiator) {
         instantiator_ = std::move(instantiator);
     }

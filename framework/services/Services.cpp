@@ -4,6 +4,7 @@
 
 #include "framework/services/FrameworkTypes.h"
 #include "framework/util/StaticState.h"
+#include "host/SceneObjectView.h"
 
 namespace framework {
 namespace {
@@ -54,7 +55,9 @@ std::shared_ptr<I> Services::Cached() {
     const uint64_t generation = State().generation.load();
     {
         std::lock_guard lock(cache.mutex);
-        if (cache.service && cache.generation == generation) return cache.service;
+        // A destroyed scene object counts as no answer: the container is asked again.
+        if (cache.service && cache.generation == generation && !host::IsDestroyedSceneObject(cache.service))
+            return cache.service;
     }
     std::shared_ptr<I> found = GetService<I>();
     if (!found) return nullptr;  // an empty answer is not kept

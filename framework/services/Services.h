@@ -7,8 +7,9 @@
 //
 // The container is made on first use and lives for the whole process. A cached getter asks the container
 // until it finds its service, then keeps that reference for good, even if the registration changes later.
-// A null answer means the service is absent: callers go on without it. Meant for the main thread; the caches
-// take a lock of their own, the container locks its tables.
+// A null answer means the service is absent: callers go on without it; a service that is a destroyed scene
+// object reads as absent. Meant for the main thread; the caches take a lock of their own, the container
+// locks its tables.
 
 #include <memory>
 #include <mutex>

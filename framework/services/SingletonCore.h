@@ -79,8 +79,9 @@ class SingletonCore {
         bool destroySingletonCalled = false;
     };
     static State& Get() {
-        static State state;
-        StaticState::Register(&Reset);
+        // Registered once, with the state: Instance() is read every frame in places, and the reset table's
+        // lock is process-wide. A reset keeps the registration.
+        static State state = (StaticState::Register(&Reset), State());
         return state;
     }
     static void Reset() { Get() = State(); }

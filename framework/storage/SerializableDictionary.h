@@ -1,6 +1,7 @@
 #pragma once
 // A dictionary a settings asset carries as two parallel lists: keysList[i] maps to valuesList[i]. The map
-// used at run time is rebuilt from the lists after the asset is loaded; nothing is written back before it is
+// used at run time is rebuilt from the lists by every reader of registered fields once it has read them (the
+// type's after-read hook: settings assets, templates, JSON, copies); nothing is written back before it is
 // stored, so changes made at run time are never stored. Enumeration follows the order keys were added.
 
 #include <string_view>
@@ -50,8 +51,8 @@ class SerializableDictionary {
 
     /// Before the asset is stored: nothing.
     void OnBeforeSerialize() {}
-    /// After the asset is loaded: the map from the lists; a repeated key takes the later value, a key without
-    /// a value is skipped.
+    /// After the asset is loaded (the readers call it): the map from the lists; a repeated key takes the
+    /// later value, a key without a value is skipped.
     void OnAfterDeserialize();
 
   private:
@@ -63,7 +64,8 @@ void DescribeType(lang::TypeBuilder<SerializableDictionary<TKey, TValue>>& t) {
     using D = SerializableDictionary<TKey, TValue>;
     t.template Generic<TKey, TValue>("Modules.General.SerializableDictionary`2")
         .Field("keysList", &D::keysList)
-        .Field("valuesList", &D::valuesList);
+        .Field("valuesList", &D::valuesList)
+        .AfterRead([](D& dictionary) { dictionary.OnAfterDeserialize(); });
 }
 
 template <class TKey, class TValue>

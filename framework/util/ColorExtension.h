@@ -36,6 +36,12 @@ class ColorExtension {
     static engine::Color Shift(const engine::Color& c, float shift);
     /// (max + min) / 2 of r, g, b.
     static float GetBrightness(const engine::Color& c);
+    /// The sum of the squared differences of the four channels: how far apart two colours are, for "is this
+    /// a change" tests.
+    static float SquaredDistance(const engine::Color& a, const engine::Color& b) {
+        const float r = a.r - b.r, g = a.g - b.g, bl = a.b - b.b, al = a.a - b.a;
+        return r * r + g * g + bl * bl + al * al;
+    }
     /// Degrees, 0 <= h < 360; 0 for a grey.
     static float GetHue(const engine::Color& c);
     /// 0..1; 0 for a grey.

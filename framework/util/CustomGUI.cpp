@@ -34,7 +34,9 @@ void DescribeType(lang::TypeBuilder<CustomGUI>& t) {
     t.Named("Modules.General.CustomGUI")
         .Field("shouldStopTouches", &CustomGUI::shouldStopTouches)
         .Field("clicksCount", &CustomGUI::clicksCount)
-        .Field("secondsForClicks", &CustomGUI::secondsForClicks);
+        .Field("secondsForClicks", &CustomGUI::secondsForClicks)
+        .Field("clicksRectMinRelativePosition", &CustomGUI::clicksRectMinRelativePosition)
+        .Field("clicksRectMaxRelativePosition", &CustomGUI::clicksRectMaxRelativePosition);
 }
 
 lang::Event<>& CustomGUI::OnDebugGUI() {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Quaternion.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace framework {
 
@@ -26,6 +27,16 @@ void SceneClassesExtension::SetGlobalScale(engine::Transform& transform, const V
     auto nonZero = [](float w) { return Mathf::Approximately(w, 0.0f) ? Mathf::Epsilon : w; };
     world = Vector3(nonZero(world.x), nonZero(world.y), nonZero(world.z));
     transform.SetLocalScale(Vector3(scale.x / world.x, scale.y / world.y, scale.z / world.z));
+}
+
+void SceneClassesExtension::FillParent(engine::Transform& transform) {
+    auto* rect = transform.GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetOffsetMin({0.0f, 0.0f});
+    rect->SetOffsetMax({0.0f, 0.0f});
+    transform.SetLocalScale(engine::Vector3::one);
 }
 
 }  // namespace framework

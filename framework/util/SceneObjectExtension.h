@@ -1,14 +1,19 @@
 #pragma once
-// Component searches through an object's hierarchy and recursive layer setting. `go` may be null (callers
+// Component searches through an object's hierarchy, recursive layer and sorting-layer setting, and drawing an
+// object's meshes once at another pose. `go` may be null (callers
 // pass ref.Get(), which is null once the object is destroyed); a null object finds nothing. "Depth first"
 // is the object itself, then each child in sibling order with its own children before the next.
 // Main thread only.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/lang/Exceptions.h"
 
 namespace framework {
@@ -44,6 +49,34 @@ class SceneObjectExtension {
 
     /// Sets the layer (0..31) of `go` and every descendant.
     static void SetLayerRecursively(engine::GameObject* go, int newLayer);
+    /// On `go` and every descendant, each renderer and canvas gets the sorting layer `newLayerId` and, when
+    /// given, the sorting order `newOrder`. Nothing for a null `go`.
+    static void SetSortingLayerRecursively(engine::GameObject* go, int newLayerId,
+                                           std::optional<int> newOrder = std::nullopt);
+
+    /// Render(go, position, rotation, scale) with scale (1, 1, 1).
+    static void Render(engine::GameObject* go, const engine::Vector3& position,
+                       const engine::Quaternion& rotation);
+    /// Draws `go`'s meshes once, at a pose of their own, into the frame being made (ImmediateMeshes): for
+    /// every mesh filter of `go` and its descendants (inactive ones included) with a renderer on its object,
+    /// the shared mesh with the renderer's material, at position + (its world position - `go`'s), rotation ×
+    /// its world rotation and scale × its world scale per axis. The objects themselves are not moved. While
+    /// a replacement shader is set (ReplaceShader), the draws use it. Nothing for a null `go`.
+    static void Render(engine::GameObject* go, const engine::Vector3& position,
+                       const engine::Quaternion& rotation, const engine::Vector3& scale);
+    /// The shader Render draws with instead of the materials' own; empty (the default) for theirs.
+    static std::optional<std::string>& ReplaceShader();
+
+    /// A new list, always empty: which objects it should admit was never settled, and the running program
+    /// admits none.
+    template <class T>
+    static std::vector<T*> GetAllObjectsInScene() {
+        return {};
+    }
+    static std::vector<engine::Object*> GetAllObjectsInScene(const lang::Type& type) {
+        (void)type;
+        return {};
+    }
 
   private:
     template <class T>

@@ -79,6 +79,21 @@ std::string StringExtension::PascalToSnakeCase(std::string_view s) {
     return out;
 }
 
+std::string StringExtension::ReplaceAll(std::string_view source, std::string_view find,
+                                        std::string_view replace) {
+    if (find.empty()) return std::string(source);
+    std::string result;
+    result.reserve(source.size());
+    size_t start = 0;
+    for (size_t found; (found = source.find(find, start)) != std::string_view::npos;
+         start = found + find.size()) {
+        result.append(source.substr(start, found - start));
+        result.append(replace);
+    }
+    result.append(source.substr(start));
+    return result;
+}
+
 std::string StringExtension::ReplaceLastOccurrence(std::string_view source, std::string_view find,
                                                    std::string_view replace) {
     const size_t place = find.empty() ? std::string_view::npos : source.rfind(find);

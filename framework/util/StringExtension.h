@@ -40,6 +40,9 @@ class StringExtension {
     /// none, and for an empty `find`.
     static std::string ReplaceLastOccurrence(std::string_view source, std::string_view find,
                                              std::string_view replace);
+    /// `source` with every occurrence of `find` replaced, left to right, without rescanning what was put in
+    /// ("aaa", "aa" -> "b" gives "ba"); unchanged for an empty `find`.
+    static std::string ReplaceAll(std::string_view source, std::string_view find, std::string_view replace);
 
     /// Invariant parsing ('.' decimal point, ',' group separators, surrounding white space allowed,
     /// see lang::NumberText); `defaultValue` when the text is not a number of the type.

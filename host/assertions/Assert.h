@@ -1,8 +1,9 @@
 #pragma once
 // Assertions for debug builds (GAME_DEBUG_BUILD): a failure throws AssertionException with the caller's
-// message, or with the default text when the message is null. In other builds every operation does nothing.
-// C++ cannot drop a call's arguments as the build switch does, so arguments are still evaluated there: keep
-// them free of side effects. The framework's Assert is this one.
+// message, or with the default text when the message is null. Call them through HOST_ASSERT:
+//     HOST_ASSERT(IsTrue(ready, "not ready"));
+// which in other builds compiles the call away with its arguments, so nothing in them is evaluated (a direct
+// Assert:: call does nothing there either, but its arguments still run). The framework's Assert is this one.
 //
 // The operations are inlined into their caller and fail through one hidden function, so no frame of Assert
 // shows in the exception's StackTrace.
@@ -88,3 +89,11 @@ class Assert {
 };
 
 }  // namespace host
+
+/// One assertion call, `call` being an operation of host::Assert with its arguments
+/// (`HOST_ASSERT(AreEquals(count, 3))`). Outside debug builds the call and its arguments are compiled (so
+/// they stay checked and their variables count as used) but never run.
+#define HOST_ASSERT(call)                                            \
+    do {                                                             \
+        if constexpr (::host::Assert::Enabled) ::host::Assert::call; \
+    } while (false)

@@ -5,7 +5,7 @@
 // inlined (an inlined body would carry no mark). Helpers that only check and throw are marked, so a trace
 // starts at the code that called them.
 //
-//     HOST_HIDDEN_FROM_STACK_TRACE void CheckReady(bool ready) { host::Assert::IsTrue(ready, "not ready"); }
+//     HOST_HIDDEN_FROM_STACK_TRACE void CheckReady(bool ready) { HOST_ASSERT(IsTrue(ready, "not ready")); }
 
 #include <string>
 

@@ -16,7 +16,7 @@ void AppHostPluginsHub::Chunk::Add(std::shared_ptr<IAppHostPlugin> plugin) {
 
 std::shared_ptr<IAppHostPlugin> AppHostPluginsHub::Chunk::Get(const std::type_info& pluginType) const {
     for (const auto& p : plugins_)
-        if (typeid(*p) == pluginType) return p;
+        if (const IAppHostPlugin& plugin = *p; typeid(plugin) == pluginType) return p;
     return nullptr;
 }
 
@@ -30,8 +30,10 @@ bool AppHostPluginsHub::Chunk::Remove(const IAppHostPlugin& plugin) {
 }
 
 bool AppHostPluginsHub::Chunk::Remove(const std::type_info& pluginType) {
-    auto it = std::find_if(plugins_.begin(), plugins_.end(),
-                           [&](const auto& p) { return typeid(*p) == pluginType; });
+    auto it = std::find_if(plugins_.begin(), plugins_.end(), [&](const auto& p) {
+        const IAppHostPlugin& plugin = *p;
+        return typeid(plugin) == pluginType;
+    });
     if (it == plugins_.end()) return false;
     plugins_.erase(it);
     ++version_;
@@ -47,7 +49,8 @@ void AppHostPluginsHub::Chunk::Clear() {
 
 void AppHostPluginsHub::AddPlugin(std::shared_ptr<IAppHostPlugin> plugin) {
     if (!plugin) return;
-    const std::type_info& type = typeid(*plugin);
+    const IAppHostPlugin& added = *plugin;
+    const std::type_info& type = typeid(added);
     if (uniquePlugins_.count(type))
         throw lang::InvalidOperationException("Failed to add plugin of type '" +
                                               TypeNameHelper::GetFullName(type) +
@@ -84,7 +87,8 @@ bool AppHostPluginsHub::RemovePlugin(const std::shared_ptr<IAppHostPlugin>& plug
     // Only the registered object may take its class's entry away: another object of the same class was
     // never added and must not unregister the one that was.
     if (!plugin || !ContainsPlugin(*plugin)) return false;
-    uniquePlugins_.erase(typeid(*plugin));
+    const IAppHostPlugin& removed = *plugin;
+    uniquePlugins_.erase(typeid(removed));
     return RemoveFromChunk(plugin->Layer(), plugin.get(), nullptr);
 }
 

@@ -2,8 +2,9 @@
 // An ordered queue of asynchronous tasks over one shared context, run one after another:
 //   1. a pipeline that is running or finished fails the returned task with InvalidOperationException "The
 //      pipeline is already awaiting execution." (None and WaitingToRun may run);
-//   2. Running; every queued task gets Prepare (the queue is not consumed; an error fails the task at once
-//      and the status stays Running);
+//   2. Running; every queued task gets Prepare (the queue is not consumed); an error there is logged and
+//      registered, the status becomes Failed and the returned task fails with that error, before any task
+//      runs;
 //   3. the tasks are taken off the queue and run in order (PipelineUtilities::ExecuteTaskAsync); a Failed
 //      result marks the pipeline as having failed tasks;
 //   4. the final status, stored and given: Canceled when cancellation was asked, else Failed when a task
@@ -11,6 +12,7 @@
 // The pipeline keeps itself alive while it runs. Main thread.
 
 #include <deque>
+#include <exception>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -50,7 +52,20 @@ lang::Task<PipelineStatus> Pipeline<T>::ExecuteAsync() {
     if (Status() != PipelineStatus::None && Status() != PipelineStatus::WaitingToRun)
         throw lang::InvalidOperationException("The pipeline is already awaiting execution.");
     SetStatus(PipelineStatus::Running);
-    for (const TaskPtr& task : *tasksQueue_) task->Prepare(*this);
+    std::exception_ptr prepareError;
+    try {
+        for (const TaskPtr& task : *tasksQueue_) task->Prepare(*this);
+    } catch (...) {
+        prepareError = std::current_exception();
+    }
+    if (prepareError) {
+        // Left Running, the pipeline would look busy for good and could never be run again.
+        lang::Log::Error(LogCategory, lang::ExceptionMessage(prepareError));
+        RegisterException(prepareError);
+        MarkFailedTask();
+        SetStatus(PipelineStatus::Failed);
+        std::rethrow_exception(prepareError);
+    }
     while (!tasksQueue_->empty()) {
         TaskPtr task = std::move(tasksQueue_->front());
         tasksQueue_->pop_front();

@@ -300,6 +300,7 @@ class JsonSerializer::Reader {
             Read(it.value(), field->Get(target), field->FieldType());
             path_.pop_back();
         }
+        if (std::string problem = type.AfterRead(target); !problem.empty()) Fail(problem);
     }
 
     void ReadSequence(const json& v, void* target, const lang::Type& type) {

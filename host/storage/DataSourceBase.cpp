@@ -8,6 +8,7 @@
 #include "host/TextEncoding.h"
 #include "host/serialization/ISerializer.h"
 #include "host/storage/DataSourceUtilities.h"
+#include "host/storage/StorageTypes.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 
@@ -31,6 +32,7 @@ void DataSourceBase::LogFailure(const std::string& message, const std::exception
 
 DataSourceBase::DataSourceBase(const lang::Type& modelType, std::string identifier)
     : modelType_(modelType), identifier_(std::move(identifier)) {
+    RegisterStorageTypes();
     if (!modelType.IsAssignableTo(lang::TypeOf<DataModel>()) || !modelType.DefaultConstructor())
         throw lang::ArgumentException(
             "A data model type derives from DataModel and has a parameterless "

@@ -19,8 +19,8 @@ std::shared_ptr<IDataSource> GetDataSource(const IDataSourceHub& hub, const std:
         hub.GetDataSource(identifier.empty() ? DataSourceUtilities::GetIdentifierFromType<T>() : identifier);
     if (source && source->DataModelType() != lang::TypeOf<T>())
         throw lang::InvalidCastException("Unable to reinterpret a data source of type " +
-                                         TypeNameHelper::GetFullName(typeid(*source)) +
-                                         " as data source of type " + lang::TypeOf<T>().FullName());
+                                         TypeNameHelper::GetFullNameOf(*source) + " as data source of type " +
+                                         lang::TypeOf<T>().FullName());
     return source;
 }
 

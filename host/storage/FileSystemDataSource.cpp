@@ -102,18 +102,19 @@ lang::ObjectPtr FileSystemDataSource::ReadFile(DataSourceFileKind kind) {
                      TryDeserializeAsString(*serializer_, *stream, data, DataModelType());
         stream->Dispose();
         if (!known) {
-            lang::Log::Error(LogCategory, "Unsupported serializer type: " +
-                                              TypeNameHelper::GetFullName(typeid(*serializer_)));
+            lang::Log::Error(LogCategory,
+                             "Unsupported serializer type: " + TypeNameHelper::GetFullNameOf(*serializer_));
             return {};
         }
         if (isMain) mainFileDamaged_ = false;
         return data;
     } catch (const lang::IOException& e) {
+        // A read that failed says nothing about the document: the file may be good and newer than the backup.
         LogFailure("Failed to load file '" + path + "'. See below for details.", e);
     } catch (const std::exception& e) {
         LogFailure("Failed to deserialize object from file '" + path + "'. See below for details.", e);
+        if (isMain) mainFileDamaged_ = true;
     }
-    if (isMain) mainFileDamaged_ = true;
     return {};
 }
 
@@ -129,8 +130,8 @@ bool FileSystemDataSource::WriteFile(const std::string& path, const std::shared_
                      TrySerializeAsString(*serializer_, *stream, data);
         stream->Dispose();
         if (!known) {
-            lang::Log::Error(LogCategory, "Unsupported serializer type: " +
-                                              TypeNameHelper::GetFullName(typeid(*serializer_)));
+            lang::Log::Error(LogCategory,
+                             "Unsupported serializer type: " + TypeNameHelper::GetFullNameOf(*serializer_));
             return false;
         }
         return true;

@@ -39,7 +39,7 @@ lang::ObjectPtr KeyValueDataSource::LoadDataModel() {
             TryDeserializeAsStream(*serializer_, value, data, DataModelType()))
             return data;
         lang::Log::Error(LogCategory,
-                         "Unsupported serializer type: " + TypeNameHelper::GetFullName(typeid(*serializer_)));
+                         "Unsupported serializer type: " + TypeNameHelper::GetFullNameOf(*serializer_));
     } catch (const lang::ArgumentNullException& e) {
         LogFailure("Failed to get data. Key is null", e);
     } catch (const lang::KeyNotFoundException& e) {
@@ -56,8 +56,8 @@ bool KeyValueDataSource::SaveDataModel(const std::shared_ptr<DataModel>& model) 
         std::string text;
         if (!TrySerializeAsString(*serializer_, text, data) &&
             !TrySerializeAsStream(*serializer_, text, data)) {
-            lang::Log::Error(LogCategory, "Unsupported serializer type: '" +
-                                              TypeNameHelper::GetFullName(typeid(*serializer_)));
+            lang::Log::Error(LogCategory,
+                             "Unsupported serializer type: '" + TypeNameHelper::GetFullNameOf(*serializer_));
             return false;
         }
         // A store that cannot keep the text must not be reported as saved.

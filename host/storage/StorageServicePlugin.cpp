@@ -5,6 +5,7 @@
 #include "host/hosting/IAppHost.h"
 #include "host/hosting/IAppLifecycleDispatcher.h"
 #include "host/storage/StorageServiceGeneric.h"
+#include "host/storage/StorageTypes.h"
 #include "platform/lang/Exceptions.h"
 
 namespace host {
@@ -12,6 +13,7 @@ namespace host {
 StorageServicePlugin::StorageServicePlugin(std::shared_ptr<StorageServiceConfig> config)
     : config_(std::move(config)) {
     if (!config_) throw lang::ArgumentNullException("config");
+    RegisterStorageTypes();
 }
 
 lang::Task<void> StorageServicePlugin::ConfigureAsync(IAppHost& appHost) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "framework/util/ColorExtension.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/math/Color.h"
@@ -39,13 +40,11 @@ inline engine::Mesh& ClearedQuadMesh(std::shared_ptr<engine::Mesh>& mesh, engine
 constexpr float kSameValue = 1e-10f;
 
 inline float SquaredDistance(const engine::Color& x, const engine::Color& y) {
-    const float r = x.r - y.r, g = x.g - y.g, b = x.b - y.b, a = x.a - y.a;
-    return r * r + g * g + b * b + a * a;
+    return framework::ColorExtension::SquaredDistance(x, y);
 }
 
 inline float SquaredDistance(const engine::Vector2& x, const engine::Vector2& y) {
-    const float dx = x.x - y.x, dy = x.y - y.y;
-    return dx * dx + dy * dy;
+    return (x - y).SqrMagnitude();
 }
 
 /// Sets `field` to `value` unless that is no change; true when it changed.

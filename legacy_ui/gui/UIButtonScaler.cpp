@@ -70,29 +70,7 @@ void UIButtonScaler::ButtonUp() {
 }
 
 float UIButtonScaler::ApplyMethod(float t, Method method) {
-    constexpr float kHalfPi = std::numbers::pi_v<float> / 2.0f;
-    constexpr float kTwoPi = std::numbers::pi_v<float> * 2.0f;
-    t = std::clamp(t, 0.0f, 1.0f);
-    switch (method) {
-        case Method::Linear:
-            return t;
-        case Method::EaseIn: {
-            const float v = 1.0f - std::sin((1.0f - t) * kHalfPi);
-            return v * v;
-        }
-        case Method::EaseOut: {
-            const float v = 1.0f - std::sin(t * kHalfPi);
-            return 1.0f - v * v;
-        }
-        case Method::EaseInOut: {
-            const float u = t - std::sin(kTwoPi * t) / kTwoPi;
-            const float c = 2.0f * u - 1.0f;
-            const float g = c < 0.0f ? -1.0f : 1.0f;
-            const float rest = 1.0f - c * g;
-            return g * (1.0f - rest * rest) * 0.5f + 0.5f;
-        }
-    }
-    return t;
+    return Tweener::Ease(t, method, true);  // the tweens' easing, always the steeper form
 }
 
 engine::Routine UIButtonScaler::DownScaleTween() {

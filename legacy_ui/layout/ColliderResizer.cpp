@@ -1,6 +1,7 @@
 #include "legacy_ui/layout/ColliderResizer.h"
 
 #include "framework/util/CustomDebug.h"
+#include "legacy_ui/layout/EngineCellBoxCollider.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/lang/Type.h"
 
@@ -8,7 +9,7 @@ namespace legacy_ui {
 
 void ColliderResizer::RepositionForCell(const LayoutCellInfo& info) {
     if (!settedCollider && !ownLookedUp_) {
-        ownCollider_ = GetComponent<ICellBoxCollider>();
+        ownCollider_ = EngineCellBoxCollider::Of(GetGameObject());
         ownLookedUp_ = true;
     }
     ICellBoxCollider* collider = settedCollider ? settedCollider.Get() : ownCollider_.Get();

@@ -1,5 +1,6 @@
 #include "legacy_ui/layout/GUICellColliderSetter.h"
 
+#include "legacy_ui/layout/EngineCellBoxCollider.h"
 #include "legacy_ui/layout/ScreenDimensions.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
@@ -10,7 +11,7 @@ namespace legacy_ui {
 
 void GUICellColliderSetter::RepositionForCell(const LayoutCellInfo& info) {
     if (!settedCollider && !ownLookedUp_) {
-        toReposition_ = GetComponent<ICellBoxCollider>();
+        toReposition_ = EngineCellBoxCollider::Of(GetGameObject());
         ownLookedUp_ = true;
     }
     ICellBoxCollider* collider = settedCollider ? settedCollider.Get() : toReposition_.Get();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/util/StaticState.h"
+#include "legacy_ui/layout/Grid.h"
 #include "legacy_ui/layout/ScreenDimensions.h"
 #include "legacy_ui/layout/SizeHelperSettings.h"
 #include "legacy_ui/tweens/targets/IParticleStartSize.h"
@@ -216,6 +217,14 @@ void SizeHelper::RecalculateSizeSprite(ISpriteScale* sprite, SizeFactor factorTy
     sprite->SetScale(RecalculateByFactor(sprite->Scale(), factorType));
     sprite->SetScale(RecalculateByFit(sprite->Scale(), fitType, true));
     sprite->SetScale(RoundVector3(sprite->Scale(), roundPreference));
+}
+
+void SizeHelper::RecalculateGrid(Grid* grid, SizeFactor factorType, RoundFloatEnum roundPreference) {
+    if (!grid) return;
+    const engine::Vector3 scaled = RecalculateByFactor({grid->cellWidth, grid->cellHeight, 0.0f}, factorType);
+    const engine::Vector2 rounded = RoundVector2({scaled.x, scaled.y}, roundPreference);
+    grid->cellWidth = rounded.x;
+    grid->cellHeight = rounded.y;
 }
 
 }  // namespace legacy_ui

@@ -5,16 +5,12 @@
 #include "framework/localisation/CSVReader.h"
 #include "framework/localisation/TextTable.h"
 #include "framework/util/CustomDebug.h"
+#include "framework/util/StringExtension.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
 
 namespace {
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 bool Serves(const LanguageAsset& record, framework::SystemLanguage language) {
     return std::find(record.languages.begin(), record.languages.end(), language) != record.languages.end();
 }
@@ -73,8 +69,8 @@ const std::unordered_map<std::string, std::string>& LocalisationManager::AllText
             framework::CustomDebug::LogWarning(kEmptyTextMessage + key);
             continue;
         }
-        ReplaceAll(text, kLineTag, "\n");
-        ReplaceAll(text, kCommaTag, ",");
+        text = framework::StringExtension::ReplaceAll(text, kLineTag, "\n");
+        text = framework::StringExtension::ReplaceAll(text, kCommaTag, ",");
         allTexts_->emplace(key, std::move(text));
     }
     if (allTexts_->empty()) framework::ReportTextTable(name, "has no row of a key and a text");

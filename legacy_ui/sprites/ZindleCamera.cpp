@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "legacy_ui/tweens/targets/EngineTargets.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
@@ -54,7 +56,7 @@ float ZindleCamera::GetSizeAtDistance(float distance) const {
 }
 
 void ZindleCamera::Awake() {
-    if (!engineCamera.Get()) engineCamera = GetComponent<IZindleEngineCamera>();
+    if (!engineCamera.Get()) engineCamera = ZindleEngineCameraTarget::Of(GetGameObject());
 }
 
 void ZindleCamera::OnEnable() {
@@ -68,6 +70,19 @@ void ZindleCamera::OnDisable() {
 
 void DescribeType(lang::TypeBuilder<IZindleEngineCamera>& t) {
     t.Named("LegacyUI.IZindleEngineCamera").AsInterface();
+}
+
+IZindleEngineCamera* ZindleEngineCameraTarget::Of(engine::GameObject* object) {
+    return TargetOf<IZindleEngineCamera, ZindleEngineCameraTarget, engine::Camera>(object);
+}
+
+uint32_t ZindleEngineCameraTarget::CullingMask() const {
+    engine::Camera* camera = GetComponent<engine::Camera>();
+    return camera ? static_cast<uint32_t>(camera->CullingMask()) : 0u;
+}
+
+void DescribeType(lang::TypeBuilder<ZindleEngineCameraTarget>& t) {
+    t.Named("LegacyUI.ZindleEngineCameraTarget").Base<engine::Behaviour>().Interface<IZindleEngineCamera>();
 }
 
 void DescribeType(lang::TypeBuilder<ZindleCameraProjection>& t) {

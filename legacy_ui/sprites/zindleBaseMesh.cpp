@@ -50,6 +50,7 @@ engine::Mesh* zindleBaseMesh::CachedMesh() {
 
 void zindleBaseMesh::MeshClear() {
     if (engine::Mesh* mesh = CachedMesh()) mesh->Clear();
+    MarkMeshModified();
 }
 
 const std::vector<engine::Vector3>& zindleBaseMesh::MeshVertices() {
@@ -60,6 +61,7 @@ const std::vector<engine::Vector3>& zindleBaseMesh::MeshVertices() {
 
 void zindleBaseMesh::SetMeshVertices(std::vector<engine::Vector3> vertices) {
     if (engine::Mesh* mesh = CachedMesh()) mesh->SetVertices(std::move(vertices));
+    MarkMeshModified();
 }
 
 std::vector<engine::Color32> zindleBaseMesh::MeshColors32() {
@@ -69,6 +71,7 @@ std::vector<engine::Color32> zindleBaseMesh::MeshColors32() {
 
 void zindleBaseMesh::SetMeshColors32(const std::vector<engine::Color32>& colors) {
     if (engine::Mesh* mesh = CachedMesh()) mesh->SetColors32(colors);
+    MarkMeshModified();
 }
 
 const std::vector<engine::Vector2>& zindleBaseMesh::MeshUV() {
@@ -79,6 +82,7 @@ const std::vector<engine::Vector2>& zindleBaseMesh::MeshUV() {
 
 void zindleBaseMesh::SetMeshUV(std::vector<engine::Vector2> uv) {
     if (engine::Mesh* mesh = CachedMesh()) mesh->SetUv(std::move(uv));
+    MarkMeshModified();
 }
 
 const std::vector<int>& zindleBaseMesh::MeshTriangles() {
@@ -89,6 +93,7 @@ const std::vector<int>& zindleBaseMesh::MeshTriangles() {
 
 void zindleBaseMesh::SetMeshTriangles(std::vector<int> triangles) {
     if (engine::Mesh* mesh = CachedMesh()) mesh->SetTriangles(std::move(triangles));
+    MarkMeshModified();
 }
 
 void zindleBaseMesh::MeshRecalculateBounds() {
@@ -102,6 +107,7 @@ engine::Bounds zindleBaseMesh::MeshBounds() {
 
 void zindleBaseMesh::SetMeshBounds(const engine::Bounds& bounds) {
     if (engine::Mesh* mesh = CachedMesh()) mesh->SetBounds(bounds);
+    MarkMeshModified();
 }
 
 std::shared_ptr<engine::Material> zindleBaseMesh::CurrentMaterial() {
@@ -111,8 +117,44 @@ std::shared_ptr<engine::Material> zindleBaseMesh::CurrentMaterial() {
 
 void zindleBaseMesh::SetCurrentMaterial(std::shared_ptr<engine::Material> material) {
     engine::MeshRenderer* renderer = CachedRenderer();
-    if (renderer && renderer->GetSharedMaterial() != material)
+    if (renderer && renderer->GetSharedMaterial() != material) {
         renderer->SetSharedMaterial(std::move(material));
+        MarkMaterialModified();
+    }
+}
+
+IZindleBatchMember* zindleBaseMesh::BatchObject() {
+    if (!batchObjectInitialized_) {
+        batchObjectInitialized_ = true;
+        batchObject_ = GetComponent<IZindleBatchMember>();
+    }
+    return batchObject_.Get();
+}
+
+void zindleBaseMesh::UpdateBatchObjectIsActive() {
+    IZindleBatchMember* batch = BatchObject();
+    engine::MeshFilter* filter = meshFilter_.Get();
+    engine::MeshRenderer* renderer = renderer_.Get();
+    const bool active =
+        batch && filter && filter->GetSharedMesh() && renderer && renderer->GetSharedMaterial();
+    if (active == batchObjectIsActive_) return;
+    batchObjectIsActive_ = active;
+    if (active)
+        batch->Batch();
+    else if (batch)
+        batch->Unbatch();
+}
+
+void zindleBaseMesh::MarkMeshModified() {
+    const bool wasActive = batchObjectIsActive_;
+    UpdateBatchObjectIsActive();
+    if (wasActive && batchObjectIsActive_) BatchObject()->MeshChanged();
+}
+
+void zindleBaseMesh::MarkMaterialModified() {
+    const bool wasActive = batchObjectIsActive_;
+    UpdateBatchObjectIsActive();
+    if (wasActive && batchObjectIsActive_) BatchObject()->MaterialChanged();
 }
 
 void zindleBaseMesh::Awake() {

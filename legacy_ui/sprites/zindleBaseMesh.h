@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "legacy_ui/sprites/IZindleBatchMember.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Bounds.h"
@@ -64,8 +65,20 @@ class zindleBaseMesh : public engine::Behaviour {
     void SetMeshBounds(const engine::Bounds& bounds);
     /// The renderer's shared material.
     std::shared_ptr<engine::Material> CurrentMaterial();
-    /// Given to the renderer when it differs.
+    /// Given to the renderer when it differs (then MarkMaterialModified).
     void SetCurrentMaterial(std::shared_ptr<engine::Material> material);
+
+    // ---- Batching: the object's batch membership (IZindleBatchMember, a tmBatchObject), looked up on the
+    // object on first use; without one nothing of this does anything.
+    IZindleBatchMember* BatchObject();
+    /// Whether the object is in its batch now (it has a mesh and a material).
+    bool BatchObjectIsActive() const { return batchObjectIsActive_; }
+    /// Recomputes that, and joins or leaves the batch when it changed.
+    void UpdateBatchObjectIsActive();
+    /// After every mesh write: the membership is updated, or the batch told the mesh changed.
+    void MarkMeshModified();
+    /// After a material change: a member moves to its new material's batch.
+    void MarkMaterialModified();
 
   protected:
     zindleBaseMesh() = default;
@@ -78,6 +91,9 @@ class zindleBaseMesh : public engine::Behaviour {
 
   private:
     engine::Ref<engine::MeshFilter> meshFilter_;
+    engine::Ref<IZindleBatchMember> batchObject_;
+    bool batchObjectInitialized_ = false;
+    bool batchObjectIsActive_ = false;
     engine::Ref<engine::MeshRenderer> renderer_;
     std::shared_ptr<engine::Mesh> ownMesh_;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/util/ColorExtension.h"
 #include "legacy_ui/sprites/ZindleCamera.h"
+#include "legacy_ui/sprites/ZindlePixelPerfectHelper.h"
 #include "legacy_ui/sprites/zindleSpriteCollectionDataRetainCount.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider2D.h"
@@ -15,15 +17,6 @@ namespace legacy_ui {
 
 namespace {
 constexpr float kChangeEpsilon = 1e-10f;
-
-float SquaredDistance(const engine::Color& x, const engine::Color& y) {
-    const float r = x.r - y.r, g = x.g - y.g, b = x.b - y.b, a = x.a - y.a;
-    return r * r + g * g + b * b + a * a;
-}
-
-float Signed(float magnitude, float sign) {
-    return sign < 0.0f ? -magnitude : magnitude;
-}
 }  // namespace
 
 void zindleBaseSprite::SetCollection(std::shared_ptr<zindleSpriteCollectionData> value) {
@@ -36,7 +29,7 @@ zindleSpriteCollectionData* zindleBaseSprite::CollectionInst() {
 }
 
 void zindleBaseSprite::SetColor(const engine::Color& color) {
-    if (SquaredDistance(color, _color) < kChangeEpsilon) return;
+    if (framework::ColorExtension::SquaredDistance(color, _color) < kChangeEpsilon) return;
     _color = color;
     UpdateColors();
 }
@@ -134,22 +127,14 @@ bool zindleBaseSprite::SetSprite(std::shared_ptr<zindleSpriteCollectionData> new
 
 void zindleBaseSprite::MakePixelPerfect() {
     zindleSpriteCollectionData* inst = CollectionInst();
-    const float invOrthoSize = inst ? inst->invOrthoSize : 1.0f;
-    const float halfTargetHeight = inst ? inst->halfTargetHeight : 1.0f;
-    const float z = GetTransform()->Position().z;
-    float s = 1.0f;
-    if (ZindleCamera* camera = ZindleCamera::CameraForLayer(GetGameObject()->Layer())) {
-        if (inst && inst->version <= 1)
-            framework::CustomDebug::LogError("Need to rebuild sprite collection.");
-        s = camera->GetSizeAtDistance(z - camera->GetTransform()->Position().z) * invOrthoSize *
-            halfTargetHeight;
-    } else if (engine::Camera* main = engine::Camera::Main()) {
-        // The engine's cameras are orthographic.
-        s = main->OrthographicSize() * invOrthoSize;
-    } else {
+    ZindlePixelPerfectHelper::Camera used;
+    const float s = ZindlePixelPerfectHelper::PixelPerfectScale(
+        *GetGameObject(), inst ? inst->invOrthoSize : 1.0f, inst ? inst->halfTargetHeight : 1.0f, used);
+    if (used == ZindlePixelPerfectHelper::Camera::Toolkit && inst && inst->version <= 1)
+        framework::CustomDebug::LogError("Need to rebuild sprite collection.");
+    if (used == ZindlePixelPerfectHelper::Camera::None)
         framework::CustomDebug::LogError("Main camera not found.");
-    }
-    SetScale({Signed(s, _scale.x), Signed(s, _scale.y), Signed(s, _scale.z)});
+    SetScale(ZindlePixelPerfectHelper::WithSignsOf(s, _scale));
 }
 
 const zindleSpriteDefinition* zindleBaseSprite::CurrentSprite() {

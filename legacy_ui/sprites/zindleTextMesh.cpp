@@ -4,6 +4,7 @@
 
 #include "framework/util/CustomDebug.h"
 #include "legacy_ui/sprites/ZindleCamera.h"
+#include "legacy_ui/sprites/ZindlePixelPerfectHelper.h"
 #include "legacy_ui/sprites/ZindleUpdateManager.h"
 #include "legacy_ui/sprites/zindleTextGeomGen.h"
 #include "platform/engine/core/GameObject.h"
@@ -13,12 +14,6 @@
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
-
-namespace {
-float Signed(float magnitude, float sign) {
-    return sign < 0.0f ? -magnitude : magnitude;
-}
-}  // namespace
 
 void zindleTextMesh::Changed(bool clearFormatted) {
     if (clearFormatted) data.ClearFormattedText();
@@ -167,20 +162,12 @@ std::array<engine::Vector3, 4> zindleTextMesh::LastLetterVertices() {
 
 void zindleTextMesh::MakePixelPerfect() {
     const zindleFontData* font = data.font.get();
-    const float invOrthoSize = font ? font->invOrthoSize : 1.0f;
-    const float halfTargetHeight = font ? font->halfTargetHeight : 1.0f;
-    const float z = GetTransform()->Position().z;
-    float s = 1.0f;
-    if (ZindleCamera* camera = ZindleCamera::CameraForLayer(GetGameObject()->Layer())) {
-        if (font && font->version <= 0) framework::CustomDebug::LogError("Need to rebuild font.");
-        s = camera->GetSizeAtDistance(z - camera->GetTransform()->Position().z) * invOrthoSize *
-            halfTargetHeight;
-    } else if (engine::Camera* main = engine::Camera::Main()) {
-        // The engine's cameras are orthographic.
-        s = main->OrthographicSize() * invOrthoSize;
-    }
-    const engine::Vector3& current = data.UserScale();
-    SetScale({Signed(s, current.x), Signed(s, current.y), Signed(s, current.z)});
+    ZindlePixelPerfectHelper::Camera used;
+    const float s = ZindlePixelPerfectHelper::PixelPerfectScale(
+        *GetGameObject(), font ? font->invOrthoSize : 1.0f, font ? font->halfTargetHeight : 1.0f, used);
+    if (used == ZindlePixelPerfectHelper::Camera::Toolkit && font && font->version <= 0)
+        framework::CustomDebug::LogError("Need to rebuild font.");
+    SetScale(ZindlePixelPerfectHelper::WithSignsOf(s, data.UserScale()));
 }
 
 bool zindleTextMesh::UsesSpriteCollection(const zindleSpriteCollectionData* collection) const {

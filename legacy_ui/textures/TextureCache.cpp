@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 
-#include "framework/util/CustomDebug.h"
 #include "legacy_ui/textures/TextureProviderResources.h"
 #include "legacy_ui/textures/TextureProviderStream.h"
+#include "legacy_ui/textures/TextureProviderWWW.h"
 
 namespace legacy_ui {
 
@@ -28,8 +28,8 @@ TextureProvider* TextureCache::GetTextureProvider(const std::string& path, Textu
             made = std::make_unique<TextureProviderStream>(path);
             break;
         case TextureDataSource::WWW:
-            framework::CustomDebug::LogError("No URL texture provider in this program: " + path);
-            return nullptr;
+            made = std::make_unique<TextureProviderWWW>(path);
+            break;
     }
     if (!made) return nullptr;
     return providers.emplace(path, std::move(made)).first->second.get();

@@ -1,7 +1,7 @@
 #pragma once
 // One texture provider per source path, made on first request and kept under that exact path string: the
-// resources provider for TextureDataSource::Resources, the image-file provider for StreamingAssets. There
-// is no URL-reader provider in this program: asking for one logs an error and gives null. Main thread only.
+// URL-reader provider for TextureDataSource::WWW, the resources provider for Resources, the image-file
+// provider for StreamingAssets. Main thread only.
 
 #include <string>
 
@@ -11,7 +11,7 @@ namespace legacy_ui {
 
 class TextureCache {
   public:
-    /// The provider kept for `path`, made for `source` the first time; null for WWW.
+    /// The provider kept for `path`, made for `source` the first time.
     static TextureProvider* GetTextureProvider(const std::string& path, TextureDataSource source);
     /// Unloads and forgets every provider (at shutdown, or between tests).
     static void Clear();

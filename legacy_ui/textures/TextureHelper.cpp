@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "framework/android/TextureManager.h"
+#include "framework/assets/StreamingFile.h"
+#include "framework/json/JsonConvert.h"
 #include "framework/util/CustomDebug.h"
 #include "legacy_ui/sprites/zindleSpriteFromTexture.h"
 #include "platform/engine/core/GameObject.h"
@@ -17,30 +20,6 @@ namespace legacy_ui {
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path Resolved(const fs::path& path) {
-    std::error_code ec;
-    fs::path absolute = fs::absolute(path, ec);
-    if (ec) return {};
-    fs::path canonical = fs::weakly_canonical(absolute, ec);
-    return ec ? absolute.lexically_normal() : canonical;
-}
-
-bool IsInside(const fs::path& file, const fs::path& root) {
-    if (root.empty()) return false;
-    auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
-    // A trailing separator of the root shows up as one empty element.
-    return rootEnd == root.end() || (std::next(rootEnd) == root.end() && rootEnd->empty());
-}
-
-/// The file's path when it lies inside the resources root or the streaming assets.
-bool InsideRoots(const std::string& path, fs::path& file) {
-    file = Resolved(path);
-    if (file.empty()) return false;
-    const fs::path resources = Resolved(engine::Resources::Root());
-    const fs::path streaming = Resolved(fs::path(engine::Resources::Root()) / "StreamingAssets");
-    return IsInside(file, resources) || IsInside(file, streaming);
-}
 
 uint8_t Quantise(uint8_t value, int bits) {
     const int levels = (1 << bits) - 1;
@@ -87,13 +66,13 @@ std::shared_ptr<engine::Texture2D> TextureHelper::LoadImageToTexture(const std::
         framework::CustomDebug::LogError("File <" + path + "> load error :: " + cause);
         return std::shared_ptr<engine::Texture2D>();
     };
-    fs::path file;
-    if (!InsideRoots(path, file)) return fail("the path is outside the resources and streaming assets");
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return fail("no such file");
+    // The URL reader takes what the callers pass: a plain path, or a "file://" or "jar:file://" URL.
+    const framework::StreamingFile file(path);
+    if (!file.Error().empty()) return fail(file.Error());
     std::string error;
-    std::shared_ptr<engine::Texture2D> texture = engine::Sprites::LoadPng(file, &error);
+    std::shared_ptr<engine::Texture2D> texture = engine::Sprites::DecodeImage(file.Bytes(), &error);
     if (!texture) return fail(error);
+    texture->SetName(fs::path(path).stem().string());
     ApplyFormat(*texture, format);
     return texture;
 }
@@ -103,6 +82,22 @@ std::string TextureHelper::LoadImageToTextureAsync(const std::string& path, cons
     std::shared_ptr<engine::Texture2D> texture = LoadImageToTexture(path, doMipMaps, format);
     if (callback) callback(texture);
     return {};
+}
+
+void TextureHelper::Native_AsyncLoadCallback(const std::string& json) {
+    std::optional<AsyncResult> result;
+    try {
+        result = framework::Tarnel::JsonConvert::DeserializeObject<AsyncResult>(json);
+    } catch (const std::exception& e) {
+        framework::CustomDebug::LogError(std::string("TextureHelper: unreadable load result: ") + e.what());
+        return;
+    }
+    if (!result || result->texturePtr == 0) return;
+    auto it = requests_.find(result->loadKey);
+    if (it == requests_.end()) return;
+    AsyncRequest request = std::move(it->second);
+    requests_.erase(it);
+    if (request.callback) request.callback(nullptr);
 }
 
 void TextureHelper::UnloadTexture(zindleSpriteFromTexture* sprite) {
@@ -135,6 +130,21 @@ void DescribeType(lang::TypeBuilder<TextureFormat>& t) {
 
 void DescribeType(lang::TypeBuilder<TextureHelper>& t) {
     t.Named("LegacyUI.TextureHelper").Base<engine::Behaviour>();
+}
+
+void DescribeType(lang::TypeBuilder<TextureHelper::LoadResult>& t) {
+    t.Named("LegacyUI.TextureHelper+LoadResult")
+        .Field("texturePtr", &TextureHelper::LoadResult::texturePtr)
+        .Field("width", &TextureHelper::LoadResult::width)
+        .Field("height", &TextureHelper::LoadResult::height);
+}
+
+void DescribeType(lang::TypeBuilder<TextureHelper::AsyncResult>& t) {
+    t.Named("LegacyUI.TextureHelper+AsyncResult")
+        .Field("texturePtr", &TextureHelper::AsyncResult::texturePtr)
+        .Field("width", &TextureHelper::AsyncResult::width)
+        .Field("height", &TextureHelper::AsyncResult::height)
+        .Field("loadKey", &TextureHelper::AsyncResult::loadKey);
 }
 
 }  // namespace legacy_ui

@@ -122,12 +122,9 @@ void GUIControl::Show(const GUIControlCallback& onFinished, bool immediately, fl
                       data.showDelay + RandomOffset(data.showDelayVariance) + delay, callInvokes);
     }
 
-    if (GetGameObject()->ActiveInHierarchy()) {
+    // Under an inactive parent no routine can run: the end states are set, and the callback is not called.
+    if (GetGameObject()->ActiveInHierarchy())
         StartCoroutine(StartAnimation(ActionWithInvokes{onFinished, callInvokes}));
-    } else if (onFinished) {
-        // Under an inactive parent no routine can run; the end states are set, so the show is done.
-        onFinished(*this);
-    }
 }
 
 void GUIControl::ShowTweenData(bool immediately, float delay) {

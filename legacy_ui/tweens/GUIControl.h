@@ -87,7 +87,8 @@ class GUIControl : public engine::Behaviour {
     virtual void Show(const GUIControlCallback& onFinished, bool immediately, bool callInvokes);
     /// Activates the object and deactivateOnHideObjects, plays the tweens to their end state from their
     /// begin state (or sets it at once), shows the children after their delays plus `delay`, and calls
-    /// `onFinished` once everything is shown.
+    /// `onFinished` once everything is shown. Under an inactive parent the end states are set at once and
+    /// `onFinished` is never called.
     virtual void Show(const GUIControlCallback& onFinished, bool immediately, float delay, bool callInvokes);
 
     // ---- Hiding (each overload forwards to the next one)

@@ -1,12 +1,14 @@
 #include "legacy_ui/tweens/TweenAmbientLight.h"
 
+#include "legacy_ui/tweens/targets/EngineTargets.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
 
 namespace {
+// The engine's render settings unless another source is set.
 IAmbientLight*& Source() {
-    static IAmbientLight* source = nullptr;
+    static IAmbientLight* source = &EngineAmbientLight::Instance();
     return source;
 }
 }  // namespace
@@ -16,7 +18,7 @@ IAmbientLight* TweenAmbientLight::AmbientLightSource() {
 }
 
 void TweenAmbientLight::SetAmbientLightSource(IAmbientLight* source) {
-    Source() = source;
+    Source() = source ? source : &EngineAmbientLight::Instance();
 }
 
 engine::Color TweenAmbientLight::CurrentAmbientColor() {

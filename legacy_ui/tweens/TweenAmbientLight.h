@@ -13,8 +13,9 @@ class TweenAmbientLight : public Tweener {
     engine::Color beginColor;
     engine::Color endColor;
 
-    /// The scene lighting the tweens drive; null (the default) when none is installed. The owner installs it
-    /// and removes it (null) before it goes away. Main thread.
+    /// The scene lighting the tweens drive: the engine's render settings (EngineAmbientLight) unless another
+    /// source is installed; its owner removes it (null puts the engine's back) before it goes away. Main
+    /// thread.
     static IAmbientLight* AmbientLightSource();
     static void SetAmbientLightSource(IAmbientLight* source);
     /// The source's ambient colour; opaque black without a source.

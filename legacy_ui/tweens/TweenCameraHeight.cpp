@@ -1,11 +1,12 @@
 #include "legacy_ui/tweens/TweenCameraHeight.h"
 
+#include "legacy_ui/tweens/targets/EngineTargets.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
 
 void TweenCameraHeight::Awake() {
-    targetCamera = GetComponent<ITweenCamera>();
+    targetCamera = EngineCameraTarget::Of(GetGameObject());
     Tweener::Awake();
 }
 

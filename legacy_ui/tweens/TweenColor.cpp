@@ -1,6 +1,8 @@
 #include "legacy_ui/tweens/TweenColor.h"
 
+#include "framework/util/ColorExtension.h"
 #include "framework/util/CustomDebug.h"
+#include "legacy_ui/tweens/targets/EngineTargets.h"
 #include "legacy_ui/tweens/targets/ITextureBatchMember.h"
 #include "platform/lang/Type.h"
 
@@ -10,10 +12,6 @@ namespace {
 // Below this alpha a sprite or text mesh is not drawn at all.
 constexpr float kVisibleAlpha = 0.01f;
 
-float SquaredDistance(const engine::Color& x, const engine::Color& y) {
-    float r = x.r - y.r, g = x.g - y.g, b = x.b - y.b, a = x.a - y.a;
-    return r * r + g * g + b * b + a * a;
-}
 }  // namespace
 
 engine::GameObject* TweenColor::Target() const {
@@ -45,7 +43,7 @@ void TweenColor::InitReference(bool force) {
     drawableMesh = object->GetComponent<IColorDrawableMesh>();
     objectColor = object->GetComponent<ITweenColor>();
     if (!zindleSprite && !zindleLabel && !quad && !drawableMesh && !objectColor) {
-        meshRenderer = object->GetComponent<IColorMeshRenderer>();
+        meshRenderer = EngineMeshRendererColor::Of(object);
         if (meshRenderer && !meshRenderer->HasMaterialColor()) {
             framework::CustomDebug::LogWarning("Wrong material!");
             meshRenderer = nullptr;
@@ -72,7 +70,7 @@ void TweenColor::SetCurrentColor(const engine::Color& color) {
     } else if (IColorTextMesh* l = zindleLabel.Get()) {
         engine::Color masked = ApplyChanelMask(color, l->GetColor());
         // A text mesh rebuilds on every colour write, so unchanged colours are not written.
-        if (SquaredDistance(masked, l->GetColor()) >= 1e-10f) l->SetColor(masked);
+        if (framework::ColorExtension::SquaredDistance(masked, l->GetColor()) >= 1e-10f) l->SetColor(masked);
         if (needHandleMeshRenderer) l->SetRendererEnabled(l->GetColor().a > kVisibleAlpha);
     } else if (IColorQuad* q = quad.Get()) {
         q->SetTintColor(ApplyChanelMask(color, q->TintColor()));

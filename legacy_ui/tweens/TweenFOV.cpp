@@ -1,11 +1,12 @@
 #include "legacy_ui/tweens/TweenFOV.h"
 
+#include "legacy_ui/tweens/targets/EngineTargets.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
 
 void TweenFOV::Awake() {
-    targetCamera = GetComponent<ITweenCamera>();
+    targetCamera = EngineCameraTarget::Of(GetGameObject());
     Tweener::Awake();
 }
 

@@ -1,5 +1,6 @@
 #include "legacy_ui/tweens/TweenMaterialTransparency.h"
 
+#include "legacy_ui/tweens/targets/EngineTargets.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
@@ -10,7 +11,7 @@ void TweenMaterialTransparency::SetShaderTransparencyId(const std::string& name)
 }
 
 IMaterialFloatTarget* TweenMaterialTransparency::TargetMaterial() {
-    if (!targetMaterial) targetMaterial = GetComponent<IMaterialFloatTarget>();
+    if (!targetMaterial) targetMaterial = EngineMaterialFloatTarget::Of(GetGameObject());
     return targetMaterial.Get();
 }
 

@@ -1,11 +1,12 @@
 #include "legacy_ui/tweens/TweenParticleSystemStartSize.h"
 
+#include "legacy_ui/tweens/targets/EngineTargets.h"
 #include "platform/lang/Type.h"
 
 namespace legacy_ui {
 
 IParticleStartSize* TweenParticleSystemStartSize::TargetParticleSystem() {
-    if (!targetParticleSystem) targetParticleSystem = GetComponent<IParticleStartSize>();
+    if (!targetParticleSystem) targetParticleSystem = EngineParticleStartSize::Of(GetGameObject());
     return targetParticleSystem.Get();
 }
 

@@ -128,7 +128,7 @@ void Tweener::ResetTween(bool isFinished) {
     Sample(factor_, isFinished);
 }
 
-float Tweener::Ease(float value) const {
+float Tweener::Ease(float value, Method method, bool steeperCurves) {
     float t = std::clamp(value, 0.0f, 1.0f);
     float v = t;
     switch (method) {
@@ -304,6 +304,7 @@ void DescribeType(lang::TypeBuilder<Tweener>& t) {
         .Interface<ITweenerMini>()
         .Field("method", &Tweener::method)
         .Field("style", &Tweener::style)
+        .Field("animationCurve", &Tweener::animationCurve)
         .Field("useCurve", &Tweener::useCurve)
         .Field("ignoreTimeScale", &Tweener::ignoreTimeScale)
         .Field("duration", &Tweener::duration)

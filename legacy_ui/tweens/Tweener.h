@@ -127,6 +127,9 @@ class Tweener : public IgnoreTimeScale, public ITweener, public ITweenerMini {
     void ResetTween(bool isFinished);
     /// Eases `value` (clamped into 0..1) and applies it to the property.
     void Sample(float value, bool isFinished);
+    /// The easing of `method` at progress `value` (clamped into 0..1), sharpened toward the slow end with
+    /// `steeperCurves`; what every tween and the button scaler ease by.
+    static float Ease(float value, Method method, bool steeperCurves);
 
     // ---- Rest states
     /// SetBeginState() through its virtual slot.
@@ -198,7 +201,7 @@ class Tweener : public IgnoreTimeScale, public ITweener, public ITweenerMini {
     friend void DescribeType(lang::TypeBuilder<Tweener>& t);
 
     /// The eased value of progress `value` (not yet through the curve).
-    float Ease(float value) const;
+    float Ease(float value) const { return Ease(value, method, steeperCurves); }
     /// SetBeginState / SetEndState.
     void RunToState(bool toEnd, float delay, const TweenCallback& callback);
 

@@ -74,17 +74,21 @@ struct ZoneOffset {
     bool daylight = false;
 };
 
-/// Offset of local time from UTC at a UTC instant. The caller runs tzset() first.
+/// Offset of local time from UTC at a UTC instant, in whole minutes: the zone data's local mean times
+/// (Berlin's +0:53:28 before 1893) lose their seconds, as the runtime's zone offsets do. The caller runs
+/// tzset() first.
 ZoneOffset OffsetAtUtc(int64_t utcTicks) {
     const std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcTicks, TimeSpan::TicksPerSecond) -
                                                          UnixEpochTicks / TimeSpan::TicksPerSecond);
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) return {};
-    return {static_cast<int64_t>(local.tm_gmtoff) * TimeSpan::TicksPerSecond, local.tm_isdst > 0};
+    const int64_t minutes = static_cast<int64_t>(local.tm_gmtoff) / 60;  // toward zero
+    return {minutes * TimeSpan::TicksPerMinute, local.tm_isdst > 0};
 }
 
 /// Offset to take off a local time to reach UTC. In a repeated hour `firstPass` picks the earlier
-/// instant; in a skipped hour the offset after the change applies.
+/// instant; a clock time in a skipped hour takes the offset before the change (Berlin's 02:30 on the
+/// spring day is 01:30Z, which reads back as 03:30), as the runtime the stored dates come from does.
 int64_t LocalToUtcOffset(int64_t localTicks, bool firstPass) {
     const int64_t before = OffsetAtUtc(localTicks - TicksPerDay).ticks;
     const int64_t after = OffsetAtUtc(localTicks + TicksPerDay).ticks;
@@ -92,8 +96,8 @@ int64_t LocalToUtcOffset(int64_t localTicks, bool firstPass) {
     const bool beforeFits = OffsetAtUtc(localTicks - before).ticks == before;
     const bool afterFits = OffsetAtUtc(localTicks - after).ticks == after;
     if (beforeFits && afterFits) return firstPass ? before : after;
-    if (beforeFits) return before;
-    return after;
+    if (afterFits && !beforeFits) return after;
+    return before;
 }
 
 /// Local ticks of a UTC instant (not clamped) and whether they are the first pass of a repeated hour.
@@ -568,8 +572,8 @@ std::string DateTime::ToString(std::string_view format) const {
     } else if (format.size() == 1) {
         pattern = StandardPattern(format[0]);
         if (pattern.empty()) throw FormatException(BadFormat);
-        if ((format[0] == 'R' || format[0] == 'r') && Kind() == DateTimeKind::Local)
-            value = ToUniversalTime();
+        // "R" prints the clock time as it is, whatever the kind (the caller converts to UTC first); only "U"
+        // converts.
         if (format[0] == 'U') value = ToUniversalTime();
     }
     std::string out;

@@ -6,7 +6,8 @@
 // Local times keep, like the original, a hidden mark for the repeated hour when the clocks go back:
 // a local time made from a UTC instant in the first pass of that hour converts back to that instant.
 // A local time read from text or built from fields takes the second (standard-time) pass, and one
-// that falls in the hour skipped when the clocks go forward uses the offset after the change.
+// that falls in the hour skipped when the clocks go forward uses the offset before the change (so it
+// reads back one hour later). Zone offsets are whole minutes: local mean times lose their seconds.
 //
 // Equality and ordering compare ticks only; the kind is ignored, as the original did.
 
@@ -127,9 +128,10 @@ class DateTime {
     /// "MM/dd/yyyy HH:mm:ss", the invariant general form.
     std::string ToString() const;
     /// Standard formats: "o"/"O" (yyyy-MM-ddTHH:mm:ss.fffffffK), "s" (yyyy-MM-ddTHH:mm:ss),
-    /// "u" (yyyy-MM-dd HH:mm:ssZ, no conversion), "R"/"r" (RFC 1123 of the UTC time), "d", "D", "t",
-    /// "T", "f", "F", "g", "G", "M"/"m", "Y"/"y" with invariant names. Custom patterns: d..dddd,
-    /// M..MMMM, y..yyyyy, h/hh, H/HH, m/mm, s/ss, f..fffffff, F..FFFFFFF, t/tt, K, z/zz/zzz, g,
+    /// "u" (yyyy-MM-dd HH:mm:ssZ, no conversion), "R"/"r" (RFC 1123 with "GMT", of the clock time as it is:
+    /// convert a local time first), "d", "D", "t", "T", "f", "F", "g", "G", "M"/"m", "Y"/"y" with invariant
+    /// names. Custom patterns: d..dddd, M..MMMM, y..yyyyy, h/hh, H/HH, m/mm, s/ss, f..fffffff, F..FFFFFFF,
+    /// t/tt, K, z/zz/zzz, g,
     /// ':' and '/', 'quoted' and \escaped literals, "%c" for one field alone; any other character
     /// is copied. Throws FormatException "Input string was not in a correct format." for a bad one.
     std::string ToString(std::string_view format) const;

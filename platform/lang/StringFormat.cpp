@@ -1,6 +1,7 @@
 #include "platform/lang/StringFormat.h"
 
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/Utf8.h"
 
 namespace lang {
 namespace {
@@ -14,12 +15,11 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-/// Characters, not bytes, of UTF-8 text: alignment counts what the reader sees.
-size_t CharacterCount(std::string_view text) {
+/// The length of UTF-8 text as the original runtime's strings measured it, in UTF-16 units: a character
+/// beyond U+FFFF (most emoji) counts two, so an alignment pads as the original did.
+size_t Utf16Length(std::string_view text) {
     size_t count = 0;
-    for (char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    }
+    for (char32_t c : DecodeUtf8(text)) count += c > 0xFFFF ? 2 : 1;
     return count;
 }
 
@@ -94,7 +94,7 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
 
         if (static_cast<size_t>(index) >= args.size()) throw FormatException(BadIndex);
         const std::string text = args[static_cast<size_t>(index)].Text(itemFormat);
-        const size_t shown = CharacterCount(text);
+        const size_t shown = Utf16Length(text);
         const size_t padding = static_cast<size_t>(width) > shown ? static_cast<size_t>(width) - shown : 0;
         if (!leftAlign) out.append(padding, ' ');
         out += text;

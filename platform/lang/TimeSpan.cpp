@@ -14,8 +14,11 @@ constexpr const char* BadFormat = "Input string was not in a correct format.";
 
 TimeSpan FromDoubleTicks(double ticks) {
     if (std::isnan(ticks)) throw ArgumentException(NotANumber);
-    // 2^63 is the first double past the range; -2^63 itself still fits.
-    if (ticks >= 9223372036854775808.0 || ticks < -9223372036854775808.0) throw OverflowException(TooLong);
+    // The maximum tick count is no double: the nearest one, 2^63, stands for it and gives MaxValue, as in the
+    // runtime; anything above overflows. -2^63 itself fits.
+    constexpr double Limit = 9223372036854775808.0;
+    if (ticks > Limit || ticks < -Limit) throw OverflowException(TooLong);
+    if (ticks == Limit) return TimeSpan::MaxValue();
     return TimeSpan(static_cast<int64_t>(ticks));
 }
 

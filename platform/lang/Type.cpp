@@ -487,6 +487,22 @@ const Constructor* Type::DefaultConstructor() const {
     return nullptr;
 }
 
+bool Type::HasAfterRead() const {
+    for (const Type* t = this; t; t = t->base_)
+        if (t->attributes_.Has(AfterReadHook::Key)) return true;
+    return false;
+}
+
+std::string Type::AfterRead(void* object) const {
+    if (!object) return {};
+    if (base_) {
+        std::string problem = base_->AfterRead(CastPointer(object, *base_));
+        if (!problem.empty()) return problem;
+    }
+    const auto* hook = attributes_.Find<AfterReadHook>(AfterReadHook::Key);
+    return hook && hook->finish ? hook->finish(object) : std::string();
+}
+
 ObjectPtr Type::CreateInstance() const {
     const Constructor* c = DefaultConstructor();
     if (!c)

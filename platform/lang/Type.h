@@ -328,6 +328,17 @@ class HandleInfo {
     void (*set_)(void*, const ObjectPtr&) = nullptr;
 };
 
+// ============================================================================================ AfterReadHook
+
+/// The type attribute (TypeBuilder::AfterRead) of a record whose registered fields alone do not make a whole
+/// object: a map rebuilt from stored lists, a value parsed from stored text, a mesh whose bounds follow its
+/// vertices. Every reader that sets registered fields calls it through Type::AfterRead once it has set them.
+struct AfterReadHook {
+    static constexpr const char* Key = "lang.after-read";
+    /// Completes `object` (an object of the declaring type); a non-empty result is the problem with the data.
+    std::string (*finish)(void* object) = nullptr;
+};
+
 // ============================================================================================ Type
 
 class Type {
@@ -404,6 +415,15 @@ class Type {
     const HandleInfo* Handle() const { return handle_.get(); }
 
     const AttributeSet& Attributes() const { return attributes_; }
+
+    // ---- Reading
+    /// Whether this type or a base declares an after-read hook.
+    bool HasAfterRead() const;
+    /// What every reader of registered fields (JSON readers, templates, copies of objects) calls once it has
+    /// set the fields of `object`, an object of this type: the after-read hooks of its base chain, the
+    /// farthest base first. The first non-empty result is the problem with the data (the rest do not run); ""
+    /// otherwise.
+    std::string AfterRead(void* object) const;
 
     // ---- Objects of this type
     /// The most-derived registered type of `object`; this type when it is not polymorphic or the dynamic type
@@ -516,6 +536,10 @@ class TypeBuilder {
     requires(std::is_enum_v<E>&& std::is_same_v<E, T>) TypeBuilder& Value(std::string_view name, E value);
     /// Marks an enum as a set of bit flags.
     TypeBuilder& Flags() requires std::is_enum_v<T>;
+    /// The after-read hook (AfterReadHook): a function without captures taking T&, returning nothing or the
+    /// problem as text.
+    template <class F>
+    TypeBuilder& AfterRead(F finish);
 
   private:
     friend struct detail::TypeAccess;

@@ -151,7 +151,8 @@ void BaseAdvertisingManager::RegisterConfiguredPlacements(std::string_view layer
 void BaseAdvertisingManager::AvailableServices_OnCollectionChanged(const CollectionChange& change) {
     auto service = std::dynamic_pointer_cast<framework::IAdvertisingService>(change.service);
     if (!service) return;
-    std::type_index type(typeid(*service));
+    const framework::IAdvertisingService& network = *service;  // clang refuses a call inside typeid
+    std::type_index type(typeid(network));
     std::lock_guard lock(servicesMutex_);
     if (change.action == CollectionChange::Action::Add)
         availableAdvertisingServices_[type] = service;

@@ -60,7 +60,8 @@ class AdModuleSettings {
 
     int32_t firstLoadDelay = 1;
     int32_t reloadDelay = 2;
-    std::vector<AdCloseStatusHotKey> hotKeys = {AdCloseStatusHotKey{}};
+    // Sized rather than braced: GCC 12 at -O2 misreads the braced list as uninitialised.
+    std::vector<AdCloseStatusHotKey> hotKeys = std::vector<AdCloseStatusHotKey>(1);
 };
 
 enum class BannerSizeType {

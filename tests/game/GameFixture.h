@@ -16,11 +16,14 @@
 #include <string>
 
 #include "framework/util/StaticState.h"
+#include "game/core/arena/ArenaTypes.h"
+#include "legacy_ui/Registration.h"
 #include "platform/engine/resources/GuidMap.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/engine/storage/UserDataDirectory.h"
 #include "platform/engine/testing/EngineFixture.h"
+#include "platform/sdk/Registration.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/platform/engine/TemporaryDirectory.h"
 
@@ -92,7 +95,12 @@ class ShippedDataTest : public ::testing::Test,
                         protected DataHolder,
                         protected engine::testing::EngineFixture {
   protected:
-    ShippedDataTest() : engine::testing::EngineFixture(Settings(data.Path())) {}
+    ShippedDataTest() : engine::testing::EngineFixture(Settings(data.Path())) {
+        // The shipped data names the skeletons', the toolkit's and the arena's types.
+        sdk::RegisterTypes();
+        legacy_ui::RegisterTypes();
+        RegisterArenaTypes();
+    }
 
   private:
     static engine::EngineSettings Settings(const std::filesystem::path& dataPath) {

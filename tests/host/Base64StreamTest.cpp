@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Base64Convert.h"
 #include "host/Base64Reader.h"
 #include "host/Base64Stream.h"
 #include "host/Base64Writer.h"
@@ -163,6 +164,26 @@ TEST(Base64Stream, BadTextFailsAtTheFaultAfterTheGoodBytes) {
         }
         EXPECT_EQ(bytes, c.goodBytes);
     }
+}
+
+// Regression: the whole-text conversion refused white space, which the standard conversion skips, so a
+// stored value wrapped into lines (76 characters, as mail and many tools write) could not be read.
+TEST(Base64Convert, WholeTextSkipsWhiteSpaceButNothingElse) {
+    const struct {
+        std::string text, bytes;
+    } read[] = {
+        {"Zm9v\n", "foo"}, {"Zm9v\r\nYmFy", "foobar"}, {" Zm 9v\tYg= =\n", "foob"}, {"", ""},
+        {"\r\n", ""},      {"+/8=", "\xFB\xFF"},
+    };
+    for (const auto& c : read) {
+        SCOPED_TRACE(c.text);
+        const std::vector<uint8_t> bytes = host::Base64Convert::FromBase64String(c.text);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes);
+    }
+    EXPECT_THROW(host::Base64Convert::FromBase64String("Zm9v\vZm9v"), lang::FormatException);
+    EXPECT_THROW(host::Base64Convert::FromBase64String("Zm9v*A=="), lang::FormatException);
+    EXPECT_THROW(host::Base64Convert::FromBase64String("Zm9\nvZ"), lang::EndOfStreamException);
+    EXPECT_EQ(host::Base64Convert::ToBase64String(Bytes("foobar")), "Zm9vYmFy");
 }
 
 TEST(Base64Stream, ReadsInPartsIntoTheGivenRange) {

@@ -256,6 +256,35 @@ TEST_F(ComponentServiceTest, ReadyInstanceIsReturnedUnchanged) {
     EXPECT_EQ(HudsInScene(), 2u) << "nothing was copied";
 }
 
+// Regression: the container kept scene objects as raw pointers, so a destroyed one was still handed out (and
+// dereferenced by whoever used it).
+TEST_F(ComponentServiceTest, ADestroyedSceneObjectResolvesToNull) {
+    auto* ready = engine::GameObject::Create("Ready")->AddComponent<Hud>();
+    host::CreateComponentService<Hud>(container_)
+        .BindTo<IHud>()
+        .SetInstantiateOnDemand(false)
+        .SetImplementationInstance(ready)
+        .SetUseInstance()
+        .AsSingleton();
+    host::CreateComponentService<engine::GameObject>(container_)
+        .SetPathToResource("UI/Plain")
+        .BindTo<engine::GameObject>()
+        .AsSingleton();
+
+    std::shared_ptr<IHud> held = container_.GetService<IHud>();
+    engine::GameObject* copy = container_.GetService<engine::GameObject>().get();
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(host::IsDestroyedSceneObject(held));
+
+    engine::Object::DestroyImmediate(ready->GetGameObject());
+    engine::Object::DestroyImmediate(copy);
+    EXPECT_TRUE(host::IsDestroyedSceneObject(held)) << "a view handed out before knows it too";
+    EXPECT_EQ(container_.GetService<IHud>(), nullptr);
+    EXPECT_EQ(container_.GetService<engine::GameObject>(), nullptr) << "a singleton is made once, not again";
+    EXPECT_EQ(HudsInScene(), 0u);
+}
+
 TEST_F(ComponentServiceTest, AssetThatWouldBeCopiedIsRefusedOnRegistration) {
     try {
         host::CreateComponentService<HudSettings>(container_).SetPathToResource("HudSettings").AsSingleton();

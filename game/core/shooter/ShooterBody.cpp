@@ -190,11 +190,12 @@ void ShooterBody::Aim() {
     if (engine::Transform* target = target_.Get()) d = target->Position() - mount->Position();
     float angle = std::atan2(-d.x, d.y) * kDegrees;
     mount->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
-    // Under a mirrored shooter the mount's turn shows mirrored; the picture turns back by twice the angle so
-    // it points where the shells go.
+    // The picture is drawn along its x axis, a quarter turn from the mount's up. Under a mirrored shooter
+    // the mount's turn shows mirrored, so the picture turns back by twice the angle: it points where the
+    // shells go, held in the mirrored hand.
     if (engine::SpriteRenderer* picture = viewWeapon.Get()) {
         bool mirrored = mount->LossyScale().x < 0.0f;
-        picture->GetTransform()->SetLocalEulerAngles({0.0f, 0.0f, mirrored ? -2.0f * angle : 0.0f});
+        picture->GetTransform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f + (mirrored ? -2.0f * angle : 0.0f)});
     }
     sdk::SkeletonAnimation* animation = body.Get();
     if (tracker_ && HasAnimation(animation, currentAimAnimation_)) {

@@ -25,16 +25,21 @@ std::shared_ptr<AdvertisingNecessaryGameData>& Data() {
 }  // namespace
 
 void AdvertisingStartup::Register() {
+    Register(std::make_shared<AdvertisingNecessaryGameData>(), std::make_shared<InGameAbTestData>());
+}
+
+void AdvertisingStartup::Register(std::shared_ptr<AdvertisingNecessaryGameData> data,
+                                  std::shared_ptr<InGameAbTestData> abTestData) {
     services::RegisterAdvertisingTypes();
     services::RegisterMediationTypes();
     lang::TypeRegistry::Register<CustomAdvertisingManager>();
     if (framework::Services::GetService<framework::IAdvertisingManagerSettings>()) return;
     framework::StaticState::Register(&AdvertisingStartup::ResetStatics);
-    Data() = std::make_shared<AdvertisingNecessaryGameData>();
+    Data() = std::move(data);
     auto settings = std::make_shared<services::AdvertisingManagerSettings>();
     settings->SetAdServices(AdServices());
     settings->SetAdvertisingInfo(Data());
-    settings->SetAbTestData({std::make_shared<InGameAbTestData>()});
+    settings->SetAbTestData({std::move(abTestData)});
     framework::Services::CreateServiceSingleton<framework::IAdvertisingManagerSettings,
                                                 services::AdvertisingManagerSettings>(settings);
 }

@@ -17,10 +17,15 @@ class IAdvertisingService;
 
 namespace game {
 
+class InGameAbTestData;
+
 class AdvertisingStartup {
   public:
     /// Before the start-up queue runs; settings already registered are kept.
     static void Register();
+    /// The same with the game's necessary-info object and A/B record given.
+    static void Register(std::shared_ptr<AdvertisingNecessaryGameData> data,
+                         std::shared_ptr<InGameAbTestData> abTestData);
     /// After the start-up queue has completed, with an engine running: the necessary-info object's listeners,
     /// then the inactivity timer.
     static void OnStartUpCompleted();

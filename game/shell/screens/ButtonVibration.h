@@ -2,28 +2,19 @@
 // Asks for a haptic on every click of the button on its object (nothing while vibration is off in the
 // settings). Main thread.
 
-#include "platform/engine/core/Behaviour.h"
+#include "game/shell/screens/ButtonClickListener.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/lang/Type.h"
 #include "platform/sdk/haptics/Haptics.h"
 
-namespace engine {
-class Button;
-}
-
 namespace game {
 
-class ButtonVibration : public engine::Behaviour {
+class ButtonVibration : public ButtonClickListener {
   public:
     sdk::HapticType onClickVibration = sdk::HapticType::None;
 
   protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-  private:
-    void OnClick();
-    engine::Ref<engine::Button> button_;
+    void OnClick() override;
 };
 
 /// "Game.ButtonVibration": onClickVibration.

@@ -8,6 +8,7 @@
 #include "game/core/boosters/CoinsBooster.h"
 #include "game/core/boosters/ShooterUpgradesBooster.h"
 #include "game/core/util/FloatExtension.h"
+#include "game/shell/advertising/CustomAdvertisingManager.h"
 #include "game/shell/screens/UISettings.h"
 #include "game/shell/views/SafeOffset.h"
 #include "legacy_ui/tweens/GUIControl.h"
@@ -43,6 +44,8 @@ void UILevel::OnCreate() {
         saveTopWithBannerOffset_ = {upper.x, upper.y - SafeOffset::GetSafeTopWithBannerRatio(*rect_)};
         top->SetAnchorMax(saveTopOffset_);
     }
+    bannerVisibility_ = CustomAdvertisingManager::OnBannerVisibilityChanged().Subscribe(
+        lang::Delegate<void(bool)>(this, &UILevel::OnBannerVisibilityChanged));
     if (engine::Button* button = settingsButton.Get())
         button->OnClick().AddListener(lang::Delegate<void()>(this, &UILevel::OnSettingsClick));
 }
@@ -54,6 +57,7 @@ void UILevel::OnDestroy() {
 
 void UILevel::Show(HidedCallback onHided, ShowedCallback onShowed) {
     UITweensUnit<UnitResult>::Show(std::move(onHided), std::move(onShowed));
+    // The banner is closed for the player: no banner shows when a level starts.
     OnBannerVisibilityChanged(false);
 }
 

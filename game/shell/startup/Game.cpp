@@ -34,6 +34,7 @@
 #include "game/shell/screens/UIPlayerMenu.h"
 #include "game/shell/social/SocialController.h"
 #include "game/shell/startup/LoaderScreen.h"
+#include "game/shell/store/IAPs.h"
 #include "game/shell/startup/ServiceInitialization.h"
 #include "host/events/EventDispatcher.h"
 #include "platform/engine/audio/AudioListener.h"
@@ -105,6 +106,7 @@ void Game::OnServicesInitialized() {
 void Game::StartApplication() {
     ABTest::SetInGameAbTestData(std::make_shared<InGameAbTestData>());
     ABTest::SetIsAbTestsInitialized(true);
+    IAPs::Initialize();
     Notification::Init();
     fullScreen_.Add(
         CustomAdvertisingManager::OnFullScreenAdStarted().Subscribe(lang::Delegate<void(framework::AdModule)>(

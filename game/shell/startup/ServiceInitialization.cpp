@@ -9,9 +9,12 @@
 #include "game/core/abtest/InGameAbTestData.h"
 #include "game/shell/advertising/AdvertisingNecessaryGameData.h"
 #include "game/shell/advertising/AdvertisingStartup.h"
+#include "game/shell/store/IAPs.h"
+#include "framework/storage/DataStateService.h"
+#include "services/store/PurchaseAnalyticsParameters.h"
+#include "services/store/StoreTypes.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/StringFormat.h"
-#include "services/advertising/AdvertisingManagerSettings.h"
 #include "services/analytics/AnalyticsManagerSettings.h"
 #include "services/analytics/AnalyticsTypes.h"
 #include "services/attribution/AppsFlyerAnalyticsServiceImplementor.h"
@@ -45,16 +48,11 @@ void ServiceInitialization::Initialize() {
     auto necessaryInfo = std::make_shared<AdvertisingNecessaryGameData>();
     // Made and let go: nothing starts the cross-promotion tracking.
     { services::AppsFlyerCrossPromoTracker tracker; }
-    auto advertising = std::make_shared<services::AdvertisingManagerSettings>();
-    advertising->SetAdServices(AdvertisingStartup::AdServices());
-    advertising->SetAdvertisingInfo(necessaryInfo);
-    advertising->SetAbTestData({inGameAbTestData_});
     framework::Services::CreateServiceSingleton<framework::IAnalyticsManagerSettings,
                                                 services::AnalyticsManagerSettings>(analytics);
-    framework::Services::CreateServiceSingleton<framework::IAdvertisingManagerSettings,
-                                                services::AdvertisingManagerSettings>(advertising);
-    // The queue names the game's advertising manager; the settings above are kept.
-    AdvertisingStartup::Register();
+    // The mediation service and the simulated network, the necessary info and the A/B record.
+    AdvertisingStartup::Register(necessaryInfo, inGameAbTestData_);
+    RegisterPurchaseAnalyticsParameters();
 
     if (!framework::InitializationQueueConfiguration::DoesInstanceExist()) {
         lang::Log::Warning("startup", "No start-up queue configuration: the services do not start");
@@ -67,6 +65,7 @@ void ServiceInitialization::Initialize() {
         [](lang::ObjectPtr service) { CustomDebug::Log("Start-up: initializing " + ServiceName(service)); });
     queue.OnServicePostInit().Add(
         [done] { CustomDebug::Log(lang::Format("Start-up: {0} services ready", ++*done)); });
+    WatchQueueForTheCatalogue(queue);
     queue.SetOnError([](const lang::ObjectPtr& service, framework::InitializationStatus status) {
         CustomDebug::LogErrorFormat(ErrorFormat, framework::InitializationStatusName(status));
         // In every build: which service stopped the start-up (its own log lines say why).
@@ -82,6 +81,26 @@ void ServiceInitialization::Initialize() {
     CustomDebug::Log(
         lang::Format("Start-up: the queue lists {0} services", configuration->ServiceBindings().size()));
     queue.Apply(*configuration);
+}
+
+void ServiceInitialization::RegisterPurchaseAnalyticsParameters() {
+    services::RegisterStoreTypes();
+    auto parameters = std::make_shared<services::PurchaseAnalyticsParametersImplementor>();
+    parameters->SetParameter(PlacementParameter, [] {
+        auto state = framework::DataStateService::Instance();
+        return state ? state->Get<std::string>(PlacementParameter, NoPlacement) : std::string(NoPlacement);
+    });
+    framework::Services::CreateServiceSingleton<framework::IPurchaseAnalyticsParameters,
+                                                services::PurchaseAnalyticsParametersImplementor>(parameters);
+}
+
+void ServiceInitialization::WatchQueueForTheCatalogue(framework::InitializationQueue& queue) {
+    auto done = std::make_shared<bool>(false);
+    queue.OnServicePostInit().Add([done] {
+        if (*done || !framework::Services::StoreManager()) return;
+        *done = true;
+        IAPs::Initialize();
+    });
 }
 
 void ServiceInitialization::OnInitQueueComplete() {

@@ -15,6 +15,8 @@ class IMaterialFloatTarget {
     virtual ~IMaterialFloatTarget() = default;
     /// The process-wide identifier of a material property name: the same name always gives the same number.
     static int PropertyToID(const std::string& name);
+    /// The name PropertyToID gave `id`; empty for an id it never gave.
+    static std::string PropertyName(int id);
 
     virtual float GetFloat(int propertyId) const = 0;
     virtual void SetFloat(int propertyId, float value) = 0;

@@ -19,6 +19,7 @@
 
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/lang/Type.h"
 
@@ -84,11 +85,30 @@ void DescribeType(lang::TypeBuilder<ISpriteScale>& t) {
     t.Named("LegacyUI.ISpriteScale").AsInterface();
 }
 
+namespace {
+struct PropertyIds {
+    std::mutex mutex;
+    std::unordered_map<std::string, int> ids;
+    std::vector<std::string> names;  ///< names[id - 1]
+};
+PropertyIds& Ids() {
+    static PropertyIds ids;
+    return ids;
+}
+}  // namespace
+
 int IMaterialFloatTarget::PropertyToID(const std::string& name) {
-    static std::mutex mutex;
-    static std::unordered_map<std::string, int> ids;
-    std::lock_guard lock(mutex);
-    return ids.try_emplace(name, static_cast<int>(ids.size()) + 1).first->second;
+    PropertyIds& table = Ids();
+    std::lock_guard lock(table.mutex);
+    auto [it, added] = table.ids.try_emplace(name, static_cast<int>(table.ids.size()) + 1);
+    if (added) table.names.push_back(name);
+    return it->second;
+}
+
+std::string IMaterialFloatTarget::PropertyName(int id) {
+    PropertyIds& table = Ids();
+    std::lock_guard lock(table.mutex);
+    return id >= 1 && static_cast<size_t>(id) <= table.names.size() ? table.names[id - 1] : std::string();
 }
 
 }  // namespace legacy_ui

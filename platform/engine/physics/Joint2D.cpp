@@ -52,6 +52,7 @@ void Joint2D::OnEnable() {
 void Joint2D::OnDisable() {
     DestroyJoint();
     if (world_) world_->RemoveJoint(*this);
+    world_ = nullptr;  // a disabled joint may outlive the physics world; OnEnable asks for it again
 }
 
 void Joint2D::DestroyJoint() {

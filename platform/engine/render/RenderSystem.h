@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/math/Color.h"
 #include "platform/engine/render/IRenderBackend.h"
 #include "platform/engine/render/RenderFrame.h"
 #include "platform/engine/render/RenderSettings.h"
@@ -53,6 +54,11 @@ class RenderSystem {
     /// Frames rendered so far.
     uint64_t FrameNumber() const { return frameNumber_; }
 
+    /// The scene's ambient light (black unless set). Nothing here is lit, so the drawing does not use it; it
+    /// is kept for the code that sets and reads it back (the legacy ambient-light tween).
+    Color AmbientLight() const { return ambientLight_; }
+    void SetAmbientLight(const Color& color) { ambientLight_ = color; }
+
     /// The last frame as an image of the screen's size; null (logged) when no image can be made.
     std::shared_ptr<Texture2D> CaptureScreen();
     /// Writes the last frame as a PNG file (folders are made); false, logged, when it cannot.
@@ -84,6 +90,7 @@ class RenderSystem {
     std::unique_ptr<IRenderBackend> screenshotBackend_;  ///< offscreen image for screenshots of a window
     RenderFrame frame_;
     uint64_t frameNumber_ = 0;
+    Color ambientLight_ = Color::black;
     uint64_t cameraSequence_ = 0;
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;  ///< null holes until the next frame compacts them

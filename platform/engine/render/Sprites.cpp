@@ -209,6 +209,18 @@ std::shared_ptr<Texture2D> Sprites::LoadPng(const std::filesystem::path& file, s
     return texture;
 }
 
+std::shared_ptr<Texture2D> Sprites::DecodeImage(std::string_view bytes, std::string* error) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!loaded) {
+        if (error) *error = std::string("cannot read the image: ") + IMG_GetError();
+        return nullptr;
+    }
+    std::shared_ptr<Texture2D> texture = detail::TextureFromSurface(loaded, error);
+    SDL_FreeSurface(loaded);
+    return texture;
+}
+
 bool Sprites::SavePng(const Texture2D& texture, const std::filesystem::path& file, std::string* error) {
     // SDL only reads the pixels while saving.
     void* pixels = const_cast<Color32*>(texture.TopDownPixels().data());

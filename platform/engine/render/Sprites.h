@@ -43,6 +43,8 @@ class Sprites {
                                             const std::filesystem::path& pngFile = {});
     /// A PNG file as a texture; null with `error` set when it cannot be read.
     static std::shared_ptr<Texture2D> LoadPng(const std::filesystem::path& file, std::string* error);
+    /// The same for the bytes of an image file already read (any format SDL_image reads).
+    static std::shared_ptr<Texture2D> DecodeImage(std::string_view bytes, std::string* error);
     /// Writes the texture as a PNG file; false with `error` set when it cannot be written.
     static bool SavePng(const Texture2D& texture, const std::filesystem::path& file, std::string* error);
 

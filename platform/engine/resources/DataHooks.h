@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/lang/Type.h"
+
 namespace engine::detail {
 
 /// On a type that is not an Asset but that data names by resource path (sprites): loads one for the path,
@@ -14,10 +16,8 @@ struct ByPathLoader {
 inline constexpr const char* kByPathKey = "engine.by-path";
 
 /// On a record whose fields depend on each other (a mesh): checks and completes one after its fields were
-/// read; a non-empty result is the problem.
-struct AfterRead {
-    std::string (*finish)(void* object);
-};
-inline constexpr const char* kAfterReadKey = "engine.after-read";
+/// read; a non-empty result is the problem. It is the type registry's own hook, which every reader runs.
+using AfterRead = lang::AfterReadHook;
+inline constexpr const char* kAfterReadKey = lang::AfterReadHook::Key;
 
 }  // namespace engine::detail

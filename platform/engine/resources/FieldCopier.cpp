@@ -10,6 +10,9 @@ namespace engine::detail {
 
 void FieldCopier::CopyFields(const lang::Type& type, const void* from, void* to) const {
     for (const lang::Field& f : type.Fields()) Copy(f.FieldType(), f.Get(from), f.Get(to));
+    // State kept beside the fields (a map rebuilt from stored lists) is rebuilt on the copy; the original
+    // was read whole, so its copy has no problem to report.
+    type.AfterRead(to);
 }
 
 void FieldCopier::Copy(const lang::Type& type, const void* from, void* to) const {

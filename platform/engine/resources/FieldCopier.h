@@ -20,7 +20,8 @@ class FieldCopier {
     /// `copies` maps each object of the original tree to its copy.
     explicit FieldCopier(const std::unordered_map<const Object*, Object*>& copies) : copies_(copies) {}
 
-    /// Copies every field of `type` from `from` to `to`, both objects of that type.
+    /// Copies every field of `type` from `from` to `to`, both objects of that type, then runs the type's
+    /// after-read hooks on `to`.
     void CopyFields(const lang::Type& type, const void* from, void* to) const;
 
   private:

@@ -447,7 +447,7 @@ bool JsonFieldReader::ReadRecord(const json& v, const lang::Type& type, void* ta
         if (!Read(v[i], fields[i].FieldType(), target ? fields[i].Get(target) : nullptr)) return false;
         path_.pop_back();
     }
-    return true;
+    return Finish(type, target);
 }
 
 bool JsonFieldReader::ReadObject(const json& object, const lang::Type& type, void* target, Meta meta) {
@@ -460,7 +460,13 @@ bool JsonFieldReader::ReadObject(const json& object, const lang::Type& type, voi
         if (!Read(value, field->FieldType(), target ? field->Get(target) : nullptr)) return false;
         path_.pop_back();
     }
-    return true;
+    return Finish(type, target);
+}
+
+bool JsonFieldReader::Finish(const lang::Type& type, void* target) {
+    if (!target) return true;
+    std::string problem = type.AfterRead(target);
+    return problem.empty() || Other(std::move(problem));
 }
 
 bool JsonFieldReader::ReadSequence(const json& v, const lang::Type& type, void* target) {
@@ -545,15 +551,10 @@ bool JsonFieldReader::ReadHandle(const json& v, const lang::Type& type, void* ta
     }
     if (concrete->IsAbstract() || !concrete->DefaultConstructor())
         return Fail(Kind::NotConstructible, *concrete);
-    // A record that checks itself is made in the checking pass too.
-    const auto* after = concrete->Attributes().Find<detail::AfterRead>(detail::kAfterReadKey);
+    // A record that completes itself after reading is made in the checking pass too, so its check runs.
     lang::ObjectPtr made;
-    if (target || after) made = concrete->CreateInstance();
+    if (target || concrete->HasAfterRead()) made = concrete->CreateInstance();
     if (!ReadObject(v, *concrete, made.Get(), Meta::Handle)) return false;
-    if (after) {
-        std::string problem = after->finish(made.Get());
-        if (!problem.empty()) return Other(std::move(problem));
-    }
     if (target) h.Set(target, made);
     return true;
 }

@@ -149,6 +149,8 @@ class JsonFieldReader {
     bool ReadInteger(const nlohmann::json& value, const lang::Type& type, void* target);
     bool ReadEnum(const nlohmann::json& value, const lang::Type& type, void* target);
     bool ReadObject(const nlohmann::json& object, const lang::Type& type, void* target, Meta meta);
+    /// Runs the type's after-read hooks on a read object (none in the checking pass, with no target).
+    bool Finish(const lang::Type& type, void* target);
     bool ReadRecord(const nlohmann::json& value, const lang::Type& type, void* target);
     bool ReadSequence(const nlohmann::json& value, const lang::Type& type, void* target);
     bool ReadMap(const nlohmann::json& value, const lang::Type& type, void* target);

@@ -454,6 +454,25 @@ TypeBuilder<T>& TypeBuilder<T>::Flags() requires std::is_enum_v<T> {
     return *this;
 }
 
+template <class T>
+template <class F>
+TypeBuilder<T>& TypeBuilder<T>::AfterRead(F) {
+    static_assert(std::is_empty_v<F> && std::is_default_constructible_v<F>,
+                  "TypeBuilder::AfterRead takes a function without captures");
+    AfterReadHook hook;
+    hook.finish = [](void* object) -> std::string {
+        T& typed = *static_cast<T*>(object);
+        if constexpr (std::is_void_v<std::invoke_result_t<F, T&>>) {
+            F{}(typed);
+            return {};
+        } else {
+            return std::string(F{}(typed));
+        }
+    };
+    detail::TypeAccess::Attributes(type_).Set(AfterReadHook::Key, hook);
+    return *this;
+}
+
 // ---- Built-in generic descriptions
 
 template <class E>

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -7,7 +10,9 @@
 #include "framework/android/DeviceInfo.h"
 #include "framework/android/HashUtilities.h"
 #include "framework/services/Services.h"
+#include "platform/engine/device/Application.h"
 #include "platform/engine/storage/PlayerPrefs.h"
+#include "platform/lang/TaskDelay.h"
 #include "tests/framework/android/AndroidFixture.h"
 
 namespace framework {
@@ -97,6 +102,52 @@ TEST_F(DeviceIdTest, CachedAdvertisingIdentifierStaysUntilReset) {
     service_->GetAdvertisingIdentifier([&](const std::string& id) { got = id; }, true);
     Runtime().Thread().WaitUntilIdle();
     EXPECT_EQ(got, "second");
+}
+
+// Regression: the platform's answer called back into the service it captured, after that had died.
+TEST_F(DeviceIdTest, AnAnswerAfterTheServiceIsGoneReachesOnlyTheCaller) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    Runtime().Thread().Post([released] { released.wait(); });  // holds the Java thread
+    Device().AdvertisingIdSource().SetId("late");
+    std::string got;
+    auto service = std::make_shared<AdvertisingIdentifierService>();
+    service->GetAdvertisingIdentifier([&](const std::string& id) { got = id; });
+    service.reset();
+    release.set_value();
+    Runtime().Thread().WaitUntilIdle();
+    EXPECT_EQ(got, "late");
+}
+
+TEST_F(DeviceIdTest, TheAsynchronousFormsWaitForTheAnswer) {
+    Device().AdvertisingIdSource().SetId("abc");
+    lang::Task<std::string> advertising = service_->GetAdvertisingIdentifierAsync(10);
+    lang::Task<std::string> device = DeviceInfo::RequestDeviceIdAsync(10);
+    Runtime().Thread().WaitUntilIdle();
+    for (int i = 0; i < 5 && !(advertising.IsCompleted() && device.IsCompleted()); ++i) {
+        Clock().Advance(0.01);
+        lang::TaskDelay::Pump();
+    }
+    ASSERT_TRUE(advertising.IsCompletedSuccessfully());
+    ASSERT_TRUE(device.IsCompletedSuccessfully());
+    EXPECT_EQ(advertising.GetResult(), "abc");
+    EXPECT_EQ(device.GetResult(), "aacd6338b360c9f76129fc96aef4c154826a6bb6");
+    // Known now: at once.
+    lang::Task<std::string> again = DeviceInfo::RequestDeviceIdAsync();
+    ASSERT_TRUE(again.IsCompletedSuccessfully());
+    EXPECT_EQ(again.GetResult(), "aacd6338b360c9f76129fc96aef4c154826a6bb6");
+}
+
+TEST_F(DeviceIdTest, TheDeviceUniqueIdentifierIsKeptForTheInstall) {
+    const std::string id = DeviceInfo::UUID();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(DeviceInfo::UUID(), id);
+    std::ifstream kept(std::filesystem::path(engine::Application::PersistentDataPath()) / "device-id");
+    std::string stored;
+    std::getline(kept, stored);
+    EXPECT_EQ(stored, id);
+    AdvertisingIdentifierService::RuntimeInitialize();  // the load-time hook does nothing
 }
 
 }  // namespace

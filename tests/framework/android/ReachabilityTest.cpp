@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "framework/android/ReachabilityAndroid.h"
+#include "framework/android/ReachabilityEditor.h"
 #include "framework/android/ReachabilityHandler.h"
+#include "platform/engine/device/Application.h"
+#include "platform/lang/TaskDelay.h"
 #include "tests/framework/android/AndroidFixture.h"
 
 namespace framework {
@@ -59,6 +62,42 @@ TEST_F(ReachabilityTest, DeviceChangesReachTheHandler) {
     Device().NetworkReachability().SetStatusOverride(2);
     Runtime().Thread().WaitUntilIdle();
     EXPECT_EQ(handler.GetNetworkStatus(), NetworkStatus::ReachableViaWiFi);
+}
+
+// Regression: the back-end for running without the Java library was missing.
+TEST_F(ReachabilityTest, ThePollingBackEndReportsEachChangeOfTheEnginesValueOnce) {
+    engine::NetworkReachability engineValue = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    engine::Application::SetInternetReachabilitySource([&] { return engineValue; });
+    std::vector<NetworkStatus> reported;
+    {
+        ReachabilityEditor backEnd([&](NetworkStatus status) { reported.push_back(status); });
+        EXPECT_EQ(backEnd.GetNetworkStatus(), NetworkStatus::ReachableViaWiFi);
+        auto second = [&] {
+            Clock().Advance(1.0);
+            lang::TaskDelay::Pump();
+        };
+        second();
+        EXPECT_TRUE(reported.empty()) << "the value it started with is no change";
+        engineValue = engine::NetworkReachability::ReachableViaCarrierDataNetwork;
+        Clock().Advance(0.5);
+        lang::TaskDelay::Pump();
+        EXPECT_TRUE(reported.empty()) << "looked at once a second";
+        second();
+        second();
+        EXPECT_EQ(reported, std::vector<NetworkStatus>{NetworkStatus::ReachableViaWwan});
+        engineValue = engine::NetworkReachability::NotReachable;
+        second();
+        EXPECT_EQ(reported.back(), NetworkStatus::NotReachable);
+        EXPECT_EQ(backEnd.Handler().ApplicationNetworkReachability(),
+                  engine::NetworkReachability::NotReachable);
+    }
+    // Gone with its back-end: the poll reports nothing more.
+    const size_t before = reported.size();
+    engineValue = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    Clock().Advance(2.0);
+    lang::TaskDelay::Pump();
+    EXPECT_EQ(reported.size(), before);
+    engine::Application::SetInternetReachabilitySource(nullptr);
 }
 
 }  // namespace

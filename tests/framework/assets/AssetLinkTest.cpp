@@ -79,6 +79,21 @@ TEST_F(AssetLinkTest, AResourceLoadsSynchronouslyThroughTheMap) {
     EXPECT_FALSE(link.Unload());
 }
 
+// Regression: the link could not be made from an asset, nor be told one.
+TEST_F(AssetLinkTest, ALinkMadeFromAnAssetIsNamedOnlyWhenAuthored) {
+    const std::string guid = AddFile("Texts/hello.txt", "Hello");
+    WriteMap();
+    auto text = AssetLink{guid}.GetAsset();
+    ASSERT_NE(text, nullptr);
+    AssetLink made(text);
+    EXPECT_EQ(made.assetGUID, "") << "identifiers are given when the data is written, not at run time";
+    EXPECT_FALSE(made.IsAssetExists());
+    AssetLink named{guid};
+    named.SetAsset(nullptr);
+    EXPECT_EQ(named.assetGUID, guid);
+    EXPECT_EQ(named.Copy(), &named);
+}
+
 TEST_F(AssetLinkTest, AResourceLoadsAsynchronouslyOnALaterFrame) {
     const std::string guid = AddFile("Texts/hello.txt", "Hello");
     WriteMap();

@@ -72,9 +72,7 @@ TEST(JSONSerializedValue, ARecordSurvivesAStoreAndLoadCycle) {
     const std::string asset = framework::PlatformJson::Serialize(v);
     EXPECT_EQ(asset, "{\"json\":\"{\\\"a\\\":1,\\\"b\\\":3}\",\"type\":\"Test.Inner\"}");
     auto loaded = framework::PlatformJson::Deserialize<JSONSerializedValue>(asset);
-    EXPECT_FALSE(loaded.Value());
-    loaded.OnAfterDeserialize();
-    ASSERT_TRUE(loaded.Value());
+    ASSERT_TRUE(loaded.Value()) << "the reader completes it";
     ASSERT_EQ(loaded.Value().PointerType(), &lang::TypeOf<jsontest::Inner>());
     EXPECT_EQ(loaded.Value().As<jsontest::Inner>()->a, 1);
     EXPECT_EQ(loaded.Value().As<jsontest::Inner>()->b, 3);

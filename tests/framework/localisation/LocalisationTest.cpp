@@ -13,12 +13,14 @@
 #include "framework/localisation/TextLocalizator.h"
 #include "framework/localisation/TextTarget.h"
 #include "framework/services/FrameworkTypes.h"
+#include "framework/util/EditorAttributes.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/TextMesh.h"
 #include "platform/engine/resources/GuidMap.h"
 #include "platform/engine/resources/Template.h"
 #include "platform/engine/resources/TemplateReader.h"
+#include "platform/engine/resources/TextAsset.h"
 #include "platform/engine/storage/PlayerPrefs.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Text.h"
@@ -50,7 +52,8 @@ const char* kEnglish =
     "twice,first\r\n"
     "twice,second\r\n"
     "blank,\r\n"
-    ",no key\r\n";
+    ",no key\r\n"
+    "letters,Grün und Ярко\r\n";
 const char* kGerman =
     "menu.play,Spielen\n"
     "menu.level,Stufe {0}\n";
@@ -72,7 +75,7 @@ class LocalisationTest : public framework::testing::EngineFrameworkTest {
         };
         const std::string en = guid("Localisation/en-US.csv", english.c_str());
         const std::string de = guid("Localisation/de-DE.csv", kGerman);
-        Assets().Write("Settings/Localisation.json",
+        Assets().Write("Localisation/Localisation.json",
                        R"({"defaultLanguage": ")" + defaultLanguage + R"(", "languagesAssets": [
                  {"language": "English", "textAsset": {"assetGUID": ")" +
                            en +
@@ -251,6 +254,9 @@ TEST_F(LocalisationTest, ArgumentsThatDoNotFitShowTheUnformattedText) {
         {"menu.level", {"3"}, Localizator::Style::ToUpper, "LEVEL 3", false},
         {"menu.play", {}, Localizator::Style::ToLower, "play", false},
         {"no.such.key", {}, Localizator::Style::ToUpper, "NO.SUCH.KEY", false},
+        // Regression: only A to Z changed ("GRüN UND Ярко").
+        {"letters", {}, Localizator::Style::ToUpper, "GRÜN UND ЯРКО", false},
+        {"letters", {}, Localizator::Style::ToLower, "grün und ярко", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + " -> " + c.shown);
@@ -439,6 +445,16 @@ TEST_F(LocalisedUiTest, ARichLabelFormatsAnInlineSpriteAndDrawsIt) {
     Draw();
     EXPECT_EQ(label->GetText(), "Level <sprite=0>");
     EXPECT_GT(Count([](engine::Color32 c) { return enginetest::Near(c, enginetest::kBlue, 6); }), 17 * 17);
+}
+
+// Regression: the settings editor's mark on the language's text table was missing.
+TEST(LanguageAssetType, TheTextTableIsMarkedAsATextResourceLink) {
+    const lang::Field* field = lang::TypeOf<framework::LanguageAsset>().FindField("textAsset");
+    ASSERT_NE(field, nullptr);
+    const auto* mark =
+        field->Attributes().Find<framework::ResourceLinkAttribute>(framework::ResourceLinkAttribute::Key);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->resourceType, &lang::TypeOf<engine::TextAsset>());
 }
 
 }  // namespace

@@ -136,11 +136,19 @@ TEST_F(HttpClientTest, GetSendsParametersInOrderPercentEncoded) {
              r.SetParameter("zeta", "1")->SetParameter("alpha", 7)->SetParameter("zeta", "2");
          },
          "/echo?zeta=2&alpha=7"},
-        {"reserved and non-ASCII characters", "/echo",
+        {"what would break the query, and what a URL cannot hold", "/echo",
          [](HttpGetRequest& r) {
-             r.SetParameter("q", "a b&c=d/?#")->SetParameter("n\xC3\xA4me", "\xC3\xBC~-._");
+             r.SetParameter("q", "a b&c=d/?#")
+                 ->SetParameter("n\xC3\xA4me", "\xC3\xBC~-._")
+                 ->SetParameter("k=1", "x");
          },
-         "/echo?q=a%20b%26c%3Dd%2F%3F%23&n%C3%A4me=%C3%BC~-._"},
+         "/echo?q=a%20b%26c=d/%3F%23&n%C3%A4me=%C3%BC~-._&k%3D1=x"},
+        // Regression: callers pass encoded text, and it went out encoded twice ("%20" as "%2520").
+        {"encoded text is kept", "/echo",
+         [](HttpGetRequest& r) {
+             r.SetParameter("q", "a%20b%2Bc+d")->SetParameter("rate", "50%")->SetParameter("p", "%zz%4");
+         },
+         "/echo?q=a%20b%2Bc+d&rate=50%25&p=%25zz%254"},
         {"a URL with a query already", "/echo?page=1", [](HttpGetRequest& r) { r.SetParameter("size", -5); },
          "/echo?page=1&size=-5"},
     };
@@ -269,7 +277,7 @@ TEST_F(HttpClientTest, EntityTagRoundTrip) {
 
 // The downloaded body replaces the file only with a 200; anything else leaves the copy that was there, and
 // no partial file is left beside it.
-TEST_F(HttpClientTest, DownloadReplacesTheFileOnlyOn200) {
+TEST_F(HttpClientTest, DownloadReplacesTheFileOnlyOnSuccess) {
     struct Case {
         const char* name;
         std::string url;
@@ -281,6 +289,8 @@ TEST_F(HttpClientTest, DownloadReplacesTheFileOnlyOn200) {
     const std::vector<Case> cases = {
         {"200 over a cached copy", "/versioned", "", true, 200, "new content"},
         {"200 with nothing there", "/versioned", "", false, 200, "new content"},
+        // Regression: only 200 kept its body.
+        {"203 over a cached copy", "/status/203", "", true, 203, "error body 203"},
         {"304 keeps the cached copy", "/versioned", "v2", true, 304, "old content"},
         {"404 keeps the cached copy", "/status/404", "", true, 404, "old content"},
         {"404 with nothing there", "/status/404", "", false, 404, std::nullopt},

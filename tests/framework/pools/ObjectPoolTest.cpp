@@ -211,4 +211,20 @@ TEST_F(ObjectPoolTest, AManagerInTheSceneTakesThePoolsBelowIt) {
     EXPECT_EQ(manager->FindPool(coin)->GetGameObject()->Name(), "CoinPool");
 }
 
+// Regression: once a manager was destroyed, Instance() stayed null for good, so every later spawn failed.
+TEST_F(ObjectPoolTest, ADestroyedManagerIsMadeAgain) {
+    PoolManager* first = PoolManager::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(PoolManager::Instance(), first);
+    engine::Object::DestroyImmediate(first->GetGameObject());
+
+    PoolManager* second = PoolManager::Instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetGameObject()->Name(), "PoolManager");
+    EXPECT_EQ(PoolManager::InstanceIfExist(), second);
+    EXPECT_EQ(PoolManager::Instance(), second);
+    GameObject* coin = GameObject::Create("Coin");
+    EXPECT_NE(second->PoolForObject(coin), nullptr);
+}
+
 }  // namespace

@@ -250,41 +250,69 @@ TEST_F(InitializationQueueTest, AGivenSettingsAssetIsTheServiceItself) {
 }
 
 TEST_F(InitializationQueueTest, TemplateServicesAreComponentsOfAPersistentCopy) {
+    // Regression: without a loader set by hand (none was, outside tests) a template service was never
+    // created, and the entry was skipped without a word.
+    Assets().Write("Templates/Service.json",
+                   R"({"$type": "Engine.GameObject", "name": "Service copy", "components": [)"
+                   R"({"$type": "Tests.Queue.ComponentService"}]})");
+    Assets().Write("Templates/Empty.json", R"({"$type": "Engine.GameObject", "name": "Empty copy"})");
     struct Case {
         const char* name;
-        bool withInstantiator;
-        bool copyHasComponent;
+        const char* path;
+        const char* log;  ///< null: created
     };
-    for (Case c : {Case{"component on the copy", true, true}, Case{"copy without it", true, false},
-                   Case{"no template loader", false, false}}) {
+    const Case cases[] = {
+        {"component on the copy", "Templates/Service", nullptr},
+        {"copy without it", "Templates/Empty",
+         "The service Tests.Queue.ComponentService is skipped: the copy of the template 'Templates/Empty' "
+         "has no "
+         "ComponentService component"},
+        {"no such template", "Templates/Missing",
+         "The service Tests.Queue.ComponentService is skipped: the template 'Templates/Missing' gave no "
+         "copy"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host::ServiceContainer own;
         InitializationQueue q(own);
-        engine::GameObject* copy = nullptr;
-        if (c.withInstantiator)
-            q.SetTemplateInstantiator([&](const std::string& path) {
-                EXPECT_EQ(path, "Templates/Service");
-                copy = engine::GameObject::Create("Service copy");
-                if (c.copyHasComponent) copy->AddComponent<queuetest::ComponentService>();
-                return copy;
-            });
         int done = 0;
         q.SetOnComplete([&] { ++done; });
-        q.AddService<queuetest::ComponentService>("Templates/Service").Apply();
+        lang::LogCapture log;
+        q.AddService<queuetest::ComponentService>(c.path).Apply();
         EXPECT_EQ(done, 1);  // a skipped entry does not hold start-up
         auto bound = own.GetService<queuetest::IComponentService>();
-        if (!c.copyHasComponent) {
+        if (c.log) {
             EXPECT_EQ(bound, nullptr);
+            EXPECT_EQ(log.Count(c.log), 1u);
             continue;
         }
-        ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(bound.get(), static_cast<queuetest::IComponentService*>(
-                                   copy->GetComponent<queuetest::ComponentService>()));
+        auto* component = dynamic_cast<queuetest::ComponentService*>(bound.get());
+        ASSERT_NE(component, nullptr);
+        engine::GameObject* copy = component->GetGameObject();
+        EXPECT_EQ(copy->Name(), "Service copy(Clone)");
         engine::SceneManager::RegisterScene("Next", [] {});
         engine::SceneManager::LoadScene("Next");
         StepFrame();
-        EXPECT_EQ(engine::GameObject::Find("Service copy"), copy);  // kept across the load
+        EXPECT_EQ(engine::GameObject::Find("Service copy(Clone)"), copy);  // kept across the load
+        engine::Object::DestroyImmediate(copy);
+        EXPECT_EQ(own.GetService<queuetest::IComponentService>(), nullptr) << "destroyed reads as none";
     }
+}
+
+TEST_F(InitializationQueueTest, AnotherTemplateLoaderCanBeSet) {
+    host::ServiceContainer own;
+    InitializationQueue q(own);
+    engine::GameObject* copy = nullptr;
+    q.SetTemplateInstantiator([&](const std::string& path) {
+        EXPECT_EQ(path, "Made/Here");
+        copy = engine::GameObject::Create("Made here");
+        copy->AddComponent<queuetest::ComponentService>();
+        return copy;
+    });
+    q.AddService<queuetest::ComponentService>("Made/Here").Apply();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(own.GetService<queuetest::IComponentService>().get(),
+              static_cast<queuetest::IComponentService*>(copy->GetComponent<queuetest::ComponentService>()));
 }
 
 // ----------------------------------------------------------------------------------------------

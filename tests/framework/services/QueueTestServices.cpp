@@ -122,6 +122,7 @@ void DescribeType(lang::TypeBuilder<Undeclared>& t) {
 }
 void DescribeType(lang::TypeBuilder<ComponentService>& t) {
     t.Named("Tests.Queue.ComponentService")
+        .Base<engine::Behaviour>()
         .Interface<IComponentService>()
         .Attribute(InitQueueServiceAttribute::Key,
                    InitQueueServiceAttribute(5, lang::TypeOf<IComponentService>()));

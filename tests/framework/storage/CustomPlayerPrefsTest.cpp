@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/storage/AndroidPlayerPrefsStorage.h"
 #include "framework/storage/CustomPlayerPrefs.h"
 #include "framework/storage/StorageUtility.h"
 #include "platform/engine/storage/PlayerPrefs.h"
@@ -270,4 +271,23 @@ TEST_F(PrefsTest, StorageUtilityKeepsTextsAndRemovingSaves) {
     storage.Remove("deviceIdKey");
     EXPECT_FALSE(store_.SavedInFile("deviceIdKey"));
     EXPECT_EQ(storage.Load("deviceIdKey"), "");
+}
+
+// The editor's storage was missing; it behaves as the device's.
+TEST_F(PrefsTest, BothTextStoragesKeepTextsAndRemovingSaves) {
+    framework::AndroidPlayerPrefsStorage device;
+    framework::EditorStorage editor;
+    for (framework::IStorage* storage :
+         {static_cast<framework::IStorage*>(&device), static_cast<framework::IStorage*>(&editor)}) {
+        SCOPED_TRACE(storage == &device ? "device" : "editor");
+        storage->Initialize();
+        EXPECT_EQ(storage->Load("k"), "");
+        storage->Save("k", "v");
+        EXPECT_EQ(PlayerPrefs::GetString("k"), "v");
+        EXPECT_FALSE(store_.SavedInFile("k"));
+        PlayerPrefs::Save();
+        storage->Remove("k");
+        EXPECT_FALSE(store_.SavedInFile("k"));
+        EXPECT_EQ(storage->Load("k"), "");
+    }
 }

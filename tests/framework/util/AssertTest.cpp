@@ -13,7 +13,7 @@ namespace framework {
 // The caller's frame must be a real, exported one for its name to show.
 [[gnu::noinline]] void CheckerThatAsserts(volatile int* after);
 void CheckerThatAsserts(volatile int* after) {
-    Assert::IsTrue(false);
+    HOST_ASSERT(IsTrue(false));
     *after = 1;  // keeps the call from becoming a jump
 }
 
@@ -33,17 +33,19 @@ TEST(AssertTest, FailuresThrowTheirTextInDebugBuildsOnly) {
     auto object = std::make_shared<Named>();
     int value = 3;
     const FailCase cases[] = {
-        {"IsTrue", [] { Assert::IsTrue(false); }, "Assertion exception.\nExpected: 'true'\nBut was: 'false'"},
-        {"IsTrue with message", [] { Assert::IsTrue(false, "custom"); }, "custom"},
-        {"IsNull", [&] { Assert::IsNull(object); },
+        {"IsTrue", [] { HOST_ASSERT(IsTrue(false)); },
+         "Assertion exception.\nExpected: 'true'\nBut was: 'false'"},
+        {"IsTrue with message", [] { HOST_ASSERT(IsTrue(false, "custom")); }, "custom"},
+        {"IsNull", [&] { HOST_ASSERT(IsNull(object)); },
          "Assertion exception.\nExpected: 'null'\nBut was: 'named object'"},
-        {"IsNull raw", [&] { Assert::IsNull(&value); },
+        {"IsNull raw", [&] { HOST_ASSERT(IsNull(&value)); },
          "Assertion exception.\nExpected: 'null'\nBut was: 'int'"},
-        {"IsNotNull", [] { Assert::IsNotNull(std::shared_ptr<Named>()); },
+        {"IsNotNull", [] { HOST_ASSERT(IsNotNull(std::shared_ptr<Named>())); },
          "Assertion exception.\nExpected: 'not null'\nBut was: 'null'"},
-        {"AreEquals", [] { Assert::AreEquals(3, 4); }, "Assertion exception.\nExpected: '4'\nBut was: '3'"},
-        {"Throw", [] { Assert::Throw(); }, "Assertion exception was thrown explicitly."},
-        {"Throw with message", [] { Assert::Throw("stop"); }, "stop"},
+        {"AreEquals", [] { HOST_ASSERT(AreEquals(3, 4)); },
+         "Assertion exception.\nExpected: '4'\nBut was: '3'"},
+        {"Throw", [] { HOST_ASSERT(Throw()); }, "Assertion exception was thrown explicitly."},
+        {"Throw with message", [] { HOST_ASSERT(Throw("stop")); }, "stop"},
     };
     for (const FailCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,6 +60,19 @@ TEST(AssertTest, FailuresThrowTheirTextInDebugBuildsOnly) {
             EXPECT_NO_THROW(c.call());
         }
     }
+}
+
+// Regression: outside debug builds the calls did nothing, but their arguments were still evaluated.
+TEST(AssertTest, ArgumentsRunInDebugBuildsOnly) {
+    int evaluated = 0;
+    auto counted = [&](int value) {
+        ++evaluated;
+        return value;
+    };
+    HOST_ASSERT(IsTrue(counted(1) == 1));
+    HOST_ASSERT(AreEquals(counted(3), 3, "three"));
+    HOST_ASSERT(IsNotNull((counted(0), &evaluated)));
+    EXPECT_EQ(evaluated, Assert::Enabled ? 3 : 0);
 }
 
 TEST(AssertTest, PassingChecksDoNothing) {

@@ -5,6 +5,7 @@
 #include "framework/util/CustomGUI.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/device/Screen.h"
+#include "platform/engine/resources/JsonFieldReader.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace framework {
@@ -53,6 +54,23 @@ TEST_F(CustomGUITest, FiveQuickTapsInTheAreaToggleOncePerGesture) {
     EXPECT_TRUE(CustomGUI::IsShown());
     for (int i = 0; i < 4; ++i) Tap(corner);  // five within two seconds again
     EXPECT_FALSE(CustomGUI::IsShown());
+}
+
+// Regression: the tap area was not in the type description, so a template's area was dropped.
+TEST_F(CustomGUITest, TheTapAreaIsSetFromData) {
+    const lang::Type& type = lang::TypeOf<CustomGUI>();
+    for (const char* name : {"clicksCount", "secondsForClicks", "clicksRectMinRelativePosition",
+                             "clicksRectMaxRelativePosition"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(type.FindField(name), nullptr);
+    }
+    engine::JsonFieldReader reader(nullptr, nullptr);
+    ASSERT_TRUE(reader.ReadFields(nlohmann::json::parse(R"({"clicksRectMinRelativePosition": [0.1, 0.2],
+                                                           "clicksRectMaxRelativePosition": [0.3, 0.4]})"),
+                                  type, gui))
+        << reader.Error();
+    EXPECT_EQ(gui->clicksRectMinRelativePosition, engine::Vector2(0.1f, 0.2f));
+    EXPECT_EQ(gui->clicksRectMaxRelativePosition, engine::Vector2(0.3f, 0.4f));
 }
 
 TEST_F(CustomGUITest, TapsOutsideTheAreaOrTooSlowDoNotCount) {

@@ -83,6 +83,22 @@ TEST(StringExtension, ReplaceLastOccurrence) {
     }
 }
 
+// The localisation readers share this one; an empty search text once looped for ever.
+TEST(StringExtension, ReplaceAll) {
+    struct Case {
+        std::string source, find, replace, expected;
+    };
+    const std::vector<Case> cases = {
+        {"a.b.c", ".", "/", "a/b/c"},     {"aaa", "aa", "b", "ba"}, {"abc", "", "X", "abc"},
+        {"a,b", ",", "\",\"", "a\",\"b"}, {"x", "x", "xx", "xx"},   {"", "a", "b", ""},
+        {"[n][n]", "[n]", "\n", "\n\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source + " / " + c.find);
+        EXPECT_EQ(StringExtension::ReplaceAll(c.source, c.find, c.replace), c.expected);
+    }
+}
+
 class StringExtensionParsing : public UnderProcessLocale {};
 
 TEST_P(StringExtensionParsing, ParsesInvariantNumbersOrGivesTheDefault) {

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StoreStartup.h"
 #include "framework/localisation/TextLocalizator.h"
-#include "framework/services/Services.h"
 #include "framework/util/FloatExtension.h"
 #include "game/core/abtest/ABTest.h"
 #include "game/core/abtest/InGameAbTestData.h"
@@ -179,11 +177,8 @@ class MiniBankPurchaseTest : public MiniBankTest {
     void SetUp() override {
         engine::Application::SetIdentifier("com.orvane.quillory");  // the shipped catalogue's products
         sdk::purchasing::StoreSimulator::Reset();
-        app::StoreStartup::RegisterServices();
         // The start-up queue brings the store up; the consent window that then waits is not needed here.
         ASSERT_NE(StartRoot(), nullptr);
-        ASSERT_TRUE(StepUntil([] { return framework::Services::StoreManager() != nullptr; }, 5.0f));
-        IAPs::Initialize();
         ASSERT_TRUE(StepUntil([] { return IAPs::IsPriceActual(Name::PackS); }, 10.0f))
             << "the store's prices";
         // Late in the game the slots hold packs bought with the weapon's price in mind; no video offer.

@@ -31,6 +31,8 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/sdk/Registration.h"
+#include "platform/sdk/mediation/MaxSdk.h"
+#include "services/consent/GDPRWindowController.h"
 #include "tests/game/GameFixture.h"
 
 namespace game::testing {
@@ -54,7 +56,10 @@ class ShellFixture : public ::testing::Test,
         framework::ThreadDispatcher::Initialize();
         framework::GUIDMapper::RuntimeInitialize();
         framework::Sheduler::Init();
+        // The mediation SDK's stand-in starts as on a device that never ran it.
+        sdk::MaxSdk::Reset();
     }
+    ~ShellFixture() override { sdk::MaxSdk::Reset(); }
 
     static engine::EngineSettings Settings(const std::filesystem::path& dataPath, bool drawn) {
         engine::EngineSettings s;
@@ -77,9 +82,36 @@ class ShellFixture : public ::testing::Test,
     /// The root started and its application too (the services are up and the first screen chosen).
     Game* StartApplication() {
         Game* game = StartRoot();
-        if (game && !StepUntil([&] { return game->IsApplicationStarted(); }, 10.0f))
-            ADD_FAILURE() << "the application did not start";
+        if (game && !StepUntilStarted(*game)) ADD_FAILURE() << "the application did not start";
         return game;
+    }
+
+    /// Steps frames until the application started (true) or 10 seconds passed; the consent window of a
+    /// first start is accepted as a player accepts it.
+    bool StepUntilStarted(Game& game) {
+        return StepUntilAccepting([&] { return game.IsApplicationStarted(); }, 10.0f);
+    }
+
+    /// StepUntil, pressing the consent window's accept button once when it shows.
+    bool StepUntilAccepting(const std::function<bool()>& done, float seconds) {
+        bool accepted = false;
+        return StepUntil(
+            [&] {
+                if (!accepted) accepted = AcceptConsent();
+                return done();
+            },
+            seconds);
+    }
+
+    /// Presses the consent window's accept button when the window is up; true when it was.
+    static bool AcceptConsent() {
+        for (services::GDPRWindowController* consent :
+             engine::Object::FindObjectsOfType<services::GDPRWindowController>())
+            if (engine::Button* accept = consent->_acceptButton.Get()) {
+                accept->OnClick().Invoke();
+                return true;
+            }
+        return false;
     }
 
     /// A level scene of its own, as the first PlayArena makes it, with the A/B record as the start sets it.

@@ -137,7 +137,7 @@ TEST_F(StartupTest, TheSplashCoversTheStartAndGoesOnlyAfterItsFade) {
     engine::Ref<game::LoaderScreen> loader = game->loaderScreen;
     ASSERT_TRUE(loader);
     EXPECT_TRUE(loader->backImage->GetGameObject()->ActiveSelf()) << "the black back covers the screen";
-    ASSERT_TRUE(StepUntil([&] { return game->IsApplicationStarted(); }, 10.0f));
+    ASSERT_TRUE(StepUntilStarted(*game));
     EXPECT_TRUE(loader) << "the first screen is up while the splash fades";
     EXPECT_TRUE(loader->IsFading());
     StepSeconds(loader->fadeDuration * 0.5f);
@@ -152,7 +152,7 @@ TEST_F(StartupTest, AZeroFadeDestroysTheSplashWithinTheStart) {
     engine::Ref<game::LoaderScreen> loader = game->loaderScreen;
     ASSERT_TRUE(loader);
     loader->fadeDuration = 0.0f;
-    ASSERT_TRUE(StepUntil([&] { return game->IsApplicationStarted(); }, 10.0f));
+    ASSERT_TRUE(StepUntilStarted(*game));
     StepFrame();  // destroys are deferred to the frame's end
     EXPECT_FALSE(loader);
 }
@@ -164,7 +164,9 @@ TEST_F(StartupTest, AFailedServiceStopsTheStartWithTheSplashUpAndSaysWhich) {
     lang::LogCapture log;
     Game* game = StartRoot();
     ASSERT_NE(game, nullptr);
-    StepSeconds(3.0f);
+    ASSERT_TRUE(
+        StepUntilAccepting([&] { return log.Contains("Tests.FailingService reported Failed"); }, 10.0f));
+    StepSeconds(1.0f);
     EXPECT_FALSE(game->IsApplicationStarted());
     EXPECT_FALSE(game->GetServiceInitialization().IsCompleted());
     EXPECT_FALSE(IsUp(game::Story::Template));

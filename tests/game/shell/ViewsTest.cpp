@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "game/core/shooter/ShooterLegs.h"
+#include "game/shell/screens/ScreenSizeHelper.h"
 #include "game/shell/views/CameraScale.h"
+#include "game/shell/views/ParallaxBack.h"
 #include "game/shell/views/SafeOffset.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
@@ -99,6 +102,38 @@ TEST_F(ViewsTest, TheCameraShowsTheHalfWidthAndKeepsTheEdgeItIsAnchoredTo) {
         EXPECT_NEAR(object->GetTransform()->Position().z, -10.0f, 1e-4f) << "the rig keeps the depth";
         engine::Object::DestroyImmediate(rig);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewsTest, TheBackgroundLayersFollowTheWalkAndTheScreenSizeIsReadOnce) {
+    auto* back = engine::GameObject::Create("Back");
+    back->SetActive(false);
+    auto* far = engine::GameObject::Create("Far")->GetTransform();
+    auto* clouds = engine::GameObject::Create("Clouds")->GetTransform();
+    far->SetLocalPosition({0.0f, 3.0f, 1.0f});
+    auto* parallax = back->AddComponent<game::ParallaxBack>();
+    parallax->layers = {{0.5f, far}, {-0.2f, clouds}};
+    game::ParallaxBack::ShouldShow = false;
+    back->SetActive(true);
+    EXPECT_FALSE(clouds->GetGameObject()->ActiveSelf())
+        << "a layer of negative offset shows only with ShouldShow";
+    game::ParallaxBack::ShouldShow = true;
+    game::ShooterLegs::Offset = -1.0f;  // the shooter at its left border
+    StepFrame();
+    EXPECT_FLOAT_EQ(far->LocalPosition().x, -0.5f);
+    EXPECT_FLOAT_EQ(far->LocalPosition().y, 3.0f);
+    game::ShooterLegs::Offset = 0.5f;
+    StepFrame();
+    EXPECT_FLOAT_EQ(far->LocalPosition().x, 0.25f);
+
+    game::ScreenSizeHelper::Reset();
+    EXPECT_EQ(game::ScreenSizeHelper::Height(), 1920);
+    UseScreen(800, 1280, 160.0f);
+    EXPECT_EQ(game::ScreenSizeHelper::Height(), 1920) << "kept from the first read";
+    EXPECT_EQ(game::ScreenSizeHelper::Width(), 800) << "each value is read on its own first use";
 }
 
 }  // namespace

@@ -169,11 +169,17 @@ TEST(PipelineTest, RunsOnceAndAFailingPrepareStopsBeforeAnyTask) {
     auto second = std::make_shared<ScriptedTask>("second", None);
     second->failPrepare = true;
     auto unprepared = Make({std::make_shared<ScriptedTask>("first", None), second});
+    lang::LogCapture log;
     lang::Task<PipelineStatus> run = unprepared->ExecuteAsync();
     ASSERT_TRUE(run.IsFaulted());
     EXPECT_EQ(lang::ExceptionMessage(run.Exception()->InnerExceptions()[0]), "second cannot prepare");
     EXPECT_TRUE(unprepared->Context().ran.empty());
-    EXPECT_EQ(unprepared->Status(), PipelineStatus::Running);
+    // Regression: the pipeline stayed Running for good.
+    EXPECT_EQ(unprepared->Status(), PipelineStatus::Failed);
+    EXPECT_TRUE(unprepared->IsCompleted());
+    ASSERT_EQ(unprepared->Exceptions().InnerExceptions().size(), 1u);
+    EXPECT_EQ(lang::ExceptionMessage(unprepared->Exceptions().InnerExceptions()[0]), "second cannot prepare");
+    EXPECT_TRUE(log.Contains("second cannot prepare"));
 }
 
 TEST(PipelineTest, PipelinesOfOneBuilderShareItsQueue) {

@@ -175,6 +175,27 @@ TEST(DataSourceHubTest, RegistrationByIdentifierAndObject) {
     }
 }
 
+// Regression: the messages named the storage classes by their C++ names ("host::KeyValueDataSource").
+TEST(DataSourceHubTest, MessagesNameTheStorageClassesAsRegistered) {
+    host::DataSourceHub hub;
+    auto memory = std::make_shared<host::InMemoryKeyValueStorage>();
+    hub.Add(host::KeyValueDataSource::Create<Profile>("kept", "profile", memory,
+                                                      std::make_shared<host::JsonDataSerializer>()));
+    try {
+        host::GetDataSource<Inventory>(hub, "kept");
+        ADD_FAILURE() << "expected an error";
+    } catch (const lang::InvalidCastException& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "Unable to reinterpret a data source of type Modules.Brakken.Storage.KeyValueDataSource as "
+            "data source of type Tests.Host.Inventory");
+    }
+    EXPECT_EQ(host::TypeNameHelper::GetFullName(typeid(host::FileSystemDataSource)),
+              "Modules.Brakken.Storage.FileSystemDataSource");
+    EXPECT_EQ(host::TypeNameHelper::GetFullName(typeid(host::PlayerPrefsStorage)),
+              "Modules.Brakken.Storage.PlayerPrefsStorage");
+}
+
 TEST(DataSourceHubTest, ChangingTheHubDuringAWalkStopsIt) {
     host::DataSourceHub hub;
     struct Adding final : host::DataSourceBase {

@@ -110,6 +110,28 @@ TEST_F(FileSystemDataSourceTest, DamagedMainFileLoadsFromTheBackupAndTheBackupSu
     EXPECT_EQ(StoredLevel(DataSourceFileKind::Backup), 2);
 }
 
+TEST_F(FileSystemDataSourceTest, ReadErrorOnAGoodMainFileRotatesItAtTheNextSave) {
+    // Regression: a failed read of the main file (a passing I/O fault, not a damaged document) marked it
+    // damaged, so the next save deleted the newer main file instead of keeping it as the backup.
+    SaveLevel(2);
+    SaveLevel(3);
+    storage_->before = [](const std::string& step, const std::string& a, const std::string&) {
+        if (step == "open" && a == "Profile.dat") throw lang::IOException("simulated read error");
+    };
+    lang::LogCapture log;
+    auto source = Source();
+    source->Load();
+    storage_->before = nullptr;
+    EXPECT_EQ(source->GetDataModel<Profile>()->level, 2) << "the backup's model";
+    EXPECT_TRUE(
+        log.Contains("Failed to load file '" + File("Profile.dat").string() + "'. See below for details."));
+
+    source->GetDataModel<Profile>()->level = 4;
+    ASSERT_TRUE(source->Save());
+    EXPECT_EQ(LoadedLevel(), 4);
+    EXPECT_EQ(StoredLevel(DataSourceFileKind::Backup), 3) << "the main file of the last run, not deleted";
+}
+
 TEST_F(FileSystemDataSourceTest, CrashBetweenTheTemporaryFileAndTheRenameLosesNeitherCopy) {
     // The simulated crash stops the save before one of its two moves: before the main file goes aside, or
     // before the temporary file becomes the main one. Either way the last good version (3) is what the next

@@ -87,7 +87,7 @@ class JournalStorage final : public host::IHierarchicalFileSystemStorage {
   public:
     explicit JournalStorage(std::filesystem::path root) : root_(std::move(root)) {}
 
-    /// Called with the step ("create", "delete", "move") and the file names; may throw.
+    /// Called with the step ("create", "delete", "move", "open") and the file names; may throw.
     std::function<void(const std::string& step, const std::string& a, const std::string& b)> before;
     std::vector<std::string> journal;
     int rootRequests = 0;
@@ -101,7 +101,11 @@ class JournalStorage final : public host::IHierarchicalFileSystemStorage {
         Step("create", path, "");
         return files_.CreateFile(path);
     }
-    std::shared_ptr<host::Stream> OpenFile(const std::string& path) override { return files_.OpenFile(path); }
+    /// Reads are not journalled, but `before` sees them as "open" and may fail them.
+    std::shared_ptr<host::Stream> OpenFile(const std::string& path) override {
+        if (before) before("open", NameOf(path), "");
+        return files_.OpenFile(path);
+    }
     void DeleteFile(const std::string& path) override {
         Step("delete", path, "");
         files_.DeleteFile(path);

@@ -9,6 +9,7 @@
 #include "legacy_ui/gui/GUIButtonStateSwitcher.h"
 #include "legacy_ui/gui/GUIDynamicCounter.h"
 #include "legacy_ui/gui/UIButtonScaler.h"
+#include "legacy_ui/sprites/zindleSlicedSprite.h"
 #include "legacy_ui/sprites/zindleSprite.h"
 #include "legacy_ui/sprites/zindleTextMesh.h"
 #include "platform/engine/core/Transform.h"
@@ -126,14 +127,6 @@ TEST(UIButtonScalerTest, EasingMethodsWithSteeperCurves) {
     }
 }
 
-/// A sliced sprite stand-in: dimensions only.
-class SlicedSprite : public zindleSprite, public IZindleSlicedSprite {
-  public:
-    engine::Vector2 dimensions{60, 30};
-    engine::Vector2 Dimensions() const override { return dimensions; }
-    void SetDimensions(const engine::Vector2& value) override { dimensions = value; }
-};
-
 class SwitcherTest : public HelpersTest {
   protected:
     template <class Sprite = zindleSprite>
@@ -188,9 +181,11 @@ TEST_F(SwitcherTest, PressingShowsThePressedLookAndShiftsTheContent) {
 }
 
 TEST_F(SwitcherTest, SlicedSpritesGrowWhilePressedAndComeBackWhereTheyWere) {
-    SlicedSprite* sprite = nullptr;
-    GUIButtonStateSwitcher* switcher = MakeSwitcher<SlicedSprite>(&sprite);
+    zindleSlicedSprite* sprite = nullptr;
+    GUIButtonStateSwitcher* switcher = MakeSwitcher<zindleSlicedSprite>(&sprite);
     ASSERT_TRUE(switcher->IsSlicedSprite());
+    sprite->SetDimensions({60, 30});
+    switcher->RepositionForCell({});  // the layout sized it: the switcher takes the new dimensions
     sprite->GetTransform()->SetLocalPosition({4, 6, 0});
     item->OnMouseDown();
     // floor(-4) + floor(-2) for the content, floor(-4) for the sprite, which grows by the offset.

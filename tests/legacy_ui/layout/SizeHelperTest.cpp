@@ -4,7 +4,13 @@
 
 #include "framework/util/StaticState.h"
 #include "legacy_ui/Registration.h"
+#include "legacy_ui/gui/ColorQuad.h"
+#include "legacy_ui/gui/GradientQuad.h"
+#include "legacy_ui/layout/Grid.h"
 #include "legacy_ui/layout/SizeHelper.h"
+#include "legacy_ui/sprites/zindleSprite.h"
+#include "legacy_ui/sprites/zindleSpriteFromTexture.h"
+#include "legacy_ui/sprites/zindleTextMesh.h"
 #include "legacy_ui/tweens/ToolkitDisplay.h"
 #include "legacy_ui/tweens/TweenPosition.h"
 #include "legacy_ui/tweens/targets/IParticleStartSize.h"
@@ -232,6 +238,43 @@ TEST_F(ScalingTest, SpriteIsScaledFittedToHalfTheScreenAndRoundedInSteps) {
     ExpectVector(sprite->writes[0], {10.0f * kW, 20.0f * kW, 1.0f});
     ExpectVector(sprite->writes[1], {10.0f * kW, 1136.0f, 1.0f});
     ExpectVector(sprite->writes[2], {20.0f, 1136.0f, 1.0f});
+}
+
+// Regression: the forms for grids, quads, sprites made from textures and text meshes were missing.
+TEST_F(ScalingTest, ToolkitPartFormsScaleTheirSizes) {
+    UseRetinaPhone();
+    auto* grid = engine::GameObject::Create("Grid")->AddComponent<Grid>();
+    grid->cellWidth = 100.0f;
+    grid->cellHeight = 50.0f;
+    SizeHelper::RecalculateGrid(grid, SizeFactor::TwoFactor, RoundFloatEnum::RoundToInteger);
+    EXPECT_FLOAT_EQ(grid->cellWidth, 200.0f);  // 199.7
+    EXPECT_FLOAT_EQ(grid->cellHeight, 100.0f);
+
+    auto* quad = engine::GameObject::Create("Quad")->AddComponent<ColorQuad>();
+    quad->SetSize({10.0f, 20.0f});
+    SizeHelper::RecalculateSizeColorQuad(quad, SizeFactor::HeightFactor, RoundFloatEnum::DontRoundFloat);
+    EXPECT_EQ(quad->Size(), engine::Vector2(20.0f, 40.0f));
+    auto* gradient = engine::GameObject::Create("Gradient")->AddComponent<GradientQuad>();
+    gradient->SetSize({10.0f, 10.0f});
+    SizeHelper::RecalculateSizeGradientQuad(gradient, SizeFactor::MinFactor,
+                                            RoundFloatEnum::RoundTo1DiginAfterPoint);
+    EXPECT_FLOAT_EQ(gradient->Size().x, 20.0f);  // 19.97
+
+    auto* text = engine::GameObject::Create("Text")->AddComponent<zindleTextMesh>();
+    text->SetScale({1.0f, 2.0f, 1.0f});
+    SizeHelper::RecalculateSizeText(text, SizeFactor::OnlyHeightFactor, RoundFloatEnum::DontRoundFloat);
+    ExpectVector(text->Scale(), {1.0f, 4.0f, 1.0f});
+
+    auto* fromTexture = engine::GameObject::Create("Photo")->AddComponent<zindleSpriteFromTexture>();
+    fromTexture->texture = std::make_shared<engine::Texture2D>(8, 8);
+    SizeHelper::RecalculateSizeSpriteFromTexture(fromTexture, SizeFactor::HeightFactor, Fit::DontFit,
+                                                 RoundFloatEnum::DontRoundFloat);
+    ASSERT_NE(fromTexture->Sprite(), nullptr) << "built first";
+    ExpectVector(fromTexture->Sprite()->Scale(), {2.0f, 2.0f, 1.0f});
+
+    SizeHelper::RecalculateGrid(nullptr, SizeFactor::TwoFactor, RoundFloatEnum::RoundToInteger);
+    SizeHelper::RecalculateSizeColorQuad(static_cast<ColorQuad*>(nullptr), SizeFactor::TwoFactor,
+                                         RoundFloatEnum::RoundToInteger);
 }
 
 TEST_F(ScalingTest, ComponentFormsIgnoreMissingTargets) {

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "legacy_ui/layout/LayoutCellInfo.h"
+#include "legacy_ui/layout/SizeHelper.h"
+#include "legacy_ui/sprites/zindleSlicedSprite.h"
 #include "legacy_ui/sprites/zindleSprite.h"
 #include "legacy_ui/sprites/zindleSpriteCollectionDataRetainCount.h"
 #include "legacy_ui/tweens/TweenColor.h"
@@ -214,6 +216,33 @@ TEST_F(SpriteTest, TheFlyToTheFaceCopyGrowsFadesAndGoes) {
     EXPECT_EQ(sprite->GetTransform()->LocalScale(), Vector3(1, 1, 1));
     EXPECT_EQ(sprite->GetColor(), engine::Color::white);
     EXPECT_EQ(MeshOf(sprite).Vertices()[3], Vector3(5, 10, 0));  // the copy drew into a mesh of its own
+}
+
+// Regression: there was no sliced toolkit sprite, so IZindleSlicedSprite had no real implementer.
+TEST_F(SpriteTest, ASlicedSpriteKeepsItsBordersAndStretchesItsMiddle) {
+    auto collection = std::make_shared<zindleSpriteCollectionData>();
+    collection->spriteDefinitions = {testing::MakeQuad("panel", 20, 20)};  // 20 x 20 texels of one unit
+    engine::GameObject* object = engine::GameObject::Create("Panel");
+    auto* sprite = zindleBaseSprite::AddComponent<zindleSlicedSprite>(object, collection, 0);
+    sprite->SetDimensions({100, 40});
+    const engine::Mesh& mesh = *object->GetComponent<engine::MeshFilter>()->GetSharedMesh();
+    ASSERT_EQ(mesh.VertexCount(), 16);
+    EXPECT_EQ(mesh.Triangles().size(), 54u);
+    // Half the sprite on each side without an entry in the border table: 10 texels.
+    const std::vector<float> xs = {-50, -40, 40, 50};
+    const std::vector<float> ys = {-20, -10, 10, 20};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(mesh.Vertices()[static_cast<size_t>(i)].x, xs[static_cast<size_t>(i)]);
+        EXPECT_FLOAT_EQ(mesh.Vertices()[static_cast<size_t>(i * 4)].y, ys[static_cast<size_t>(i)]);
+    }
+    EXPECT_EQ(mesh.Uv()[5], engine::Vector2(0.5f, 0.5f)) << "the borders take half the texture each way";
+    EXPECT_EQ(mesh.Uv()[15], engine::Vector2(1.0f, 1.0f));
+
+    sprite->SetDimensions({10, 40});  // narrower than its borders: they shrink evenly
+    EXPECT_FLOAT_EQ(mesh.Vertices()[1].x, mesh.Vertices()[2].x);
+    EXPECT_FLOAT_EQ(mesh.Vertices()[0].x, -5.0f);
+    SizeHelper::RecalculateSizeSlicedSprite(sprite, SizeFactor::One, RoundFloatEnum::RoundToInteger);
+    EXPECT_EQ(sprite->Dimensions(), engine::Vector2(10, 40));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "legacy_ui/textures/TextureProviderResources.h"
 #include "legacy_ui/textures/TextureProviderStream.h"
+#include "legacy_ui/textures/TextureProviderWWW.h"
 #include "platform/lang/Log.h"
 #include "tests/legacy_ui/textures/TextureTesting.h"
 
@@ -147,9 +148,32 @@ TEST_F(TextureTest, TheCacheKeepsOneProviderPerPath) {
     EXPECT_EQ(resources->Url(), "Art/Pic");
     TextureProvider* stream = TextureCache::GetTextureProvider("x/y.png", TextureDataSource::StreamingAssets);
     EXPECT_NE(dynamic_cast<TextureProviderStream*>(stream), nullptr);
+    TextureProvider* url = TextureCache::GetTextureProvider("file:///x/y.png", TextureDataSource::WWW);
+    EXPECT_NE(dynamic_cast<TextureProviderWWW*>(url), nullptr);
+}
+
+// Regression: there was no URL-reader provider (the cache refused the source).
+TEST_F(TextureTest, UrlProvidersReadTheImageAsItIsStored) {
+    const std::string path = WritePng("StreamingAssets/tm/glow.png", {{255, 255, 255, 128}}).string();
+    const std::string url = "jar:file://" + path;
+    TextureProviderWWW provider(url);
+    Heard heard;
+    provider.LoadAsync(url, TextureFormat::RGBA32, false, heard.As("now"));
+    ASSERT_EQ(heard.names, (std::vector<std::string>{"now"}));
+    ASSERT_TRUE(heard.textures[0]);
+    EXPECT_EQ(heard.textures[0]->GetPixel32(0, 0), engine::Color32(255, 255, 255, 128))
+        << "not premultiplied";
+    EXPECT_EQ(provider.Load(url, TextureFormat::RGBA32, false), heard.textures[0]);
+    provider.LoadAsync(url, TextureFormat::RGBA32, false, heard.As("again"));
+    EXPECT_EQ(heard.textures.back(), heard.textures[0]) << "loaded: at once, the same texture";
+    provider.UnloadTexture();
+    EXPECT_EQ(provider.State(), TextureState::NotLoaded);
+
     lang::LogCapture log;
-    EXPECT_EQ(TextureCache::GetTextureProvider("http://host/a.png", TextureDataSource::WWW), nullptr);
-    EXPECT_EQ(log.Count("No URL texture provider"), 1u);
+    TextureProviderWWW missing("file://" + path + ".gone");
+    EXPECT_FALSE(missing.Load(missing.Url(), TextureFormat::RGBA32, false));
+    EXPECT_EQ(missing.State(), TextureState::NotLoaded);
+    EXPECT_TRUE(log.Contains("file not found"));
 }
 
 }  // namespace

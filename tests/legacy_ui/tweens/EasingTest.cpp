@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+#include "platform/engine/resources/JsonFieldReader.h"
 #include "tests/legacy_ui/tweens/TweenTesting.h"
 
 namespace legacy_ui::testing {
@@ -68,6 +69,19 @@ TEST_F(TweenTest, CurveRemapsTheEasedValueWithoutClamping) {
     EXPECT_NEAR(tween->LastEased(), 1.0f, 1e-5f);
     tween->Sample(1.0f, true);
     EXPECT_NEAR(tween->LastEased(), 2.0f, 1e-5f) << "a curve may push the value past 1";
+}
+
+// Regression: the curve was not in the type description, so a curve given in data was dropped.
+TEST_F(TweenTest, ACurveInDataIsKept) {
+    ProbeTween* tween = MakeProbe();
+    engine::JsonFieldReader reader(nullptr, nullptr);
+    ASSERT_TRUE(reader.ReadFields(nlohmann::json::parse(R"({"useCurve": true, "animationCurve": {"keys": [
+        {"time": 0, "value": 0, "inTangent": 2, "outTangent": 2},
+        {"time": 1, "value": 2, "inTangent": 2, "outTangent": 2}]}})"),
+                                  lang::TypeOf<Tweener>(), static_cast<Tweener*>(tween)))
+        << reader.Error();
+    tween->Sample(0.5f, false);
+    EXPECT_NEAR(tween->LastEased(), 1.0f, 1e-5f);
 }
 
 // Its keys have slope 1 on the inner sides, so the default curve is the identity and switching it on

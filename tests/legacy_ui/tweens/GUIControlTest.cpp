@@ -163,7 +163,9 @@ TEST_F(GUIControlTest, EntryDelaysVaryWithinHalfTheVarianceEitherWay) {
     EXPECT_GT(*latest - *earliest, 2 * kFrame) << "each entry draws its own offset";
 }
 
-TEST_F(GUIControlTest, UnderAnInactiveParentStatesAreSetAtOnceAndTheCallbackStillRuns) {
+// A show under an inactive parent sets the end states at once and never calls back (regression: it did);
+// a hide there is an immediate hide, which does.
+TEST_F(GUIControlTest, UnderAnInactiveParentStatesAreSetAtOnceAndOnlyTheHideCallsBack) {
     GameObject* parent = GameObject::Create("Screen");
     GUIControl* control = MakeControl();
     control->GetTransform()->SetParent(parent->GetTransform());
@@ -171,14 +173,16 @@ TEST_F(GUIControlTest, UnderAnInactiveParentStatesAreSetAtOnceAndTheCallbackStil
 
     int shown = 0, hidden = 0;
     control->Show(Count(shown));
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shown, 0);
     EXPECT_TRUE(TweenOf(control)->IsEndStateSet());
     EXPECT_EQ(control->GetTransform()->LocalScale(), Vector3::one);
 
     control->Hide(Count(hidden));
     EXPECT_EQ(hidden, 1);
     EXPECT_TRUE(TweenOf(control)->IsBeginStateSet());
-    EXPECT_EQ(shown, 1);
+    parent->SetActive(true);
+    StepFrames(20, 0.05f);
+    EXPECT_EQ(shown, 0) << "no late call either";
 }
 
 TEST_F(GUIControlTest, UnsetEntriesAreSkippedWithAnError) {

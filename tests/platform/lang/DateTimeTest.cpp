@@ -55,9 +55,10 @@ TEST(DateTime, ToBinaryGivesTheStoredFormAndFromBinaryReadsItBack) {
          INT64_C(-8584331104854775808)},
         {"America/New_York", [] { return DateTime(2026, 7, 15, 12, 0, 0, Local); },
          INT64_C(-8584174756854775808)},
-        // Local minimum: Berlin's local mean time (+0:53:28) puts the UTC ticks below zero, stored plus 2^62.
-        {"Europe/Berlin", [] { return DateTime(0, Local); }, INT64_C(-4611686050507387904)},
-        {"America/New_York", [] { return DateTime(0, Local); }, INT64_C(-9223371859234775808)},
+        // Local minimum: Berlin's local mean time (+0:53:28, cut to +0:53 as the runtime's zones have it)
+        // puts the UTC ticks below zero, stored plus 2^62. Regression: the seconds were kept.
+        {"Europe/Berlin", [] { return DateTime(0, Local); }, INT64_C(-4611686050227387904)},
+        {"America/New_York", [] { return DateTime(0, Local); }, INT64_C(-9223371859254775808)},
     };
     for (const auto& c : cases) {
         ENTER_ZONE(c.zone);
@@ -101,10 +102,11 @@ TEST(DateTime, FromBinaryWrapsSmallLocalTimesAndRejectsOutOfRangeData) {
     const int64_t ceiling = int64_t{1} << 62;
     {
         ENTER_ZONE("Europe/Berlin");
-        // One hour before year 1 in UTC: +0:53:28 leaves -6:32 minutes, which wraps to 23:53:28.
+        // One hour before year 1 in UTC: +0:53 leaves -7 minutes, which wraps to 23:53.
         const DateTime wrapped = DateTime::FromBinary(LocalBinaryOf(ceiling - TimeSpan::TicksPerHour));
         EXPECT_EQ(wrapped.Kind(), Local);
-        EXPECT_EQ(wrapped.Ticks(), (86400 - 392) * TimeSpan::TicksPerSecond);
+        EXPECT_EQ(wrapped.Ticks(), (86400 - 420) * TimeSpan::TicksPerSecond);
+        EXPECT_EQ(DateTime(1800, 1, 1, 12, 0, 0, Local).ToString("zzz"), "+00:53");
     }
     const std::string message =
         "The binary data must result in a DateTime with ticks between DateTime.MinValue.Ticks and "
@@ -126,7 +128,7 @@ TEST(DateTime, FromBinaryWrapsSmallLocalTimesAndRejectsOutOfRangeData) {
     }
 }
 
-TEST(DateTime, RepeatedHourKeepsItsInstantAndSkippedHourUsesTheLaterOffset) {
+TEST(DateTime, RepeatedHourKeepsItsInstantAndSkippedHourUsesTheEarlierOffset) {
     struct Case {
         const char* zone;
         DateTime firstPassUtc;  // both map to the same local clock time
@@ -138,9 +140,9 @@ TEST(DateTime, RepeatedHourKeepsItsInstantAndSkippedHourUsesTheLaterOffset) {
     };
     const Case cases[] = {
         {"Europe/Berlin", DateTime(2026, 10, 25, 0, 30, 0, Utc), DateTime(2026, 10, 25, 1, 30, 0, Utc),
-         "+02:00", "+01:00", DateTime(2026, 3, 29, 2, 30, 0, Local), DateTime(2026, 3, 29, 0, 30, 0, Utc)},
+         "+02:00", "+01:00", DateTime(2026, 3, 29, 2, 30, 0, Local), DateTime(2026, 3, 29, 1, 30, 0, Utc)},
         {"America/New_York", DateTime(2026, 11, 1, 5, 30, 0, Utc), DateTime(2026, 11, 1, 6, 30, 0, Utc),
-         "-04:00", "-05:00", DateTime(2026, 3, 8, 2, 30, 0, Local), DateTime(2026, 3, 8, 6, 30, 0, Utc)},
+         "-04:00", "-05:00", DateTime(2026, 3, 8, 2, 30, 0, Local), DateTime(2026, 3, 8, 7, 30, 0, Utc)},
     };
     for (const auto& c : cases) {
         ENTER_ZONE(c.zone);
@@ -158,7 +160,12 @@ TEST(DateTime, RepeatedHourKeepsItsInstantAndSkippedHourUsesTheLaterOffset) {
         // The same clock time built from fields is taken as the second (standard-time) pass.
         const DateTime built = DateTime(first.Ticks(), Local);
         EXPECT_EQ(built.ToUniversalTime().Ticks(), c.secondPassUtc.Ticks());
+        // Regression: the skipped clock time took the offset after the change (Berlin: 00:30Z, read back
+        // as 01:30); the runtime the stored dates come from takes the one before, so it reads back an hour
+        // later (03:30).
         EXPECT_EQ(c.skippedLocal.ToUniversalTime().Ticks(), c.skippedAsUtc.Ticks());
+        const DateTime readBack = DateTime::FromBinary(c.skippedLocal.ToBinary());
+        EXPECT_EQ(readBack.Ticks(), c.skippedLocal.AddHours(1).Ticks());
     }
 }
 
@@ -278,8 +285,9 @@ TEST(DateTime, FormatsWithInvariantNames) {
         {winter, "o", "2026-01-05T14:03:07.0890000+01:00"},
         {summer, "O", "2026-07-05T14:03:07.0000000+02:00"},
         {utc, "s", "2026-01-05T14:03:07"},
-        {winter, "u", "2026-01-05 14:03:07Z"},  // no conversion
-        {winter, "R", "Mon, 05 Jan 2026 13:03:07 GMT"},
+        {winter, "u", "2026-01-05 14:03:07Z"},           // no conversion
+        {winter, "R", "Mon, 05 Jan 2026 14:03:07 GMT"},  // the clock time as it is, not converted
+        {utc, "r", "Mon, 05 Jan 2026 14:03:07 GMT"},
         {utc, "", "01/05/2026 14:03:07"},
         {utc, "G", "01/05/2026 14:03:07"},
         {utc, "g", "01/05/2026 14:03"},

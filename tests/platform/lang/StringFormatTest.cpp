@@ -43,6 +43,9 @@ TEST_P(StringFormatUnderLocale, FillsItemsAsTheOriginalRuntime) {
         {lang::Format("{0,8:F2}|", 3.14159), "    3.14|"},
         {lang::Format("{0, 3 }|", 7), "  7|"},
         {lang::Format("{0,3}|", "\xC3\xA9"), "  \xC3\xA9|"},  // one character, two bytes
+        // Regression: a character beyond U+FFFF counted one; the original's strings count it two.
+        {lang::Format("{0,3}|", "\xF0\x9F\x98\x80"), " \xF0\x9F\x98\x80|"},
+        {lang::Format("{0,-4}|", "a\xF0\x9F\x98\x80"), "a\xF0\x9F\x98\x80 |"},
         {lang::Format("{0,2}", "wider"), "wider"},
         {lang::Format("{{{0}}}", 7), "{7}"},
         {lang::Format("{{0}}"), "{0}"},

@@ -113,6 +113,13 @@ TEST(TimeSpan, ArithmeticRoundsHalfToEvenAndReportsOverflow) {
     ExpectThrowMessage<lang::OverflowException>([] { TimeSpan::MaxValue() + TimeSpan(1); }, tooLong);
     ExpectThrowMessage<lang::OverflowException>([] { TimeSpan::MinValue() - TimeSpan(1); }, tooLong);
     ExpectThrowMessage<lang::OverflowException>([] { TimeSpan::MaxValue() * 2.0; }, tooLong);
+    // Regression: a result that rounds to 2^63 ticks, the double that stands for the largest tick count,
+    // threw; the runtime gives MaxValue. Anything above still overflows.
+    EXPECT_EQ(TimeSpan::MaxValue() * 1.0, TimeSpan::MaxValue());
+    EXPECT_EQ(TimeSpan(INT64_C(1) << 62) * 2.0, TimeSpan::MaxValue());
+    EXPECT_EQ(TimeSpan::MaxValue() / 1.0, TimeSpan::MaxValue());
+    EXPECT_EQ(TimeSpan::MinValue() * 1.0, TimeSpan::MinValue());
+    ExpectThrowMessage<lang::OverflowException>([] { TimeSpan(INT64_C(1) << 62) * 2.0000001; }, tooLong);
     ExpectThrowMessage<lang::OverflowException>([] { TimeSpan(1) / 0.0; }, tooLong);
     ExpectThrowMessage<lang::OverflowException>(
         [] { TimeSpan::MinValue().Negate(); },

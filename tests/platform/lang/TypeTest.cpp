@@ -238,9 +238,11 @@ void Read(const Type& type, void* value, const Json& json) {
         case TypeKind::Map: {
             const auto& map = *type.Map();
             map.Clear(value);
-            for (const auto& [key, v] : json.items()) {
+            for (const auto& item : json.items()) {
+                const std::string& key =
+                    item.key();  // a plain name: clang 14 captures no structured bindings
                 void* slot = map.Emplace(value, [&](void* k) { *static_cast<std::string*>(k) = key; });
-                Read(map.ValueType(), slot, v);
+                Read(map.ValueType(), slot, item.value());
             }
             return;
         }

@@ -9,20 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/scheduling/Sheduler.h"
-#include "game/core/abtest/ABTest.h"
-#include "game/core/abtest/InGameAbTestData.h"
 #include "game/core/arena/Arena.h"
-#include "game/core/arena/ArenaTypes.h"
 #include "game/core/arena/Tumblet.h"
 #include "game/core/shooter/Shooter.h"
 #include "game/shell/scenes/ArenaResource.h"
 #include "game/shell/scenes/SceneArena.h"
-#include "legacy_ui/Registration.h"
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/time/Time.h"
-#include "platform/sdk/Registration.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/core/arena/SmallWorld.h"
 
 namespace game::testing {
 
@@ -32,13 +27,7 @@ class ArenaFixture : public ::testing::Test,
                      protected engine::testing::EngineFixture {
   protected:
     explicit ArenaFixture(bool drawn = false) : engine::testing::EngineFixture(Settings(data.Path(), drawn)) {
-        sdk::RegisterTypes();
-        legacy_ui::RegisterTypes();
-        RegisterArenaTypes();
-        framework::Sheduler::Init();
-        // As the game's start-up does: the A/B record with its built-in values.
-        ABTest::SetInGameAbTestData(std::make_shared<InGameAbTestData>());
-        ABTest::SetIsAbTestsInitialized(true);
+        PrepareArenaWorld();
     }
 
     static engine::EngineSettings Settings(const std::filesystem::path& dataPath, bool drawn) {

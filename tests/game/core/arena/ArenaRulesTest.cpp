@@ -1,15 +1,15 @@
 // The level controller's rules on the shipped arena: the last shell that breaks the figure after the
-// ammunition ran out wins the level, a lost level banks what lies on the field, and a forced restart plays the
-// restored level at once.
+// ammunition ran out wins the level, a lost level banks what lies on the field, and a forced restart plays
+// the restored level at once.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/core/balance/SelectorLevels.h"
 #include "game/core/currency/IngameCurrencySpawner.h"
 #include "game/core/currency/IngameCurrencySystem.h"
 #include "game/core/profile/Player.h"
-#include "game/core/balance/SelectorLevels.h"
 #include "game/core/shooter/ShooterBody.h"
 #include "game/core/weapons/Shell.h"
 #include "platform/engine/core/GameObject.h"
@@ -83,11 +83,12 @@ TEST_F(ArenaRulesTest, ALostLevelBanksTheCoinsOnTheFieldAndGivesItsGemsToThePlay
         auto* object = engine::GameObject::Create(std::string(kind) + "s");
         object->SetActive(false);
         auto* spawner = object->AddComponent<game::IngameCurrencySpawner>();
-        spawner->ingameCurrencyTemplate = engine::Resources::Load<engine::Template>(std::string("Game/Game/IngameCurrency/") + kind);
+        spawner->ingameCurrencyTemplate =
+            engine::Resources::Load<engine::Template>(std::string("Game/Game/IngameCurrency/") + kind);
         object->SetActive(true);
         bool coins = std::string(kind) == "Coin";
-        spawner->SpawnIngameCurrency(coins ? 3 : 2, coins ? 30.0f : 4.0f, game::IngameCurrencySpawner::Type::Speed, 0.0f,
-                                     false, nullptr);
+        spawner->SpawnIngameCurrency(coins ? 3 : 2, coins ? 30.0f : 4.0f,
+                                     game::IngameCurrencySpawner::Type::Speed, 0.0f, false, nullptr);
     }
     float gems = Player::Gems();
     FireAllButTheLast();
@@ -97,7 +98,8 @@ TEST_F(ArenaRulesTest, ALostLevelBanksTheCoinsOnTheFieldAndGivesItsGemsToThePlay
     EXPECT_FALSE(result.Win);
     EXPECT_NEAR(result.Coins, 30.0f, 1e-3f);
     EXPECT_NEAR(Player::Gems(), gems + 4.0f, 1e-3f);
-    EXPECT_FLOAT_EQ(field->GetIngameCurrencyPrice(IngameCurrencyType::Coin), 0.0f) << "what still flies is worth nothing";
+    EXPECT_FLOAT_EQ(field->GetIngameCurrencyPrice(IngameCurrencyType::Coin), 0.0f)
+        << "what still flies is worth nothing";
     EXPECT_FLOAT_EQ(field->GetIngameCurrencyPrice(IngameCurrencyType::Gem), 0.0f);
 }
 
@@ -111,7 +113,8 @@ TEST_F(ArenaRulesTest, AForcedRestartPlaysTheRestoredLevelAtOnceAndTheOldFigureN
     restored.Level = 3;
     Player::UpdatePrefs(restored);
     ASSERT_NE(Figure(), nullptr);
-    EXPECT_FALSE(engine::Ref<game::Tumblet>(Figure()) == old) << "the restored level's figure is there at once";
+    EXPECT_FALSE(engine::Ref<game::Tumblet>(Figure()) == old)
+        << "the restored level's figure is there at once";
     EXPECT_FLOAT_EQ(Figure()->HealthMax(), game::SelectorLevels::GetLevels().GetHealthTumblet(3));
     EXPECT_EQ(arena->CurrentState(), Arena::State::Playing);
     StepFrame();

@@ -11,14 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/scheduling/Sheduler.h"
-#include "game/core/abtest/ABTest.h"
-#include "game/core/abtest/InGameAbTestData.h"
-#include "game/core/arena/ArenaTypes.h"
-#include "legacy_ui/Registration.h"
-#include "platform/sdk/Registration.h"
 #include "tests/game/BalanceData.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/core/arena/ArenaWorld.h"
 
 namespace game::testing {
 
@@ -26,14 +21,7 @@ class SmallWorldTest : public GameTest {
   protected:
     static constexpr const char* kShell = "Game/Test/Shell";
 
-    SmallWorldTest() {
-        sdk::RegisterTypes();
-        legacy_ui::RegisterTypes();
-        RegisterArenaTypes();
-        framework::Sheduler::Init();
-        ABTest::SetInGameAbTestData(std::make_shared<InGameAbTestData>());
-        ABTest::SetIsAbTestsInitialized(true);
-    }
+    SmallWorldTest() { PrepareArenaWorld(); }
 
     /// The weapons (record bodies; each shoots Game/Test/Shell unless its Parameters name a TemplateShell),
     /// the skins' skills (none: the six skills, giving nothing), one level row of `health`.

@@ -22,8 +22,10 @@ using game::IngameCurrency;
 using game::Shell;
 using game::Tumblet;
 
-constexpr const char* kCrit = R"("Type": "CritChance", "StartValue": 1, "DefaultValue": 1, "MaxUpgradeLevel": 1)";
-constexpr const char* kNoCrit = R"("Type": "CritChance", "StartValue": 0, "DefaultValue": 0, "MaxUpgradeLevel": 1)";
+constexpr const char* kCrit =
+    R"("Type": "CritChance", "StartValue": 1, "DefaultValue": 1, "MaxUpgradeLevel": 1)";
+constexpr const char* kNoCrit =
+    R"("Type": "CritChance", "StartValue": 0, "DefaultValue": 0, "MaxUpgradeLevel": 1)";
 
 class TumbletWorld : public game::testing::SmallWorldTest {
   protected:
@@ -35,8 +37,9 @@ class TumbletWorld : public game::testing::SmallWorldTest {
             {"$type": "Engine.CircleCollider2D", "isTrigger": true, "radius": 0.7},
             {"$type": "Game.IngameCurrencySpawner", "ingameCurrencyTemplate": "Game/Test/Coin",
              "minSpawnAngle": 0, "maxSpawnAngle": 0}]})");
-        figure = engine::Object::Instantiate(engine::Resources::Load<engine::Template>("Game/Test/Figure").get())
-                     ->GetComponent<Tumblet>();
+        figure =
+            engine::Object::Instantiate(engine::Resources::Load<engine::Template>("Game/Test/Figure").get())
+                ->GetComponent<Tumblet>();
         shell = engine::GameObject::Create("Shell")->AddComponent<Shell>();
         shell->SetEnabled(false);  // its values only
     }
@@ -44,7 +47,9 @@ class TumbletWorld : public game::testing::SmallWorldTest {
         shell->Init({0.0f, -5.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, damage, 1.0f, 0, nullptr, false, helper);
         figure->Hit(*shell);
     }
-    static std::vector<IngameCurrency*> Coins() { return engine::Object::FindObjectsOfType<IngameCurrency>(); }
+    static std::vector<IngameCurrency*> Coins() {
+        return engine::Object::FindObjectsOfType<IngameCurrency>();
+    }
 
     Tumblet* figure = nullptr;
     Shell* shell = nullptr;
@@ -71,11 +76,13 @@ TEST_P(TumbletCritTest, ACriticalHitThrowsTwiceTheCoinsEachWorthHalfOverTwiceThe
     else
         EXPECT_EQ(early, c.coins);
     for (IngameCurrency* coin : Coins()) EXPECT_FLOAT_EQ(coin->Price(), c.each);
-    EXPECT_FLOAT_EQ(figure->HealthMax() - figure->Health(), c.healthLost) << "a critical hit deals twice the damage";
+    EXPECT_FLOAT_EQ(figure->HealthMax() - figure->Health(), c.healthLost)
+        << "a critical hit deals twice the damage";
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndCritical, TumbletCritTest,
-                         ::testing::Values(CritCase{kNoCrit, 3, 4.0f, 12.0f}, CritCase{kCrit, 6, 2.0f, 24.0f}));
+                         ::testing::Values(CritCase{kNoCrit, 3, 4.0f, 12.0f},
+                                           CritCase{kCrit, 6, 2.0f, 24.0f}));
 
 class TumbletTest : public TumbletWorld {};
 
@@ -89,13 +96,14 @@ TEST_F(TumbletTest, HealthAtZeroHoldsTheNextHitBreaksItWithoutCoinsAndProgressFo
     } steps[] = {{12.0f, 50, false, 3}, {12.0f, 100 - 0, false, 6}, {5.0f, 100, true, 6}};
     for (const Step& s : steps) {
         HitWith(s.damage, false);
+        EXPECT_EQ(figure->IsBroken(), s.broken);  // asked now: a broken figure is removed soon after
         StepSeconds(1.2f);
         EXPECT_EQ(services::AnalyticsSystem::LevelProgress(), s.progress);
-        EXPECT_EQ(figure->IsBroken(), s.broken);
         size_t withValue = 0;
         for (IngameCurrency* coin : Coins())
             if (coin->Price() > 0.0f) ++withValue;
-        EXPECT_EQ(withValue, s.coins) << "a hit at exactly 0 health throws nothing; the death shower is worthless";
+        EXPECT_EQ(withValue, s.coins)
+            << "a hit at exactly 0 health throws nothing; the death shower is worthless";
     }
 }
 

@@ -1,5 +1,5 @@
-// The shooter's shots: which are double, the ammunition they cost, the out-of-ammunition order, automatic fire
-// while the press lasts, and a helper's one subscription.
+// The shooter's shots: which are double, the ammunition they cost, the out-of-ammunition order, automatic
+// fire while the press lasts, and a helper's one subscription.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "game/core/weapons/Weapon.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "tests/game/core/arena/SmallWorld.h"
 
 namespace {
@@ -69,7 +70,8 @@ TEST_P(DoubleShotTest, ShotsDoubleOnTheRatesMultiplesWhileTwoBurstsAreLeft) {
     Shooter* shooter = MakeShooter();
     StepFrame();
     shooter->StartLevel(nullptr);
-    lang::Subscription out = ShooterBody::OnOutOfAmmo.Subscribe(lang::Delegate<void()>([&] { order.push_back("out"); }));
+    lang::Subscription out =
+        ShooterBody::OnOutOfAmmo.Subscribe(lang::Delegate<void()>([&] { order.push_back("out"); }));
     lang::Subscription shot = ShooterBody::OnShotRelease.Subscribe(lang::Delegate<void(int)>([&](int left) {
         releases.push_back(left);
         order.push_back("release " + std::to_string(left));
@@ -85,10 +87,10 @@ TEST_P(DoubleShotTest, ShotsDoubleOnTheRatesMultiplesWhileTwoBurstsAreLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, DoubleShotTest,
-                         ::testing::Values(DoubleCase{2, 6, {5, 3, 2, 0}},     // every second shot doubles
-                                           DoubleCase{1, 5, {3, 1, 0}},        // the last burst is never double
-                                           DoubleCase{0, 3, {2, 1, 0}},        // a rate of 0 never doubles
-                                           DoubleCase{3, 4, {3, 2, 0}}));      // the third shot, with 2 left
+                         ::testing::Values(DoubleCase{2, 6, {5, 3, 2, 0}},  // every second shot doubles
+                                           DoubleCase{1, 5, {3, 1, 0}},     // the last burst is never double
+                                           DoubleCase{0, 3, {2, 1, 0}},     // a rate of 0 never doubles
+                                           DoubleCase{3, 4, {3, 2, 0}}));   // the third shot, with 2 left
 
 TEST_F(ShooterTest, HoldingThePressFiresAgainOnceTheCooldownAndTheReloadHavePassed) {
     Write({WeaponRecord(R"("AmmoBase": 50, "CanAutoShoot": true, "AutoShootCooldown": 0.3, )",
@@ -97,7 +99,8 @@ TEST_F(ShooterTest, HoldingThePressFiresAgainOnceTheCooldownAndTheReloadHavePass
     StepFrame();
     shooter->StartLevel(nullptr);
     int shots = 0;
-    lang::Subscription shot = ShooterBody::OnShotRelease.Subscribe(lang::Delegate<void(int)>([&](int) { ++shots; }));
+    lang::Subscription shot =
+        ShooterBody::OnShotRelease.Subscribe(lang::Delegate<void(int)>([&](int) { ++shots; }));
     TapZone::OnTap.Raise();
     EXPECT_EQ(shots, 1) << "the press itself fires";
     StepSeconds(1.95f);
@@ -126,6 +129,39 @@ TEST_F(ShooterTest, AHelperListensToTheMainShotsOnceHoweverOftenItIsStartedAndSt
     engine::Object::Destroy(helper->GetGameObject());
     StepFrame();
     EXPECT_EQ(ShooterBody::OnShotRelease.Count(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShooterTest, TheWeaponPicturePointsWhereTheShellsGoFacingEitherWay) {
+    Write({WeaponRecord("", R"("SizeMagazine": 1, "Aim": "Hands")")});
+    Shooter* shooter = MakeShooter();
+    auto* picture = engine::GameObject::Create("WeaponView")->AddComponent<engine::SpriteRenderer>();
+    shooter->shooterBody->viewWeapon = picture;
+    StepFrame();  // the body mounts its weapon
+    auto* target = engine::GameObject::Create("Target")->GetTransform();
+    shooter->StartLevel(target);
+    struct Case {
+        float facing;
+        engine::Vector3 target;
+    } cases[] = {{1.0f, {3.0f, 8.0f, 0.0f}},
+                 {1.0f, {-2.0f, 6.0f, 0.0f}},
+                 {-1.0f, {-3.0f, 8.0f, 0.0f}},
+                 {-1.0f, {4.0f, 5.0f, 0.0f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.facing) + " " + std::to_string(c.target.x));
+        shooter->GetTransform()->SetLocalScale({c.facing, 1.0f, 1.0f});
+        target->SetPosition(c.target);
+        shooter->shooterBody->Aim();
+        engine::Transform* mount = shooter->shooterBody->CurrentWeapon()->GetTransform();
+        engine::Vector3 wanted = (c.target - mount->Position()).Normalized();
+        engine::Vector3 drawn = picture->GetTransform()->TransformVector({1.0f, 0.0f, 0.0f}).Normalized();
+        EXPECT_NEAR(drawn.x, wanted.x, 1e-3f);
+        EXPECT_NEAR(drawn.y, wanted.y, 1e-3f);
+        EXPECT_NEAR(mount->Up().x, wanted.x, 1e-3f) << "and the shells leave along the mount's up";
+    }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 //       starts the store, lets it deliver what it has, prints "COINS <balance>" and "KEPT <purchases kept>";
 //       with --die it then kills itself instead of closing, so only what was made durable survives.
 //
-// The store's services start through the start-up queue with the program's own store start-up.
+// The store's services start through the start-up queue with the game's own store start-up.
 
 #include <signal.h>
 #include <unistd.h>
@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/StoreStartup.h"
 #include "framework/android/AdvertisingIdentifierService.h"
 #include "framework/android/ThreadDispatcher.h"
 #include "framework/services/InitializationQueue.h"
@@ -23,6 +22,7 @@
 #include "framework/services/Services.h"
 #include "framework/services/TargetSettings.h"
 #include "game/core/profile/Player.h"
+#include "game/shell/startup/ServiceInitialization.h"
 #include "game/shell/store/IAPs.h"
 #include "platform/android/Device.h"
 #include "platform/engine/core/Engine.h"
@@ -99,14 +99,14 @@ int main(int argc, char** argv) {
     sdk::RegisterTypes();
     engine::Application::SetIdentifier(framework::TargetSettings::ApplicationIdentifier());
     framework::ThreadDispatcher::Initialize();
-    app::StoreStartup::RegisterServices();
+    game::ServiceInitialization::RegisterPurchaseAnalyticsParameters();
     framework::InitializationQueueConfiguration configuration;
     configuration.serviceBindings = {{"Modules.Android.AdvertisingIdentifierService", "", ""},
                                      {"Modules.AppsFlyer.PurchaseAnalyticsImplementor", "", ""},
                                      {"Modules.Store.StoreSettings", "", "StoreSettings"},
                                      {"Modules.Store.StoreManager", "", ""}};
     framework::InitializationQueue& queue = framework::InitializationQueue::Instance();
-    app::StoreStartup::WatchQueue(queue);
+    game::ServiceInitialization::WatchQueueForTheCatalogue(queue);
     queue.Apply(configuration);
     if (!session.FramesUntil(StoreStarted)) {
         std::fprintf(stderr, "the store did not start\n");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "RenderFixture.h"
 #include "platform/engine/render/LineRenderer.h"
@@ -126,7 +127,8 @@ TEST_F(SceneScreenshot, EveryRendererInItsPlace) {
 
     // The whole picture against the stored one.
     const std::filesystem::path reference = std::filesystem::path(RENDER_TEST_DATA) / "Scene.png";
-    ASSERT_TRUE(Sprites::SavePng(*Image(), "Scene.actual.png", nullptr));
+    ASSERT_TRUE(Sprites::SavePng(*Image(), std::filesystem::path(GAME_TEST_OUTPUT_DIR) / "Scene.actual.png",
+                                 nullptr));
     if (const char* update = std::getenv("GAME_UPDATE_SCREENSHOTS"); update && std::string(update) == "1") {
         ASSERT_TRUE(Sprites::SavePng(*Image(), reference, nullptr));
     }

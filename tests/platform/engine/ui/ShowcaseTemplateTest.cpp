@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/engine/render/LineRenderer.h"
 #include "platform/engine/render/MeshRenderer.h"
@@ -42,7 +43,8 @@ TEST_F(ShowcaseTemplate, EverythingDrawsInItsPlaceAndOrder) {
     GameObject* root = Object::Instantiate(showcase.get());
     ASSERT_NE(root, nullptr);
     Draw();
-    ASSERT_TRUE(Sprites::SavePng(*Image(), "Showcase.actual.png", nullptr));
+    ASSERT_TRUE(Sprites::SavePng(
+        *Image(), std::filesystem::path(GAME_TEST_OUTPUT_DIR) / "Showcase.actual.png", nullptr));
 
     // The world pass: the background layer first whatever its order, the foreground last though it came
     // first in the file, and the line and the mesh between them by their orders.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "UiFixture.h"
 #include "platform/engine/render/Material.h"
@@ -60,7 +61,8 @@ class UiScreenshot : public ::testing::Test, protected UiFixture {
 
 TEST_F(UiScreenshot, PixelsAndOrder) {
     Draw();
-    ASSERT_TRUE(Sprites::SavePng(*Image(), "Ui.actual.png", nullptr));
+    ASSERT_TRUE(
+        Sprites::SavePng(*Image(), std::filesystem::path(GAME_TEST_OUTPUT_DIR) / "Ui.actual.png", nullptr));
     struct Probe {
         const char* what;
         int x, y;
