@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include <optional>
 #include <string>
 
 #include "app/ScreenPoint.h"
@@ -21,6 +22,8 @@
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/lang/Log.h"
+#include "platform/sdk/mediation/MaxAdOverlay.h"
+#include "platform/sdk/mediation/MaxSdk.h"
 #include "services/consent/GDPRWindowController.h"
 
 namespace app {
@@ -113,6 +116,13 @@ void Autoplay::Update() {
 
 bool Autoplay::Act() {
     const bool input = game::EventSystemController::IsEnabled();
+    // A full-screen advertisement takes every press: the player watches it to its end, then closes it.
+    if (std::optional<sdk::MaxShownAd> ad = sdk::MaxSdk::ShownAd()) {
+        if (ad->remainingSeconds > 0.0f || !ad->canClose) return false;
+        for (sdk::MaxAdOverlay* overlay : engine::Object::FindObjectsOfType<sdk::MaxAdOverlay>())
+            if (engine::GameObject* close = overlay->CloseButton(); close && Press(*close)) return true;
+        return false;
+    }
     // The consent window of a first start: its accept button, which is the only way on.
     for (services::GDPRWindowController* consent :
          engine::Object::FindObjectsOfType<services::GDPRWindowController>())
@@ -137,10 +147,13 @@ bool Autoplay::Act() {
     if (game::UILevelResult* result = Live(game::UILevelResult::Template); result && !result->IsHiding()) {
         if (!input || ++resultFrames_ < kReadFrames) return false;
         resultFrames_ = 0;
-        if (result->IsVideoOffered() && Chance(0.3f) && PressButton(result->buttonCollectBonus.Get()))
+        // The last result of a counted run is collected plainly, so the run ends with no video still playing.
+        const bool last = options_.levels > 0 && results_ >= options_.levels;
+        if (!last && result->IsVideoOffered() && Chance(0.3f) &&
+            PressButton(result->buttonCollectBonus.Get()))
             return true;
         if (PressButton(result->buttonCollectBig.Get()) || PressButton(result->buttonCollect.Get())) {
-            if (options_.levels > 0 && results_ >= options_.levels) quitIn_ = 90;
+            if (last) quitIn_ = 90;
             return true;
         }
         return false;

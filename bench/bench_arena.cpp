@@ -1,14 +1,17 @@
-// The arena at full load on the shipped data: a level in play with 200 shells homing onto the figure and 200
-// coins on the field, headless with nothing drawn (every renderer and canvas switched off). One frame of 0.02
-// s an iteration, so each frame holds one fixed step: the frame's logic (the shells' flight and homing, the
-// coins' own motion, the figure, the shooter, the physics step with its trigger pairs and callbacks), against
-// the same scene's physics step alone, which shows what the game's logic adds above Box2D. Target: the frame
-// under 1 ms in Release.
+// The arena at full load on the shipped data: a level in play with 200 shells homing onto the figure, 200
+// coins on the field, the figure on its rope of ten links drawn as a curve, and 20 obstacles of the shipped
+// groups (moving, stopping and still bars, orbiters round the figure) that take the shells crossing them,
+// headless with nothing drawn (every renderer and canvas switched off). One frame of 0.02 s an iteration, so
+// each frame holds one fixed step: the frame's logic (the shells' flight and homing, the coins' own motion,
+// the figure and its face, the rope's curve, the obstacles' tweens and orbits and their hits, the shooter,
+// the physics step with its trigger pairs and callbacks), against the same scene's physics step alone, which
+// shows what the game's logic adds above Box2D. Target: the frame under 1 ms in Release.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/BenchSupport.h"
@@ -20,10 +23,13 @@
 #include "game/core/abtest/InGameAbTestData.h"
 #include "game/core/arena/Arena.h"
 #include "game/core/arena/ArenaTypes.h"
+#include "game/core/arena/Rope.h"
 #include "game/core/arena/Tumblet.h"
 #include "game/core/currency/IngameCurrency.h"
 #include "game/core/currency/IngameCurrencySpawner.h"
 #include "game/core/currency/IngameCurrencySystem.h"
+#include "game/core/obstacles/Obstacle.h"
+#include "game/core/obstacles/TumbletObstacle.h"
 #include "game/core/weapons/Shell.h"
 #include "game/shell/scenes/ArenaResource.h"
 #include "game/shell/scenes/SceneArena.h"
@@ -32,6 +38,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Random.h"
 #include "platform/engine/physics/PhysicsWorld2D.h"
+#include "platform/engine/render/LineRenderer.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/Template.h"
@@ -46,6 +53,9 @@ namespace {
 constexpr float kStep = 0.02f;
 constexpr int kShells = 200;
 constexpr int kCoins = 200;
+/// Groups of the shipped data and how many of each: 6 + 4 + 4 + 6 = 20 obstacles.
+constexpr std::pair<const char*, int> kObstacleGroups[] = {
+    {"ArenaBlocks", 2}, {"ArenaSweepers", 2}, {"ArenaBars", 2}, {"OrbitTrio", 2}};
 
 /// A preference store in a directory of its own, open for the benchmark's life.
 struct Store {
@@ -99,7 +109,9 @@ class ArenaLoad {
         coins->SetActive(true);
         spawner->SpawnIngameCurrency(kCoins, 200.0f, game::IngameCurrencySpawner::Type::Speed, 0.0f, false,
                                      nullptr);
-        engine_.StepFrame(kStep);
+        AddObstacles();
+        engine_.StepFrames(100, kStep);  // the obstacles have grown in, the orbiters take shells
+        TopUpShells();
         // Nothing is drawn: the frame is the game's logic.
         for (engine::Renderer* r : engine::Object::FindObjectsOfType<engine::Renderer>(true))
             r->SetEnabled(false);
@@ -120,6 +132,32 @@ class ArenaLoad {
                         false);
             if (auto* r = object->GetComponentInChildren<engine::Renderer>(true)) r->SetEnabled(false);
         }
+    }
+
+    /// The groups under the arena, as a level places them, each obstacle too strong to break.
+    void AddObstacles() {
+        for (const auto& [name, copies] : kObstacleGroups)
+            for (int i = 0; i < copies; ++i) {
+                auto group = engine::Resources::Load<engine::Template>(
+                    std::string("Game/Game/Levels/Obstacles/") + name);
+                engine::GameObject* made = engine::Object::Instantiate(group.get(), arena_->GetTransform());
+                // The second copy of a group stands a little higher, so the twenty do not overlap.
+                made->GetTransform()->SetLocalPosition({0.0f, 0.8f * static_cast<float>(i), 0.0f});
+                for (game::Obstacle* obstacle : made->GetComponentsInChildren<game::Obstacle>(true))
+                    obstacle->Health = 1e12f;
+                for (game::TumbletObstacle* orbiter :
+                     made->GetComponentsInChildren<game::TumbletObstacle>(true)) {
+                    orbiter->Init(figure_->GetTransform());
+                    orbiter->circleRadius += 0.6f * static_cast<float>(i);
+                }
+            }
+    }
+
+    size_t Obstacles() const { return engine::Object::FindObjectsOfType<game::Obstacle>().size(); }
+    size_t RopePoints() const {
+        game::Rope* rope = arena_->rope.Get();
+        auto* line = rope ? rope->GetComponent<engine::LineRenderer>() : nullptr;
+        return line ? static_cast<size_t>(line->PositionCount()) : 0;
     }
 
     size_t Coins() const { return engine::Object::FindObjectsOfType<game::IngameCurrency>().size(); }
@@ -147,6 +185,8 @@ void BM_ArenaFrame(benchmark::State& state) {
     }
     allocations.Report(state);
     state.counters["coins"] = static_cast<double>(load.Coins());
+    state.counters["obstacles"] = static_cast<double>(load.Obstacles());
+    state.counters["rope_points"] = static_cast<double>(load.RopePoints());
     state.counters["shells"] = static_cast<double>(engine::Object::FindObjectsOfType<game::Shell>().size());
 }
 BENCHMARK(BM_ArenaFrame)->Unit(benchmark::kMicrosecond);

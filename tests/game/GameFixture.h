@@ -89,6 +89,17 @@ struct DataHolder {
     engine::test::TemporaryDirectory data;
 };
 
+/// The game's scenes over the project's own assets/ (read only) with their sorting layers; `drawn`: into an
+/// offscreen image, for screenshots.
+inline engine::EngineSettings GameSceneSettings(const std::filesystem::path& dataPath, bool drawn) {
+    engine::EngineSettings s;
+    s.assetsPath = GAME_PROJECT_ASSETS;
+    s.dataPath = dataPath.string();
+    s.render.sortingLayers = {"Background", "Default", "Foreground", "UI"};
+    s.render.offscreen = drawn;
+    return s;
+}
+
 /// The project's own assets/ (read only).
 class ShippedDataTest : public ::testing::Test,
                         protected GameState,

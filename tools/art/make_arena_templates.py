@@ -191,6 +191,9 @@ def figure(name, boss=False):
     base = name.replace("Boss", "")
     scale = [1.3, 1.3, 1] if boss else None
     hit_clips = ["Sounds/Figure/Hit1", "Sounds/Figure/Hit2", "Sounds/Figure/Hit3"]
+    # The face's skeleton and emotions (make_effects_templates.py writes the skeletons they name).
+    from make_effects_templates import figure_emotions
+    emotions, face_parts = figure_emotions(name, boss)
     components = [
         {"$type": "Game.Tumblet", "terget": ref("Target"), "coinsSpawnTime": 0.7, "coinsPerSecond": 12,
          "velocityBorder": 7, "dragCoefficient": 0.2, "impulseVector": [0.55, 0.35], "minImpulseMultiplier": 0.5,
@@ -217,7 +220,7 @@ def figure(name, boss=False):
         {"$type": "Game.IngameCurrencySpawner", "ingameCurrencyTemplate": "Game/Game/IngameCurrency/Coin",
          "minSpawnAngle": 55, "maxSpawnAngle": -55, "spawnImpulse": 8,
          "spawnRect": {"x": -0.4, "y": -0.3, "width": 0.8, "height": 0.6}},
-        {"$type": "Game.TumbletEmotions", "tumbletBody": ref("Visual/Body"), "tumbletHead": ref("Visual/Face")},
+        emotions,
     ]
     children = [
         node("Target"),
@@ -227,7 +230,8 @@ def figure(name, boss=False):
             node("ArmL", position=(-0.72, -0.1, 0), scale=(-1, 1, 1), components=[sprite("Figures/%sArm" % base, order=9)]),
             node("ArmR", position=(0.72, -0.1, 0), components=[sprite("Figures/%sArm" % base, order=9)]),
             node("Body", components=[sprite("Figures/" + name, order=10)]),
-            node("Face", components=[sprite("Figures/%sFace" % base, order=12)]),
+            node("Face", components=[sprite("Figures/%sFace" % name, order=12)]),
+            *face_parts,
         ]),
     ]
     write("Game/Game/Levels/Tumblets/" + name, template(name, components=components, children=children, scale=scale))

@@ -12,9 +12,14 @@
 #include "game/core/currency/IngameCurrencyCollectText.h"
 #include "game/core/currency/IngameCurrencySpawner.h"
 #include "game/core/currency/IngameCurrencySystem.h"
+#include "game/core/effects/Announcer.h"
+#include "game/core/effects/AnnouncerPlayer.h"
 #include "game/core/effects/ArrayGradients.h"
+#include "game/core/effects/AutoplayEffect.h"
+#include "game/core/effects/ObstacleEffect.h"
 #include "game/core/effects/ParticleEffect.h"
 #include "game/core/effects/TrailEffect.h"
+#include "game/core/obstacles/ArenaObstacle.h"
 #include "game/core/obstacles/Obstacle.h"
 #include "game/core/obstacles/TumbletObstacle.h"
 #include "game/core/shooter/Shooter.h"
@@ -29,6 +34,7 @@
 #include "game/shell/screens/EventSystemController.h"
 #include "game/shell/screens/ScreenSizeHelper.h"
 #include "game/shell/screens/TweenImageColor.h"
+#include "game/shell/screens/UIAnnouncers.h"
 #include "game/shell/screens/UILevel.h"
 #include "game/shell/screens/UILoaderElement.h"
 #include "game/shell/screens/UIScaler.h"
@@ -52,6 +58,8 @@ void ResetArenaStatics() {
     ScreenSizeHelper::Reset();
     IngameCurrencySystem::Template.Reset();
     UILevel::Template.Reset();
+    UIAnnouncers::Template.Reset();
+    UIAnnouncers::ShouldShow = true;
     UISettings::Template.Reset();
     ArenaResource::Template().Reset();
 }
@@ -69,6 +77,9 @@ void RegisterArenaTypes() {
         lang::TypeRegistry::Register<Shooter, ShooterBody, ShooterLegs, Weapon, Shell, Obstacle,
                                      TumbletObstacle>();
         lang::TypeRegistry::Register<ArrayGradients, ParticleEffect, TrailEffect>();
+        lang::TypeRegistry::Register<TumbletEmotions::Effect, BriselEmotions, ArenaObstacle, ObstacleEffect,
+                                     AutoplayEffect, Announcer, AnnouncerPlayer, UIAnnouncers,
+                                     UIAnnouncers::PerfectAnnouncer>();
         lang::TypeRegistry::Register<UILevel, UILevel::BoosterTimerInfo, UISettings, TweenImageColor,
                                      UILoaderElement, ButtonEffect, ButtonVibration, UIScaler>();
         lang::TypeRegistry::Register<TweenAnchorPosition, ShowHideTweens, CameraScale, CameraScale::Anchor,

@@ -9,7 +9,8 @@
 namespace game {
 
 Effect* EffectPlayer::Play(const std::shared_ptr<engine::Template>& effectTemplate,
-                           const engine::Vector3& position, engine::Transform* parent) {
+                           const engine::Vector3& position, engine::Transform* parent,
+                           const BeforePlay& beforePlay) {
     if (!effectTemplate) return nullptr;
     framework::PoolManager* manager = framework::PoolManager::Instance();
     if (!manager) return nullptr;
@@ -20,7 +21,10 @@ Effect* EffectPlayer::Play(const std::shared_ptr<engine::Template>& effectTempla
         engine::Transform* transform = instance->GetTransform();
         if (parent) transform->SetLocalRotation(parent->Rotation());
         transform->SetParent(parent, true);
-        if ((played = instance->GetComponent<Effect>())) played->Play(position);
+        if ((played = instance->GetComponent<Effect>())) {
+            if (beforePlay) beforePlay(*played);
+            played->Play(position);
+        }
     });
     return played;
 }

@@ -12,7 +12,11 @@ float ParticleEffect::Duration() const {
 
 void ParticleEffect::Play(const engine::Vector3& position) {
     GetTransform()->SetPosition(position);
-    if (engine::ParticleSystem* system = effect.Get()) system->Play(true);
+    if (engine::ParticleSystem* system = effect.Get()) {
+        // A pooled effect stopped early is still mid-cycle: it starts over.
+        system->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        system->Play(true);
+    }
     StartCoroutine(ReturnAfter(Duration()));
 }
 

@@ -12,6 +12,7 @@
 #include "game/shell/advertising/AdvertisingHelper.h"
 #include "game/shell/advertising/CustomAdvertisingManager.h"
 #include "game/shell/scenes/MatchInfo.h"
+#include "game/shell/screens/UIAnnouncers.h"
 #include "game/shell/screens/UILevel.h"
 #include "game/shell/screens/UILevelResult.h"
 #include "game/shell/screens/UISettings.h"
@@ -64,6 +65,7 @@ void SceneArena::Play(std::function<void()> onFinish) {
     if (Arena* arena = arena_.Get())
         arena->Show([this](const ArenaResult& result) { FinishArena(result); }, nullptr);
     if (UILevel* display = UILevel::Template.Instance()) display->Show(nullptr, nullptr);
+    if (UIAnnouncers* announcers = UIAnnouncers::Template.Instance()) announcers->Show();
     const bool tutorialPassed = TutorialManager::IsShootTutorialPassed();
     if (tutorialPassed) {
         GameAnalytics::SendMatchStartEvent(MatchInfo::WeaponContentType(),

@@ -17,6 +17,7 @@
 #include "game/core/util/FloatExtension.h"
 #include "game/shell/advertising/AdvertisingHelper.h"
 #include "game/shell/scenes/MatchInfo.h"
+#include "game/shell/screens/ButtonHandlers.h"
 #include "game/shell/social/RateUs.h"
 #include "game/shell/social/SocialController.h"
 #include "platform/engine/audio/AudioClip.h"
@@ -49,18 +50,10 @@ bool UILevelResult::IsVideoOffer(bool win, uint32_t level, int frequencyWin, int
 }
 
 void UILevelResult::Wire(bool add) {
-    const std::pair<engine::Ref<engine::Button>*, void (UILevelResult::*)()> handlers[] = {
-        {&buttonCollect, &UILevelResult::Collect},
-        {&buttonCollectBig, &UILevelResult::Collect},
-        {&buttonCollectBonus, &UILevelResult::CollectBonus}};
-    for (const auto& [button, handler] : handlers) {
-        engine::Button* target = button->Get();
-        if (!target) continue;
-        if (add)
-            target->OnClick().AddListener(lang::Delegate<void()>(this, handler));
-        else
-            target->OnClick().RemoveListener(lang::Delegate<void()>(this, handler));
-    }
+    const ButtonHandler<UILevelResult> handlers[] = {{&buttonCollect, &UILevelResult::Collect},
+                                                     {&buttonCollectBig, &UILevelResult::Collect},
+                                                     {&buttonCollectBonus, &UILevelResult::CollectBonus}};
+    WireButtons(this, handlers, add);
 }
 
 void UILevelResult::OnCreate() {

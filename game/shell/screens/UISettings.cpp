@@ -13,6 +13,7 @@
 #include "game/core/audio/VibrationManager.h"
 #include "game/shell/advertising/AdvertisingHelper.h"
 #include "game/shell/cloud/CloudProgress.h"
+#include "game/shell/screens/ButtonHandlers.h"
 #include "game/shell/screens/EventSystemController.h"
 #include "game/shell/screens/TweenImageColor.h"
 #include "game/shell/screens/UIInfo.h"
@@ -39,19 +40,12 @@ void ShowInfo(UIInfo::Type type) {
 }  // namespace
 
 void UISettings::Wire(bool add) {
-    const std::pair<engine::Ref<engine::Button>*, void (UISettings::*)()> handlers[] = {
+    const ButtonHandler<UISettings> handlers[] = {
         {&buttonSound, &UISettings::ToggleSound},         {&buttonMusic, &UISettings::ToggleMusic},
         {&buttonVibration, &UISettings::ToggleVibration}, {&buttonClose, &UISettings::Close},
         {&buttonLanguage, &UISettings::NextLanguage},     {&buttonGDPR, &UISettings::OpenPrivacyPolicy},
         {&buttonTerms, &UISettings::OpenTermsOfUse},      {&buttonFacebookLogin, &UISettings::LoginFacebook}};
-    for (const auto& [button, handler] : handlers) {
-        engine::Button* target = button->Get();
-        if (!target) continue;
-        if (add)
-            target->OnClick().AddListener(lang::Delegate<void()>(this, handler));
-        else
-            target->OnClick().RemoveListener(lang::Delegate<void()>(this, handler));
-    }
+    WireButtons(this, handlers, add);
 }
 
 void UISettings::OnCreate() {

@@ -5,14 +5,12 @@
 #include "framework/services/InitializationQueue.h"
 #include "framework/services/InitializationQueueConfiguration.h"
 #include "framework/services/Services.h"
+#include "framework/storage/DataStateService.h"
 #include "framework/util/CustomDebug.h"
 #include "game/core/abtest/InGameAbTestData.h"
 #include "game/shell/advertising/AdvertisingNecessaryGameData.h"
 #include "game/shell/advertising/AdvertisingStartup.h"
 #include "game/shell/store/IAPs.h"
-#include "framework/storage/DataStateService.h"
-#include "services/store/PurchaseAnalyticsParameters.h"
-#include "services/store/StoreTypes.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/StringFormat.h"
 #include "services/analytics/AnalyticsManagerSettings.h"
@@ -22,6 +20,8 @@
 #include "services/attribution/QroAppsFlyerSettings.h"
 #include "services/firebase/FirebaseAnalyticsServiceImplementor.h"
 #include "services/firebase/QroFirebaseSettings.h"
+#include "services/store/PurchaseAnalyticsParameters.h"
+#include "services/store/StoreTypes.h"
 
 namespace game {
 

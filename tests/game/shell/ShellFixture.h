@@ -48,7 +48,8 @@ class ShellFixture : public ::testing::Test,
                      protected DeviceHolder,
                      protected engine::testing::EngineFixture {
   protected:
-    explicit ShellFixture(bool drawn = false) : engine::testing::EngineFixture(Settings(data.Path(), drawn)) {
+    explicit ShellFixture(bool drawn = false)
+        : engine::testing::EngineFixture(GameSceneSettings(data.Path(), drawn)) {
         sdk::RegisterTypes();
         legacy_ui::RegisterTypes();
         legacy_ui::InstallToolkitDisplay();
@@ -60,15 +61,6 @@ class ShellFixture : public ::testing::Test,
         sdk::MaxSdk::Reset();
     }
     ~ShellFixture() override { sdk::MaxSdk::Reset(); }
-
-    static engine::EngineSettings Settings(const std::filesystem::path& dataPath, bool drawn) {
-        engine::EngineSettings s;
-        s.assetsPath = GAME_PROJECT_ASSETS;
-        s.dataPath = dataPath.string();
-        s.render.sortingLayers = {"Background", "Default", "Foreground", "UI"};
-        s.render.offscreen = drawn;
-        return s;
-    }
 
     /// The first scene, as the program makes it; null (a failure) when its template does not build.
     Game* StartRoot() {

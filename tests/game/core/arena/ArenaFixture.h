@@ -26,17 +26,9 @@ class ArenaFixture : public ::testing::Test,
                      protected DataHolder,
                      protected engine::testing::EngineFixture {
   protected:
-    explicit ArenaFixture(bool drawn = false) : engine::testing::EngineFixture(Settings(data.Path(), drawn)) {
+    explicit ArenaFixture(bool drawn = false)
+        : engine::testing::EngineFixture(GameSceneSettings(data.Path(), drawn)) {
         PrepareArenaWorld();
-    }
-
-    static engine::EngineSettings Settings(const std::filesystem::path& dataPath, bool drawn) {
-        engine::EngineSettings s;
-        s.assetsPath = GAME_PROJECT_ASSETS;
-        s.dataPath = dataPath.string();
-        s.render.sortingLayers = {"Background", "Default", "Foreground", "UI"};
-        s.render.offscreen = drawn;
-        return s;
     }
 
     /// Makes the arena resource and plays the saved level; each finished level lands in `results`.
