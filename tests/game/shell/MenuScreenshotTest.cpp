@@ -23,6 +23,7 @@
 #include "platform/engine/render/Texture2D.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/sdk/skeletal/SkeletonAnimation.h"
+#include "tests/game/ScreenPixels.h"
 #include "tests/game/shell/MenuFixture.h"
 
 namespace {
@@ -55,16 +56,7 @@ class MenuScreenshotTest : public game::testing::MenuFixture {
     /// Whether some pixel within `radius` of `at` is within `tolerance` of `color` per channel.
     static bool Shows(const engine::Texture2D& image, engine::Vector2 at, Color32 color, int radius = 6,
                       int tolerance = 36) {
-        for (int dy = -radius; dy <= radius; ++dy)
-            for (int dx = -radius; dx <= radius; ++dx) {
-                int x = static_cast<int>(at.x) + dx, y = static_cast<int>(at.y) + dy;
-                if (x < 0 || y < 0 || x >= image.Width() || y >= image.Height()) continue;
-                Color32 p = image.GetPixel32(x, y);
-                if (std::abs(p.r - color.r) <= tolerance && std::abs(p.g - color.g) <= tolerance &&
-                    std::abs(p.b - color.b) <= tolerance)
-                    return true;
-            }
-        return false;
+        return game::testing::ShowsNear(image, at.x, at.y, color, radius, tolerance);
     }
 
     static constexpr Color32 kTab{75, 163, 240, 255};
