@@ -9,6 +9,7 @@
 #include "game/core/util/FloatExtension.h"
 #include "game/shell/menu/MultiImageButton.h"
 #include "game/shell/panels/ViewSkin.h"
+#include "game/shell/screens/ButtonHandlers.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/render/ParticleSystem.h"
@@ -57,15 +58,16 @@ void Enable(const engine::Ref<engine::Image>& image, bool enabled) {
 
 }  // namespace
 
+void ViewGun::Wire(bool add) {
+    const ButtonHandler<ViewGun> handlers[] = {{&buyButton, &ViewGun::OnClickBuy},
+                                               {&upgradeAmmoButton, &ViewGun::OnUpgradeAmmo},
+                                               {&upgradeDamageButton, &ViewGun::OnUpgradeDamage},
+                                               {&gunButton, &ViewGun::OnSelect}};
+    WireButtons(this, handlers, add);
+}
+
 void ViewGun::Awake() {
-    const std::pair<engine::Ref<engine::Button>*, void (ViewGun::*)()> handlers[] = {
-        {&buyButton, &ViewGun::OnClickBuy},
-        {&upgradeAmmoButton, &ViewGun::OnUpgradeAmmo},
-        {&upgradeDamageButton, &ViewGun::OnUpgradeDamage},
-        {&gunButton, &ViewGun::OnSelect}};
-    for (const auto& [button, handler] : handlers)
-        if (engine::Button* target = button->Get())
-            target->OnClick().AddListener(lang::Delegate<void()>(this, handler));
+    Wire(true);
     const lang::Delegate<void()> refresh(this, &ViewGun::Refresh);
     subscriptions_.Add(Player::OnChangeCoins().Subscribe(refresh));
     subscriptions_.Add(Player::OnPrefsUpdated().Subscribe(refresh));
@@ -80,14 +82,7 @@ void ViewGun::OnDestroy() {
     subscriptions_.Clear();
     upgradeTutorial_.End();
     buyTutorial_.End();
-    const std::pair<engine::Ref<engine::Button>*, void (ViewGun::*)()> handlers[] = {
-        {&buyButton, &ViewGun::OnClickBuy},
-        {&upgradeAmmoButton, &ViewGun::OnUpgradeAmmo},
-        {&upgradeDamageButton, &ViewGun::OnUpgradeDamage},
-        {&gunButton, &ViewGun::OnSelect}};
-    for (const auto& [button, handler] : handlers)
-        if (engine::Button* target = button->Get())
-            target->OnClick().RemoveListener(lang::Delegate<void()>(this, handler));
+    Wire(false);
 }
 
 void ViewGun::Init(int weapon) {

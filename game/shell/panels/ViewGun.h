@@ -91,6 +91,7 @@ class ViewGun : public engine::Behaviour {
 
   private:
     engine::Routine RefreshAfterBuy();
+    void Wire(bool add);
     void Upgrade(float price, void (*buy)(int));
     void AskMiniBank(float price, const char* placement);
     void BeginTutorial(TutorialButton& tutorial, engine::Button* button, engine::GameObject* hand,

@@ -9,6 +9,7 @@
 #include "game/core/tutorial/TutorialManager.h"
 #include "game/core/util/FloatExtension.h"
 #include "game/shell/menu/MultiImageButton.h"
+#include "game/shell/screens/ButtonHandlers.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
@@ -60,19 +61,11 @@ std::string FormatOrSource(const std::string& format, const Args&... args) {
 }  // namespace
 
 void ViewSkin::Wire(bool add) {
-    const std::pair<engine::Ref<engine::Button>*, void (ViewSkin::*)()> handlers[] = {
-        {&buyButton, &ViewSkin::BuySkin},
-        {&upgradeButton, &ViewSkin::UpgradeSkin},
-        {&chooseButton, &ViewSkin::SelectSkin},
-        {&skinButton, &ViewSkin::SelectSkin}};
-    for (const auto& [button, handler] : handlers) {
-        engine::Button* target = button->Get();
-        if (!target) continue;
-        if (add)
-            target->OnClick().AddListener(lang::Delegate<void()>(this, handler));
-        else
-            target->OnClick().RemoveListener(lang::Delegate<void()>(this, handler));
-    }
+    const ButtonHandler<ViewSkin> handlers[] = {{&buyButton, &ViewSkin::BuySkin},
+                                                {&upgradeButton, &ViewSkin::UpgradeSkin},
+                                                {&chooseButton, &ViewSkin::SelectSkin},
+                                                {&skinButton, &ViewSkin::SelectSkin}};
+    WireButtons(this, handlers, add);
 }
 
 void ViewSkin::Awake() {
