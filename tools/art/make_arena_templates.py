@@ -308,6 +308,22 @@ def make_skeletons():
                 "shot_throwing": {"duration": 0.22, "bones": anim_rotate("armFront", [(0, 40), (0.1, -60), (0.22, -20)])},
                 "shot_firearms": {"duration": 0.12, "bones": {
                     "torso": {"translate": [{"time": 0, "x": 0}, {"time": 0.04, "x": -0.05}, {"time": 0.12, "x": 0}]}}},
+                # The character-unlock dialog: a hop in with a wave, a breathing idle, a hop out.
+                "appear": {"duration": 0.8, "bones": {
+                    "torso": {"translate": [{"time": 0, "y": -0.3}, {"time": 0.35, "y": 0.12}, {"time": 0.6, "y": 0},
+                                            {"time": 0.8, "y": 0}]},
+                    **anim_rotate("armFront", [(0, -160), (0.3, -40), (0.55, -110), (0.8, -160)]),
+                    **anim_rotate("armBack", [(0, -150), (0.8, -150)]),
+                    **anim_rotate("head", [(0, 0), (0.35, 8), (0.8, 0)])}},
+                "idle": {"duration": 1.2, "bones": {
+                    "torso": {"translate": [{"time": 0, "y": 0}, {"time": 0.6, "y": 0.025}, {"time": 1.2, "y": 0}]},
+                    **anim_rotate("armFront", [(0, -160), (0.6, -150), (1.2, -160)]),
+                    **anim_rotate("armBack", [(0, -150), (0.6, -158), (1.2, -150)]),
+                    **anim_rotate("head", [(0, 0), (0.6, -4), (1.2, 0)])}},
+                "disappear": {"duration": 0.5, "bones": {
+                    "torso": {"translate": [{"time": 0, "y": 0}, {"time": 0.15, "y": 0.12}, {"time": 0.5, "y": -0.5}]},
+                    **anim_rotate("armFront", [(0, -160), (0.2, -40), (0.5, -40)]),
+                    **anim_rotate("armBack", [(0, -150), (0.5, -150)])}},
             },
         }
         write("Skeletons/Shooter/%sBody" % skin, body)
@@ -328,6 +344,15 @@ def make_skeletons():
                 "walk_back": {"duration": 0.5, "bones": {
                     **anim_rotate("legFront", [(0, -22), (0.25, 22), (0.5, -22)]),
                     **anim_rotate("legBack", [(0, 22), (0.25, -22), (0.5, 22)])}},
+                "appear": {"duration": 0.8, "bones": {
+                    **anim_rotate("legFront", [(0, 0), (0.2, 24), (0.4, -18), (0.6, 8), (0.8, 0)]),
+                    **anim_rotate("legBack", [(0, 0), (0.2, -24), (0.4, 18), (0.6, -8), (0.8, 0)])}},
+                "idle": {"duration": 1.2, "bones": {
+                    **anim_rotate("legFront", [(0, 0), (0.6, 3), (1.2, 0)]),
+                    **anim_rotate("legBack", [(0, 0), (0.6, -3), (1.2, 0)])}},
+                "disappear": {"duration": 0.5, "bones": {
+                    **anim_rotate("legFront", [(0, 0), (0.25, 30), (0.5, 30)]),
+                    **anim_rotate("legBack", [(0, 0), (0.25, -30), (0.5, -30)])}},
             },
         }
         write("Skeletons/Shooter/%sLegs" % skin, legs)

@@ -2,7 +2,7 @@
 """Writes the templates of the game's shell (formats in docs/ASSETS.md) over the pictures that
 make_shell_art.py and make_arena_art.py draw: the first scene with the game's root, the tutorial's fade and
 hint and the one event system; the loader screen; the level result; the settings; the information,
-loader, blocker and personal-data panels; the two cloud-progress prompts; the main menu's frame; the intro
+loader, blocker and personal-data panels; the two cloud-progress prompts; the intro
 story with its skeleton; and, in the arena resource, the menu scene's controller and the transition's cover.
 Screens are 1080 x 1920 canvases (scaled with the screen), dialogs a dimmed backdrop and a cream panel that
 slides in from below. Run it from the repository root after make_arena_templates.py. Plain Python."""
@@ -283,40 +283,6 @@ def make_result():
         active=False)))
 
 
-# ---------------------------------------------------------------------------------------------- menu
-
-def make_menu():
-    def balance(name, x, icon, color):
-        return rect(name, (0.5, 0.5), (0.5, 0.5), (x, 0), (360, 110), components=[image("UI/Panel", kind="Sliced")],
-                    children=[rect("Icon", (0, 0.5), (0, 0.5), (56, 0), (86, 86), components=[image(icon, preserveAspect=True)]),
-                              rect("Text", *FILL, (44, 2), (-100, 0), components=label("0", 58, color))])
-    top = rect("Top", (0, 1), (1, 1), (0, 0), (0, 220), pivot=(0.5, 1), children=[
-        rect("Slide", *FILL, components=slide("Top/Slide", (0, 300)), children=[
-            balance("Coins", -200, "Currency/Coin", WHITE),
-            balance("Gems", 200, "Currency/Gem", WHITE),
-        ])])
-    bottom = rect("Bottom", (0, 0), (1, 0), (0, 0), (0, 300), pivot=(0.5, 0), children=[
-        rect("Slide", *FILL, components=slide("Bottom/Slide", (0, -420)), children=[
-            rect("Bar", (0, 0), (1, 0), (0, 0), (-40, 200), pivot=(0.5, 0), components=[image("Shell/Bar", kind="Sliced")]),
-        ])])
-    play = rect("Center", (0.5, 0), (0.5, 0), (0, 300), (560, 200), children=[
-        rect("Slide", *FILL, components=slide("Center/Slide", (0, -900)), children=[
-            button("Play", (0.5, 0.5), (0, 0), (560, 200), "Shell/ButtonGreen", "Play", key="menu.play", caption_size=84),
-        ])])
-    hint = rect("TapToStart", (0, 0), (1, 0), (0, 760), (0, 100), pivot=(0.5, 0), active=False,
-                components=label("Tap Play to start", 54, WHITE, key="menu.taptostart"))
-    write("Game/GUI/MenuPlayer", finish(canvas_root("MenuPlayer", 20, [
-        {"$type": "Game.UIPlayerMenu", "durationShow": 0.3, "durationHide": 0.22,
-         "tweens": [ref("Center/Slide", "Game.ShowHideTweens"), ref("Top/Slide", "Game.ShowHideTweens"),
-                    ref("Bottom/Slide", "Game.ShowHideTweens")],
-         "tweenColor": ref("Backdrop", "Game.TweenImageColor"), "topPanel": ref("Top", "Engine.RectTransform"),
-         "bottomPanel": ref("Bottom", "Engine.RectTransform"), "tapToStart": ref("TapToStart", "Engine.RectTransform"),
-         "tapToStartShowDelay": 3.0, "buttonClose": ref("Center/Slide/Play", "Engine.Button"),
-         "textCoins": ref("Top/Slide/Coins/Text", "Engine.Text"), "textGems": ref("Top/Slide/Gems/Text", "Engine.Text"),
-         "bannerContent": ref("Top", "Engine.RectTransform")}],
-        [backdrop(end=[0.06, 0.04, 0.12, 0.25], blocks=False), top, bottom, play, hint], active=False)))
-
-
 # ---------------------------------------------------------------------------------------------- story
 
 def anim_keys(kind, keys):
@@ -463,7 +429,6 @@ def main():
     make_progress()
     make_settings()
     make_result()
-    make_menu()
     make_story()
     add_arena_parts()
 

@@ -32,6 +32,7 @@
 #include "platform/engine/resources/Template.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/sdk/skeletal/SkeletonAnimation.h"
+#include "tests/game/ScreenPixels.h"
 #include "tests/game/core/arena/ArenaFixture.h"
 
 namespace {
@@ -46,16 +47,7 @@ class ArenaScreenshotTest : public game::testing::ArenaFixture {
     static bool Shows(const engine::Texture2D& image, const engine::Vector3& world, Color32 color,
                       int radius = 4, int tolerance = 40) {
         engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(world);
-        for (int dy = -radius; dy <= radius; ++dy)
-            for (int dx = -radius; dx <= radius; ++dx) {
-                int x = static_cast<int>(screen.x) + dx, y = static_cast<int>(screen.y) + dy;
-                if (x < 0 || y < 0 || x >= image.Width() || y >= image.Height()) continue;
-                Color32 p = image.GetPixel32(x, y);
-                if (std::abs(p.r - color.r) <= tolerance && std::abs(p.g - color.g) <= tolerance &&
-                    std::abs(p.b - color.b) <= tolerance)
-                    return true;
-            }
-        return false;
+        return game::testing::ShowsNear(image, screen.x, screen.y, color, radius, tolerance);
     }
     /// The world centre of a rectangle of the announcer panel (a camera canvas: its rectangles are in the
     /// world).
