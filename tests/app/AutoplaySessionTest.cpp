@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "framework/util/StaticState.h"
 #include "game/core/profile/Player.h"
@@ -26,10 +27,16 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-int Count(const std::string& text, const std::string& pattern) {
-    const std::regex re(pattern);
-    return static_cast<int>(
-        std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()));
+// Lines holding every one of `parts` (plain text: GCC 12 warns inside std::regex when optimising).
+int Count(const std::string& text, std::initializer_list<std::string_view> parts) {
+    int count = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        bool all = true;
+        for (std::string_view part : parts) all = all && line.find(part) != std::string::npos;
+        count += all ? 1 : 0;
+    }
+    return count;
 }
 
 fs::path Data() {
@@ -53,15 +60,15 @@ TEST(AutoplaySessionTest, TenLevelsFromAFreshInstallation) {
     ASSERT_FALSE(log.empty()) << "the session failed:\n" << ReadFile(Log());
 
     const std::string metrica = Outbox("appmetrica");
-    const int wins = Count(metrica, "\"level_finish\"[^\n]*\"result\":\"win\"");
-    const int losses = Count(metrica, "\"level_finish\"[^\n]*\"result\":\"lose\"");
+    const int wins = Count(metrica, {"\"level_finish\"", "\"result\":\"win\""});
+    const int losses = Count(metrica, {"\"level_finish\"", "\"result\":\"lose\""});
     {
         SCOPED_TRACE("the log: consent, story, results and the menu after each");
-        EXPECT_EQ(Count(log, "Showing the consent window"), 1);
-        EXPECT_EQ(Count(log, "screen: Game\\.Story shown"), 1) << "the story of a first start";
+        EXPECT_EQ(Count(log, {"Showing the consent window"}), 1);
+        EXPECT_EQ(Count(log, {"screen: Game.Story shown"}), 1) << "the story of a first start";
         EXPECT_TRUE(log.find("autoplay: Done after 10 level results") != std::string::npos);
-        EXPECT_GE(Count(log, "screen: Game\\.UIPlayerMenu shown"), 10) << "every result leads to the menu";
-        EXPECT_EQ(Count(log, "\\[Error\\] app:"), 0);
+        EXPECT_GE(Count(log, {"screen: Game.UIPlayerMenu shown"}), 10) << "every result leads to the menu";
+        EXPECT_EQ(Count(log, {"[Error] app:"}), 0);
     }
     {
         SCOPED_TRACE("the saved record, read back as the next start reads it");
@@ -81,15 +88,17 @@ TEST(AutoplaySessionTest, TenLevelsFromAFreshInstallation) {
     }
     {
         SCOPED_TRACE("the outboxes: the session's events");
-        EXPECT_GE(Count(metrica, "\"level_start\""), 10);
+        EXPECT_GE(Count(metrica, {"\"level_start\""}), 10);
         EXPECT_GE(wins + losses, 10) << "every level ends in a win or a loss";
         const std::string engine = Outbox("engineanalytics");
-        EXPECT_EQ(Count(engine, "\"session_start_(internet|nointernet)\""), 1);
-        EXPECT_GE(Count(engine, "\"match_finish\""), 9);
-        EXPECT_GE(Count(engine, "\"spend_ingame_currency\""), 1);
+        EXPECT_EQ(
+            Count(engine, {"\"session_start_internet\""}) + Count(engine, {"\"session_start_nointernet\""}),
+            1);
+        EXPECT_GE(Count(engine, {"\"match_finish\""}), 9);
+        EXPECT_GE(Count(engine, {"\"spend_ingame_currency\""}), 1);
         const std::string firebase = Outbox("firebase");
-        EXPECT_EQ(Count(firebase, "\"appsflyer_id_did_fetch\""), 1);
-        EXPECT_GE(Count(firebase, "\"total_spend_coins\""), 1);
+        EXPECT_EQ(Count(firebase, {"\"appsflyer_id_did_fetch\""}), 1);
+        EXPECT_GE(Count(firebase, {"\"total_spend_coins\""}), 1);
     }
 }
 
