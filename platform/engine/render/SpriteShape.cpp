@@ -70,7 +70,15 @@ std::shared_ptr<Texture2D> SpriteShape::Rasterize(std::string* error) const {
     if (radius < 0.0f) return fail("the radius must not be negative");
     if (outlineWidth < 0.0f) return fail("the outline width must not be negative");
 
-    auto texture = std::make_shared<Texture2D>(width, height);
+    // The pixels wait until something reads them; the shape travels with the texture until then.
+    return std::make_shared<Texture2D>(width, height,
+                                       [shape = *this](std::vector<Color32>& pixels, std::string&) {
+                                           shape.Paint(pixels);
+                                           return true;
+                                       });
+}
+
+void SpriteShape::Paint(std::vector<Color32>& topDown) const {
     Color fillColor = fill.value_or(Color::clear);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -86,10 +94,10 @@ std::shared_ptr<Texture2D> SpriteShape::Rasterize(std::string* error) const {
             Color c((fillColor.r * fillA + outlineColor.r * lineA) / a,
                     (fillColor.g * fillA + outlineColor.g * lineA) / a,
                     (fillColor.b * fillA + outlineColor.b * lineA) / a, std::min(a, 1.0f));
-            texture->SetPixel(x, y, Color32(c));
+            topDown[static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) +
+                    static_cast<size_t>(x)] = Color32(c);
         }
     }
-    return texture;
 }
 
 }  // namespace engine

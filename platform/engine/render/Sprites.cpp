@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -181,6 +182,33 @@ std::string ReadFile(const std::filesystem::path& file, bool& ok) {
     return s.str();
 }
 
+// A PNG file's size from its header (the signature, then IHDR's width and height, big-endian), so its
+// pixels can wait until something reads them. False for anything else, which is decoded at once.
+bool PngSize(const std::filesystem::path& file, int& width, int& height) {
+    static constexpr unsigned char kHead[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    unsigned char b[24];
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(b), sizeof b) || std::memcmp(b, kHead, sizeof kHead) != 0)
+        return false;
+    auto word = [&](int at) {
+        return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) |
+               uint32_t{b[at + 3]};
+    };
+    const uint32_t w = word(16), h = word(20);
+    const auto max = static_cast<uint32_t>(Texture2D::kMaxSide);
+    if (w < 1 || h < 1 || w > max || h > max) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+SDL_Surface* ReadImage(const std::filesystem::path& file, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) error = std::string("cannot read the image: ") + IMG_GetError();
+    return loaded;
+}
+
 }  // namespace
 
 void Sprites::SetAssetsRoot(std::filesystem::path root) {
@@ -198,9 +226,23 @@ std::filesystem::path Sprites::AssetsRoot() {
 }
 
 std::shared_ptr<Texture2D> Sprites::LoadPng(const std::filesystem::path& file, std::string* error) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    int width = 0, height = 0;
+    if (PngSize(file, width, height)) {
+        auto texture = std::make_shared<Texture2D>(
+            width, height, [file, width, height](std::vector<Color32>& pixels, std::string& why) {
+                SDL_Surface* loaded = ReadImage(file, why);
+                if (!loaded) return false;
+                bool ok = detail::CopySurfacePixels(loaded, width, height, pixels, why);
+                SDL_FreeSurface(loaded);
+                return ok;
+            });
+        texture->SetName(file.stem().string());
+        return texture;
+    }
+    std::string why;
+    SDL_Surface* loaded = ReadImage(file, why);
     if (!loaded) {
-        if (error) *error = std::string("cannot read the image: ") + IMG_GetError();
+        if (error) *error = why;
         return nullptr;
     }
     std::shared_ptr<Texture2D> texture = detail::TextureFromSurface(loaded, error);

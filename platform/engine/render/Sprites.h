@@ -41,7 +41,9 @@ class Sprites {
     /// (empty: a shape only). Not cached. Null with `error` set when it cannot be made.
     static std::shared_ptr<Sprite> FromJson(std::string_view json, std::string_view name, std::string* error,
                                             const std::filesystem::path& pngFile = {});
-    /// A PNG file as a texture; null with `error` set when it cannot be read.
+    /// A PNG file as a texture; null with `error` set when it cannot be read. The size comes from the file's
+    /// header and the pixels are decoded when first read; a body that turns out unreadable then leaves the
+    /// texture transparent, logged.
     static std::shared_ptr<Texture2D> LoadPng(const std::filesystem::path& file, std::string* error);
     /// The same for the bytes of an image file already read (any format SDL_image reads).
     static std::shared_ptr<Texture2D> DecodeImage(std::string_view bytes, std::string* error);

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/Log.h"
 #include "platform/lang/Type.h"
 
 namespace engine {
@@ -18,13 +19,43 @@ Texture2D::Texture2D(int width, int height)
     pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32(0, 0, 0, 0));
 }
 
+Texture2D::Texture2D(int width, int height, PixelMaker make)
+    : width_(width), height_(height), id_(g_nextTextureId.fetch_add(1)) {
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+        throw lang::ArgumentOutOfRangeException("width", "Texture2D: each side must be 1 to 8192 pixels.");
+    if (!make) {
+        pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32(0, 0, 0, 0));
+        return;
+    }
+    maker_ = std::move(make);
+    made_.store(false, std::memory_order_release);
+}
+
 Texture2D::Texture2D(const Texture2D& other)
     : width_(other.width_),
       height_(other.height_),
-      pixels_(other.pixels_),
+      pixels_(other.Pixels()),
       name_(other.name_),
       filterMode_(other.filterMode_),
       id_(g_nextTextureId.fetch_add(1)) {}
+
+void Texture2D::MakePixels() const {
+    std::lock_guard lock(makeMutex_);
+    if (made_.load(std::memory_order_relaxed)) return;
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32(0, 0, 0, 0));
+    std::string error;
+    if (!maker_(pixels_, error)) {
+        pixels_.assign(pixels_.size(), Color32(0, 0, 0, 0));
+        lang::Log::Error("render", "Texture '" + name_ + "': cannot make its pixels (" + error +
+                                       "); it stays transparent.");
+    } else if (pixels_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) {
+        pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32(0, 0, 0, 0));
+        lang::Log::Error("render",
+                         "Texture '" + name_ + "': its pixels came in the wrong size; it stays transparent.");
+    }
+    maker_ = nullptr;  // frees what the maker held (a path, a shape)
+    made_.store(true, std::memory_order_release);
+}
 
 void Texture2D::SetFilterMode(FilterMode mode) {
     if (mode == filterMode_) return;
@@ -35,16 +66,17 @@ void Texture2D::SetFilterMode(FilterMode mode) {
 Color32 Texture2D::GetPixel32(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    return pixels_[Index(x, y)];
+    return Pixels()[Index(x, y)];
 }
 
 void Texture2D::SetPixel(int x, int y, const Color32& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[Index(x, y)] = c;
+    Pixels()[Index(x, y)] = c;
 }
 
 void Texture2D::Fill(const Color32& c) {
-    std::fill(pixels_.begin(), pixels_.end(), c);
+    std::vector<Color32>& pixels = Pixels();
+    std::fill(pixels.begin(), pixels.end(), c);
 }
 
 void DescribeType(lang::TypeBuilder<Texture2D>& t) {

@@ -2,10 +2,15 @@
 // An image in memory: RGBA, 8 bits a channel, straight (not premultiplied) alpha. Pixel (0, 0) is the
 // bottom-left corner, as texture coordinates and screen points count. Sprites, text runs and screenshots are
 // textures; the backends upload one to the device the first time it is drawn and again after Apply().
+// A texture may be made with its size only and its pixels made when first read or written (a picture file
+// decoded, a shape rasterised): a run that draws nothing never holds them.
 // Main thread, or one thread at a time.
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,8 +26,15 @@ enum class FilterMode {
 
 class Texture2D {
   public:
+    /// Fills the pixels (rows from the top, Width() x Height(), transparent when called); false with `error`
+    /// set when it cannot.
+    using PixelMaker = std::function<bool(std::vector<Color32>& topDown, std::string& error)>;
+
     /// Transparent black. Throws ArgumentOutOfRangeException for a side below 1 or above kMaxSide.
     Texture2D(int width, int height);
+    /// The pixels come from `make` when first read or written. A maker that fails leaves them transparent
+    /// and logs why once (category "render").
+    Texture2D(int width, int height, PixelMaker make);
     Texture2D(const Texture2D& other);
     Texture2D& operator=(const Texture2D&) = delete;
 
@@ -46,8 +58,10 @@ class Texture2D {
     void Apply() { ++version_; }
 
     /// Rows from the top of the image down, each Width() pixels: the order of image files and devices.
-    const std::vector<Color32>& TopDownPixels() const { return pixels_; }
-    std::vector<Color32>& TopDownPixels() { return pixels_; }
+    const std::vector<Color32>& TopDownPixels() const { return Pixels(); }
+    std::vector<Color32>& TopDownPixels() { return Pixels(); }
+    /// False while a maker's pixels have not been asked for yet.
+    bool PixelsMade() const { return made_.load(std::memory_order_acquire); }
 
     /// Unique in the process; a backend's cache key.
     uint64_t Id() const { return id_; }
@@ -59,9 +73,18 @@ class Texture2D {
         return static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
     }
 
+    std::vector<Color32>& Pixels() const {
+        if (!made_.load(std::memory_order_acquire)) MakePixels();
+        return pixels_;
+    }
+    void MakePixels() const;
+
     int width_;
     int height_;
-    std::vector<Color32> pixels_;
+    mutable std::vector<Color32> pixels_;
+    mutable PixelMaker maker_;
+    mutable std::mutex makeMutex_;  ///< readers on two threads make the pixels once
+    mutable std::atomic<bool> made_{true};
     std::string name_;
     FilterMode filterMode_ = FilterMode::Bilinear;
     uint64_t id_;

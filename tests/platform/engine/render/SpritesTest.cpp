@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <utility>
+
 #include "../TemporaryDirectory.h"
 #include "RenderFixture.h"
 #include "platform/engine/render/Sprites.h"
@@ -134,6 +139,95 @@ TEST_F(SpritesTest, PngKeepsItsPixelsTheRightWayUp) {
     EXPECT_TRUE(Near(t.GetPixel32(1, 0), {0, 0, 0, 0}, 0));
     EXPECT_FLOAT_EQ(sprite->PixelsPerUnit(), 100.0f);
     EXPECT_FLOAT_EQ(sprite->NormalizedPivot().x, 0.5f);
+}
+
+// A picture is only decoded when something reads it: its size comes from the file's header.
+TEST_F(SpritesTest, PngPixelsWaitUntilReadAndADamagedBodyDrawsNothing) {
+    Texture2D image(5, 3);
+    image.Fill({10, 200, 30, 255});
+    ASSERT_TRUE(Sprites::SavePng(image, dir_ / "Art/Lazy.png", nullptr));
+    auto sprite = Sprites::Load("Art/Lazy");
+    ASSERT_TRUE(sprite);
+    const Texture2D& t = *sprite->Texture();
+    EXPECT_EQ(t.Width(), 5);
+    EXPECT_EQ(t.Height(), 3);
+    EXPECT_FALSE(t.PixelsMade());
+    EXPECT_TRUE(Near(t.GetPixel32(4, 2), {10, 200, 30, 255}, 0));
+    EXPECT_TRUE(t.PixelsMade());
+
+    // The header is whole, the image data after it is cut off.
+    std::ifstream in(dir_ / "Art/Lazy.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Write("Art/Cut.png", bytes.substr(0, 40));
+    lang::LogCapture log;
+    auto cut = Sprites::Load("Art/Cut");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->Texture()->Width(), 5);
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(Near(cut->Texture()->GetPixel32(1, 1), {0, 0, 0, 0}, 0));
+    EXPECT_EQ(log.Count("Texture 'Cut': cannot make its pixels (cannot read the image"), 1u);
+}
+
+TEST(Texture2DTest, AMakerRunsOnceOnTheFirstReadOrWrite) {
+    struct Case {
+        const char* name;
+        std::function<void(Texture2D&)> touch;
+        Color32 at10;  // pixel (1, 0) afterwards
+    };
+    const Color32 made{1, 2, 3, 4};
+    const Case cases[] = {
+        {"GetPixel32", [](Texture2D& t) { (void)t.GetPixel32(0, 0); }, made},
+        {"TopDownPixels", [](Texture2D& t) { (void)std::as_const(t).TopDownPixels(); }, made},
+        {"SetPixel",
+         [](Texture2D& t) {
+             t.SetPixel(0, 0, {9, 9, 9, 9});
+         },
+         made},
+        {"Fill",
+         [](Texture2D& t) {
+             t.Fill({7, 7, 7, 7});
+         },
+         {7, 7, 7, 7}},
+        {"copy", [](Texture2D& t) { Texture2D copy(t); }, made},
+    };
+    for (const Case& c : cases) {
+        int runs = 0;
+        Texture2D t(2, 3, [&](std::vector<Color32>& pixels, std::string&) {
+            ++runs;
+            EXPECT_EQ(pixels.size(), 6u);
+            std::fill(pixels.begin(), pixels.end(), made);
+            return true;
+        });
+        const uint32_t version = t.Version();
+        EXPECT_EQ(runs, 0) << c.name;
+        c.touch(t);
+        c.touch(t);
+        EXPECT_EQ(runs, 1) << c.name;
+        EXPECT_TRUE(Near(t.GetPixel32(1, 0), c.at10, 0)) << c.name;
+        EXPECT_EQ(t.Version(), version) << c.name << ": making the pixels is not a change";
+    }
+}
+
+TEST(Texture2DTest, AFailingOrMisSizedMakerLeavesItTransparentAndSaysWhyOnce) {
+    lang::LogCapture log;
+    Texture2D failing(4, 4, [](std::vector<Color32>& pixels, std::string& error) {
+        pixels[0] = {255, 255, 255, 255};
+        error = "the disk is gone";
+        return false;
+    });
+    failing.SetName("Gone");
+    Texture2D misSized(4, 4, [](std::vector<Color32>& pixels, std::string&) {
+        pixels.assign(3, {255, 255, 255, 255});
+        return true;
+    });
+    misSized.SetName("Short");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(Near(failing.GetPixel32(0, 3), {0, 0, 0, 0}, 0));
+        EXPECT_EQ(misSized.TopDownPixels().size(), 16u);
+        EXPECT_TRUE(Near(misSized.GetPixel32(0, 3), {0, 0, 0, 0}, 0));
+    }
+    EXPECT_EQ(log.Count("Texture 'Gone': cannot make its pixels (the disk is gone); it stays transparent."),
+              1u);
+    EXPECT_EQ(log.Count("Texture 'Short': its pixels came in the wrong size"), 1u);
 }
 
 TEST_F(SpritesTest, PngBesideTheDescriptionReplacesTheShape) {
