@@ -31,11 +31,17 @@ int ClampSize(int pixelSize) {
 
 }  // namespace
 
-Font::Font(std::string path, std::string script) : path_(std::move(path)), script_(std::move(script)) {}
+struct Font::Faces {
+    std::map<int, TTF_Font*> sizes;  ///< by pixel size and style
+    ~Faces() {
+        for (auto& [key, font] : sizes) TTF_CloseFont(font);
+    }
+};
 
-Font::~Font() {
-    for (auto& [key, font] : sizes_) TTF_CloseFont(font);
-}
+Font::Font(std::string path, std::string script)
+    : path_(std::move(path)), script_(std::move(script)), faces_(std::make_shared<Faces>()) {}
+
+Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Default() {
     DefaultFont& d = DefaultState();
@@ -58,7 +64,7 @@ size_t Font::RunKeyHash::operator()(const RunKey& k) const {
 _TTF_Font* Font::Open(int pixelSize, FontStyle style) {
     if (failed_) return nullptr;
     int key = pixelSize * 4 + static_cast<int>(style);
-    if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
+    if (auto it = faces_->sizes.find(key); it != faces_->sizes.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         lang::Log::Error(kCategory, std::string("Font: the font library could not start: ") + TTF_GetError());
         failed_ = true;
@@ -77,7 +83,7 @@ _TTF_Font* Font::Open(int pixelSize, FontStyle style) {
     TTF_SetFontStyle(font, s);
     if (!script_.empty() && TTF_SetFontScriptName(font, script_.c_str()) != 0)
         lang::Log::Warning(kCategory, "Font: '" + path_ + "' cannot shape the script '" + script_ + "'");
-    sizes_.emplace(key, font);
+    faces_->sizes.emplace(key, font);
     return font;
 }
 
@@ -115,11 +121,29 @@ std::shared_ptr<Texture2D> Font::RenderRun(std::string_view text, int pixelSize,
     }
     TTF_Font* f = Open(key.size, style);
     if (!f) return nullptr;
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, key.text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!glyphs) return nullptr;
-    std::shared_ptr<Texture2D> texture = detail::TextureFromSurface(glyphs, nullptr);
-    SDL_FreeSurface(glyphs);
-    if (!texture) return nullptr;
+    int width = 0, height = 0;
+    if (TTF_SizeUTF8(f, key.text.c_str(), &width, &height) != 0 || width < 1 || height < 1 ||
+        width > Texture2D::kMaxSide || height > Texture2D::kMaxSide)
+        return nullptr;
+    // The library renders exactly the size it measures; the glyphs wait until something reads them.
+    auto texture = std::make_shared<Texture2D>(
+        width, height,
+        [faces = std::weak_ptr<Faces>(faces_), f, text = key.text, width, height](
+            std::vector<Color32>& pixels, std::string& error) {
+            auto open = faces.lock();
+            if (!open) {
+                error = "its font was closed";
+                return false;
+            }
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (!glyphs) {
+                error = TTF_GetError();
+                return false;
+            }
+            bool ok = detail::CopySurfacePixels(glyphs, width, height, pixels, error);
+            SDL_FreeSurface(glyphs);
+            return ok;
+        });
     texture->SetName(key.text);
     lru_.emplace_front(key, texture);
     runs_.emplace(std::move(key), lru_.begin());

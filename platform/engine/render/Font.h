@@ -60,7 +60,8 @@ class Font {
     int Ascent(int pixelSize);
     /// Size in pixels of one line of UTF-8 text (width, line height); zero width for empty text.
     Vector2 Measure(std::string_view text, int pixelSize, FontStyle style = FontStyle::Normal);
-    /// One line of text as white glyphs; null for empty text or an unusable font.
+    /// One line of text as white glyphs; null for empty text or an unusable font. The size is measured now,
+    /// the glyphs drawn when the pixels are first read (a run outliving its font then stays transparent).
     std::shared_ptr<Texture2D> RenderRun(std::string_view text, int pixelSize,
                                          FontStyle style = FontStyle::Normal);
 
@@ -79,11 +80,13 @@ class Font {
         size_t operator()(const RunKey& k) const;
     };
     using Lru = std::list<std::pair<RunKey, std::shared_ptr<Texture2D>>>;
+    /// The open sizes; runs not drawn yet hold it weakly, so they never draw with a closed font.
+    struct Faces;
 
     std::string path_;
     std::string script_;
     bool failed_ = false;
-    std::map<int, _TTF_Font*> sizes_;
+    std::shared_ptr<Faces> faces_;
     Lru lru_;
     std::unordered_map<RunKey, Lru::iterator, RunKeyHash> runs_;
 };

@@ -139,6 +139,26 @@ TEST_F(TextMeshTest, EmptyTextDrawsNothing) {
     EXPECT_TRUE(Ink(*Image()).Empty());
 }
 
+// A run is measured when asked for and drawn when its pixels are first read, by the font that measured it.
+TEST(FontRunTest, TheGlyphsAreDrawnWhenFirstReadAtTheMeasuredSize) {
+    lang::LogCapture log;
+    auto font = std::make_shared<Font>(Font::kDefaultPath);
+    auto run = font->RenderRun("Wave 12", 32);
+    ASSERT_TRUE(run);
+    EXPECT_FALSE(run->PixelsMade());
+    EXPECT_EQ(run->Width(), static_cast<int>(font->Measure("Wave 12", 32).x));
+    int inked = 0;
+    for (const Color32& c : run->TopDownPixels()) inked += c.a > 128 && c.r == 255 ? 1 : 0;
+    EXPECT_GT(inked, 50) << "white glyphs, coverage in alpha";
+    EXPECT_TRUE(log.Records().empty());
+
+    auto orphan = font->RenderRun("Left behind", 32);
+    ASSERT_TRUE(orphan);
+    font.reset();
+    for (const Color32& c : orphan->TopDownPixels()) ASSERT_EQ(c.a, 0);
+    EXPECT_EQ(log.Count("Texture 'Left behind': cannot make its pixels (its font was closed)"), 1u);
+}
+
 class MissingFontTest : public ::testing::Test, protected lang::LogCapture, protected RenderFixture {
   protected:
     static EngineSettings WithMissingFont() {
