@@ -87,6 +87,8 @@ void AudioSystem::SetBackendFactory(BackendFactory factory) {
 
 AudioSystem::AudioSystem(Engine& engine) {
     backend_ = Factory() ? Factory()() : nullptr;
+    // A headless run has no speaker: the same logic, no device (and no decoded copies of the clips).
+    if (!backend_ && engine.Settings().headless) backend_ = std::make_unique<NullAudioBackend>();
     if (!backend_) backend_ = DefaultBackend();
     tick_ = engine.OnLateUpdate().Subscribe([this] { Tick(); });
 }

@@ -57,8 +57,8 @@ class AudioSystem {
     static AudioSystem& Require(const char* caller) { return EngineModule<AudioSystem>::Require(caller); }
     /// Null when none was made or the engine is shutting down.
     static AudioSystem* Find() { return EngineModule<AudioSystem>::Find(); }
-    /// How audio systems made from now on get their backend; null restores the default (SDL_mixer, else
-    /// null).
+    /// How audio systems made from now on get their backend; null restores the default (headless: null;
+    /// windowed: SDL_mixer, else null).
     static void SetBackendFactory(BackendFactory factory);
     /// Registers the sound components and assets with the type registry, so data finds them by name, and
     /// (once per process) the Resources loaders of clips (.wav, .ogg, typed .json) and mixers (typed

@@ -8,6 +8,7 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/audio/IAudioBackend.h"
+#include "platform/engine/audio/sdl/SdlAudioBackend.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/resources/Template.h"
@@ -349,13 +350,26 @@ TEST_F(AudioClipLoadTest, ResourcesReportDamagedClipsWithTheFileAndTheReason) {
         << "a template naming a missing clip";
 }
 
-// On the device backend (SDL_mixer; the dummy driver in headless runs) each kind of clip is decoded and
-// played, pitched ones through a resampled copy. Skipped where no device opens.
+// On the device backend (SDL_mixer; SDL's dummy driver where there is no speaker) each kind of clip is
+// decoded and played, pitched ones through a resampled copy. Skipped where no device opens.
 class DeviceBackendTest : public ::testing::Test, protected engine::testing::EngineFixture {};
 
+TEST_F(DeviceBackendTest, AHeadlessEngineHasNoDeviceUnlessGivenOne) {
+    EXPECT_STREQ(engine::AudioSystem::Require("test").Backend().Name(), "null");
+}
+
 TEST_F(DeviceBackendTest, ClipsDecodeAndPlayOnTheDevice) {
+    std::string openError;
+    if (!engine::SdlAudioBackend::Open(openError)) GTEST_SKIP() << "no sound device here: " << openError;
+    engine::AudioSystem::SetBackendFactory([]() -> std::unique_ptr<engine::IAudioBackend> {
+        std::string error;
+        return engine::SdlAudioBackend::Open(error);
+    });
+    struct Restore {
+        ~Restore() { engine::AudioSystem::SetBackendFactory(nullptr); }
+    } restore;
     auto& audio = engine::AudioSystem::Require("test");
-    if (std::string(audio.Backend().Name()) != "SDL_mixer") GTEST_SKIP() << "no sound device here";
+    ASSERT_STREQ(audio.Backend().Name(), "SDL_mixer");
     lang::LogCapture log;
     std::string error;
     auto wav = engine::AudioClip::FromEncoded(Wav(22050, 2, 2205), "wav", error);
