@@ -75,6 +75,7 @@ TEST(AutoplaySessionTest, TenLevelsFromAFreshInstallation) {
         framework::StaticState::ResetAll();
         engine::PlayerPrefs::Open(Data());
         EXPECT_GE(wins, 1) << "levels were won";
+        EXPECT_GE(losses, 1) << "levels were lost (the first boss outlasts a plain player's ammunition)";
         EXPECT_EQ(game::Player::Level(), static_cast<uint32_t>(wins))
             << "each win, and only a win, is a level up";
         bool spent = game::Player::CurrentWeapon() != 0;
