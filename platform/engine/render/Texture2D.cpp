@@ -12,12 +12,7 @@ namespace {
 std::atomic<uint64_t> g_nextTextureId{1};
 }
 
-Texture2D::Texture2D(int width, int height)
-    : width_(width), height_(height), id_(g_nextTextureId.fetch_add(1)) {
-    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
-        throw lang::ArgumentOutOfRangeException("width", "Texture2D: each side must be 1 to 8192 pixels.");
-    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32(0, 0, 0, 0));
-}
+Texture2D::Texture2D(int width, int height) : Texture2D(width, height, nullptr) {}
 
 Texture2D::Texture2D(int width, int height, PixelMaker make)
     : width_(width), height_(height), id_(g_nextTextureId.fetch_add(1)) {

@@ -33,7 +33,7 @@ class Texture2D {
     /// Transparent black. Throws ArgumentOutOfRangeException for a side below 1 or above kMaxSide.
     Texture2D(int width, int height);
     /// The pixels come from `make` when first read or written. A maker that fails leaves them transparent
-    /// and logs why once (category "render").
+    /// and logs why once (category "render"); a null maker gives the transparent texture at once.
     Texture2D(int width, int height, PixelMaker make);
     Texture2D(const Texture2D& other);
     Texture2D& operator=(const Texture2D&) = delete;
