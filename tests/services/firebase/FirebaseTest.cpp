@@ -135,9 +135,10 @@ TEST_F(FirebaseTest, ADeviceIdSetBeforeTheStartIsOnlyStoredAndOneSetAfterItBecom
     service->SetDeviceId("early");
     EXPECT_EQ(Sent(), Calls{R"(analytics.setAnalyticsCollectionEnabled [true])"});
     service->Initialize();
-    Settle();
+    SettleUntil([this] { return !reports.empty(); });  // a loaded machine may take more than a few frames
     service->SetDeviceId("later");
     const Calls sent = Sent();
+    ASSERT_GE(sent.size(), 2u);
     EXPECT_EQ(sent[sent.size() - 2], R"(analytics.setUserId ["early"])");
     EXPECT_EQ(sent.back(), R"(analytics.setUserId ["later"])");
 }
