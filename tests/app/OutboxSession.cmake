@@ -1,7 +1,9 @@
 # A headless session in a fresh data directory leaves the vendors' outboxes there: one JSON line per call
 # that would have left the device. Run with -DAPP=<game_app> -DASSETS=<assets> -DDATA=<data dir>.
+# The frames are many: the workers run on machine time while the frames do not wait for them, so a loaded
+# machine finishes the start-up later in the session.
 file(REMOVE_RECURSE "${DATA}")
-execute_process(COMMAND "${APP}" --headless --frames 400 --accept-consent --assets "${ASSETS}" --data-dir "${DATA}"
+execute_process(COMMAND "${APP}" --headless --frames 1500 --accept-consent --assets "${ASSETS}" --data-dir "${DATA}"
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the session ended with ${code}:\n${out}")
