@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "platform/engine/sdl/SdlSurfaces.h"
 #include "platform/lang/Log.h"

@@ -37,16 +37,17 @@ Texture2D::Texture2D(const Texture2D& other)
 void Texture2D::MakePixels() const {
     std::lock_guard lock(makeMutex_);
     if (made_.load(std::memory_order_relaxed)) return;
-    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32(0, 0, 0, 0));
+    const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    pixels_.assign(count, Color32(0, 0, 0, 0));
     std::string error;
-    if (!maker_(pixels_, error)) {
-        pixels_.assign(pixels_.size(), Color32(0, 0, 0, 0));
-        lang::Log::Error("render", "Texture '" + name_ + "': cannot make its pixels (" + error +
-                                       "); it stays transparent.");
-    } else if (pixels_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) {
-        pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32(0, 0, 0, 0));
-        lang::Log::Error("render",
-                         "Texture '" + name_ + "': its pixels came in the wrong size; it stays transparent.");
+    const bool made = maker_(pixels_, error);
+    if (!made || pixels_.size() != count) {
+        // A maker may have written part of them, or resized them before it failed.
+        pixels_.assign(count, Color32(0, 0, 0, 0));
+        lang::Log::Error("render", "Texture '" + name_ + "': " +
+                                       (made ? "its pixels came in the wrong size"
+                                             : "cannot make its pixels (" + error + ")") +
+                                       "; it stays transparent.");
     }
     maker_ = nullptr;  // frees what the maker held (a path, a shape)
     made_.store(true, std::memory_order_release);

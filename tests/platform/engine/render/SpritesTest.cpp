@@ -210,7 +210,7 @@ TEST(Texture2DTest, AMakerRunsOnceOnTheFirstReadOrWrite) {
 TEST(Texture2DTest, AFailingOrMisSizedMakerLeavesItTransparentAndSaysWhyOnce) {
     lang::LogCapture log;
     Texture2D failing(4, 4, [](std::vector<Color32>& pixels, std::string& error) {
-        pixels[0] = {255, 255, 255, 255};
+        pixels.assign(3, {255, 255, 255, 255});  // half-way through when it failed
         error = "the disk is gone";
         return false;
     });
@@ -222,6 +222,7 @@ TEST(Texture2DTest, AFailingOrMisSizedMakerLeavesItTransparentAndSaysWhyOnce) {
     misSized.SetName("Short");
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(Near(failing.GetPixel32(0, 3), {0, 0, 0, 0}, 0));
+        EXPECT_EQ(failing.TopDownPixels().size(), 16u);
         EXPECT_EQ(misSized.TopDownPixels().size(), 16u);
         EXPECT_TRUE(Near(misSized.GetPixel32(0, 3), {0, 0, 0, 0}, 0));
     }
