@@ -6,6 +6,7 @@
 // the application and starting it again: the preference store is reopened from its file and the
 // framework's process-wide state is reset.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -55,13 +56,15 @@ class ServicesTest : protected DataHolder, public framework::testing::AndroidFra
         SettleUntil([] { return false; }, 12);
     }
     /// Settles until `done` holds (at most `frames` frames): for a start that goes through the Java thread,
-    /// workers and several main-thread hops.
+    /// workers and several main-thread hops. After the first few frames each one also waits a little: a
+    /// loaded machine can keep a woken thread off the processor longer than hundreds of quick frames take.
     void SettleUntil(const std::function<bool()>& done, int frames = 500) {
         for (int i = 0; i < frames && !done(); ++i) {
             sdk::FirebaseApp::WaitForPendingChecks();
             services::WorkerTasks::WaitIdle();
             Runtime().Thread().WaitUntilIdle();
             std::this_thread::yield();  // lets a worker that was just woken post its answer
+            if (i >= 50) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             StepFrame();
         }
     }
